@@ -1,0 +1,5 @@
+#include <iostream>
+
+#include "console/comandos.h"
+
+int main() { return ExecutaComandos(std::cin, std::cout); }

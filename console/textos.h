@@ -1,0 +1,40 @@
+#pragma once
+
+// Every text the program shows, spelled exactly.
+
+inline constexpr const char* kLinhasMenu[] = {
+    "Comandos:",
+    "L  - Busca em largura.",
+    "P  - Busca em Profundidade.",
+    "B  - Busca em Profundidade Limitada. NECESSITA DE UM LIMITE.",
+    "I  - Busca em Profundidade Iterativa.",
+    "A  - Busca A Estrela.",
+    "M  - Este Menu.",
+    "S  - Sair.",
+};
+inline constexpr const char* kPromptMenu = "Digite a Opcao: ";
+inline constexpr const char* kPromptRelatorio = "Digite a Opcao (S:Sair, M:Menu): ";
+
+inline constexpr const char* kTracos = "------------------------------------------------------- ";
+inline constexpr const char* kTituloLargura = "-------------- Resultado Busca em Largura ------------- ";
+inline constexpr const char* kTituloProfundidade = "------------- Resultado Busca Profundidade ------------ ";
+inline constexpr const char* kTituloLimitada = "------- Resultado Busca Limitada Profundidade --------- ";
+inline constexpr const char* kTituloIterativa = "-------- Resultado Busca Profundidade Iterativa ------- ";
+inline constexpr const char* kTituloAEstrela = "----------------- Resultado Busca A* ------------------ ";
+
+inline constexpr const char* kLimiteInsuficiente =
+    "A Profundidade Limite nao foi suficiente para encontrar a solucao!";
+
+inline constexpr const char* kRotuloTempo = "O tempo de execucao foi              : ";
+inline constexpr const char* kRotuloVisitados = "Nos Visitados                        : ";
+inline constexpr const char* kRotuloGerados = "Nos Gerados                          : ";
+inline constexpr const char* kRotuloMaxNos = "Num. Max. de Nos em Memoria          : ";
+inline constexpr const char* kRotuloNosNaArvore = "Num. Nos na Arvore ao Achar a Solucao: ";
+inline constexpr const char* kRotuloMemoriaMaxima = "Memoria Maxima Utilizada             : ";
+inline constexpr const char* kRotuloMemoriaSolucao = "Memoria Utilizada Pela Solucao       : ";
+inline constexpr const char* kRotuloProfundidade = "Profundidade da Solucao              : ";
+inline constexpr const char* kRotuloProfundidadeMaxima = "Profundidade Maxima Atingida         : ";
+
+inline constexpr const char* kUnidadeTempo = " milisegundos";
+inline constexpr const char* kUnidadeBytes = " Bytes";
+inline constexpr const char* kUnidadeKB = " KB";

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <list>
+
+#include "model/no.h"
+
+// A list of node pointers: frontier, closed list, current path, children or solution. A list never
+// owns its nodes; copying it copies pointers and destroying it releases list cells only.
+using TListaNos = std::list<TNo*>;
+
+// Releases every node of `lista` and empties it. The one place where the holder of a search result
+// gives its nodes back: the result of a search holds each of its nodes once, together with every
+// ancestor of each of them.
+void LiberaNos(TListaNos& lista);
+
+// Replaces the contents of a solution list with a new search result, releasing the nodes it held.
+void SubstituiSolucao(TListaNos& solucao, TListaNos&& resultado);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/estado.h"
+
+// A node of the search tree. The tree is held only through the links to the parent; two nodes with
+// equal states are still distinct nodes, so nodes are always handled by pointer.
+class TNo {
+public:
+    int Profundidade() const { return profundidade; }
+    void DefineProfundidade(int valor) { profundidade = valor; }
+
+    TNo* Pai() const { return pai; }
+    void DefinePai(TNo* valor) { pai = valor; }
+
+    TEstado Estado() const { return estado; }
+    void DefineEstado(TEstado valor) { estado = valor; }
+
+    // Always 0: no search depends on it.
+    int Custo() const { return custo; }
+
+private:
+    int profundidade = 0;
+    int custo = 0;
+    TNo* pai = nullptr;
+    TEstado estado;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "model/lista_nos.h"
+
+// True when some node of `lista` holds the same state as `no` (all three fields compared). Works on
+// its own copy of the list, so the caller's list is left exactly as it was.
+bool EstadoRepetido(TNo* no, TListaNos lista);

@@ -1,0 +1,65 @@
+#include "search/busca_a_estrela.h"
+
+#include "model/expansao.h"
+#include "model/repeticao.h"
+#include "model/validade.h"
+#include "search/contadores.h"
+#include "search/lista_no_a_estrela.h"
+
+namespace {
+
+// Crossings made so far plus missionaries still to carry over.
+int Chave(const TNo* filho) { return filho->Profundidade() + filho->Estado().Missionarios(); }
+
+void LiberaAbertos(TListaNoAEstrela& abertos) {
+    for (const auto& [chave, no] : abertos) {
+        delete no;
+    }
+    abertos.clear();
+}
+
+}  // namespace
+
+TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, std::uint32_t& maxNosMemoria,
+                        std::uint32_t& nosGerados, std::uint32_t& nosVisitados, std::uint32_t& nosNaArvore,
+                        std::int32_t& profundidadeMaxima) {
+    TListaNoAEstrela abertos;
+    TListaNos fechados;
+
+    abertos.emplace(0, CriaRaiz(totalMissionarios, totalCanibais));
+    maxNosMemoria = 1;
+    nosGerados = 1;
+    nosVisitados = 0;
+    profundidadeMaxima = 0;
+
+    while (!abertos.empty()) {
+        AmostraMemoria(maxNosMemoria, abertos.size() + fechados.size());
+        ++nosVisitados;
+        const auto primeiro = abertos.begin();
+        TNo* atual = primeiro->second;
+        AmostraProfundidade(profundidadeMaxima, atual);
+        abertos.erase(primeiro);
+
+        fechados.push_back(atual);
+        if (EstadoObjetivo(atual->Estado())) {
+            break;
+        }
+
+        TListaNos filhos = GeraFilhos(atual);
+        while (!filhos.empty()) {
+            TNo* filho = filhos.front();
+            filhos.pop_front();
+            if (!EstadoValido(filho->Estado(), totalMissionarios, totalCanibais) ||
+                EstadoRepetido(filho, fechados)) {
+                delete filho;
+                continue;
+            }
+            abertos.emplace(Chave(filho), filho);
+            ++nosGerados;
+        }
+    }
+
+    nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());
+    LiberaAbertos(abertos);
+    return fechados;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/no.h"
+
+// Bookkeeping shared by the searches.
+
+inline TNo* CriaRaiz(int totalMissionarios, int totalCanibais) {
+    TNo* raiz = new TNo;
+    raiz->DefineEstado(TEstado(totalMissionarios, totalCanibais, 1));
+    return raiz;
+}
+
+// Raises `maximo` to `nosEmMemoria` when that is larger.
+inline void AmostraMemoria(std::uint32_t& maximo, std::size_t nosEmMemoria) {
+    const auto n = static_cast<std::uint32_t>(nosEmMemoria);
+    if (n > maximo) {
+        maximo = n;
+    }
+}
+
+inline void AmostraProfundidade(std::int32_t& maxima, const TNo* no) {
+    if (no->Profundidade() > maxima) {
+        maxima = no->Profundidade();
+    }
+}

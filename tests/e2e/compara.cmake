@@ -1,0 +1,25 @@
+# Runs PROGRAMA with ENTRADA on standard input and compares its output with ESPERADO.
+# The elapsed time differs from run to run: its digits are replaced by '#', and a time that is not a
+# whole number of milliseconds is left unmasked so that the comparison shows it.
+execute_process(
+    COMMAND ${PROGRAMA}
+    INPUT_FILE ${ENTRADA}
+    OUTPUT_VARIABLE saida
+    ERROR_VARIABLE erros
+    RESULT_VARIABLE status)
+if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "exit status ${status}, expected 0\n${erros}")
+endif()
+if(NOT erros STREQUAL "")
+    message(FATAL_ERROR "unexpected standard error:\n${erros}")
+endif()
+string(REGEX REPLACE "(O tempo de execucao foi              : )[0-9]+( milisegundos\n)" "\\1#\\2"
+    saida "${saida}")
+file(READ ${ESPERADO} esperado)
+if(NOT saida STREQUAL esperado)
+    get_filename_component(nome ${ESPERADO} NAME_WE)
+    set(obtido ${CMAKE_CURRENT_BINARY_DIR}/${nome}.obtido)
+    file(WRITE ${obtido} "${saida}")
+    execute_process(COMMAND diff -u ${ESPERADO} ${obtido})
+    message(FATAL_ERROR "output differs from ${ESPERADO} (got ${obtido})")
+endif()
