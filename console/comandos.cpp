@@ -16,7 +16,9 @@ constexpr int kTotalMissionarios = 3;
 constexpr int kTotalCanibais = 3;
 
 // Only a to z are folded; every other byte, NUL and bytes above 127 included, stays as it is.
-char Maiuscula(char opcao) { return (opcao >= 'a' && opcao <= 'z') ? static_cast<char>(opcao - 'a' + 'A') : opcao; }
+char Maiuscula(char opcao) {
+    return (opcao >= 'a' && opcao <= 'z') ? static_cast<char>(opcao - 'a' + 'A') : opcao;
+}
 
 // What one session keeps between commands.
 struct Sessao {
@@ -49,8 +51,9 @@ double ExecutaBusca(char comando, Sessao& sessao) {
         case 'I': {
             TTotaisIterativa& t = sessao.totais;
             BuscaProfundidadeIterativa(sessao.solucao, sessao.limite, c.maxNosMemoria, c.nosGerados,
-                                       c.nosVisitados, c.nosNaArvore, c.profundidadeMaxima, t.totalNosVisitados,
-                                       t.totalNosGerados, t.maxNosMemoriaTotal, t.maxNosNaArvore);
+                                       c.nosVisitados, c.nosNaArvore, c.profundidadeMaxima,
+                                       t.totalNosVisitados, t.totalNosGerados, t.maxNosMemoriaTotal,
+                                       t.maxNosNaArvore);
             break;
         }
         default:

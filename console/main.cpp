@@ -2,4 +2,6 @@
 
 #include "console/comandos.h"
 
-int main() { return ExecutaComandos(std::cin, std::cout); }
+int main() {
+    return ExecutaComandos(std::cin, std::cout);
+}

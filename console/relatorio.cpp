@@ -69,7 +69,8 @@ void ImprimeResultado(std::ostream& saida, char comando, const TListaNos& soluca
     }
     saida << std::endl;
     saida << kRotuloTempo << tempoMs << kUnidadeTempo << std::endl;
-    saida << kRotuloVisitados << (iterativa ? totais.totalNosVisitados : contadores.nosVisitados) << std::endl;
+    saida << kRotuloVisitados << (iterativa ? totais.totalNosVisitados : contadores.nosVisitados)
+          << std::endl;
     saida << kRotuloGerados << (iterativa ? totais.totalNosGerados : contadores.nosGerados) << std::endl;
     saida << kRotuloMaxNos << contadores.maxNosMemoria << std::endl;
     saida << kRotuloNosNaArvore << contadores.nosNaArvore << std::endl;

@@ -9,7 +9,9 @@
 namespace {
 
 // Crossings made so far plus missionaries still to carry over.
-int Chave(const TNo* filho) { return filho->Profundidade() + filho->Estado().Missionarios(); }
+int Chave(const TNo* filho) {
+    return filho->Profundidade() + filho->Estado().Missionarios();
+}
 
 void LiberaAbertos(TListaNoAEstrela& abertos) {
     for (const auto& [chave, no] : abertos) {

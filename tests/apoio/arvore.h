@@ -9,7 +9,8 @@
 #include "model/lista_nos.h"
 
 inline std::ostream& operator<<(std::ostream& saida, const TEstado& estado) {
-    return saida << '(' << estado.Missionarios() << ", " << estado.Canibais() << ", " << estado.Barco() << ')';
+    return saida << '(' << estado.Missionarios() << ", " << estado.Canibais() << ", " << estado.Barco()
+                 << ')';
 }
 
 // Owns the nodes a test builds by hand and releases them at the end of the test.

@@ -38,10 +38,10 @@ TEST(ExecutaComandos, UnreadableLimitsRunNothingAndNeverRepeatACommand) {
         std::size_t relatoriosLimitada;
     };
     const Caso casos[] = {
-        {"B abc\nB 0\nS\n", 1},        // the rest of the bad line is dropped, the next line is read
+        {"B abc\nB 0\nS\n", 1},           // the rest of the bad line is dropped, the next line is read
         {"B 2147483648 L\nB 0\nS\n", 1},  // out of range; the L on that line is dropped with it
         {"B -2147483649\nS\n", 0},
-        {"B", 0},                       // end of input where the number should be
+        {"B", 0},  // end of input where the number should be
         {"B 0\nB x", 1},
         {"B +5\nS\n", 1},
     };
@@ -49,4 +49,17 @@ TEST(ExecutaComandos, UnreadableLimitsRunNothingAndNeverRepeatACommand) {
         EXPECT_EQ(Ocorrencias(Sessao(caso.entrada), kTituloLimitada), caso.relatoriosLimitada)
             << caso.entrada;
     }
+}
+
+TEST(ExecutaComandos, TenThousandCommandsInOneSession) {
+    std::string entrada;
+    for (int i = 0; i < 2000; ++i) {
+        entrada += "A P B 3 m x\n";
+    }
+    const std::string saida = Sessao(entrada + "S\n");
+    EXPECT_EQ(Ocorrencias(saida, "Resultado Busca A*"), 2000u);
+    EXPECT_EQ(Ocorrencias(saida, "Resultado Busca Profundidade -"), 2000u);
+    EXPECT_EQ(Ocorrencias(saida, kTituloLimitada), 2000u);
+    EXPECT_EQ(Ocorrencias(saida, "Comandos:"), 2001u);
+    EXPECT_EQ(Ocorrencias(saida, "Digite a Opcao"), 8001u);
 }

@@ -62,8 +62,8 @@ TEST(ImprimeResultado, TimeIsPrintedInTheStreamsDefaultFormat) {
         double tempoMs;
         const char* texto;
     };
-    for (const Caso& caso : {Caso{0, "0"}, Caso{15, "15"}, Caso{1234, "1234"}, Caso{999999, "999999"},
-                             Caso{1000000, "1e+06"}}) {
+    for (const Caso& caso :
+         {Caso{0, "0"}, Caso{15, "15"}, Caso{1234, "1234"}, Caso{999999, "999999"}, Caso{1000000, "1e+06"}}) {
         std::ostringstream saida;
         ImprimeResultado(saida, 'A', solucao, {}, {}, caso.tempoMs);
         EXPECT_NE(saida.str().find(std::string("O tempo de execucao foi              : ") + caso.texto +

@@ -11,8 +11,8 @@ using Operador = TEstado (TOperadores::*)(TEstado) const;
 struct CasoOperador {
     const char* nome;
     Operador operador;
-    TEstado deUmLado;      // from (2, 2, 1): the people cross away from the start bank
-    TEstado doOutroLado;   // from (1, 1, 0): the people come back to the start bank
+    TEstado deUmLado;     // from (2, 2, 1): the people cross away from the start bank
+    TEstado doOutroLado;  // from (1, 1, 0): the people come back to the start bank
 };
 
 const CasoOperador kOperadores[] = {

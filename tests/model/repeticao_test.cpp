@@ -37,4 +37,6 @@ TEST_F(EstadoRepetidoTest, ComparesStatesNotNodes) {
     EXPECT_EQ(caminho, (TListaNos{neto, filho, raiz})) << "the caller's list is untouched";
 }
 
-TEST_F(EstadoRepetidoTest, EmptyListRepeatsNothing) { EXPECT_FALSE(EstadoRepetido(raiz, TListaNos{})); }
+TEST_F(EstadoRepetidoTest, EmptyListRepeatsNothing) {
+    EXPECT_FALSE(EstadoRepetido(raiz, TListaNos{}));
+}

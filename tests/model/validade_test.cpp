@@ -27,7 +27,7 @@ TEST(EstadoValido, OtherTotals) {
     };
     const Caso casos[] = {
         {{1, 1, 1}, 1, 1, true},
-        {{1, 0, 0}, 1, 1, true},   // the lone cannibal on the far bank meets no missionary
+        {{1, 0, 0}, 1, 1, true},  // the lone cannibal on the far bank meets no missionary
         {{0, 1, 0}, 1, 1, true},
         {{2, 1, 1}, 4, 4, false},  // far bank: 3 cannibals against 2 missionaries
         {{0, 0, 1}, 0, 0, true},

@@ -9,7 +9,7 @@ namespace {
 
 struct CasoAEstrela {
     int missionarios, canibais;
-    std::uint32_t iteracoes;  // nodes visited, and so nodes in the result
+    std::uint32_t iteracoes;    // nodes visited, and so nodes in the result
     std::uint32_t nosNaArvore;  // equal to generated and to the memory maximum
     std::int32_t profundidadeMaxima;
     TEstado ultimo;
@@ -19,7 +19,7 @@ struct CasoAEstrela {
 const CasoAEstrela kCasos[] = {
     {3, 3, 18, 19, 11, {0, 0, 0}, 11},
     {1, 1, 3, 4, 1, {0, 0, 0}, 1},
-    {0, 0, 1, 1, 0, {0, 0, 1}, 0},  // the root, boat on the start bank: not the goal, and nothing valid
+    {0, 0, 1, 1, 0, {0, 0, 1}, 0},    // the root, boat on the start bank: not the goal, and nothing valid
     {4, 4, 16, 16, 6, {4, 1, 1}, 6},  // no goal can be reached
 };
 
@@ -43,9 +43,18 @@ TEST(BuscaAEstrela, FiguresForSeveralTotals) {
 
 TEST(BuscaAEstrela, PathsToTheGoal) {
     const Corrida tres = Corrida::AEstrela();
-    EXPECT_EQ(CaminhoAte(tres.resultado.back()),
-              (std::vector<TEstado>{{3, 3, 1}, {2, 2, 0}, {3, 2, 1}, {3, 0, 0}, {3, 1, 1}, {1, 1, 0},
-                                    {2, 2, 1}, {0, 2, 0}, {0, 3, 1}, {0, 1, 0}, {0, 2, 1}, {0, 0, 0}}));
+    EXPECT_EQ(CaminhoAte(tres.resultado.back()), (std::vector<TEstado>{{3, 3, 1},
+                                                                       {2, 2, 0},
+                                                                       {3, 2, 1},
+                                                                       {3, 0, 0},
+                                                                       {3, 1, 1},
+                                                                       {1, 1, 0},
+                                                                       {2, 2, 1},
+                                                                       {0, 2, 0},
+                                                                       {0, 3, 1},
+                                                                       {0, 1, 0},
+                                                                       {0, 2, 1},
+                                                                       {0, 0, 0}}));
     const Corrida um = Corrida::AEstrela(1, 1);
     EXPECT_EQ(CaminhoAte(um.resultado.back()), (std::vector<TEstado>{{1, 1, 1}, {0, 0, 0}}));
     EXPECT_EQ(EstadosDe(um.resultado), (std::vector<TEstado>{{1, 1, 1}, {0, 1, 0}, {0, 0, 0}}))

@@ -16,9 +16,17 @@ struct CasoRodada {
 };
 
 const CasoRodada kRodadas[] = {
-    {1, 4, 4, 2},   {2, 9, 6, 3},   {3, 24, 9, 4},         {4, 51, 11, 5},        {5, 130, 14, 6},
-    {6, 275, 16, 7}, {7, 692, 19, 8}, {8, std::nullopt, 21, 9}, {9, std::nullopt, 24, 10},
-    {10, std::nullopt, 26, 11}, {11, std::nullopt, 29, 21},
+    {1, 4, 4, 2},
+    {2, 9, 6, 3},
+    {3, 24, 9, 4},
+    {4, 51, 11, 5},
+    {5, 130, 14, 6},
+    {6, 275, 16, 7},
+    {7, 692, 19, 8},
+    {8, std::nullopt, 21, 9},
+    {9, std::nullopt, 24, 10},
+    {10, std::nullopt, 26, 11},
+    {11, std::nullopt, 29, 21},
 };
 
 struct Iterativa {
@@ -74,9 +82,18 @@ TEST(BuscaProfundidadeIterativa, RunsLimitsOneToElevenAndAddsThemUp) {
     EXPECT_EQ(iterativa.c.nosNaArvore, 21u);
     EXPECT_EQ(iterativa.c.profundidadeMaxima, 11);
     EXPECT_EQ(iterativa.solucao.size(), 12u);
-    EXPECT_EQ(CaminhoAte(iterativa.solucao.front()),
-              (std::vector<TEstado>{{3, 3, 1}, {2, 2, 0}, {3, 2, 1}, {3, 0, 0}, {3, 1, 1}, {1, 1, 0},
-                                    {2, 2, 1}, {0, 2, 0}, {0, 3, 1}, {0, 1, 0}, {0, 2, 1}, {0, 0, 0}}));
+    EXPECT_EQ(CaminhoAte(iterativa.solucao.front()), (std::vector<TEstado>{{3, 3, 1},
+                                                                           {2, 2, 0},
+                                                                           {3, 2, 1},
+                                                                           {3, 0, 0},
+                                                                           {3, 1, 1},
+                                                                           {1, 1, 0},
+                                                                           {2, 2, 1},
+                                                                           {0, 2, 0},
+                                                                           {0, 3, 1},
+                                                                           {0, 1, 0},
+                                                                           {0, 2, 1},
+                                                                           {0, 0, 0}}));
 }
 
 TEST(BuscaProfundidadeIterativa, TotalsStartFromZeroEveryTime) {

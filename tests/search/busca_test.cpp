@@ -91,9 +91,18 @@ TEST(BuscaLargura, FindsTheShallowestGoalAndKeepsEveryTakenNode) {
     const TEstatisticas& c = corrida.contadores;
     const TNo* objetivo = corrida.resultado.back();
 
-    EXPECT_EQ(CaminhoAte(objetivo), (std::vector<TEstado>{{3, 3, 1}, {3, 1, 0}, {3, 2, 1}, {3, 0, 0},
-                                                          {3, 1, 1}, {1, 1, 0}, {2, 2, 1}, {0, 2, 0},
-                                                          {0, 3, 1}, {0, 1, 0}, {1, 1, 1}, {0, 0, 0}}));
+    EXPECT_EQ(CaminhoAte(objetivo), (std::vector<TEstado>{{3, 3, 1},
+                                                          {3, 1, 0},
+                                                          {3, 2, 1},
+                                                          {3, 0, 0},
+                                                          {3, 1, 1},
+                                                          {1, 1, 0},
+                                                          {2, 2, 1},
+                                                          {0, 2, 0},
+                                                          {0, 3, 1},
+                                                          {0, 1, 0},
+                                                          {1, 1, 1},
+                                                          {0, 0, 0}}));
     EXPECT_EQ(objetivo->Profundidade(), 11);
     EXPECT_EQ(c.profundidadeMaxima, 11);
     EXPECT_EQ(c.maxNosMemoria, c.nosGerados);
