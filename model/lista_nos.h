@@ -3,10 +3,11 @@
 #include <list>
 
 #include "model/no.h"
+#include "model/pool.h"
 
 // A list of node pointers: frontier, closed list, current path, children or solution. A list never
 // owns its nodes; copying it copies pointers and destroying it releases list cells only.
-using TListaNos = std::list<TNo*>;
+using TListaNos = std::list<TNo*, TAlocadorDePool<TNo*>>;
 
 // Releases every node of `lista` and empties it. The one place where the holder of a search result
 // gives its nodes back: the result of a search holds each of its nodes once, together with every

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "model/estado.h"
 
 // A node of the search tree. The tree is held only through the links to the parent; two nodes with
@@ -17,6 +19,10 @@ public:
 
     // Always 0: no search depends on it.
     int Custo() const { return custo; }
+
+    // Nodes are created and released one at a time, by the thousand: they live in a pool.
+    static void* operator new(std::size_t tamanho);
+    static void operator delete(void* no) noexcept;
 
 private:
     int profundidade = 0;
