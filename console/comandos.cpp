@@ -36,6 +36,7 @@ struct Sessao {
 // Runs the search of `comando` and keeps its result; returns the elapsed milliseconds.
 double ExecutaBusca(char comando, Sessao& sessao) {
     TEstatisticas& c = sessao.contadores;
+    LiberaNos(sessao.solucao);
     const std::int64_t inicio = LeRelogioMs();
     switch (comando) {
         case 'L':
@@ -43,9 +44,8 @@ double ExecutaBusca(char comando, Sessao& sessao) {
         case 'B': {
             const std::string estrategia = comando == 'L' ? kLargura : kProfundidade;
             const int limite = comando == 'B' ? sessao.limite : kSemLimite;
-            SubstituiSolucao(sessao.solucao,
-                             Busca(estrategia, limite, kTotalMissionarios, kTotalCanibais, c.maxNosMemoria,
-                                   c.nosGerados, c.nosVisitados, c.nosNaArvore, c.profundidadeMaxima));
+            sessao.solucao = Busca(estrategia, limite, kTotalMissionarios, kTotalCanibais, c.maxNosMemoria,
+                                   c.nosGerados, c.nosVisitados, c.nosNaArvore, c.profundidadeMaxima);
             break;
         }
         case 'I': {
@@ -57,9 +57,8 @@ double ExecutaBusca(char comando, Sessao& sessao) {
             break;
         }
         default:
-            SubstituiSolucao(sessao.solucao,
-                             BuscaAEstrela(kTotalMissionarios, kTotalCanibais, c.maxNosMemoria, c.nosGerados,
-                                           c.nosVisitados, c.nosNaArvore, c.profundidadeMaxima));
+            sessao.solucao = BuscaAEstrela(kTotalMissionarios, kTotalCanibais, c.maxNosMemoria, c.nosGerados,
+                                           c.nosVisitados, c.nosNaArvore, c.profundidadeMaxima);
             break;
     }
     const std::int64_t fim = LeRelogioMs();

@@ -6,8 +6,3 @@ void LiberaNos(TListaNos& lista) {
     }
     lista.clear();
 }
-
-void SubstituiSolucao(TListaNos& solucao, TListaNos&& resultado) {
-    LiberaNos(solucao);
-    solucao = std::move(resultado);
-}

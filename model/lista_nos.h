@@ -11,8 +11,6 @@ using TListaNos = std::list<TNo*, TAlocadorDePool<TNo*>>;
 
 // Releases every node of `lista` and empties it. The one place where the holder of a search result
 // gives its nodes back: the result of a search holds each of its nodes once, together with every
-// ancestor of each of them.
+// ancestor of each of them. A holder releases its old result before the next search runs, so that
+// only one run's nodes are alive at a time.
 void LiberaNos(TListaNos& lista);
-
-// Replaces the contents of a solution list with a new search result, releasing the nodes it held.
-void SubstituiSolucao(TListaNos& solucao, TListaNos&& resultado);

@@ -2,6 +2,10 @@
 
 #include "model/pool.h"
 
-void* TNo::operator new(std::size_t) { return poolDoTamanho<sizeof(TNo)>.Reserva(); }
+void* TNo::operator new(std::size_t) {
+    return poolDoTamanho<sizeof(TNo)>.Reserva();
+}
 
-void TNo::operator delete(void* no) noexcept { poolDoTamanho<sizeof(TNo)>.Devolve(no); }
+void TNo::operator delete(void* no) noexcept {
+    poolDoTamanho<sizeof(TNo)>.Devolve(no);
+}

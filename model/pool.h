@@ -1,9 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <new>
-#include <algorithm>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -24,7 +24,8 @@
 class TPoolDeBlocos {
 public:
     constexpr explicit TPoolDeBlocos(std::size_t tamanhoDoBloco)
-        : tamanho((std::max(tamanhoDoBloco, sizeof(Livre)) + kAlinhamento - 1) / kAlinhamento * kAlinhamento) {}
+        : tamanho((std::max(tamanhoDoBloco, sizeof(Livre)) + kAlinhamento - 1) / kAlinhamento *
+                  kAlinhamento) {}
     ~TPoolDeBlocos();
     TPoolDeBlocos(const TPoolDeBlocos&) = delete;
     TPoolDeBlocos& operator=(const TPoolDeBlocos&) = delete;
@@ -52,7 +53,9 @@ public:
 #endif
     }
 
-    std::size_t BlocosEmUso() const { return emUso; }
+    std::size_t BlocosEmUso() const {
+        return emUso;
+    }
 
 private:
     struct Livre {

@@ -15,8 +15,9 @@ void BuscaProfundidadeIterativa(TListaNos& solucao, int& limite, std::uint32_t& 
     maxNosNaArvore = 0;
     limite = 1;
     do {
-        SubstituiSolucao(solucao, Busca(kProfundidade, limite, 3, 3, maxNosMemoria, nosGerados, nosVisitados,
-                                        nosNaArvore, profundidadeMaxima));
+        LiberaNos(solucao);
+        solucao = Busca(kProfundidade, limite, 3, 3, maxNosMemoria, nosGerados, nosVisitados, nosNaArvore,
+                        profundidadeMaxima);
         maxNosMemoriaTotal = std::max(maxNosMemoriaTotal, maxNosMemoria);
         maxNosNaArvore = std::max(maxNosNaArvore, nosNaArvore);
         totalNosGerados += nosGerados;

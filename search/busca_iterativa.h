@@ -5,7 +5,7 @@
 #include "model/lista_nos.h"
 
 // Iterative deepening: depth-limited runs of Busca with the limits 1, 2, 3, ... until a run returns
-// the goal first. Each run's result replaces `solucao`, whose earlier nodes are released first (the
+// the goal first. Each run's result replaces `solucao`, whose nodes are released before the run (the
 // nodes `solucao` holds on entry included). Afterwards `solucao` and the five counters hold the last
 // run's result and figures, `limite` is one past the last run's limit, and the four totals hold the
 // sums of visited and generated nodes and the maxima of memory and tree size over all runs.

@@ -7,4 +7,5 @@
 
 // The open list of A*: nodes ordered by ascending key; among equal keys, the one inserted first comes
 // first (a multimap inserts behind every entry with an equal key). It refers to nodes, never owns them.
-using TListaNoAEstrela = std::multimap<int, TNo*, std::less<int>, TAlocadorDePool<std::pair<const int, TNo*>>>;
+using TListaNoAEstrela =
+    std::multimap<int, TNo*, std::less<int>, TAlocadorDePool<std::pair<const int, TNo*>>>;

@@ -34,12 +34,9 @@ TEST(ListaNos, CopyingAndTrimmingACopyLeavesTheOriginalAndTheNodes) {
     EXPECT_EQ(CaminhoAte(neto), (std::vector<TEstado>{{3, 3, 1}, {2, 2, 0}, {3, 2, 1}}));
 }
 
-TEST(ListaNos, SubstituiSolucaoTakesTheNewResultAndReleasesTheOldNodes) {
-    // Run under the leak checker: the nodes of the first result must not survive the replacement.
+TEST(ListaNos, LiberaNosEmptiesTheList) {
+    // Under the leak checker: the nodes must be gone with the list's cells.
     TListaNos solucao{new TNo, new TNo};
-    TNo* novo = new TNo;
-    SubstituiSolucao(solucao, TListaNos{novo});
-    EXPECT_EQ(solucao, TListaNos{novo});
     LiberaNos(solucao);
     EXPECT_TRUE(solucao.empty());
 }
