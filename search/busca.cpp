@@ -4,6 +4,7 @@
 #include "model/repeticao.h"
 #include "model/validade.h"
 #include "search/contadores.h"
+#include "search/sem_registro.h"
 
 namespace {
 
@@ -34,6 +35,18 @@ void AvancaCaminho(TListaNos& caminho, TNo* atual) {
     caminho.push_front(atual);
 }
 
+// What a refused child is recorded as.
+TDescarte MotivoDaRecusa(Admissao admissao) {
+    switch (admissao) {
+        case Admissao::ForaDoCaminho:
+            return TDescarte::Repetido;
+        case Admissao::AteOLimite:
+            return TDescarte::AlemDoLimite;
+        default:
+            return TDescarte::Recusado;
+    }
+}
+
 bool Admite(Admissao admissao, TNo* filho, const TListaNos& fechados, int limite) {
     switch (admissao) {
         case Admissao::Sempre:
@@ -48,16 +61,17 @@ bool Admite(Admissao admissao, TNo* filho, const TListaNos& fechados, int limite
     return false;
 }
 
-}  // namespace
-
-TListaNos Busca(std::string estrategia, int limite, int totalMissionarios, int totalCanibais,
-                std::uint32_t& maxNosMemoria, std::uint32_t& nosGerados, std::uint32_t& nosVisitados,
-                std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima) {
-    const Disciplina disciplina = EscolheDisciplina(estrategia, limite);
+template <typename Registro>
+TListaNos BuscaRegistrada(Disciplina disciplina, int limite, int totalMissionarios, int totalCanibais,
+                          std::uint32_t& maxNosMemoria, std::uint32_t& nosGerados,
+                          std::uint32_t& nosVisitados, std::uint32_t& nosNaArvore,
+                          std::int32_t& profundidadeMaxima, Registro& registro) {
     TListaNos abertos;
     TListaNos fechados;
 
+    registro.NovaCorrida();
     abertos.push_back(CriaRaiz(totalMissionarios, totalCanibais));
+    registro.Entrou(abertos.front());
     maxNosMemoria = 1;
     nosGerados = 1;
     nosVisitados = 0;
@@ -69,6 +83,7 @@ TListaNos Busca(std::string estrategia, int limite, int totalMissionarios, int t
         TNo* atual = abertos.front();
         AmostraProfundidade(profundidadeMaxima, atual);
         abertos.pop_front();
+        registro.Tomado(atual);
 
         if (disciplina.fila) {
             fechados.push_back(atual);
@@ -83,8 +98,13 @@ TListaNos Busca(std::string estrategia, int limite, int totalMissionarios, int t
         while (!filhos.empty()) {
             TNo* filho = filhos.front();
             filhos.pop_front();
-            if (!EstadoValido(filho->Estado(), totalMissionarios, totalCanibais) ||
-                !Admite(disciplina.admissao, filho, fechados, limite)) {
+            if (!EstadoValido(filho->Estado(), totalMissionarios, totalCanibais)) {
+                registro.Descartado(filho, TDescarte::Invalido);
+                delete filho;
+                continue;
+            }
+            if (!Admite(disciplina.admissao, filho, fechados, limite)) {
+                registro.Descartado(filho, MotivoDaRecusa(disciplina.admissao));
                 delete filho;
                 continue;
             }
@@ -93,6 +113,7 @@ TListaNos Busca(std::string estrategia, int limite, int totalMissionarios, int t
             } else {
                 abertos.push_front(filho);
             }
+            registro.Entrou(filho);
             ++nosGerados;
         }
     }
@@ -100,4 +121,16 @@ TListaNos Busca(std::string estrategia, int limite, int totalMissionarios, int t
     nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());
     LiberaNos(abertos);
     return fechados;
+}
+
+}  // namespace
+
+TListaNos Busca(std::string estrategia, int limite, int totalMissionarios, int totalCanibais,
+                std::uint32_t& maxNosMemoria, std::uint32_t& nosGerados, std::uint32_t& nosVisitados,
+                std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima, TRegistroBusca* registro) {
+    const Disciplina disciplina = EscolheDisciplina(estrategia, limite);
+    return ComRegistro(registro, [&](auto& r) {
+        return BuscaRegistrada(disciplina, limite, totalMissionarios, totalCanibais, maxNosMemoria,
+                               nosGerados, nosVisitados, nosNaArvore, profundidadeMaxima, r);
+    });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/lista_nos.h"
+#include "search/registro_busca.h"
 
 // The texts that choose the strategy of Busca, compared exactly.
 inline const std::string kLargura = "LARGURA";
@@ -20,6 +21,8 @@ inline constexpr int kSemLimite = -1;
 //  - any other text: the root alone.
 // The result is never empty and the caller owns its nodes (release them with LiberaNos); every other
 // node of the run has been released. The five counters are overwritten with the figures of this run.
+// A `registro`, when given, is told how the tree grew.
 TListaNos Busca(std::string estrategia, int limite, int totalMissionarios, int totalCanibais,
                 std::uint32_t& maxNosMemoria, std::uint32_t& nosGerados, std::uint32_t& nosVisitados,
-                std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima);
+                std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima,
+                TRegistroBusca* registro = nullptr);

@@ -5,6 +5,7 @@
 #include "model/validade.h"
 #include "search/contadores.h"
 #include "search/lista_no_a_estrela.h"
+#include "search/sem_registro.h"
 
 namespace {
 
@@ -20,15 +21,17 @@ void LiberaAbertos(TListaNoAEstrela& abertos) {
     abertos.clear();
 }
 
-}  // namespace
-
-TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, std::uint32_t& maxNosMemoria,
-                        std::uint32_t& nosGerados, std::uint32_t& nosVisitados, std::uint32_t& nosNaArvore,
-                        std::int32_t& profundidadeMaxima) {
+template <typename Registro>
+TListaNos AEstrelaRegistrada(int totalMissionarios, int totalCanibais, std::uint32_t& maxNosMemoria,
+                             std::uint32_t& nosGerados, std::uint32_t& nosVisitados,
+                             std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima,
+                             Registro& registro) {
     TListaNoAEstrela abertos;
     TListaNos fechados;
 
+    registro.NovaCorrida();
     abertos.emplace(0, CriaRaiz(totalMissionarios, totalCanibais));
+    registro.Entrou(abertos.begin()->second);
     maxNosMemoria = 1;
     nosGerados = 1;
     nosVisitados = 0;
@@ -41,6 +44,7 @@ TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, std::uint32_t&
         TNo* atual = primeiro->second;
         AmostraProfundidade(profundidadeMaxima, atual);
         abertos.erase(primeiro);
+        registro.Tomado(atual);
 
         fechados.push_back(atual);
         if (EstadoObjetivo(atual->Estado())) {
@@ -51,12 +55,18 @@ TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, std::uint32_t&
         while (!filhos.empty()) {
             TNo* filho = filhos.front();
             filhos.pop_front();
-            if (!EstadoValido(filho->Estado(), totalMissionarios, totalCanibais) ||
-                EstadoRepetido(filho, fechados)) {
+            if (!EstadoValido(filho->Estado(), totalMissionarios, totalCanibais)) {
+                registro.Descartado(filho, TDescarte::Invalido);
+                delete filho;
+                continue;
+            }
+            if (EstadoRepetido(filho, fechados)) {
+                registro.Descartado(filho, TDescarte::Repetido);
                 delete filho;
                 continue;
             }
             abertos.emplace(Chave(filho), filho);
+            registro.Entrou(filho);
             ++nosGerados;
         }
     }
@@ -64,4 +74,15 @@ TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, std::uint32_t&
     nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());
     LiberaAbertos(abertos);
     return fechados;
+}
+
+}  // namespace
+
+TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, std::uint32_t& maxNosMemoria,
+                        std::uint32_t& nosGerados, std::uint32_t& nosVisitados, std::uint32_t& nosNaArvore,
+                        std::int32_t& profundidadeMaxima, TRegistroBusca* registro) {
+    return ComRegistro(registro, [&](auto& r) {
+        return AEstrelaRegistrada(totalMissionarios, totalCanibais, maxNosMemoria, nosGerados, nosVisitados,
+                                  nosNaArvore, profundidadeMaxima, r);
+    });
 }

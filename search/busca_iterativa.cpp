@@ -8,7 +8,8 @@ void BuscaProfundidadeIterativa(TListaNos& solucao, int& limite, std::uint32_t& 
                                 std::uint32_t& nosGerados, std::uint32_t& nosVisitados,
                                 std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima,
                                 std::uint32_t& totalNosVisitados, std::uint32_t& totalNosGerados,
-                                std::uint32_t& maxNosMemoriaTotal, std::uint32_t& maxNosNaArvore) {
+                                std::uint32_t& maxNosMemoriaTotal, std::uint32_t& maxNosNaArvore,
+                                TRegistroBusca* registro) {
     totalNosVisitados = 0;
     totalNosGerados = 0;
     maxNosMemoriaTotal = 0;
@@ -17,7 +18,7 @@ void BuscaProfundidadeIterativa(TListaNos& solucao, int& limite, std::uint32_t& 
     do {
         LiberaNos(solucao);
         solucao = Busca(kProfundidade, limite, 3, 3, maxNosMemoria, nosGerados, nosVisitados, nosNaArvore,
-                        profundidadeMaxima);
+                        profundidadeMaxima, registro);
         maxNosMemoriaTotal = std::max(maxNosMemoriaTotal, maxNosMemoria);
         maxNosNaArvore = std::max(maxNosNaArvore, nosNaArvore);
         totalNosGerados += nosGerados;
