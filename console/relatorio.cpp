@@ -55,30 +55,44 @@ std::string MemoriaUtilizada(std::uint32_t nos) {
     return std::to_string(bytes) + kUnidadeBytes;
 }
 
+TResumo ResumeCorrida(char comando, const TListaNos& solucao, const TEstatisticas& contadores,
+                      const TTotaisIterativa& totais) {
+    const TNo* noFinal = FormaDoComando(comando).noFinalNoFim ? solucao.back() : solucao.front();
+    const bool iterativa = comando == 'I';
+    return {
+        noFinal,
+        EstadoObjetivo(noFinal->Estado()),
+        iterativa ? totais.totalNosVisitados : contadores.nosVisitados,
+        iterativa ? totais.totalNosGerados : contadores.nosGerados,
+        contadores.maxNosMemoria,
+        contadores.nosNaArvore,
+        iterativa ? totais.maxNosMemoriaTotal : contadores.maxNosMemoria,
+        iterativa ? totais.maxNosNaArvore : contadores.nosNaArvore,
+        noFinal->Profundidade(),
+        contadores.profundidadeMaxima,
+    };
+}
+
 void ImprimeResultado(std::ostream& saida, char comando, const TListaNos& solucao,
                       const TEstatisticas& contadores, const TTotaisIterativa& totais, double tempoMs) {
     const FormaRelatorio forma = FormaDoComando(comando);
-    const TNo* noFinal = forma.noFinalNoFim ? solucao.back() : solucao.front();
-    const bool iterativa = comando == 'I';
+    const TResumo resumo = ResumeCorrida(comando, solucao, contadores, totais);
 
     saida << std::endl << kTracos << std::endl << forma.titulo << std::endl << kTracos << std::endl;
-    if (forma.verificaObjetivo && !EstadoObjetivo(noFinal->Estado())) {
+    if (forma.verificaObjetivo && !resumo.achou) {
         saida << kLimiteInsuficiente << std::endl;
     } else {
-        ImprimeCaminho(saida, noFinal);
+        ImprimeCaminho(saida, resumo.noFinal);
     }
     saida << std::endl;
     saida << kRotuloTempo << tempoMs << kUnidadeTempo << std::endl;
-    saida << kRotuloVisitados << (iterativa ? totais.totalNosVisitados : contadores.nosVisitados)
-          << std::endl;
-    saida << kRotuloGerados << (iterativa ? totais.totalNosGerados : contadores.nosGerados) << std::endl;
-    saida << kRotuloMaxNos << contadores.maxNosMemoria << std::endl;
-    saida << kRotuloNosNaArvore << contadores.nosNaArvore << std::endl;
-    saida << kRotuloMemoriaMaxima
-          << MemoriaUtilizada(iterativa ? totais.maxNosMemoriaTotal : contadores.maxNosMemoria) << std::endl;
-    saida << kRotuloMemoriaSolucao
-          << MemoriaUtilizada(iterativa ? totais.maxNosNaArvore : contadores.nosNaArvore) << std::endl;
-    saida << kRotuloProfundidade << noFinal->Profundidade() << std::endl;
-    saida << kRotuloProfundidadeMaxima << contadores.profundidadeMaxima << std::endl;
+    saida << kRotuloVisitados << resumo.nosVisitados << std::endl;
+    saida << kRotuloGerados << resumo.nosGerados << std::endl;
+    saida << kRotuloMaxNos << resumo.maxNosMemoria << std::endl;
+    saida << kRotuloNosNaArvore << resumo.nosNaArvore << std::endl;
+    saida << kRotuloMemoriaMaxima << MemoriaUtilizada(resumo.nosMemoriaMaxima) << std::endl;
+    saida << kRotuloMemoriaSolucao << MemoriaUtilizada(resumo.nosMemoriaSolucao) << std::endl;
+    saida << kRotuloProfundidade << resumo.profundidadeSolucao << std::endl;
+    saida << kRotuloProfundidadeMaxima << resumo.profundidadeMaxima << std::endl;
     saida << std::endl << kTracos << std::endl << std::endl << std::endl << kPromptRelatorio << std::flush;
 }

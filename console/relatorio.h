@@ -14,6 +14,25 @@ void ImprimeCaminho(std::ostream& saida, const TNo* no);
 // rounded down above ("1 KB").
 std::string MemoriaUtilizada(std::uint32_t nos);
 
+// The figures that the report of a finished search command shows.
+struct TResumo {
+    const TNo* noFinal;  // where the path ends: the last element of the solution for L and A, else the first
+    bool achou;          // whether noFinal holds the goal
+    std::uint32_t nosVisitados;
+    std::uint32_t nosGerados;
+    std::uint32_t maxNosMemoria;
+    std::uint32_t nosNaArvore;
+    std::uint32_t nosMemoriaMaxima;  // node counts behind the two memory amounts
+    std::uint32_t nosMemoriaSolucao;
+    std::int32_t profundidadeSolucao;
+    std::int32_t profundidadeMaxima;
+};
+
+// The figures of the report of `comando`. For `I` the visited and generated counts and the two memory
+// amounts come from `totais`, the other figures from the last run's counters.
+TResumo ResumeCorrida(char comando, const TListaNos& solucao, const TEstatisticas& contadores,
+                      const TTotaisIterativa& totais);
+
 // The report of a finished search command (`L`, `P`, `B`, `I` or `A`), ending with the prompt for the
 // next command. For `I` the visited and generated counts and the two memory amounts come from `totais`.
 void ImprimeResultado(std::ostream& saida, char comando, const TListaNos& solucao,
