@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "console/comandos.h"
+#include "tools/compara/compara.h"
+
+namespace {
+
+struct Execucao {
+    int status;
+    std::string saida;
+    std::string erros;
+};
+
+Execucao Compara(const std::vector<std::string>& argumentos) {
+    std::ostringstream saida;
+    std::ostringstream erros;
+    const int status = ExecutaCompara(argumentos, saida, erros);
+    return {status, saida.str(), erros.str()};
+}
+
+std::vector<std::string> Divide(const std::string& texto, char separador) {
+    std::vector<std::string> partes;
+    std::istringstream in(texto);
+    for (std::string parte; std::getline(in, parte, separador);) {
+        partes.push_back(parte);
+    }
+    return partes;
+}
+
+// The report of one command typed into the interactive program: each "label: value" line, and the
+// number of path lines.
+struct Relatorio {
+    std::map<std::string, std::string> valores;
+    std::vector<std::string> caminho;
+};
+
+Relatorio RelatorioDe(const std::string& comando) {
+    std::istringstream in(comando + "\nS\n");
+    std::ostringstream out;
+    ExecutaComandos(in, out);
+    Relatorio relatorio;
+    for (const std::string& linha : Divide(out.str(), '\n')) {
+        if (linha.rfind("(", 0) == 0) {
+            relatorio.caminho.push_back(linha);
+        } else if (const auto doisPontos = linha.find(": "); doisPontos != std::string::npos) {
+            relatorio.valores[linha.substr(0, doisPontos)] = linha.substr(doisPontos + 2);
+        }
+    }
+    return relatorio;
+}
+
+}  // namespace
+
+TEST(TravessiaCompara, CsvRowsCarryTheFiguresOfTheInteractiveReports) {
+    for (const int limite : {11, 10}) {
+        const Execucao execucao = Compara({"--csv", "--limite", std::to_string(limite)});
+        ASSERT_EQ(execucao.status, 0);
+        const std::vector<std::string> linhas = Divide(execucao.saida, '\n');
+        ASSERT_EQ(linhas.size(), 6u);
+        EXPECT_EQ(linhas[0],
+                  "estrategia,solucao,profundidade,caminho,visitados,gerados,max_nos_memoria,nos_na_arvore,"
+                  "memoria_maxima,memoria_solucao,tempo_ms");
+
+        const std::string comandos[] = {"L", "P", "B " + std::to_string(limite), "I", "A"};
+        for (std::size_t i = 0; i < 5; ++i) {
+            SCOPED_TRACE(comandos[i]);
+            const std::vector<std::string> campos = Divide(linhas[i + 1], ',');
+            ASSERT_EQ(campos.size(), 11u);
+            const Relatorio relatorio = RelatorioDe(comandos[i]);
+            const auto valor = [&](const char* rotulo) { return relatorio.valores.at(rotulo); };
+            const bool achou = !relatorio.caminho.empty();
+            EXPECT_EQ(campos[1], achou ? "sim" : "nao");
+            EXPECT_EQ(campos[2], valor("Profundidade da Solucao              "));
+            EXPECT_EQ(campos[3], achou ? std::to_string(relatorio.caminho.size()) : "-");
+            EXPECT_EQ(campos[4], valor("Nos Visitados                        "));
+            EXPECT_EQ(campos[5], valor("Nos Gerados                          "));
+            EXPECT_EQ(campos[6], valor("Num. Max. de Nos em Memoria          "));
+            EXPECT_EQ(campos[7], valor("Num. Nos na Arvore ao Achar a Solucao"));
+            EXPECT_EQ(campos[8], valor("Memoria Maxima Utilizada             "));
+            EXPECT_EQ(campos[9], valor("Memoria Utilizada Pela Solucao       "));
+            EXPECT_THAT(campos[10], ::testing::MatchesRegex("[0-9]+\\.[0-9][0-9][0-9]"));
+        }
+        EXPECT_EQ(Divide(linhas[3], ',')[0], "limitada(" + std::to_string(limite) + ")");
+    }
+}
+
+TEST(TravessiaCompara, AlignedTableHasOneRowPerStrategyInMenuOrder) {
+    const Execucao execucao = Compara({});
+    ASSERT_EQ(execucao.status, 0);
+    const std::vector<std::string> linhas = Divide(execucao.saida, '\n');
+    ASSERT_EQ(linhas.size(), 6u);
+    const char* nomes[] = {"estrategia", "largura", "profundidade", "limitada(11)", "iterativa", "A*"};
+    for (std::size_t i = 0; i < linhas.size(); ++i) {
+        EXPECT_EQ(linhas[i].rfind(nomes[i], 0), 0u) << linhas[i];
+        EXPECT_EQ(linhas[i].size(), linhas[0].size()) << "columns line up";
+    }
+}
+
+TEST(TravessiaCompara, AStarTreeShowsTheNineteenNodesThatEnteredAndTheReportsPath) {
+    const Execucao execucao = Compara({"--arvore", "A"});
+    ASSERT_EQ(execucao.status, 0);
+    const std::regex no(R"(^  n\d+ \[label="(\(-?\d+, -?\d+, \d\))\\n[^"]*"(.*)\];$)");
+    int entraram = 0;
+    int descartados = 0;
+    std::vector<std::string> destacados;
+    for (const std::string& linha : Divide(execucao.saida, '\n')) {
+        std::smatch partes;
+        if (std::regex_match(linha, partes, no)) {
+            ++entraram;
+            if (partes[2].str().find("filled") != std::string::npos) {
+                destacados.push_back(partes[1]);
+            }
+        } else if (linha.rfind("  d", 0) == 0 && linha.find("[label=") != std::string::npos) {
+            ++descartados;
+        }
+    }
+    EXPECT_EQ(entraram, 19);
+    EXPECT_GT(descartados, 0);
+    EXPECT_EQ(destacados, RelatorioDe("A").caminho);
+
+    const Execucao semDescartes = Compara({"--arvore", "a", "--sem-descartes"});
+    EXPECT_EQ(semDescartes.saida.find("  d"), std::string::npos);
+}
+
+TEST(TravessiaCompara, CutTreeLeavesDeepNodesOutAndSaysSo) {
+    const Execucao execucao = Compara({"--arvore", "L", "--profundidade", "2"});
+    ASSERT_EQ(execucao.status, 0);
+    EXPECT_NE(execucao.saida.find("cortada abaixo da profundidade 2"), std::string::npos);
+    // Depth 0: the root; depth 1: its three valid children; depth 2: theirs, repeats included.
+    EXPECT_LT(std::count(execucao.saida.begin(), execucao.saida.end(), '\n'), 80);
+}
+
+TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
+    struct Caso {
+        std::vector<std::string> argumentos;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {{"--rapido"}, "opcao desconhecida: '--rapido'"},
+        {{"-x"}, "opcao desconhecida: '-x'"},
+        {{"--limite", "onze"}, "numero invalido para --limite: 'onze'"},
+        {{"--limite", "99999999999"}, "numero invalido para --limite: '99999999999'"},
+        {{"--limite=7x"}, "numero invalido para --limite: '7x'"},
+        {{"--limite"}, "falta o valor de --limite"},
+        {{"--arvore", "X"}, "estrategia invalida para --arvore: 'X'"},
+        {{"--arvore", "A", "--profundidade", "-1"}, "numero invalido para --profundidade: '-1'"},
+        {{"--arvore", "A", "--csv"}, "--csv vale para a tabela"},
+        {{"--sem-descartes"}, "--profundidade e --sem-descartes valem apenas com --arvore"},
+        {{"--csv=sim"}, "--csv nao leva valor"},
+    };
+    for (const Caso& caso : casos) {
+        const Execucao execucao = Compara(caso.argumentos);
+        EXPECT_EQ(execucao.status, 2) << caso.mensagem;
+        EXPECT_THAT(execucao.erros,
+                    ::testing::StartsWith(std::string("travessia-compara: ") + caso.mensagem));
+        EXPECT_THAT(execucao.erros, ::testing::HasSubstr("--help"));
+        EXPECT_EQ(execucao.saida, "");
+    }
+}
+
+TEST(TravessiaCompara, HelpGoesToStandardOutput) {
+    const Execucao execucao = Compara({"--help"});
+    EXPECT_EQ(execucao.status, 0);
+    EXPECT_THAT(execucao.saida, ::testing::StartsWith("Uso: travessia-compara"));
+    EXPECT_EQ(execucao.erros, "");
+}

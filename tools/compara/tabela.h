@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "console/relatorio.h"
+
+// One strategy's row: the figures its report prints, and its time.
+struct TLinhaTabela {
+    std::string estrategia;
+    TResumo resumo;
+    double tempoMs;  // median of several runs, wall clock
+};
+
+// Runs the five strategies in menu order (the depth-limited one with `limite`), each `repeticoes`
+// times, and returns their rows.
+std::vector<TLinhaTabela> ComparaEstrategias(int limite, int repeticoes);
+
+void ImprimeTabela(std::ostream& saida, const std::vector<TLinhaTabela>& linhas);
+void ImprimeCsv(std::ostream& saida, const std::vector<TLinhaTabela>& linhas);
