@@ -1,8 +1,9 @@
 #include "search/busca.h"
 
-#include "model/expansao.h"
+#include <optional>
+
 #include "model/repeticao.h"
-#include "model/validade.h"
+#include "search/admissao.h"
 #include "search/contadores.h"
 #include "search/sem_registro.h"
 
@@ -35,30 +36,19 @@ void AvancaCaminho(TListaNos& caminho, TNo* atual) {
     caminho.push_front(atual);
 }
 
-// What a refused child is recorded as.
-TDescarte MotivoDaRecusa(Admissao admissao) {
-    switch (admissao) {
-        case Admissao::ForaDoCaminho:
-            return TDescarte::Repetido;
-        case Admissao::AteOLimite:
-            return TDescarte::AlemDoLimite;
-        default:
-            return TDescarte::Recusado;
-    }
-}
-
-bool Admite(Admissao admissao, TNo* filho, const TListaNos& fechados, int limite) {
+// Why a valid child may not enter the frontier, or nothing when it may.
+std::optional<TDescarte> Recusa(Admissao admissao, TNo* filho, const TListaNos& fechados, int limite) {
     switch (admissao) {
         case Admissao::Sempre:
-            return true;
+            return std::nullopt;
         case Admissao::ForaDoCaminho:
-            return !EstadoRepetido(filho, fechados);
+            return EstadoRepetido(filho, fechados) ? std::optional(TDescarte::Repetido) : std::nullopt;
         case Admissao::AteOLimite:
-            return filho->Profundidade() <= limite;
+            return filho->Profundidade() <= limite ? std::nullopt : std::optional(TDescarte::AlemDoLimite);
         case Admissao::Nunca:
             break;
     }
-    return false;
+    return TDescarte::Recusado;
 }
 
 template <typename Registro>
@@ -94,28 +84,17 @@ TListaNos BuscaRegistrada(Disciplina disciplina, int limite, int totalMissionari
             break;
         }
 
-        TListaNos filhos = GeraFilhos(atual);
-        while (!filhos.empty()) {
-            TNo* filho = filhos.front();
-            filhos.pop_front();
-            if (!EstadoValido(filho->Estado(), totalMissionarios, totalCanibais)) {
-                registro.Descartado(filho, TDescarte::Invalido);
-                delete filho;
-                continue;
-            }
-            if (!Admite(disciplina.admissao, filho, fechados, limite)) {
-                registro.Descartado(filho, MotivoDaRecusa(disciplina.admissao));
-                delete filho;
-                continue;
-            }
-            if (disciplina.fila) {
-                abertos.push_back(filho);
-            } else {
-                abertos.push_front(filho);
-            }
-            registro.Entrou(filho);
-            ++nosGerados;
-        }
+        ExpandeEAdmite(
+            atual, totalMissionarios, totalCanibais, registro,
+            [&](TNo* filho) { return Recusa(disciplina.admissao, filho, fechados, limite); },
+            [&](TNo* filho) {
+                if (disciplina.fila) {
+                    abertos.push_back(filho);
+                } else {
+                    abertos.push_front(filho);
+                }
+                ++nosGerados;
+            });
     }
 
     nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());

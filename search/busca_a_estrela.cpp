@@ -1,8 +1,9 @@
 #include "search/busca_a_estrela.h"
 
-#include "model/expansao.h"
+#include <optional>
+
 #include "model/repeticao.h"
-#include "model/validade.h"
+#include "search/admissao.h"
 #include "search/contadores.h"
 #include "search/lista_no_a_estrela.h"
 #include "search/sem_registro.h"
@@ -51,24 +52,15 @@ TListaNos AEstrelaRegistrada(int totalMissionarios, int totalCanibais, std::uint
             break;
         }
 
-        TListaNos filhos = GeraFilhos(atual);
-        while (!filhos.empty()) {
-            TNo* filho = filhos.front();
-            filhos.pop_front();
-            if (!EstadoValido(filho->Estado(), totalMissionarios, totalCanibais)) {
-                registro.Descartado(filho, TDescarte::Invalido);
-                delete filho;
-                continue;
-            }
-            if (EstadoRepetido(filho, fechados)) {
-                registro.Descartado(filho, TDescarte::Repetido);
-                delete filho;
-                continue;
-            }
-            abertos.emplace(Chave(filho), filho);
-            registro.Entrou(filho);
-            ++nosGerados;
-        }
+        ExpandeEAdmite(
+            atual, totalMissionarios, totalCanibais, registro,
+            [&](TNo* filho) {
+                return EstadoRepetido(filho, fechados) ? std::optional(TDescarte::Repetido) : std::nullopt;
+            },
+            [&](TNo* filho) {
+                abertos.emplace(Chave(filho), filho);
+                ++nosGerados;
+            });
     }
 
     nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());

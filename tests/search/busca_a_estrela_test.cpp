@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tests/apoio/arvore.h"
+#include "tests/apoio/caminhos.h"
 #include "tests/apoio/corridas.h"
 
 namespace {
@@ -43,18 +44,7 @@ TEST(BuscaAEstrela, FiguresForSeveralTotals) {
 
 TEST(BuscaAEstrela, PathsToTheGoal) {
     const Corrida tres = Corrida::AEstrela();
-    EXPECT_EQ(CaminhoAte(tres.resultado.back()), (std::vector<TEstado>{{3, 3, 1},
-                                                                       {2, 2, 0},
-                                                                       {3, 2, 1},
-                                                                       {3, 0, 0},
-                                                                       {3, 1, 1},
-                                                                       {1, 1, 0},
-                                                                       {2, 2, 1},
-                                                                       {0, 2, 0},
-                                                                       {0, 3, 1},
-                                                                       {0, 1, 0},
-                                                                       {0, 2, 1},
-                                                                       {0, 0, 0}}));
+    EXPECT_EQ(CaminhoAte(tres.resultado.back()), kCaminhoMissionarioECanibal);
     const Corrida um = Corrida::AEstrela(1, 1);
     EXPECT_EQ(CaminhoAte(um.resultado.back()), (std::vector<TEstado>{{1, 1, 1}, {0, 0, 0}}));
     EXPECT_EQ(EstadosDe(um.resultado), (std::vector<TEstado>{{1, 1, 1}, {0, 1, 0}, {0, 0, 0}}))

@@ -4,6 +4,7 @@
 
 #include "search/busca_iterativa.h"
 #include "tests/apoio/arvore.h"
+#include "tests/apoio/caminhos.h"
 #include "tests/apoio/corridas.h"
 
 namespace {
@@ -82,18 +83,7 @@ TEST(BuscaProfundidadeIterativa, RunsLimitsOneToElevenAndAddsThemUp) {
     EXPECT_EQ(iterativa.c.nosNaArvore, 21u);
     EXPECT_EQ(iterativa.c.profundidadeMaxima, 11);
     EXPECT_EQ(iterativa.solucao.size(), 12u);
-    EXPECT_EQ(CaminhoAte(iterativa.solucao.front()), (std::vector<TEstado>{{3, 3, 1},
-                                                                           {2, 2, 0},
-                                                                           {3, 2, 1},
-                                                                           {3, 0, 0},
-                                                                           {3, 1, 1},
-                                                                           {1, 1, 0},
-                                                                           {2, 2, 1},
-                                                                           {0, 2, 0},
-                                                                           {0, 3, 1},
-                                                                           {0, 1, 0},
-                                                                           {0, 2, 1},
-                                                                           {0, 0, 0}}));
+    EXPECT_EQ(CaminhoAte(iterativa.solucao.front()), kCaminhoMissionarioECanibal);
 }
 
 TEST(BuscaProfundidadeIterativa, TotalsStartFromZeroEveryTime) {

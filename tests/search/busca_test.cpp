@@ -4,6 +4,7 @@
 #include <set>
 
 #include "tests/apoio/arvore.h"
+#include "tests/apoio/caminhos.h"
 #include "tests/apoio/corridas.h"
 
 namespace {
@@ -33,10 +34,6 @@ const CasoProfundidade kCasosProfundidade[] = {
     {12, true, 11, std::nullopt, std::nullopt, 31, 21, 12, 12, 9},
     {13, true, 13, std::nullopt, std::nullopt, 34, 26, 13, 14, 12},
 };
-
-const std::vector<TEstado> kCaminhoProfundidade = {{3, 3, 1}, {2, 2, 0}, {3, 2, 1}, {3, 0, 0},
-                                                   {3, 1, 1}, {1, 1, 0}, {2, 2, 1}, {0, 2, 0},
-                                                   {0, 3, 1}, {0, 1, 0}, {0, 2, 1}, {0, 0, 0}};
 
 }  // namespace
 
@@ -69,11 +66,12 @@ TEST(BuscaProfundidade, FiguresOfEachLimit) {
 TEST(BuscaProfundidade, PathsToTheGoal) {
     for (int limite : {-1, 11, 12}) {
         const Corrida corrida = Corrida::Uninformada(kProfundidade, limite);
-        EXPECT_EQ(CaminhoAte(corrida.resultado.front()), kCaminhoProfundidade) << "limite " << limite;
+        EXPECT_EQ(CaminhoAte(corrida.resultado.front()), kCaminhoMissionarioECanibal) << "limite " << limite;
     }
     const Corrida limite13 = Corrida::Uninformada(kProfundidade, 13);
     std::vector<TEstado> passaDuasVezes = {{3, 3, 1}, {2, 2, 0}};
-    passaDuasVezes.insert(passaDuasVezes.end(), kCaminhoProfundidade.begin(), kCaminhoProfundidade.end());
+    passaDuasVezes.insert(passaDuasVezes.end(), kCaminhoMissionarioECanibal.begin(),
+                          kCaminhoMissionarioECanibal.end());
     EXPECT_EQ(CaminhoAte(limite13.resultado.front()), passaDuasVezes);
 }
 
@@ -91,18 +89,7 @@ TEST(BuscaLargura, FindsTheShallowestGoalAndKeepsEveryTakenNode) {
     const TEstatisticas& c = corrida.contadores;
     const TNo* objetivo = corrida.resultado.back();
 
-    EXPECT_EQ(CaminhoAte(objetivo), (std::vector<TEstado>{{3, 3, 1},
-                                                          {3, 1, 0},
-                                                          {3, 2, 1},
-                                                          {3, 0, 0},
-                                                          {3, 1, 1},
-                                                          {1, 1, 0},
-                                                          {2, 2, 1},
-                                                          {0, 2, 0},
-                                                          {0, 3, 1},
-                                                          {0, 1, 0},
-                                                          {1, 1, 1},
-                                                          {0, 0, 0}}));
+    EXPECT_EQ(CaminhoAte(objetivo), kCaminhoLargura);
     EXPECT_EQ(objetivo->Profundidade(), 11);
     EXPECT_EQ(c.profundidadeMaxima, 11);
     EXPECT_EQ(c.maxNosMemoria, c.nosGerados);
