@@ -4,7 +4,7 @@
 
 #include "model/repeticao.h"
 #include "search/admissao.h"
-#include "search/contadores.h"
+#include "search/passos_comuns.h"
 #include "search/sem_registro.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "model/no.h"
 
-// Bookkeeping shared by the searches.
+// Steps that every search takes: creating its root and keeping its figures.
 
 inline TNo* CriaRaiz(int totalMissionarios, int totalCanibais) {
     TNo* raiz = new TNo;
