@@ -12,6 +12,7 @@ inline bool EstadoValido(TEstado estado, int totalMissionarios, int totalCanibai
         return false;
     }
     const bool margemInicialPerdida = c > m && m != 0;
-    const bool margemFinalPerdida = (totalCanibais - c) > (totalMissionarios - m) && (totalMissionarios - m) != 0;
+    const bool margemFinalPerdida =
+        (totalCanibais - c) > (totalMissionarios - m) && (totalMissionarios - m) != 0;
     return !margemInicialPerdida && !margemFinalPerdida;
 }

@@ -4,8 +4,8 @@
 
 #include "model/repeticao.h"
 #include "search/admissao.h"
-#include "search/passos_comuns.h"
 #include "search/lista_no_a_estrela.h"
+#include "search/passos_comuns.h"
 #include "search/sem_registro.h"
 
 namespace {
