@@ -55,12 +55,15 @@ std::string MemoriaUtilizada(std::uint32_t nos) {
     return std::to_string(bytes) + kUnidadeBytes;
 }
 
+const TNo* NoFinal(char comando, const TListaNos& solucao) {
+    return FormaDoComando(comando).noFinalNoFim ? solucao.back() : solucao.front();
+}
+
 TResumo ResumeCorrida(char comando, const TListaNos& solucao, const TEstatisticas& contadores,
                       const TTotaisIterativa& totais) {
-    const TNo* noFinal = FormaDoComando(comando).noFinalNoFim ? solucao.back() : solucao.front();
+    const TNo* noFinal = NoFinal(comando, solucao);
     const bool iterativa = comando == 'I';
     return {
-        noFinal,
         EstadoObjetivo(noFinal->Estado()),
         iterativa ? totais.totalNosVisitados : contadores.nosVisitados,
         iterativa ? totais.totalNosGerados : contadores.nosGerados,
@@ -82,7 +85,7 @@ void ImprimeResultado(std::ostream& saida, char comando, const TListaNos& soluca
     if (forma.verificaObjetivo && !resumo.achou) {
         saida << kLimiteInsuficiente << std::endl;
     } else {
-        ImprimeCaminho(saida, resumo.noFinal);
+        ImprimeCaminho(saida, NoFinal(comando, solucao));
     }
     saida << std::endl;
     saida << kRotuloTempo << tempoMs << kUnidadeTempo << std::endl;

@@ -14,10 +14,13 @@ void ImprimeCaminho(std::ostream& saida, const TNo* no);
 // rounded down above ("1 KB").
 std::string MemoriaUtilizada(std::uint32_t nos);
 
+// The node where the path of a command's report ends: the last element of the solution for `L` and `A`,
+// the first for `P`, `B` and `I`.
+const TNo* NoFinal(char comando, const TListaNos& solucao);
+
 // The figures that the report of a finished search command shows.
 struct TResumo {
-    const TNo* noFinal;  // where the path ends: the last element of the solution for L and A, else the first
-    bool achou;          // whether noFinal holds the goal
+    bool achou;  // whether the final node holds the goal
     std::uint32_t nosVisitados;
     std::uint32_t nosGerados;
     std::uint32_t maxNosMemoria;
@@ -34,6 +37,6 @@ TResumo ResumeCorrida(char comando, const TListaNos& solucao, const TEstatistica
                       const TTotaisIterativa& totais);
 
 // The report of a finished search command (`L`, `P`, `B`, `I` or `A`), ending with the prompt for the
-// next command. For `I` the visited and generated counts and the two memory amounts come from `totais`.
+// next command.
 void ImprimeResultado(std::ostream& saida, char comando, const TListaNos& solucao,
                       const TEstatisticas& contadores, const TTotaisIterativa& totais, double tempoMs);

@@ -53,10 +53,6 @@ public:
 #endif
     }
 
-    std::size_t BlocosEmUso() const {
-        return emUso;
-    }
-
 private:
     struct Livre {
         Livre* proximo;

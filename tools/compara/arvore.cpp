@@ -66,7 +66,7 @@ void ImprimeArvore(std::ostream& saida, char comando, int limite, std::optional<
     const TResumo resumo = ResumeCorrida(comando, corrida.solucao, corrida.contadores, corrida.totais);
     const auto& nos = registro.Nos();
     const std::vector<bool> caminho =
-        resumo.achou ? NoCaminho(registro, resumo.noFinal) : std::vector<bool>(nos.size());
+        resumo.achou ? NoCaminho(registro, NoFinal(comando, corrida.solucao)) : std::vector<bool>(nos.size());
 
     int entraram = 0;
     int tomados = 0;

@@ -70,8 +70,6 @@ std::vector<TLinhaTabela> ComparaEstrategias(int limite, int repeticoes) {
         linhas.push_back(
             {nome, ResumeCorrida(estrategia.comando, corrida.solucao, corrida.contadores, corrida.totais),
              Mediana(tempos)});
-        // The nodes go with the run: the row keeps only figures, never the final node itself.
-        linhas.back().resumo.noFinal = nullptr;
     }
     return linhas;
 }
