@@ -4,7 +4,7 @@
 
 #include "model/estado.h"
 
-// The eleven crossings that depth-first search, the depth-limited search from limit 11, iterative
+// The eleven crossings that depth-first search, the depth-limited search with limit 11 or 12, iterative
 // deepening and A* all find: the first move is one missionary and one cannibal.
 // clang-format off
 inline const std::vector<TEstado> kCaminhoMissionarioECanibal = {
