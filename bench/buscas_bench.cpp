@@ -3,10 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "search/busca.h"
-#include "search/busca_a_estrela.h"
-#include "search/busca_iterativa.h"
-#include "search/estatisticas.h"
+#include "console/estrategias.h"
 
 namespace {
 
@@ -15,57 +12,39 @@ double NosCriados(std::uint32_t raizes, std::uint32_t visitados, bool achou) {
     return raizes + 5.0 * (visitados - (achou ? 1 : 0));
 }
 
-void ContaNos(benchmark::State& state, double nosPorRodada) {
+void Executa(benchmark::State& state, char letra, int limite = 0) {
+    const TEstrategia& estrategia = *EstrategiaDaLetra(letra);
+    TCorrida corrida;
+    corrida.limite = limite;
+    for (auto _ : state) {
+        LiberaNos(corrida.solucao);
+        estrategia.executa(corrida, nullptr);
+    }
+    const TNo* final = estrategia.noFinalNoFim ? corrida.solucao.back() : corrida.solucao.front();
+    const bool achou = EstadoObjetivo(final->Estado());
+    const auto raizes = static_cast<std::uint32_t>(estrategia.somaRodadas ? corrida.limiteDaUltimaRodada : 1);
+    const std::uint32_t visitados =
+        estrategia.somaRodadas ? corrida.totais.totalNosVisitados : corrida.contadores.nosVisitados;
+    const double nosPorRodada = NosCriados(raizes, visitados, achou);
     state.counters["nos_criados"] = nosPorRodada;
     state.counters["nos_por_segundo"] =
         benchmark::Counter(nosPorRodada, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void Uninformada(benchmark::State& state, const std::string& estrategia, int limite) {
-    TEstatisticas c;
-    bool achou = false;
-    for (auto _ : state) {
-        TListaNos resultado = Busca(estrategia, limite, 3, 3, c.maxNosMemoria, c.nosGerados, c.nosVisitados,
-                                    c.nosNaArvore, c.profundidadeMaxima);
-        achou = EstadoObjetivo((estrategia == kLargura ? resultado.back() : resultado.front())->Estado());
-        LiberaNos(resultado);
-    }
-    ContaNos(state, NosCriados(1, c.nosVisitados, achou));
-}
-
 void BM_Largura(benchmark::State& state) {
-    Uninformada(state, kLargura, kSemLimite);
+    Executa(state, 'L');
 }
 void BM_Profundidade(benchmark::State& state) {
-    Uninformada(state, kProfundidade, kSemLimite);
+    Executa(state, 'P');
 }
 void BM_Limitada(benchmark::State& state) {
-    Uninformada(state, kProfundidade, static_cast<int>(state.range(0)));
+    Executa(state, 'B', static_cast<int>(state.range(0)));
 }
-
 void BM_Iterativa(benchmark::State& state) {
-    TEstatisticas c;
-    TTotaisIterativa t;
-    int limite = 0;
-    for (auto _ : state) {
-        TListaNos solucao;
-        BuscaProfundidadeIterativa(solucao, limite, c.maxNosMemoria, c.nosGerados, c.nosVisitados,
-                                   c.nosNaArvore, c.profundidadeMaxima, t.totalNosVisitados,
-                                   t.totalNosGerados, t.maxNosMemoriaTotal, t.maxNosNaArvore);
-        LiberaNos(solucao);
-    }
-    const auto rodadas = static_cast<std::uint32_t>(limite - 1);
-    ContaNos(state, NosCriados(rodadas, t.totalNosVisitados, true));
+    Executa(state, 'I');
 }
-
 void BM_AEstrela(benchmark::State& state) {
-    TEstatisticas c;
-    for (auto _ : state) {
-        TListaNos resultado = BuscaAEstrela(3, 3, c.maxNosMemoria, c.nosGerados, c.nosVisitados,
-                                            c.nosNaArvore, c.profundidadeMaxima);
-        LiberaNos(resultado);
-    }
-    ContaNos(state, NosCriados(1, c.nosVisitados, true));
+    Executa(state, 'A');
 }
 
 }  // namespace

@@ -1,17 +1,14 @@
 #include "console/comandos.h"
 
 #include <limits>
+#include <new>
 
+#include "console/estrategias.h"
 #include "console/execucao.h"
 #include "console/menu.h"
 #include "console/relatorio.h"
 
 namespace {
-
-// Only a to z are folded; every other byte, NUL and bytes above 127 included, stays as it is.
-char Maiuscula(char opcao) {
-    return (opcao >= 'a' && opcao <= 'z') ? static_cast<char>(opcao - 'a' + 'A') : opcao;
-}
 
 enum class Leitura { Lido, Invalido, FimDaEntrada };
 
@@ -29,9 +26,15 @@ Leitura LeLimite(std::istream& entrada, int& limite) {
     return Leitura::Invalido;
 }
 
-void ExecutaERelata(char comando, TCorrida& sessao, std::ostream& saida) {
-    const double tempoMs = ExecutaBusca(comando, sessao);
-    ImprimeResultado(saida, comando, sessao.solucao, sessao.contadores, sessao.totais, tempoMs);
+void ExecutaERelata(const TEstrategia& estrategia, TCorrida& sessao, std::ostream& saida) {
+    double tempoMs = 0;
+    try {
+        tempoMs = ExecutaBusca(estrategia, sessao);
+    } catch (const std::bad_alloc&) {
+        ImprimeMemoriaInsuficiente(saida, estrategia);
+        return;
+    }
+    ImprimeResultado(saida, estrategia, sessao, tempoMs);
 }
 
 }  // namespace
@@ -42,31 +45,27 @@ int ExecutaComandos(std::istream& entrada, std::ostream& saida) {
     char opcao = 0;
     while (saida.flush(), entrada >> opcao) {
         const char comando = Maiuscula(opcao);
-        switch (comando) {
-            case 'S':
-                return 0;
-            case 'M':
-                MostraMenu(saida);
-                break;
-            case 'B': {
-                const Leitura leitura = LeLimite(entrada, sessao.limite);
-                if (leitura == Leitura::FimDaEntrada) {
-                    return 0;
-                }
-                if (leitura == Leitura::Lido) {
-                    ExecutaERelata(comando, sessao, saida);
-                }
-                break;
-            }
-            case 'L':
-            case 'P':
-            case 'I':
-            case 'A':
-                ExecutaERelata(comando, sessao, saida);
-                break;
-            default:
-                break;
+        if (comando == kLetraSair) {
+            return 0;
         }
+        if (comando == kLetraMenu) {
+            MostraMenu(saida);
+            continue;
+        }
+        const TEstrategia* estrategia = EstrategiaDaLetra(comando);
+        if (estrategia == nullptr) {
+            continue;  // any other character is ignored
+        }
+        if (estrategia->pedeLimite) {
+            const Leitura leitura = LeLimite(entrada, sessao.limite);
+            if (leitura == Leitura::FimDaEntrada) {
+                return 0;
+            }
+            if (leitura == Leitura::Invalido) {
+                continue;
+            }
+        }
+        ExecutaERelata(*estrategia, sessao, saida);
     }
     return 0;
 }

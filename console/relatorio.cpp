@@ -2,35 +2,24 @@
 
 #include <vector>
 
+#include "console/estrategias.h"
 #include "console/textos.h"
 
 namespace {
 
-// How the report of one command differs from the others.
-struct FormaRelatorio {
-    const char* titulo;
-    bool noFinalNoFim;      // the final node is the last element of the solution (else the first)
-    bool verificaObjetivo;  // a depth limit may have kept the goal out of reach
-};
-
-FormaRelatorio FormaDoComando(char comando) {
-    switch (comando) {
-        case 'L':
-            return {kTituloLargura, true, false};
-        case 'P':
-            return {kTituloProfundidade, false, false};
-        case 'B':
-            return {kTituloLimitada, false, true};
-        case 'I':
-            return {kTituloIterativa, false, false};
-        default:
-            return {kTituloAEstrela, true, false};
-    }
-}
-
 void ImprimeEstado(std::ostream& saida, TEstado estado) {
     saida << '(' << estado.Missionarios() << ", " << estado.Canibais() << ", " << estado.Barco() << ')'
           << std::endl;
+}
+
+// An empty line and the title between two lines of dashes.
+void ImprimeCabecalho(std::ostream& saida, const TEstrategia& estrategia) {
+    saida << std::endl << kTracos << std::endl << estrategia.titulo << std::endl << kTracos << std::endl;
+}
+
+// An empty line, the dashes, two empty lines and the prompt for the next command.
+void ImprimeFecho(std::ostream& saida) {
+    saida << std::endl << kTracos << std::endl << std::endl << std::endl << kPromptRelatorio << std::flush;
 }
 
 }  // namespace
@@ -55,14 +44,15 @@ std::string MemoriaUtilizada(std::uint32_t nos) {
     return std::to_string(bytes) + kUnidadeBytes;
 }
 
-const TNo* NoFinal(char comando, const TListaNos& solucao) {
-    return FormaDoComando(comando).noFinalNoFim ? solucao.back() : solucao.front();
+const TNo* NoFinal(const TEstrategia& estrategia, const TListaNos& solucao) {
+    return estrategia.noFinalNoFim ? solucao.back() : solucao.front();
 }
 
-TResumo ResumeCorrida(char comando, const TListaNos& solucao, const TEstatisticas& contadores,
-                      const TTotaisIterativa& totais) {
-    const TNo* noFinal = NoFinal(comando, solucao);
-    const bool iterativa = comando == 'I';
+TResumo ResumeCorrida(const TEstrategia& estrategia, const TCorrida& corrida) {
+    const TEstatisticas& contadores = corrida.contadores;
+    const TTotaisIterativa& totais = corrida.totais;
+    const TNo* noFinal = NoFinal(estrategia, corrida.solucao);
+    const bool iterativa = estrategia.somaRodadas;
     return {
         EstadoObjetivo(noFinal->Estado()),
         iterativa ? totais.totalNosVisitados : contadores.nosVisitados,
@@ -76,16 +66,15 @@ TResumo ResumeCorrida(char comando, const TListaNos& solucao, const TEstatistica
     };
 }
 
-void ImprimeResultado(std::ostream& saida, char comando, const TListaNos& solucao,
-                      const TEstatisticas& contadores, const TTotaisIterativa& totais, double tempoMs) {
-    const FormaRelatorio forma = FormaDoComando(comando);
-    const TResumo resumo = ResumeCorrida(comando, solucao, contadores, totais);
+void ImprimeResultado(std::ostream& saida, const TEstrategia& estrategia, const TCorrida& corrida,
+                      double tempoMs) {
+    const TResumo resumo = ResumeCorrida(estrategia, corrida);
 
-    saida << std::endl << kTracos << std::endl << forma.titulo << std::endl << kTracos << std::endl;
-    if (forma.verificaObjetivo && !resumo.achou) {
+    ImprimeCabecalho(saida, estrategia);
+    if (estrategia.verificaObjetivo && !resumo.achou) {
         saida << kLimiteInsuficiente << std::endl;
     } else {
-        ImprimeCaminho(saida, NoFinal(comando, solucao));
+        ImprimeCaminho(saida, NoFinal(estrategia, corrida.solucao));
     }
     saida << std::endl;
     saida << kRotuloTempo << tempoMs << kUnidadeTempo << std::endl;
@@ -97,5 +86,11 @@ void ImprimeResultado(std::ostream& saida, char comando, const TListaNos& soluca
     saida << kRotuloMemoriaSolucao << MemoriaUtilizada(resumo.nosMemoriaSolucao) << std::endl;
     saida << kRotuloProfundidade << resumo.profundidadeSolucao << std::endl;
     saida << kRotuloProfundidadeMaxima << resumo.profundidadeMaxima << std::endl;
-    saida << std::endl << kTracos << std::endl << std::endl << std::endl << kPromptRelatorio << std::flush;
+    ImprimeFecho(saida);
+}
+
+void ImprimeMemoriaInsuficiente(std::ostream& saida, const TEstrategia& estrategia) {
+    ImprimeCabecalho(saida, estrategia);
+    saida << kMemoriaInsuficiente << std::endl;
+    ImprimeFecho(saida);
 }

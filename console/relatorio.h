@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "console/estrategias.h"
 #include "model/lista_nos.h"
-#include "search/estatisticas.h"
 
 // The path from the root to `no`, one "(m, c, b)" line per node, the root first. Nothing for null.
 void ImprimeCaminho(std::ostream& saida, const TNo* no);
@@ -14,9 +14,8 @@ void ImprimeCaminho(std::ostream& saida, const TNo* no);
 // rounded down above ("1 KB").
 std::string MemoriaUtilizada(std::uint32_t nos);
 
-// The node where the path of a command's report ends: the last element of the solution for `L` and `A`,
-// the first for `P`, `B` and `I`.
-const TNo* NoFinal(char comando, const TListaNos& solucao);
+// The node where the path of a strategy's report ends: the last or the first element of the solution.
+const TNo* NoFinal(const TEstrategia& estrategia, const TListaNos& solucao);
 
 // The figures that the report of a finished search command shows.
 struct TResumo {
@@ -31,12 +30,14 @@ struct TResumo {
     std::int32_t profundidadeMaxima;
 };
 
-// The figures of the report of `comando`. For `I` the visited and generated counts and the two memory
-// amounts come from `totais`, the other figures from the last run's counters.
-TResumo ResumeCorrida(char comando, const TListaNos& solucao, const TEstatisticas& contadores,
-                      const TTotaisIterativa& totais);
+// The figures of the report of a finished run. For a strategy of several runs the visited and generated
+// counts and the two memory amounts come from the totals, the other figures from the last run's.
+TResumo ResumeCorrida(const TEstrategia& estrategia, const TCorrida& corrida);
 
-// The report of a finished search command (`L`, `P`, `B`, `I` or `A`), ending with the prompt for the
-// next command.
-void ImprimeResultado(std::ostream& saida, char comando, const TListaNos& solucao,
-                      const TEstatisticas& contadores, const TTotaisIterativa& totais, double tempoMs);
+// The report of a finished search command, ending with the prompt for the next command.
+void ImprimeResultado(std::ostream& saida, const TEstrategia& estrategia, const TCorrida& corrida,
+                      double tempoMs);
+
+// What a search command prints instead of its report when it ran out of memory: the report's title
+// block, one line that says so, and the report's closing lines and prompt.
+void ImprimeMemoriaInsuficiente(std::ostream& saida, const TEstrategia& estrategia);

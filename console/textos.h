@@ -25,6 +25,8 @@ inline constexpr const char* kTituloAEstrela = "----------------- Resultado Busc
 inline constexpr const char* kLimiteInsuficiente =
     "A Profundidade Limite nao foi suficiente para encontrar a solucao!";
 
+inline constexpr const char* kMemoriaInsuficiente = "Memoria insuficiente: a busca foi interrompida.";
+
 inline constexpr const char* kRotuloTempo = "O tempo de execucao foi              : ";
 inline constexpr const char* kRotuloVisitados = "Nos Visitados                        : ";
 inline constexpr const char* kRotuloGerados = "Nos Gerados                          : ";

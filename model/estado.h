@@ -22,4 +22,6 @@ private:
 };
 
 // Nobody and the boat left on the start bank.
-bool EstadoObjetivo(TEstado estado);
+inline bool EstadoObjetivo(TEstado estado) {
+    return estado.Missionarios() == 0 && estado.Canibais() == 0 && estado.Barco() == 0;
+}

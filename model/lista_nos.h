@@ -13,4 +13,9 @@ using TListaNos = std::list<TNo*, TAlocadorDePool<TNo*>>;
 // gives its nodes back: the result of a search holds each of its nodes once, together with every
 // ancestor of each of them. A holder releases its old result before the next search runs, so that
 // only one run's nodes are alive at a time.
-void LiberaNos(TListaNos& lista);
+inline void LiberaNos(TListaNos& lista) {
+    for (TNo* no : lista) {
+        delete no;
+    }
+    lista.clear();
+}

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "model/estado.h"
+#include "model/pool.h"
 
 // A node of the search tree. The tree is held only through the links to the parent; two nodes with
 // equal states are still distinct nodes, so nodes are always handled by pointer.
@@ -21,8 +22,8 @@ public:
     int Custo() const { return custo; }
 
     // Nodes are created and released one at a time, by the thousand: they live in a pool.
-    static void* operator new(std::size_t tamanho);
-    static void operator delete(void* no) noexcept;
+    static void* operator new(std::size_t) { return poolDoTamanho<sizeof(TNo)>.Reserva(); }
+    static void operator delete(void* no) noexcept { poolDoTamanho<sizeof(TNo)>.Devolve(no); }
 
 private:
     int profundidade = 0;

@@ -7,9 +7,16 @@
 // No move checks anything: the result may hold negative counts or counts above the totals.
 class TOperadores {
 public:
-    TEstado MoveUmMissionario(TEstado estado) const;
-    TEstado MoveUmCanibal(TEstado estado) const;
-    TEstado MoveDoisMissionarios(TEstado estado) const;
-    TEstado MoveDoisCanibais(TEstado estado) const;
-    TEstado MoveMissionarioECanibal(TEstado estado) const;
+    TEstado MoveUmMissionario(TEstado estado) const { return Atravessa(estado, 1, 0); }
+    TEstado MoveUmCanibal(TEstado estado) const { return Atravessa(estado, 0, 1); }
+    TEstado MoveDoisMissionarios(TEstado estado) const { return Atravessa(estado, 2, 0); }
+    TEstado MoveDoisCanibais(TEstado estado) const { return Atravessa(estado, 0, 2); }
+    TEstado MoveMissionarioECanibal(TEstado estado) const { return Atravessa(estado, 1, 1); }
+
+private:
+    static TEstado Atravessa(TEstado estado, int missionarios, int canibais) {
+        const int sentido = estado.Barco() != 0 ? -1 : 1;
+        return TEstado(estado.Missionarios() + sentido * missionarios, estado.Canibais() + sentido * canibais,
+                       (estado.Barco() + 1) % 2);
+    }
 };

@@ -3,28 +3,29 @@
 #include <optional>
 
 #include "model/repeticao.h"
-#include "search/admissao.h"
 #include "search/passos_comuns.h"
-#include "search/sem_registro.h"
 
 namespace {
+
+// A queue frontier keeps every node taken (the closed list); a stack frontier keeps the current path.
+enum class Fronteira { Fila, Pilha };
 
 // Which children may enter the frontier, besides being valid.
 enum class Admissao { Sempre, ForaDoCaminho, AteOLimite, Nunca };
 
 struct Disciplina {
-    bool fila;  // breadth-first: a queue frontier and every taken node kept; otherwise a stack and a path
+    Fronteira fronteira;
     Admissao admissao;
 };
 
 Disciplina EscolheDisciplina(const std::string& estrategia, int limite) {
     if (estrategia == kLargura) {
-        return {true, Admissao::Sempre};
+        return {Fronteira::Fila, Admissao::Sempre};
     }
     if (estrategia == kProfundidade) {
-        return {false, limite == kSemLimite ? Admissao::ForaDoCaminho : Admissao::AteOLimite};
+        return {Fronteira::Pilha, limite == kSemLimite ? Admissao::ForaDoCaminho : Admissao::AteOLimite};
     }
-    return {false, Admissao::Nunca};
+    return {Fronteira::Pilha, Admissao::Nunca};
 }
 
 // Backtracking: the nodes in front of the parent of `atual` are finished dead ends.
@@ -37,12 +38,12 @@ void AvancaCaminho(TListaNos& caminho, TNo* atual) {
 }
 
 // Why a valid child may not enter the frontier, or nothing when it may.
-std::optional<TDescarte> Recusa(Admissao admissao, TNo* filho, const TListaNos& fechados, int limite) {
+std::optional<TDescarte> Recusa(Admissao admissao, TNo* filho, const TListaNos& caminho, int limite) {
     switch (admissao) {
         case Admissao::Sempre:
             return std::nullopt;
         case Admissao::ForaDoCaminho:
-            return EstadoRepetido(filho, fechados) ? std::optional(TDescarte::Repetido) : std::nullopt;
+            return EstadoRepetido(filho, caminho) ? std::optional(TDescarte::Repetido) : std::nullopt;
         case Admissao::AteOLimite:
             return filho->Profundidade() <= limite ? std::nullopt : std::optional(TDescarte::AlemDoLimite);
         case Admissao::Nunca:
@@ -51,35 +52,31 @@ std::optional<TDescarte> Recusa(Admissao admissao, TNo* filho, const TListaNos& 
     return TDescarte::Recusado;
 }
 
-template <typename Registro>
-TListaNos BuscaRegistrada(Disciplina disciplina, int limite, int totalMissionarios, int totalCanibais,
-                          std::uint32_t& maxNosMemoria, std::uint32_t& nosGerados,
-                          std::uint32_t& nosVisitados, std::uint32_t& nosNaArvore,
-                          std::int32_t& profundidadeMaxima, Registro& registro) {
-    TListaNos abertos;
-    TListaNos fechados;
+}  // namespace
 
-    registro.NovaCorrida();
-    abertos.push_back(CriaRaiz(totalMissionarios, totalCanibais));
-    registro.Entrou(abertos.front());
-    maxNosMemoria = 1;
-    nosGerados = 1;
-    nosVisitados = 0;
-    profundidadeMaxima = 0;
+TListaNos Busca(const std::string& estrategia, int limite, int totalMissionarios, int totalCanibais,
+                TEstatisticas& estatisticas, TRegistroBusca* registro) {
+    const Disciplina disciplina = EscolheDisciplina(estrategia, limite);
+    TListaNos abertos;
+    TListaNos fechados;  // with a stack frontier, the current path, newest first
+    const TAoAbandonar liberaTudo([&] {
+        LiberaNos(abertos);
+        LiberaNos(fechados);
+    });
+
+    PoeRaiz(totalMissionarios, totalCanibais, [&](TNo* raiz) { abertos.push_back(raiz); });
+    IniciaCorrida(estatisticas, registro, abertos.front());
 
     while (!abertos.empty()) {
-        AmostraMemoria(maxNosMemoria, abertos.size() + fechados.size());
-        ++nosVisitados;
         TNo* atual = abertos.front();
-        AmostraProfundidade(profundidadeMaxima, atual);
-        abertos.pop_front();
-        registro.Tomado(atual);
-
-        if (disciplina.fila) {
+        ContaTomado(estatisticas, abertos.size() + fechados.size(), atual, registro);
+        // Into the closed list or the path before it leaves the frontier, so that it is always in one.
+        if (disciplina.fronteira == Fronteira::Fila) {
             fechados.push_back(atual);
         } else {
             AvancaCaminho(fechados, atual);
         }
+        abertos.pop_front();
         if (EstadoObjetivo(atual->Estado())) {
             break;
         }
@@ -88,28 +85,25 @@ TListaNos BuscaRegistrada(Disciplina disciplina, int limite, int totalMissionari
             atual, totalMissionarios, totalCanibais, registro,
             [&](TNo* filho) { return Recusa(disciplina.admissao, filho, fechados, limite); },
             [&](TNo* filho) {
-                if (disciplina.fila) {
+                if (disciplina.fronteira == Fronteira::Fila) {
                     abertos.push_back(filho);
                 } else {
                     abertos.push_front(filho);
                 }
-                ++nosGerados;
+                ++estatisticas.nosGerados;
             });
     }
 
-    nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());
+    estatisticas.nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());
     LiberaNos(abertos);
     return fechados;
 }
 
-}  // namespace
-
 TListaNos Busca(std::string estrategia, int limite, int totalMissionarios, int totalCanibais,
                 std::uint32_t& maxNosMemoria, std::uint32_t& nosGerados, std::uint32_t& nosVisitados,
-                std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima, TRegistroBusca* registro) {
-    const Disciplina disciplina = EscolheDisciplina(estrategia, limite);
-    return ComRegistro(registro, [&](auto& r) {
-        return BuscaRegistrada(disciplina, limite, totalMissionarios, totalCanibais, maxNosMemoria,
-                               nosGerados, nosVisitados, nosNaArvore, profundidadeMaxima, r);
-    });
+                std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima) {
+    TEstatisticas estatisticas;
+    TListaNos resultado = Busca(estrategia, limite, totalMissionarios, totalCanibais, estatisticas);
+    estatisticas.CopiaPara(maxNosMemoria, nosGerados, nosVisitados, nosNaArvore, profundidadeMaxima);
+    return resultado;
 }

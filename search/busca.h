@@ -4,11 +4,12 @@
 #include <string>
 
 #include "model/lista_nos.h"
+#include "search/estatisticas.h"
 #include "search/registro_busca.h"
 
 // The texts that choose the strategy of Busca, compared exactly.
-inline const std::string kLargura = "LARGURA";
-inline const std::string kProfundidade = "PROFUNDIDADE";
+inline constexpr char kLargura[] = "LARGURA";
+inline constexpr char kProfundidade[] = "PROFUNDIDADE";
 
 // The depth limit that means "no limit" (and switches the check against the current path on).
 inline constexpr int kSemLimite = -1;
@@ -20,9 +21,13 @@ inline constexpr int kSemLimite = -1;
 //    both depth-first modes return the current path, the node taken last first and the root last;
 //  - any other text: the root alone.
 // The result is never empty and the caller owns its nodes (release them with LiberaNos); every other
-// node of the run has been released. The five counters are overwritten with the figures of this run.
-// A `registro`, when given, is told how the tree grew.
+// node of the run has been released. The figures are overwritten with those of this run. A
+// `registro`, when given, is told how the tree grew. When node memory runs out, every node of the run
+// is released and std::bad_alloc passes on.
+TListaNos Busca(const std::string& estrategia, int limite, int totalMissionarios, int totalCanibais,
+                TEstatisticas& estatisticas, TRegistroBusca* registro = nullptr);
+
+// The same, with the five figures as separate counters.
 TListaNos Busca(std::string estrategia, int limite, int totalMissionarios, int totalCanibais,
                 std::uint32_t& maxNosMemoria, std::uint32_t& nosGerados, std::uint32_t& nosVisitados,
-                std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima,
-                TRegistroBusca* registro = nullptr);
+                std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima);

@@ -3,10 +3,8 @@
 #include <optional>
 
 #include "model/repeticao.h"
-#include "search/admissao.h"
 #include "search/lista_no_a_estrela.h"
 #include "search/passos_comuns.h"
-#include "search/sem_registro.h"
 
 namespace {
 
@@ -22,32 +20,26 @@ void LiberaAbertos(TListaNoAEstrela& abertos) {
     abertos.clear();
 }
 
-template <typename Registro>
-TListaNos AEstrelaRegistrada(int totalMissionarios, int totalCanibais, std::uint32_t& maxNosMemoria,
-                             std::uint32_t& nosGerados, std::uint32_t& nosVisitados,
-                             std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima,
-                             Registro& registro) {
+}  // namespace
+
+TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, TEstatisticas& estatisticas,
+                        TRegistroBusca* registro) {
     TListaNoAEstrela abertos;
     TListaNos fechados;
+    const TAoAbandonar liberaTudo([&] {
+        LiberaAbertos(abertos);
+        LiberaNos(fechados);
+    });
 
-    registro.NovaCorrida();
-    abertos.emplace(0, CriaRaiz(totalMissionarios, totalCanibais));
-    registro.Entrou(abertos.begin()->second);
-    maxNosMemoria = 1;
-    nosGerados = 1;
-    nosVisitados = 0;
-    profundidadeMaxima = 0;
+    PoeRaiz(totalMissionarios, totalCanibais, [&](TNo* raiz) { abertos.emplace(0, raiz); });
+    IniciaCorrida(estatisticas, registro, abertos.begin()->second);
 
     while (!abertos.empty()) {
-        AmostraMemoria(maxNosMemoria, abertos.size() + fechados.size());
-        ++nosVisitados;
         const auto primeiro = abertos.begin();
         TNo* atual = primeiro->second;
-        AmostraProfundidade(profundidadeMaxima, atual);
+        ContaTomado(estatisticas, abertos.size() + fechados.size(), atual, registro);
+        fechados.push_back(atual);  // before it leaves the open list, so that it is always in one
         abertos.erase(primeiro);
-        registro.Tomado(atual);
-
-        fechados.push_back(atual);
         if (EstadoObjetivo(atual->Estado())) {
             break;
         }
@@ -59,22 +51,20 @@ TListaNos AEstrelaRegistrada(int totalMissionarios, int totalCanibais, std::uint
             },
             [&](TNo* filho) {
                 abertos.emplace(Chave(filho), filho);
-                ++nosGerados;
+                ++estatisticas.nosGerados;
             });
     }
 
-    nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());
+    estatisticas.nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());
     LiberaAbertos(abertos);
     return fechados;
 }
 
-}  // namespace
-
 TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, std::uint32_t& maxNosMemoria,
                         std::uint32_t& nosGerados, std::uint32_t& nosVisitados, std::uint32_t& nosNaArvore,
-                        std::int32_t& profundidadeMaxima, TRegistroBusca* registro) {
-    return ComRegistro(registro, [&](auto& r) {
-        return AEstrelaRegistrada(totalMissionarios, totalCanibais, maxNosMemoria, nosGerados, nosVisitados,
-                                  nosNaArvore, profundidadeMaxima, r);
-    });
+                        std::int32_t& profundidadeMaxima) {
+    TEstatisticas estatisticas;
+    TListaNos resultado = BuscaAEstrela(totalMissionarios, totalCanibais, estatisticas);
+    estatisticas.CopiaPara(maxNosMemoria, nosGerados, nosVisitados, nosNaArvore, profundidadeMaxima);
+    return resultado;
 }

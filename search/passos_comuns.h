@@ -1,27 +1,109 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <optional>
 
-#include "model/no.h"
+#include "model/expansao.h"
+#include "model/validade.h"
+#include "search/estatisticas.h"
+#include "search/registro_busca.h"
 
-// Steps that every search takes: creating its root and keeping its figures.
+// Steps that every search takes: starting its run, keeping its figures, expanding a node, and giving
+// back what it made when it is abandoned.
 
-inline TNo* CriaRaiz(int totalMissionarios, int totalCanibais) {
-    TNo* raiz = new TNo;
-    raiz->DefineEstado(TEstado(totalMissionarios, totalCanibais, 1));
-    return raiz;
-}
-
-// Raises `maximo` to `nosEmMemoria` when that is larger.
-inline void AmostraMemoria(std::uint32_t& maximo, std::size_t nosEmMemoria) {
-    const auto n = static_cast<std::uint32_t>(nosEmMemoria);
-    if (n > maximo) {
-        maximo = n;
+// Starts the figures and the record of a run whose frontier holds the root alone.
+inline void IniciaCorrida(TEstatisticas& estatisticas, TRegistroBusca* registro, const TNo* raiz) {
+    estatisticas = {.maxNosMemoria = 1, .nosGerados = 1};
+    if (registro != nullptr) {
+        registro->NovaCorrida();
+        registro->Entrou(raiz);
     }
 }
 
-inline void AmostraProfundidade(std::int32_t& maxima, const TNo* no) {
-    if (no->Profundidade() > maxima) {
-        maxima = no->Profundidade();
+// Counts a node taken from the frontier: memory is sampled before the take, depth at it.
+inline void ContaTomado(TEstatisticas& estatisticas, std::size_t nosEmMemoria, const TNo* no,
+                        TRegistroBusca* registro) {
+    const auto emMemoria = static_cast<std::uint32_t>(nosEmMemoria);
+    if (emMemoria > estatisticas.maxNosMemoria) {
+        estatisticas.maxNosMemoria = emMemoria;
+    }
+    ++estatisticas.nosVisitados;
+    if (no->Profundidade() > estatisticas.profundidadeMaxima) {
+        estatisticas.profundidadeMaxima = no->Profundidade();
+    }
+    if (registro != nullptr) {
+        registro->Tomado(no);
+    }
+}
+
+// Expands `atual` and treats its children in the order of the moves. A child that fails the validity
+// test, or that `recusa` turns away (by returning the reason), is recorded and released at once;
+// every other child is handed to `admite`, which puts it into the frontier. A child leaves the list of
+// children only once it is released or admitted, so that if `admite` fails for want of memory the
+// children not yet in the frontier are released with the list.
+template <typename Recusa, typename Admite>
+void ExpandeEAdmite(TNo* atual, int totalMissionarios, int totalCanibais, TRegistroBusca* registro,
+                    Recusa&& recusa, Admite&& admite) {
+    TListaNos filhos = GeraFilhos(atual);
+    struct Restantes {
+        TListaNos& filhos;
+        ~Restantes() { LiberaNos(filhos); }
+    } restantes{filhos};
+
+    while (!filhos.empty()) {
+        TNo* filho = filhos.front();
+        std::optional<TDescarte> motivo;
+        if (!EstadoValido(filho->Estado(), totalMissionarios, totalCanibais)) {
+            motivo = TDescarte::Invalido;
+        } else {
+            motivo = recusa(filho);
+        }
+        if (motivo) {
+            if (registro != nullptr) {
+                registro->Descartado(filho, *motivo);
+            }
+            filhos.pop_front();
+            delete filho;
+        } else {
+            admite(filho);
+            filhos.pop_front();
+            if (registro != nullptr) {
+                registro->Entrou(filho);
+            }
+        }
+    }
+}
+
+// Runs `libera` when the scope is left by an exception: a run abandoned for want of memory gives
+// back every node it made.
+template <typename Libera>
+class TAoAbandonar {
+public:
+    explicit TAoAbandonar(Libera libera) : libera(libera) {}
+    TAoAbandonar(const TAoAbandonar&) = delete;
+    TAoAbandonar& operator=(const TAoAbandonar&) = delete;
+    ~TAoAbandonar() {
+        if (std::uncaught_exceptions() > excecoesAoEntrar) {
+            libera();
+        }
+    }
+
+private:
+    Libera libera;
+    int excecoesAoEntrar = std::uncaught_exceptions();
+};
+
+// A new root node, (totalMissionarios, totalCanibais, 1), put into `fronteira` by `poe`. If putting it
+// there fails, the root is released.
+template <typename Poe>
+void PoeRaiz(int totalMissionarios, int totalCanibais, Poe&& poe) {
+    TNo* raiz = new TNo;
+    raiz->DefineEstado(TEstado(totalMissionarios, totalCanibais, 1));
+    try {
+        poe(raiz);
+    } catch (...) {
+        delete raiz;
+        throw;
     }
 }

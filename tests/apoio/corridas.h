@@ -16,17 +16,12 @@ public:
 
     static Corrida Uninformada(const std::string& estrategia, int limite, int missionarios = 3,
                                int canibais = 3) {
-        return Corrida([&](TEstatisticas& c) {
-            return Busca(estrategia, limite, missionarios, canibais, c.maxNosMemoria, c.nosGerados,
-                         c.nosVisitados, c.nosNaArvore, c.profundidadeMaxima);
-        });
+        return Corrida(
+            [&](TEstatisticas& c) { return Busca(estrategia, limite, missionarios, canibais, c); });
     }
 
     static Corrida AEstrela(int missionarios = 3, int canibais = 3) {
-        return Corrida([&](TEstatisticas& c) {
-            return BuscaAEstrela(missionarios, canibais, c.maxNosMemoria, c.nosGerados, c.nosVisitados,
-                                 c.nosNaArvore, c.profundidadeMaxima);
-        });
+        return Corrida([&](TEstatisticas& c) { return BuscaAEstrela(missionarios, canibais, c); });
     }
 
     TEstatisticas contadores;

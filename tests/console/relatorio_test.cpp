@@ -56,8 +56,8 @@ TEST(ImprimeCaminho, AMillionNodesDeepPathIsPrintedWhole) {
 }
 
 TEST(ImprimeResultado, TimeIsPrintedInTheStreamsDefaultFormat) {
-    const TNo raiz;
-    const TListaNos solucao{const_cast<TNo*>(&raiz)};
+    TCorrida corrida;
+    corrida.solucao.push_back(new TNo);
     struct Caso {
         double tempoMs;
         const char* texto;
@@ -65,7 +65,7 @@ TEST(ImprimeResultado, TimeIsPrintedInTheStreamsDefaultFormat) {
     for (const Caso& caso :
          {Caso{0, "0"}, Caso{15, "15"}, Caso{1234, "1234"}, Caso{999999, "999999"}, Caso{1000000, "1e+06"}}) {
         std::ostringstream saida;
-        ImprimeResultado(saida, 'A', solucao, {}, {}, caso.tempoMs);
+        ImprimeResultado(saida, *EstrategiaDaLetra('A'), corrida, caso.tempoMs);
         EXPECT_NE(saida.str().find(std::string("O tempo de execucao foi              : ") + caso.texto +
                                    " milisegundos\n"),
                   std::string::npos)

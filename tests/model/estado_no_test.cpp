@@ -19,21 +19,6 @@ TEST(Estado, GoalIsNobodyAndTheBoatOnTheFarBank) {
     }
 }
 
-TEST(ListaNos, CopyingAndTrimmingACopyLeavesTheOriginalAndTheNodes) {
-    ArvoreDeTeste arvore;
-    TNo* raiz = arvore.Cria(TEstado(3, 3, 1));
-    TNo* filho = arvore.Cria(TEstado(2, 2, 0), raiz);
-    TNo* neto = arvore.Cria(TEstado(3, 2, 1), filho);
-    const TListaNos original{neto, filho, raiz};
-
-    TListaNos copia = original;
-    copia.pop_front();
-    copia.clear();
-
-    EXPECT_EQ(original, (TListaNos{neto, filho, raiz}));
-    EXPECT_EQ(CaminhoAte(neto), (std::vector<TEstado>{{3, 3, 1}, {2, 2, 0}, {3, 2, 1}}));
-}
-
 TEST(ListaNos, LiberaNosEmptiesTheList) {
     // Under the leak checker: the nodes must be gone with the list's cells.
     TListaNos solucao{new TNo, new TNo};

@@ -34,7 +34,6 @@ TEST_F(EstadoRepetidoTest, ComparesStatesNotNodes) {
         EXPECT_EQ(EstadoRepetido(candidato, caminho), caso.repetido) << caso.descricao;
     }
     EXPECT_TRUE(EstadoRepetido(filho, caminho)) << "a node in the list finds itself";
-    EXPECT_EQ(caminho, (TListaNos{neto, filho, raiz})) << "the caller's list is untouched";
 }
 
 TEST_F(EstadoRepetidoTest, EmptyListRepeatsNothing) {

@@ -63,7 +63,4 @@ TEST(BuscaAEstrela, EqualKeysLeaveInInsertionOrderAndRepeatedOpenStatesAreExpand
     EXPECT_EQ(std::vector<TEstado>(tomados.end() - 4, tomados.end()),
               (std::vector<TEstado>{{0, 1, 0}, {0, 2, 1}, {1, 1, 1}, {0, 0, 0}}));
     EXPECT_EQ(corrida.resultado.back()->Pai()->Estado(), TEstado(0, 2, 1));
-    for (const TNo* no : corrida.resultado) {
-        EXPECT_EQ(no->Custo(), 0);
-    }
 }

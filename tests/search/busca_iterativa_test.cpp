@@ -1,34 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <algorithm>
+#include <numeric>
+#include <span>
 
 #include "search/busca_iterativa.h"
 #include "tests/apoio/arvore.h"
 #include "tests/apoio/caminhos.h"
-#include "tests/apoio/corridas.h"
+#include "tests/apoio/limites.h"
 
 namespace {
-
-struct CasoRodada {
-    int limite;
-    std::optional<std::uint32_t> visitados;  // equal to generated below limit 11, 9 fewer at 11
-    std::uint32_t maxNosMemoria;
-    std::uint32_t nosNaArvore;
-};
-
-const CasoRodada kRodadas[] = {
-    {1, 4, 4, 2},
-    {2, 9, 6, 3},
-    {3, 24, 9, 4},
-    {4, 51, 11, 5},
-    {5, 130, 14, 6},
-    {6, 275, 16, 7},
-    {7, 692, 19, 8},
-    {8, std::nullopt, 21, 9},
-    {9, std::nullopt, 24, 10},
-    {10, std::nullopt, 26, 11},
-    {11, std::nullopt, 29, 21},
-};
 
 struct Iterativa {
     TListaNos solucao;
@@ -40,57 +21,59 @@ struct Iterativa {
     Iterativa() { Executa(); }
     ~Iterativa() { LiberaNos(solucao); }
 
-    void Executa() {
-        BuscaProfundidadeIterativa(solucao, limite, c.maxNosMemoria, c.nosGerados, c.nosVisitados,
-                                   c.nosNaArvore, c.profundidadeMaxima, t.totalNosVisitados,
-                                   t.totalNosGerados, t.maxNosMemoriaTotal, t.maxNosNaArvore);
-    }
+    void Executa() { BuscaProfundidadeIterativa(solucao, limite, c, t); }
 };
 
 }  // namespace
 
 TEST(BuscaProfundidadeIterativa, RunsLimitsOneToElevenAndAddsThemUp) {
-    std::uint32_t somaVisitados = 0;
-    std::uint32_t somaGerados = 0;
-    for (const CasoRodada& rodada : kRodadas) {
-        SCOPED_TRACE("limite " + std::to_string(rodada.limite));
-        const Corrida corrida = Corrida::Uninformada(kProfundidade, rodada.limite);
-        const TEstatisticas& c = corrida.contadores;
-        const bool ultima = rodada.limite == 11;
-        EXPECT_EQ(EstadoObjetivo(corrida.resultado.front()->Estado()), ultima);
-        if (rodada.visitados) {
-            EXPECT_EQ(c.nosVisitados, *rodada.visitados);
-        } else {
-            EXPECT_GE(c.nosGerados, 1000u);
-            EXPECT_LT(c.nosGerados, 10000u);
-        }
-        EXPECT_EQ(c.nosGerados - c.nosVisitados, ultima ? 9u : 0u);
-        EXPECT_EQ(c.maxNosMemoria, rodada.maxNosMemoria);
-        EXPECT_EQ(c.nosNaArvore, rodada.nosNaArvore);
-        EXPECT_EQ(c.profundidadeMaxima, rodada.limite);
-        somaVisitados += c.nosVisitados;
-        somaGerados += c.nosGerados;
-    }
-
     const Iterativa iterativa;
     EXPECT_EQ(iterativa.limite, 12) << "eleven runs, the limit raised after each";
-    EXPECT_EQ(iterativa.t.totalNosVisitados, somaVisitados);
-    EXPECT_EQ(iterativa.t.totalNosGerados, somaGerados);
-    EXPECT_EQ(iterativa.t.totalNosGerados - iterativa.t.totalNosVisitados, 9u);
+    EXPECT_EQ(iterativa.t.totalNosVisitados, 18537u);
+    EXPECT_EQ(iterativa.t.totalNosGerados, 18546u);
     EXPECT_EQ(iterativa.t.maxNosMemoriaTotal, 29u);
     EXPECT_EQ(iterativa.t.maxNosNaArvore, 21u);
     EXPECT_EQ(iterativa.c.maxNosMemoria, 29u);
     EXPECT_EQ(iterativa.c.nosNaArvore, 21u);
+    EXPECT_EQ(iterativa.c.nosVisitados, 4506u) << "the last run's own figures";
     EXPECT_EQ(iterativa.c.profundidadeMaxima, 11);
     EXPECT_EQ(iterativa.solucao.size(), 12u);
     EXPECT_EQ(CaminhoAte(iterativa.solucao.front()), kCaminhoMissionarioECanibal);
+
+    // The totals are the depth-limited figures of the limits 1 to 11.
+    const auto primeira = std::find_if(std::begin(kFigurasPorLimite), std::end(kFigurasPorLimite),
+                                       [](const FigurasDoLimite& f) { return f.limite == 1; });
+    const auto rodadas = std::span(primeira, 11);
+    EXPECT_EQ(rodadas.back().limite, 11);
+    EXPECT_EQ(
+        std::accumulate(rodadas.begin(), rodadas.end(), 0u,
+                        [](std::uint32_t soma, const FigurasDoLimite& f) { return soma + f.visitados; }),
+        iterativa.t.totalNosVisitados);
+    EXPECT_EQ(std::accumulate(rodadas.begin(), rodadas.end(), 0u,
+                              [](std::uint32_t soma, const FigurasDoLimite& f) { return soma + f.gerados; }),
+              iterativa.t.totalNosGerados);
 }
 
 TEST(BuscaProfundidadeIterativa, TotalsStartFromZeroEveryTime) {
     Iterativa iterativa;
-    const TTotaisIterativa primeira = iterativa.t;
     iterativa.Executa();  // also replaces the solution held from the first call; the leak checker watches
-    EXPECT_EQ(iterativa.t.totalNosVisitados, primeira.totalNosVisitados);
-    EXPECT_EQ(iterativa.t.totalNosGerados, primeira.totalNosGerados);
+    EXPECT_EQ(iterativa.t.totalNosVisitados, 18537u);
+    EXPECT_EQ(iterativa.t.totalNosGerados, 18546u);
     EXPECT_EQ(iterativa.limite, 12);
+}
+
+TEST(BuscaProfundidadeIterativa, FixedEntryPointFillsTheSeparateCounters) {
+    TListaNos solucao;
+    int limite = 0;
+    TEstatisticas c{777, 777, 777, 777, 777};
+    TTotaisIterativa t{777, 777, 777, 777};
+    BuscaProfundidadeIterativa(solucao, limite, c.maxNosMemoria, c.nosGerados, c.nosVisitados, c.nosNaArvore,
+                               c.profundidadeMaxima, t.totalNosVisitados, t.totalNosGerados,
+                               t.maxNosMemoriaTotal, t.maxNosNaArvore);
+    EXPECT_EQ(
+        std::make_tuple(c.maxNosMemoria, c.nosGerados, c.nosVisitados, c.nosNaArvore, c.profundidadeMaxima),
+        std::make_tuple(29u, 4515u, 4506u, 21u, 11));
+    EXPECT_EQ(std::make_tuple(t.totalNosVisitados, t.totalNosGerados, t.maxNosMemoriaTotal, t.maxNosNaArvore),
+              std::make_tuple(18537u, 18546u, 29u, 21u));
+    LiberaNos(solucao);
 }

@@ -1,44 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <set>
 
 #include "tests/apoio/arvore.h"
 #include "tests/apoio/caminhos.h"
 #include "tests/apoio/corridas.h"
-
-namespace {
-
-struct CasoProfundidade {
-    int limite;
-    bool achou;
-    int profundidadeFinal;  // of the first node of the result, where the caller looks for the goal
-    std::optional<std::uint32_t> visitados;  // left out where only the difference below is fixed
-    std::optional<std::uint32_t> gerados;
-    std::uint32_t maxNosMemoria;
-    std::uint32_t nosNaArvore;
-    std::int32_t profundidadeMaxima;
-    std::size_t tamanhoResultado;
-    std::uint32_t geradosMenosVisitados;
-};
-
-const CasoProfundidade kCasosProfundidade[] = {
-    {-1, true, 11, 12, 16, 16, 16, 11, 12, 4},
-    {-2, false, 0, 1, 1, 1, 1, 0, 1, 0},
-    {0, false, 0, 1, 1, 1, 1, 0, 1, 0},
-    {1, false, 1, 4, 4, 4, 2, 1, 2, 0},
-    {2, false, 2, 9, 9, 6, 3, 2, 3, 0},
-    {3, false, 3, 24, 24, 9, 4, 3, 4, 0},
-    {10, false, 10, std::nullopt, std::nullopt, 26, 11, 10, 11, 0},
-    {11, true, 11, std::nullopt, std::nullopt, 29, 21, 11, 12, 9},
-    {12, true, 11, std::nullopt, std::nullopt, 31, 21, 12, 12, 9},
-    {13, true, 13, std::nullopt, std::nullopt, 34, 26, 13, 14, 12},
-};
-
-}  // namespace
+#include "tests/apoio/limites.h"
 
 TEST(BuscaProfundidade, FiguresOfEachLimit) {
-    for (const CasoProfundidade& caso : kCasosProfundidade) {
+    for (const FigurasDoLimite& caso : kFigurasPorLimite) {
         SCOPED_TRACE("limite " + std::to_string(caso.limite));
         const Corrida corrida = Corrida::Uninformada(kProfundidade, caso.limite);
         const TEstatisticas& c = corrida.contadores;
@@ -46,16 +16,13 @@ TEST(BuscaProfundidade, FiguresOfEachLimit) {
 
         EXPECT_EQ(EstadoObjetivo(primeiro->Estado()), caso.achou);
         EXPECT_EQ(primeiro->Profundidade(), caso.profundidadeFinal);
-        if (caso.visitados) {
-            EXPECT_EQ(c.nosVisitados, *caso.visitados);
-            EXPECT_EQ(c.nosGerados, *caso.gerados);
-        }
-        EXPECT_EQ(c.nosGerados - c.nosVisitados, caso.geradosMenosVisitados);
+        EXPECT_EQ(c.nosVisitados, caso.visitados);
+        EXPECT_EQ(c.nosGerados, caso.gerados);
         EXPECT_EQ(c.maxNosMemoria, caso.maxNosMemoria);
         EXPECT_EQ(c.nosNaArvore, caso.nosNaArvore);
         EXPECT_EQ(c.profundidadeMaxima, caso.profundidadeMaxima);
-        EXPECT_EQ(corrida.resultado.size(), caso.tamanhoResultado);
         // The result is the current path: newest first, each node's parent right behind it.
+        EXPECT_EQ(corrida.resultado.size(), static_cast<std::size_t>(caso.profundidadeFinal) + 1);
         EXPECT_EQ(corrida.resultado.back()->Pai(), nullptr);
         for (auto it = corrida.resultado.begin(); std::next(it) != corrida.resultado.end(); ++it) {
             EXPECT_EQ((*it)->Pai(), *std::next(it));
@@ -113,5 +80,38 @@ TEST(Busca, AnyOtherStrategyTextReturnsTheRootAlone) {
         EXPECT_EQ(std::make_tuple(c.maxNosMemoria, c.nosGerados, c.nosVisitados, c.nosNaArvore,
                                   c.profundidadeMaxima),
                   std::make_tuple(1u, 1u, 1u, 1u, 0));
+    }
+}
+
+TEST(Busca, FixedEntryPointsFillTheFiveSeparateCounters) {
+    struct Caso {
+        const char* nome;
+        TListaNos (*busca)(TEstatisticas&);
+        TEstatisticas esperadas;
+    };
+    const Caso casos[] = {
+        {"largura",
+         [](TEstatisticas& c) {
+             return Busca(kLargura, kSemLimite, 3, 3, c.maxNosMemoria, c.nosGerados, c.nosVisitados,
+                          c.nosNaArvore, c.profundidadeMaxima);
+         },
+         {26943, 26943, 11878, 26943, 11}},
+        {"A*",
+         [](TEstatisticas& c) {
+             return BuscaAEstrela(3, 3, c.maxNosMemoria, c.nosGerados, c.nosVisitados, c.nosNaArvore,
+                                  c.profundidadeMaxima);
+         },
+         {19, 19, 18, 19, 11}},
+    };
+    for (const Caso& caso : casos) {
+        TEstatisticas c{777, 777, 777, 777, 777};
+        TListaNos resultado = caso.busca(c);
+        const TEstatisticas& e = caso.esperadas;
+        EXPECT_EQ(std::make_tuple(c.maxNosMemoria, c.nosGerados, c.nosVisitados, c.nosNaArvore,
+                                  c.profundidadeMaxima),
+                  std::make_tuple(e.maxNosMemoria, e.nosGerados, e.nosVisitados, e.nosNaArvore,
+                                  e.profundidadeMaxima))
+            << caso.nome;
+        LiberaNos(resultado);
     }
 }

@@ -9,20 +9,14 @@
 
 namespace {
 
-std::string Titulo(char comando, const TCorrida& corrida) {
-    switch (comando) {
-        case 'L':
-            return "Busca em largura";
-        case 'P':
-            return "Busca em profundidade";
-        case 'B':
-            return "Busca em profundidade limitada (limite " + std::to_string(corrida.limite) + ")";
-        case 'I':
-            return "Busca em profundidade iterativa (ultima rodada, limite " +
-                   std::to_string(corrida.limite - 1) + ")";
-        default:
-            return "Busca A*";
+std::string Titulo(const TEstrategia& estrategia, const TCorrida& corrida) {
+    std::string titulo = estrategia.descricao;
+    if (estrategia.pedeLimite) {
+        titulo += " (limite " + std::to_string(corrida.limite) + ")";
+    } else if (estrategia.somaRodadas) {
+        titulo += " (ultima rodada, limite " + std::to_string(corrida.limiteDaUltimaRodada) + ")";
     }
+    return titulo;
 }
 
 const char* NomeDoDescarte(TDescarte motivo) {
@@ -57,16 +51,16 @@ std::vector<bool> NoCaminho(const TRegistroBusca& registro, const TNo* noFinal) 
 
 }  // namespace
 
-void ImprimeArvore(std::ostream& saida, char comando, int limite, std::optional<int> profundidadeCorte,
-                   bool semDescartes) {
+void ImprimeArvore(std::ostream& saida, const TEstrategia& estrategia, int limite,
+                   std::optional<int> profundidadeCorte, bool semDescartes) {
     TCorrida corrida;
     corrida.limite = limite;
     TRegistroBusca registro;
-    ExecutaBusca(comando, corrida, &registro);
-    const TResumo resumo = ResumeCorrida(comando, corrida.solucao, corrida.contadores, corrida.totais);
+    ExecutaBusca(estrategia, corrida, &registro);
+    const TResumo resumo = ResumeCorrida(estrategia, corrida);
     const auto& nos = registro.Nos();
-    const std::vector<bool> caminho =
-        resumo.achou ? NoCaminho(registro, NoFinal(comando, corrida.solucao)) : std::vector<bool>(nos.size());
+    const std::vector<bool> caminho = resumo.achou ? NoCaminho(registro, NoFinal(estrategia, corrida.solucao))
+                                                   : std::vector<bool>(nos.size());
 
     int entraram = 0;
     int tomados = 0;
@@ -75,7 +69,7 @@ void ImprimeArvore(std::ostream& saida, char comando, int limite, std::optional<
         (no.descartado ? descartados : entraram) += 1;
         tomados += no.ordemTomado > 0 ? 1 : 0;
     }
-    std::string rotulo = Titulo(comando, corrida) + ": " + std::to_string(entraram) +
+    std::string rotulo = Titulo(estrategia, corrida) + ": " + std::to_string(entraram) +
                          " nos entraram na fronteira, " + std::to_string(tomados) + " tomados, " +
                          std::to_string(descartados) + " filhos descartados";
     rotulo += resumo.achou ? "; solucao na profundidade " + std::to_string(resumo.profundidadeSolucao)

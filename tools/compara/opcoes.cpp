@@ -14,15 +14,8 @@ std::optional<int> LeInteiro(const std::string& texto) {
     return valor;
 }
 
-std::optional<char> LeEstrategia(const std::string& texto) {
-    if (texto.size() == 1) {
-        const char letra =
-            static_cast<char>(texto[0] >= 'a' && texto[0] <= 'z' ? texto[0] - 'a' + 'A' : texto[0]);
-        if (std::string("LPBIA").find(letra) != std::string::npos) {
-            return letra;
-        }
-    }
-    return std::nullopt;
+const TEstrategia* LeEstrategia(const std::string& texto) {
+    return texto.size() == 1 ? EstrategiaDaLetra(texto[0]) : nullptr;
 }
 
 TLeituraOpcoes Erro(std::string mensagem) {
@@ -70,7 +63,7 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos) {
             opcoes.profundidadeCorte = *profundidade;
         } else if (nome == "--arvore") {
             opcoes.arvore = LeEstrategia(*valor);
-            if (!opcoes.arvore) {
+            if (opcoes.arvore == nullptr) {
                 return Erro("estrategia invalida para --arvore: '" + *valor + "' (use L, P, B, I ou A)");
             }
         } else {

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "console/estrategias.h"
+
 // What the command line of travessia-compara asks for.
 struct TOpcoesCompara {
     bool ajuda = false;
     bool csv = false;
     int limite = 11;                       // depth limit of the depth-limited strategy
-    std::optional<char> arvore;            // L, P, B, I or A: write that search's tree instead of the table
+    const TEstrategia* arvore = nullptr;   // write that strategy's search tree instead of the table
     std::optional<int> profundidadeCorte;  // leave out of the tree every node deeper than this
     bool semDescartes = false;             // leave the turned-away children out of the tree
 };

@@ -9,15 +9,6 @@
 
 namespace {
 
-struct Estrategia {
-    char comando;
-    const char* nome;
-};
-
-constexpr Estrategia kEstrategias[] = {
-    {'L', "largura"}, {'P', "profundidade"}, {'B', "limitada"}, {'I', "iterativa"}, {'A', "A*"},
-};
-
 const std::vector<std::string> kCabecalho = {
     "estrategia",      "solucao",       "profundidade",   "caminho",         "visitados", "gerados",
     "max_nos_memoria", "nos_na_arvore", "memoria_maxima", "memoria_solucao", "tempo_ms",
@@ -52,24 +43,22 @@ std::vector<std::string> Campos(const TLinhaTabela& linha) {
 
 std::vector<TLinhaTabela> ComparaEstrategias(int limite, int repeticoes) {
     std::vector<TLinhaTabela> linhas;
-    for (const Estrategia& estrategia : kEstrategias) {
+    for (const TEstrategia& estrategia : Estrategias()) {
         TCorrida corrida;
+        corrida.limite = limite;
         std::vector<double> tempos;
         for (int i = 0; i < std::max(repeticoes, 1); ++i) {
-            corrida.limite = limite;
             const auto inicio = std::chrono::steady_clock::now();
-            ExecutaBusca(estrategia.comando, corrida);
+            ExecutaBusca(estrategia, corrida);
             const std::chrono::duration<double, std::milli> duracao =
                 std::chrono::steady_clock::now() - inicio;
             tempos.push_back(duracao.count());
         }
         std::string nome = estrategia.nome;
-        if (estrategia.comando == 'B') {
+        if (estrategia.pedeLimite) {
             nome += "(" + std::to_string(limite) + ")";
         }
-        linhas.push_back(
-            {nome, ResumeCorrida(estrategia.comando, corrida.solucao, corrida.contadores, corrida.totais),
-             Mediana(tempos)});
+        linhas.push_back({nome, ResumeCorrida(estrategia, corrida), Mediana(tempos)});
     }
     return linhas;
 }
