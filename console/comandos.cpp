@@ -7,6 +7,7 @@
 #include "console/execucao.h"
 #include "console/menu.h"
 #include "console/relatorio.h"
+#include "model/pool.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void ExecutaERelata(const TEstrategia& estrategia, TCorrida& sessao, std::ostrea
     try {
         tempoMs = ExecutaBusca(estrategia, sessao);
     } catch (const std::bad_alloc&) {
+        DevolveMemoriaOciosa();  // every node of the run is gone: the memory it took goes back too
         ImprimeMemoriaInsuficiente(saida, estrategia);
         return;
     }

@@ -1,27 +1,207 @@
 #include "model/pool.h"
 
-#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "model/sistema/memoria.h"
+
+#if __has_include(<valgrind/memcheck.h>)
+#include <valgrind/memcheck.h>
+#else
+#define VALGRIND_GET_VBITS(a, b, n) 0
+#define VALGRIND_MALLOCLIKE_BLOCK(a, n, r, z)
+#define VALGRIND_FREELIKE_BLOCK(a, r)
+#define VALGRIND_MAKE_MEM_DEFINED(a, n)
+#define VALGRIND_MAKE_MEM_UNDEFINED(a, n)
+#define VALGRIND_MAKE_MEM_NOACCESS(a, n)
+#endif
+
+// A pool takes this much at a time: a few thousand blocks.
+constexpr std::size_t kFatia = std::size_t{64} << 10;
+// And puts this many of them on its free list at a time.
+constexpr std::size_t kBlocosPorVez = 256;
+// The regions grow with what the pools hold, each at most this large.
+constexpr std::size_t kMaiorRegiao = std::size_t{64} << 20;
+
+// The regions every pool takes its slices from, and the budget they keep to.
+class TRegioesDosPools {
+public:
+    TRegioesDosPools() = default;
+    TRegioesDosPools(const TRegioesDosPools&) = delete;
+    TRegioesDosPools& operator=(const TRegioesDosPools&) = delete;
+
+    // Regions are given back at exit, unless a block is still in use: then they are left, with no
+    // pointer of the pools into them, for the leak checkers to find.
+    ~TRegioesDosPools() {
+        const bool nadaEmUso = NadaEmUso();
+        for (TPoolDeBlocos* pool : pools) {
+            pool->Esquece();
+            pool->registrado = false;
+        }
+        if (nadaEmUso) {
+            LiberaRegioes();
+        }
+        regioes.clear();
+        proxima = fimDaRegiao = nullptr;
+    }
+
+    std::byte* Fatia(TPoolDeBlocos& pool) {
+        if (!pool.registrado) {
+            pools.push_back(&pool);
+            pool.registrado = true;
+        }
+        if (proxima == fimDaRegiao) {
+            NovaRegiao();
+        }
+        std::byte* fatia = proxima;
+        proxima += kFatia;
+        return fatia;
+    }
+
+    std::size_t Orcamento() {
+        if (!orcamento) {
+            orcamento = OrcamentoDoSistema();
+        }
+        return *orcamento;
+    }
+    void DefineOrcamento(std::size_t bytes) { orcamento = bytes; }
+
+    void Desregistra(TPoolDeBlocos& pool) { std::erase(pools, &pool); }
+
+    std::size_t Total() const { return total; }
+
+    void DevolveSeOciosa() {
+        if (NadaEmUso()) {
+            for (TPoolDeBlocos* pool : pools) {
+                pool->Esquece();
+            }
+            LiberaRegioes();
+        }
+    }
+
+private:
+    struct Regiao {
+        std::byte* inicio;
+        std::size_t tamanho;
+    };
+
+    // Each region as large as all before it together, so that few are needed, within the budget.
+    void NovaRegiao() {
+        std::size_t tamanho = std::clamp(total, kGraoDeRegiao, kMaiorRegiao);
+        const std::size_t orcamentoAtual = Orcamento();
+        const std::size_t sobra = orcamentoAtual > total ? orcamentoAtual - total : 0;
+        tamanho = std::min(tamanho, sobra / kGraoDeRegiao * kGraoDeRegiao);
+        if (tamanho == 0) {
+            throw std::bad_alloc();
+        }
+        auto* inicio = static_cast<std::byte*>(ReservaRegiao(tamanho));
+        if (inicio == nullptr) {
+            throw std::bad_alloc();
+        }
+        regioes.push_back({inicio, tamanho});
+        total += tamanho;
+        proxima = inicio;
+        fimDaRegiao = inicio + tamanho;
+    }
+
+    bool NadaEmUso() const {
+        return std::all_of(pools.begin(), pools.end(),
+                           [](const TPoolDeBlocos* p) { return p->BlocosEmUso() == 0; });
+    }
+
+    void LiberaRegioes() {
+        for (const Regiao& regiao : regioes) {
+            LiberaRegiao(regiao.inicio, regiao.tamanho);
+        }
+        regioes.clear();
+        total = 0;
+        proxima = fimDaRegiao = nullptr;
+    }
+
+    std::vector<Regiao> regioes;
+    std::vector<TPoolDeBlocos*> pools;
+    std::byte* proxima = nullptr;
+    std::byte* fimDaRegiao = nullptr;
+    std::size_t total = 0;
+    std::optional<std::size_t> orcamento;  // read from the system when first needed, unless set
+};
 
 namespace {
 
-constexpr std::size_t kMaxBlocosPorTrecho = 64 * 1024;
+TRegioesDosPools& Regioes() {
+    static TRegioesDosPools regioes;
+    return regioes;
+}
+
+// Memcheck answers this request, and nothing else does: callgrind and a native run see false.
+bool SobMemcheck() {
+    char lido = 0;
+    char bits = 0;
+    return VALGRIND_GET_VBITS(&lido, &bits, 1) == 1;
+}
 
 }  // namespace
 
+const bool TPoolDeBlocos::sobMemcheck = SobMemcheck();
+
 TPoolDeBlocos::~TPoolDeBlocos() {
-    if (emUso != 0) {
-        for (auto& trecho : trechos) {
-            (void)trecho.release();  // left for the leak checker to find
-        }
+    if (registrado) {
+        Regioes().Desregistra(*this);
     }
 }
 
-void TPoolDeBlocos::NovoTrecho() {
-    auto trecho = std::make_unique_for_overwrite<std::byte[]>(tamanho * blocosPorTrecho);
-    // Threaded back to front, so that blocks are handed out in address order.
-    for (std::size_t i = blocosPorTrecho; i-- > 0;) {
-        livres = new (trecho.get() + i * tamanho) Livre{livres};
+void* TPoolDeBlocos::ReservaDevagar() {
+    Livre*& lista = sobMemcheck ? livresAnunciados : livres;
+    if (lista == nullptr) {
+        if (restoDaFatia == fimDaFatia) {
+            restoDaFatia = Regioes().Fatia(*this);
+            fimDaFatia = restoDaFatia + kFatia / tamanho * tamanho;
+            TRAVESSIA_ENVENENA(restoDaFatia, kFatia);
+            VALGRIND_MAKE_MEM_NOACCESS(restoDaFatia, kFatia);
+        }
+        // A few hundred blocks of the slice at a time, threaded back to front so that they are handed
+        // out in address order: a search that needs few blocks does not pay for the whole slice.
+        std::byte* fim = std::min(fimDaFatia, restoDaFatia + kBlocosPorVez * tamanho);
+        const auto bytes = static_cast<std::size_t>(fim - restoDaFatia);
+        TRAVESSIA_DESENVENENA(restoDaFatia, bytes);
+        VALGRIND_MAKE_MEM_UNDEFINED(restoDaFatia, bytes);
+        for (std::byte* bloco = fim; bloco != restoDaFatia;) {
+            bloco -= tamanho;
+            lista = new (bloco) Livre{lista};
+        }
+        TRAVESSIA_ENVENENA(restoDaFatia, bytes);
+        VALGRIND_MAKE_MEM_NOACCESS(restoDaFatia, bytes);
+        restoDaFatia = fim;
     }
-    trechos.push_back(std::move(trecho));
-    blocosPorTrecho = std::min(blocosPorTrecho * 2, kMaxBlocosPorTrecho);
+    Livre* bloco = lista;
+    TRAVESSIA_DESENVENENA(bloco, tamanho);
+    VALGRIND_MAKE_MEM_DEFINED(bloco, sizeof(Livre));
+    lista = bloco->proximo;
+    ++emUso;
+    VALGRIND_MALLOCLIKE_BLOCK(bloco, tamanho, 0, 0);
+    return bloco;
+}
+
+void TPoolDeBlocos::DevolveAnunciada(void* bloco) noexcept {
+    VALGRIND_FREELIKE_BLOCK(bloco, 0);
+    VALGRIND_MAKE_MEM_UNDEFINED(bloco, sizeof(Livre));
+    livresAnunciados = new (bloco) Livre{livresAnunciados};
+    VALGRIND_MAKE_MEM_NOACCESS(bloco, tamanho);
+    --emUso;
+}
+
+std::size_t OrcamentoDeMemoria() {
+    return Regioes().Orcamento();
+}
+
+void DefineOrcamentoDeMemoria(std::size_t bytes) {
+    Regioes().DefineOrcamento(bytes);
+}
+
+std::size_t MemoriaDosPools() {
+    return Regioes().Total();
+}
+
+void DevolveMemoriaOciosa() {
+    Regioes().DevolveSeOciosa();
 }

@@ -4,23 +4,36 @@
 #include <cstddef>
 #include <memory>
 #include <new>
-#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define TRAVESSIA_POOL_DESLIGADO 1
+#define TRAVESSIA_ASAN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define TRAVESSIA_POOL_DESLIGADO 1
+#define TRAVESSIA_ASAN 1
 #endif
+#endif
+
+#ifdef TRAVESSIA_ASAN
+#include <sanitizer/asan_interface.h>
+#define TRAVESSIA_ENVENENA(endereco, tamanho) ASAN_POISON_MEMORY_REGION(endereco, tamanho)
+#define TRAVESSIA_DESENVENENA(endereco, tamanho) ASAN_UNPOISON_MEMORY_REGION(endereco, tamanho)
+#else
+#define TRAVESSIA_ENVENENA(endereco, tamanho) ((void)(endereco), (void)(tamanho))
+#define TRAVESSIA_DESENVENENA(endereco, tamanho) ((void)(endereco), (void)(tamanho))
 #endif
 
 // Fixed-size blocks for the many small, short-lived objects of a search: nodes and list cells. Freed
 // blocks are kept on a free list and handed out again, so a long session reuses the same memory and
-// an allocation costs a few instructions instead of a trip through malloc.
+// an allocation costs a few instructions instead of a trip through malloc. The blocks come in slices
+// from regions that every pool shares (pool.cpp), and the regions hold the searches to a memory
+// budget: past it, an allocation throws std::bad_alloc.
 //
-// One thread only, like the rest of the program. Built with AddressSanitizer, every block comes from
-// the global allocator instead, so the sanitizer sees each object's own lifetime. A pool that still
-// has blocks in use when the program ends keeps its chunks, so that a leak checker reports them.
+// The checkers see each block as an object of its own. Built with AddressSanitizer, a free block is
+// poisoned, so touching a released node is reported. Run under valgrind's memcheck, every block handed
+// out or back is announced with memcheck's client requests, so a leaked or reused node is reported with
+// the stack that allocated it.
+//
+// One thread only, like the rest of the program.
 class TPoolDeBlocos {
 public:
     constexpr explicit TPoolDeBlocos(std::size_t tamanhoDoBloco)
@@ -31,26 +44,33 @@ public:
     TPoolDeBlocos& operator=(const TPoolDeBlocos&) = delete;
 
     void* Reserva() {
-        ++emUso;
-#ifdef TRAVESSIA_POOL_DESLIGADO
-        return ::operator new(tamanho);
-#else
-        if (livres == nullptr) {
-            NovoTrecho();
+        if (livres == nullptr) [[unlikely]] {
+            return ReservaDevagar();  // a new slice, or memcheck, which keeps this list empty
         }
         Livre* bloco = livres;
+        TRAVESSIA_DESENVENENA(bloco, tamanho);
         livres = bloco->proximo;
+        ++emUso;
         return bloco;
-#endif
     }
 
     void Devolve(void* bloco) noexcept {
-        --emUso;
-#ifdef TRAVESSIA_POOL_DESLIGADO
-        ::operator delete(bloco);
-#else
+        if (sobMemcheck) [[unlikely]] {
+            DevolveAnunciada(bloco);
+            return;
+        }
         livres = new (bloco) Livre{livres};
-#endif
+        TRAVESSIA_ENVENENA(bloco, tamanho);
+        --emUso;
+    }
+
+    std::size_t BlocosEmUso() const { return emUso; }
+    std::size_t TamanhoDoBloco() const { return tamanho; }
+
+    // Forgets every block: the regions they lie in are being given back, or the program is ending.
+    void Esquece() {
+        livres = livresAnunciados = nullptr;
+        restoDaFatia = fimDaFatia = nullptr;
     }
 
 private:
@@ -59,14 +79,22 @@ private:
     };
     static constexpr std::size_t kAlinhamento = alignof(std::max_align_t);
 
-    // Puts the blocks of a new chunk on the free list.
-    void NovoTrecho();
+    // Reserva when the free list is empty: the blocks of a new slice go on it. Under memcheck, which is
+    // told of every block handed out or back, the free blocks wait on a list of their own instead.
+    void* ReservaDevagar();
+    void DevolveAnunciada(void* bloco) noexcept;
+
+    static const bool sobMemcheck;
 
     std::size_t tamanho;
-    std::size_t blocosPorTrecho = 256;
     Livre* livres = nullptr;
+    Livre* livresAnunciados = nullptr;
+    std::byte* restoDaFatia = nullptr;  // the part of the newest slice not yet on a free list
+    std::byte* fimDaFatia = nullptr;
     std::size_t emUso = 0;
-    std::vector<std::unique_ptr<std::byte[]>> trechos;
+    bool registrado = false;  // known to the regions, which ask every pool whether it is idle
+
+    friend class TRegioesDosPools;
 };
 
 // The pool for blocks of `Tamanho` bytes, shared by everything of that size. Constant-initialised, so
@@ -100,3 +128,15 @@ struct TAlocadorDePool {
 
     friend bool operator==(const TAlocadorDePool&, const TAlocadorDePool&) { return true; }
 };
+
+// The most bytes of memory the pools may take from the system, all together. Read from the system
+// (half the physical memory, or less where the process is held to less) unless set.
+std::size_t OrcamentoDeMemoria();
+void DefineOrcamentoDeMemoria(std::size_t bytes);
+
+// The bytes the pools hold now, in use or free.
+std::size_t MemoriaDosPools();
+
+// Gives the pools' memory back to the system when no block of any pool is in use, as after a search
+// that ran out of memory.
+void DevolveMemoriaOciosa();

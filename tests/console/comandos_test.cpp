@@ -3,6 +3,9 @@
 #include <sstream>
 
 #include "console/comandos.h"
+#include "console/estrategias.h"
+#include "console/execucao.h"
+#include "model/pool.h"
 
 namespace {
 
@@ -62,4 +65,75 @@ TEST(ExecutaComandos, TenThousandCommandsInOneSession) {
     EXPECT_EQ(Ocorrencias(saida, kTituloLimitada), 2000u);
     EXPECT_EQ(Ocorrencias(saida, "Comandos:"), 2001u);
     EXPECT_EQ(Ocorrencias(saida, "Digite a Opcao"), 8001u);
+}
+
+namespace {
+
+// Holds the searches to a small memory budget for the length of a test.
+class OrcamentoPequeno {
+public:
+    explicit OrcamentoPequeno(std::size_t bytes) : anterior(OrcamentoDeMemoria()) {
+        DevolveMemoriaOciosa();
+        DefineOrcamentoDeMemoria(bytes);
+    }
+    ~OrcamentoPequeno() { DefineOrcamentoDeMemoria(anterior); }
+    OrcamentoPequeno(const OrcamentoPequeno&) = delete;
+    OrcamentoPequeno& operator=(const OrcamentoPequeno&) = delete;
+
+private:
+    std::size_t anterior;
+};
+
+constexpr std::size_t kQuatroMiB = std::size_t{4} << 20;
+
+}  // namespace
+
+TEST(ExecutaComandos, ASearchPastTheMemoryBudgetIsStoppedAndTheSessionGoesOn) {
+    const OrcamentoPequeno orcamento(kQuatroMiB);
+    const std::string saida = Sessao("B 2147483647\nA\nl\nS\n");
+
+    const std::string tracos = "------------------------------------------------------- ";
+    const std::string bloco = "\n" + tracos + "\n" + kTituloLimitada + "\n" + tracos +
+                              "\nMemoria insuficiente: a busca foi interrompida.\n\n" + tracos +
+                              "\n\n\nDigite a Opcao (S:Sair, M:Menu): ";
+    const std::size_t fimDoMenu = saida.find("Digite a Opcao: ") + std::string("Digite a Opcao: ").size();
+    EXPECT_EQ(saida.substr(fimDoMenu, bloco.size()), bloco);
+    // A*'s report follows whole, and breadth-first fits in four MiB too.
+    const std::string inicioAEstrela = "\n" + tracos + "\n----------------- Resultado Busca A* ";
+    EXPECT_EQ(saida.substr(fimDoMenu + bloco.size(), inicioAEstrela.size()), inicioAEstrela);
+    EXPECT_NE(saida.find("Nos Visitados                        : 18\n"), std::string::npos);
+    EXPECT_NE(saida.find("Nos Visitados                        : 11878\n"), std::string::npos);
+    EXPECT_EQ(Ocorrencias(saida, "Memoria insuficiente"), 1u);
+}
+
+TEST(ExecutaBusca, RunOutOfMemoryLeavesNoNodeAndGivesTheMemoryBack) {
+    struct Caso {
+        char letra;
+        int limite;
+        std::size_t orcamento;
+        bool esgota;
+    };
+    constexpr std::size_t kDoisMiB = std::size_t{2} << 20;
+    const Caso casos[] = {
+        {'B', 2147483647, kQuatroMiB, true}, {'B', 2147483647, kDoisMiB, true},
+        {'B', 2147483647, 0, true},  // not even one region
+        {'L', 0, kDoisMiB, false},   // breadth-first holds about 27,000 nodes at most: it fits
+        {'P', 0, kDoisMiB, false},           {'I', 0, kDoisMiB, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(1, caso.letra) + " " + std::to_string(caso.limite));
+        const OrcamentoPequeno orcamento(caso.orcamento);
+        TCorrida corrida;
+        corrida.limite = caso.limite;
+        const TEstrategia& estrategia = *EstrategiaDaLetra(caso.letra);
+        if (caso.esgota) {
+            EXPECT_THROW(ExecutaBusca(estrategia, corrida), std::bad_alloc);
+            EXPECT_TRUE(corrida.solucao.empty());
+            DevolveMemoriaOciosa();
+            EXPECT_EQ(MemoriaDosPools(), 0u) << "every node and list cell of the run was released";
+        } else {
+            ExecutaBusca(estrategia, corrida);
+            EXPECT_LE(MemoriaDosPools(), caso.orcamento);
+        }
+    }
 }

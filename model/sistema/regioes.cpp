@@ -1,0 +1,90 @@
+#include <new>
+
+#include "model/sistema/memoria.h"
+
+// AddressSanitizer's leak checker sees only what the global allocator hands out, so a sanitized build
+// takes its regions from there, like the systems without a region call of their own.
+#if defined(__SANITIZE_ADDRESS__)
+#define TRAVESSIA_REGIOES_PORTAVEIS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TRAVESSIA_REGIOES_PORTAVEIS 1
+#endif
+#endif
+
+#if defined(TRAVESSIA_REGIOES_PORTAVEIS) || !(defined(__linux__) || defined(_WIN32))
+
+namespace {
+
+constexpr std::align_val_t kAlinhamentoPortavel{4096};
+
+}  // namespace
+
+void* ReservaRegiao(std::size_t tamanho) {
+    return ::operator new(tamanho, kAlinhamentoPortavel, std::nothrow);
+}
+
+void LiberaRegiao(void* regiao, std::size_t) {
+    ::operator delete(regiao, kAlinhamentoPortavel);
+}
+
+#elif defined(__linux__)
+
+#include <sys/mman.h>
+
+#include <cstdint>
+
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
+// A fresh page costs a fault on its first touch, and faults are dear on virtual machines. Mapped on a
+// huge-page boundary and advised for huge pages, the region is faulted in whole, 2 MiB at a time, by
+// one call; where that call is missing (kernels before 5.14) or huge pages are not granted, the pages
+// are still filled in by the kernel without a fault each.
+void* ReservaRegiao(std::size_t tamanho) {
+    const std::size_t comFolga = tamanho + kGraoDeRegiao;
+    void* mapeado = mmap(nullptr, comFolga, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapeado == MAP_FAILED) {
+        return nullptr;
+    }
+    auto* inicio = static_cast<std::byte*>(mapeado);
+    const auto endereco = reinterpret_cast<std::uintptr_t>(inicio);
+    const std::size_t antes = (kGraoDeRegiao - endereco % kGraoDeRegiao) % kGraoDeRegiao;
+    std::byte* regiao = inicio + antes;
+    if (antes > 0) {
+        munmap(inicio, antes);
+    }
+    munmap(regiao + tamanho, comFolga - antes - tamanho);
+
+    madvise(regiao, tamanho, MADV_HUGEPAGE);
+    if (madvise(regiao, tamanho, MADV_POPULATE_WRITE) != 0) {
+        // No populate call: map the region again, filled in by mmap itself (without huge pages).
+        void* cheio = mmap(regiao, tamanho, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED | MAP_POPULATE, -1, 0);
+        if (cheio == MAP_FAILED) {
+            munmap(regiao, tamanho);
+            return nullptr;
+        }
+    }
+    return regiao;
+}
+
+void LiberaRegiao(void* regiao, std::size_t tamanho) {
+    munmap(regiao, tamanho);
+}
+
+#elif defined(_WIN32)
+
+#include <windows.h>
+
+// Committed at once: Windows backs committed pages with its page file, and zeroes them on first touch.
+void* ReservaRegiao(std::size_t tamanho) {
+    return VirtualAlloc(nullptr, tamanho, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
+void LiberaRegiao(void* regiao, std::size_t) {
+    VirtualFree(regiao, 0, MEM_RELEASE);
+}
+
+#endif

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <new>
+#include <set>
+#include <vector>
+
+#include "model/pool.h"
+
+namespace {
+
+// A pool of its own, with blocks of an odd size, so that the program's pools are left alone.
+class PoolTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (void* bloco : reservados) {
+            pool.Devolve(bloco);
+        }
+        EXPECT_EQ(pool.BlocosEmUso(), 0u);
+    }
+
+    void* Reserva() { return reservados.emplace_back(pool.Reserva()); }
+
+    TPoolDeBlocos pool{40};
+    std::vector<void*> reservados;
+};
+
+}  // namespace
+
+TEST_F(PoolTest, BlocksAreDistinctAlignedAndDoNotOverlap) {
+    EXPECT_EQ(pool.TamanhoDoBloco() % alignof(std::max_align_t), 0u);
+    EXPECT_GE(pool.TamanhoDoBloco(), 40u);
+    // Enough blocks to need several slices of the shared regions.
+    std::set<std::uintptr_t> enderecos;
+    for (int i = 0; i < 5000; ++i) {
+        const auto endereco = reinterpret_cast<std::uintptr_t>(Reserva());
+        EXPECT_EQ(endereco % alignof(std::max_align_t), 0u);
+        enderecos.insert(endereco);
+    }
+    ASSERT_EQ(enderecos.size(), 5000u);
+    EXPECT_EQ(pool.BlocosEmUso(), 5000u);
+    for (auto it = enderecos.begin(); std::next(it) != enderecos.end(); ++it) {
+        ASSERT_GE(*std::next(it) - *it, pool.TamanhoDoBloco()) << "blocks overlap";
+    }
+    // Every block can hold its whole size.
+    for (void* bloco : reservados) {
+        std::fill_n(static_cast<unsigned char*>(bloco), 40, 0xAB);
+    }
+}
+
+TEST_F(PoolTest, AReleasedBlockIsHandedOutAgain) {
+    void* primeiro = Reserva();
+    Reserva();
+    pool.Devolve(primeiro);
+    reservados.erase(reservados.begin());
+    EXPECT_EQ(Reserva(), primeiro);
+    EXPECT_EQ(pool.BlocosEmUso(), 2u);
+}
+
+TEST_F(PoolTest, PastTheBudgetAnAllocationFailsAndIdleMemoryGoesBack) {
+    const std::size_t orcamento = OrcamentoDeMemoria();
+    DefineOrcamentoDeMemoria(MemoriaDosPools() + (std::size_t{4} << 20));
+    bool esgotou = false;
+    try {
+        for (int i = 0; i < 1000000; ++i) {
+            Reserva();
+        }
+    } catch (const std::bad_alloc&) {
+        esgotou = true;
+    }
+    EXPECT_TRUE(esgotou);
+    EXPECT_LE(MemoriaDosPools(), OrcamentoDeMemoria());
+    DefineOrcamentoDeMemoria(orcamento);
+
+    DevolveMemoriaOciosa();
+    EXPECT_GT(MemoriaDosPools(), 0u) << "blocks are still in use: nothing may go back";
+    for (void* bloco : reservados) {
+        pool.Devolve(bloco);
+    }
+    reservados.clear();
+    DevolveMemoriaOciosa();
+    EXPECT_EQ(MemoriaDosPools(), 0u);
+    EXPECT_NE(Reserva(), nullptr) << "the pools start afresh";
+}
