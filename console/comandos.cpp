@@ -3,6 +3,7 @@
 #include <limits>
 #include <new>
 
+#include "console/escrita.h"
 #include "console/estrategias.h"
 #include "console/execucao.h"
 #include "console/menu.h"
@@ -41,11 +42,14 @@ void ExecutaERelata(const TEstrategia& estrategia, TCorrida& sessao, std::ostrea
 
 }  // namespace
 
-int ExecutaComandos(std::istream& entrada, std::ostream& saida) {
+int ExecutaComandos(std::istream& entrada, std::ostream& saida, std::ostream& erros) {
+    constexpr int kEscritaFalhou = 1;
     TCorrida sessao;
     MostraMenu(saida);
     char opcao = 0;
-    while (saida.flush(), entrada >> opcao) {
+    // Whatever was written is checked before the next command is read: output that cannot be written
+    // ends the session at once rather than running searches for nobody.
+    while (!EscritaFalhou(saida, erros, "travessia") && entrada >> opcao) {
         const char comando = Maiuscula(opcao);
         if (comando == kLetraSair) {
             return 0;
@@ -61,7 +65,7 @@ int ExecutaComandos(std::istream& entrada, std::ostream& saida) {
         if (estrategia->pedeLimite) {
             const Leitura leitura = LeLimite(entrada, sessao.limite);
             if (leitura == Leitura::FimDaEntrada) {
-                return 0;
+                break;
             }
             if (leitura == Leitura::Invalido) {
                 continue;
@@ -69,5 +73,5 @@ int ExecutaComandos(std::istream& entrada, std::ostream& saida) {
         }
         ExecutaERelata(*estrategia, sessao, saida);
     }
-    return 0;
+    return saida ? 0 : kEscritaFalhou;
 }

@@ -4,5 +4,6 @@
 #include <ostream>
 
 // The whole interactive session: prints the menu, then reads one-letter commands from `entrada` and
-// answers on `saida` until `S` or the end of the input. Returns the exit status, always 0.
-int ExecutaComandos(std::istream& entrada, std::ostream& saida);
+// answers on `saida` until `S` or the end of the input. Returns the exit status: 0, or 1 when `saida`
+// could not be written, which ends the session at once with a message on `erros`.
+int ExecutaComandos(std::istream& entrada, std::ostream& saida, std::ostream& erros);

@@ -3,5 +3,5 @@
 #include "console/comandos.h"
 
 int main() {
-    return ExecutaComandos(std::cin, std::cout);
+    return ExecutaComandos(std::cin, std::cout, std::cerr);
 }

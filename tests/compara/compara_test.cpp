@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "console/comandos.h"
+#include "model/pool.h"
 #include "tools/compara/compara.h"
 
 namespace {
@@ -42,7 +43,8 @@ struct Relatorio {
 Relatorio RelatorioDe(const std::string& comando) {
     std::istringstream in(comando + "\nS\n");
     std::ostringstream out;
-    ExecutaComandos(in, out);
+    std::ostringstream erros;
+    ExecutaComandos(in, out, erros);
     Relatorio relatorio;
     for (const std::string& linha : Divide(out.str(), '\n')) {
         if (linha.rfind("(", 0) == 0) {
@@ -168,4 +170,22 @@ TEST(TravessiaCompara, HelpGoesToStandardOutput) {
     EXPECT_EQ(execucao.status, 0);
     EXPECT_THAT(execucao.saida, ::testing::StartsWith("Uso: travessia-compara"));
     EXPECT_EQ(execucao.erros, "");
+}
+
+TEST(TravessiaCompara, AStrategyThatRunsOutOfMemoryIsSaidSoAndTheOthersStillRun) {
+    const std::size_t orcamento = OrcamentoDeMemoria();
+    DefineOrcamentoDeMemoria(std::size_t{4} << 20);
+    const Execucao tabela = Compara({"--csv", "--limite", "2147483647"});
+    const Execucao arvore = Compara({"--arvore", "B", "--limite", "2147483647"});
+    DefineOrcamentoDeMemoria(orcamento);
+
+    EXPECT_EQ(tabela.status, 0);
+    const std::vector<std::string> linhas = Divide(tabela.saida, '\n');
+    ASSERT_EQ(linhas.size(), 6u);
+    EXPECT_EQ(linhas[3], "limitada(2147483647),sem memoria,-,-,-,-,-,-,-,-,-");
+    EXPECT_EQ(Divide(linhas[4], ',')[4], "18537") << "iterative deepening runs after it";
+
+    EXPECT_EQ(arvore.status, 1);
+    EXPECT_EQ(arvore.saida, "");
+    EXPECT_EQ(arvore.erros, "travessia-compara: memoria insuficiente: a busca foi interrompida.\n");
 }

@@ -12,7 +12,9 @@ namespace {
 std::string Sessao(const std::string& entrada) {
     std::istringstream in(entrada);
     std::ostringstream out;
-    EXPECT_EQ(ExecutaComandos(in, out), 0);
+    std::ostringstream erros;
+    EXPECT_EQ(ExecutaComandos(in, out, erros), 0);
+    EXPECT_EQ(erros.str(), "");
     return out.str();
 }
 
@@ -135,5 +137,52 @@ TEST(ExecutaBusca, RunOutOfMemoryLeavesNoNodeAndGivesTheMemoryBack) {
             ExecutaBusca(estrategia, corrida);
             EXPECT_LE(MemoriaDosPools(), caso.orcamento);
         }
+    }
+}
+
+namespace {
+
+// Output that takes the first `aceitos` bytes, then fails like a full disk.
+class SaidaQueEnche : public std::streambuf {
+public:
+    explicit SaidaQueEnche(std::size_t aceitos) : aceitos(aceitos) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (c == traits_type::eof() || escritos == aceitos) {
+            return traits_type::eof();
+        }
+        ++escritos;
+        return c;
+    }
+
+private:
+    std::size_t aceitos;
+    std::size_t escritos = 0;
+};
+
+}  // namespace
+
+TEST(ExecutaComandos, OutputThatCannotBeWrittenEndsTheSessionAtOnceWithStatusOne) {
+    struct Caso {
+        std::size_t aceitos;
+        const char* resto;  // the input left unread
+    };
+    const Caso casos[] = {
+        {0, "L\nA\nS\n"},   // not even the menu
+        {300, "\nA\nS\n"},  // the menu, then L's report is lost: A is never read
+    };
+    for (const Caso& caso : casos) {
+        std::istringstream in("L\nA\nS\n");
+        SaidaQueEnche cheia(caso.aceitos);
+        std::ostream out(&cheia);
+        std::ostringstream erros;
+        EXPECT_EQ(ExecutaComandos(in, out, erros), 1) << caso.aceitos;
+        std::string resto;
+        std::getline(in, resto, '\0');
+        EXPECT_EQ(resto, caso.resto);
+        const std::string mensagem = erros.str();
+        EXPECT_EQ(mensagem.rfind("travessia: nao foi possivel escrever na saida padrao", 0), 0u) << mensagem;
+        EXPECT_EQ(std::count(mensagem.begin(), mensagem.end(), '\n'), 1);
     }
 }

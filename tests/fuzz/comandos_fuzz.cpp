@@ -8,27 +8,19 @@
 #include <string_view>
 
 #include "console/comandos.h"
+#include "model/pool.h"
 
 namespace {
 
-// Any input is a valid session, but a depth limit in the millions makes one run take seconds and a
-// limit in the billions more memory than the machine has. Every number in the input must stay small,
-// and so must the number of searches, so that each input runs in a blink.
-constexpr long kMaiorNumero = 40;
+// Any input is a valid session, and any int is a valid limit: a limit in the billions runs until the
+// memory budget stops it, so the budget is kept small for each input to run in a blink. So is the
+// number of searches.
+constexpr std::size_t kOrcamento = std::size_t{8} << 20;
 constexpr int kMaisBuscas = 16;
 
 bool SessaoCurta(std::string_view entrada) {
-    long numero = 0;
     int buscas = 0;
     for (const char c : entrada) {
-        if (c >= '0' && c <= '9') {
-            numero = numero * 10 + (c - '0');
-            if (numero > kMaiorNumero) {
-                return false;
-            }
-        } else {
-            numero = 0;
-        }
         if (std::string_view("LPBIAlpbia").find(c) != std::string_view::npos) {
             ++buscas;
         }
@@ -43,14 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (!SessaoCurta(entrada)) {
         return -1;  // not kept in the corpus
     }
+    DefineOrcamentoDeMemoria(kOrcamento);
     std::istringstream in(entrada);
     std::ostringstream out;
-    if (ExecutaComandos(in, out) != 0) {
+    std::ostringstream erros;
+    if (ExecutaComandos(in, out, erros) != 0 || !erros.str().empty()) {
         std::abort();
     }
     const std::string saida = out.str();
     if (saida.rfind("Comandos:\n", 0) != 0 || saida.find("(-") != std::string::npos) {
         std::abort();  // the menu comes first, and no path ever shows a negative count
+    }
+    if (MemoriaDosPools() > kOrcamento) {
+        std::abort();
     }
     return 0;
 }

@@ -1,12 +1,17 @@
 #include "tools/compara/compara.h"
 
+#include <new>
+
+#include "console/escrita.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/opcoes.h"
 #include "tools/compara/tabela.h"
 
 namespace {
 
+constexpr const char* kPrograma = "travessia-compara";
 constexpr int kRepeticoes = 5;
+constexpr int kFalhou = 1;
 
 constexpr const char* kAjuda =
     "Uso: travessia-compara [--csv] [--limite N]\n"
@@ -33,7 +38,7 @@ constexpr const char* kAjuda =
 int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros) {
     const TLeituraOpcoes leitura = LeOpcoes(argumentos);
     if (!leitura.opcoes) {
-        erros << "travessia-compara: " << leitura.erro << "\n"
+        erros << kPrograma << ": " << leitura.erro << "\n"
               << "Use 'travessia-compara --help' para ver as opcoes.\n"
               << std::flush;
         return 2;
@@ -42,11 +47,17 @@ int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& sai
     if (opcoes.ajuda) {
         saida << kAjuda << std::flush;
     } else if (opcoes.arvore) {
-        ImprimeArvore(saida, *opcoes.arvore, opcoes.limite, opcoes.profundidadeCorte, opcoes.semDescartes);
+        try {
+            ImprimeArvore(saida, *opcoes.arvore, opcoes.limite, opcoes.profundidadeCorte,
+                          opcoes.semDescartes);
+        } catch (const std::bad_alloc&) {
+            erros << kPrograma << ": memoria insuficiente: a busca foi interrompida." << std::endl;
+            return kFalhou;
+        }
     } else if (opcoes.csv) {
         ImprimeCsv(saida, ComparaEstrategias(opcoes.limite, kRepeticoes));
     } else {
         ImprimeTabela(saida, ComparaEstrategias(opcoes.limite, kRepeticoes));
     }
-    return 0;
+    return EscritaFalhou(saida, erros, kPrograma) ? kFalhou : 0;
 }

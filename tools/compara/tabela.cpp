@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <iomanip>
+#include <new>
 #include <sstream>
 
 #include "console/execucao.h"
+#include "model/pool.h"
 
 namespace {
 
@@ -21,7 +23,13 @@ double Mediana(std::vector<double> valores) {
 }
 
 std::vector<std::string> Campos(const TLinhaTabela& linha) {
-    const TResumo& r = linha.resumo;
+    if (!linha.resumo) {
+        std::vector<std::string> campos(kCabecalho.size(), "-");
+        campos[0] = linha.estrategia;
+        campos[1] = "sem memoria";
+        return campos;
+    }
+    const TResumo& r = *linha.resumo;
     std::ostringstream tempo;
     tempo << std::fixed << std::setprecision(3) << linha.tempoMs;
     return {
@@ -44,19 +52,25 @@ std::vector<std::string> Campos(const TLinhaTabela& linha) {
 std::vector<TLinhaTabela> ComparaEstrategias(int limite, int repeticoes) {
     std::vector<TLinhaTabela> linhas;
     for (const TEstrategia& estrategia : Estrategias()) {
-        TCorrida corrida;
-        corrida.limite = limite;
-        std::vector<double> tempos;
-        for (int i = 0; i < std::max(repeticoes, 1); ++i) {
-            const auto inicio = std::chrono::steady_clock::now();
-            ExecutaBusca(estrategia, corrida);
-            const std::chrono::duration<double, std::milli> duracao =
-                std::chrono::steady_clock::now() - inicio;
-            tempos.push_back(duracao.count());
-        }
         std::string nome = estrategia.nome;
         if (estrategia.pedeLimite) {
             nome += "(" + std::to_string(limite) + ")";
+        }
+        TCorrida corrida;
+        corrida.limite = limite;
+        std::vector<double> tempos;
+        try {
+            for (int i = 0; i < std::max(repeticoes, 1); ++i) {
+                const auto inicio = std::chrono::steady_clock::now();
+                ExecutaBusca(estrategia, corrida);
+                const std::chrono::duration<double, std::milli> duracao =
+                    std::chrono::steady_clock::now() - inicio;
+                tempos.push_back(duracao.count());
+            }
+        } catch (const std::bad_alloc&) {
+            DevolveMemoriaOciosa();
+            linhas.push_back({nome, std::nullopt, 0});
+            continue;
         }
         linhas.push_back({nome, ResumeCorrida(estrategia, corrida), Mediana(tempos)});
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,12 +10,13 @@
 // One strategy's row: the figures its report prints, and its time.
 struct TLinhaTabela {
     std::string estrategia;
-    TResumo resumo;
-    double tempoMs;  // median of several runs, wall clock
+    std::optional<TResumo> resumo;  // nothing when the run ran out of memory
+    double tempoMs;                 // median of several runs, wall clock
 };
 
 // Runs the five strategies in menu order (the depth-limited one with `limite`), each `repeticoes`
-// times, and returns their rows.
+// times, and returns their rows. A strategy that runs out of memory is run once and gets a row that
+// says so.
 std::vector<TLinhaTabela> ComparaEstrategias(int limite, int repeticoes);
 
 void ImprimeTabela(std::ostream& saida, const std::vector<TLinhaTabela>& linhas);
