@@ -20,6 +20,9 @@
 constexpr std::size_t kFatia = std::size_t{64} << 10;
 // And puts this many of them on its free list at a time.
 constexpr std::size_t kBlocosPorVez = 256;
+// One huge page, the cheapest memory to touch: faulted in at once for about 0.15 ms, where the same
+// pages one by one cost about 1 ms a MiB. Breadth-first search fits in it.
+constexpr std::size_t kPrimeiraRegiao = kGraoDeRegiao;
 // The regions grow with what the pools hold, each at most this large.
 constexpr std::size_t kMaiorRegiao = std::size_t{64} << 20;
 
@@ -85,12 +88,15 @@ private:
         std::size_t tamanho;
     };
 
-    // Each region as large as all before it together, so that few are needed, within the budget.
+    // Each region after the first is as large as all before it together, in whole huge pages, so that
+    // few are needed. None goes past the budget.
     void NovaRegiao() {
-        std::size_t tamanho = std::clamp(total, kGraoDeRegiao, kMaiorRegiao);
+        std::size_t tamanho =
+            total == 0 ? kPrimeiraRegiao
+                       : std::clamp(total, kGraoDeRegiao, kMaiorRegiao) / kGraoDeRegiao * kGraoDeRegiao;
         const std::size_t orcamentoAtual = Orcamento();
         const std::size_t sobra = orcamentoAtual > total ? orcamentoAtual - total : 0;
-        tamanho = std::min(tamanho, sobra / kGraoDeRegiao * kGraoDeRegiao);
+        tamanho = std::min(tamanho, sobra / kFatia * kFatia);
         if (tamanho == 0) {
             throw std::bad_alloc();
         }

@@ -5,12 +5,13 @@
 // What the node pools ask of the operating system. Each concern is one source file, the only place
 // that knows the platform: regioes.cpp (memory regions) and orcamento.cpp (how much memory to use).
 
-// Regions are sized in multiples of this, the size of a huge page where the system has them.
+// The size of a huge page where the system has them.
 inline constexpr std::size_t kGraoDeRegiao = std::size_t{2} << 20;
 
-// A region of `tamanho` bytes (a multiple of kGraoDeRegiao), readable and writable, its pages ready so
-// that the first touch is cheap. Aligned to a page at least; where the system has huge pages, to
-// kGraoDeRegiao, so that the region is made of them. Null when the system has no memory to give.
+// A region of `tamanho` bytes (a multiple of 64 KiB), readable and writable, its pages ready so that
+// the first touch is cheap, aligned to a page at least. Where the system has huge pages, a region whose
+// size is a multiple of kGraoDeRegiao is aligned to it and made of them. Null when the system has no
+// memory to give.
 void* ReservaRegiao(std::size_t tamanho);
 
 // Gives a region of ReservaRegiao back.

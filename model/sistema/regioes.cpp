@@ -38,13 +38,19 @@ void LiberaRegiao(void* regiao, std::size_t) {
 #define MADV_POPULATE_WRITE 23
 #endif
 
-// A fresh page costs a fault on its first touch, and faults are dear on virtual machines. Mapped on a
-// huge-page boundary and advised for huge pages, the region is faulted in whole, 2 MiB at a time, by
-// one call; where that call is missing (kernels before 5.14) or huge pages are not granted, the pages
-// are still filled in by the kernel without a fault each.
+// A fresh page costs a fault on its first touch, and faults are dear on virtual machines. A small
+// region is filled in by mmap itself. A large one is mapped on a huge-page boundary, advised for huge
+// pages and faulted in whole, 2 MiB at a time, by one call; where that call is missing (kernels before
+// 5.14), it is mapped again, filled in by mmap.
 void* ReservaRegiao(std::size_t tamanho) {
+    constexpr int kProtecao = PROT_READ | PROT_WRITE;
+    constexpr int kAnonima = MAP_PRIVATE | MAP_ANONYMOUS;
+    if (tamanho % kGraoDeRegiao != 0) {
+        void* regiao = mmap(nullptr, tamanho, kProtecao, kAnonima | MAP_POPULATE, -1, 0);
+        return regiao == MAP_FAILED ? nullptr : regiao;
+    }
     const std::size_t comFolga = tamanho + kGraoDeRegiao;
-    void* mapeado = mmap(nullptr, comFolga, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* mapeado = mmap(nullptr, comFolga, kProtecao, kAnonima, -1, 0);
     if (mapeado == MAP_FAILED) {
         return nullptr;
     }
@@ -58,14 +64,10 @@ void* ReservaRegiao(std::size_t tamanho) {
     munmap(regiao + tamanho, comFolga - antes - tamanho);
 
     madvise(regiao, tamanho, MADV_HUGEPAGE);
-    if (madvise(regiao, tamanho, MADV_POPULATE_WRITE) != 0) {
-        // No populate call: map the region again, filled in by mmap itself (without huge pages).
-        void* cheio = mmap(regiao, tamanho, PROT_READ | PROT_WRITE,
-                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED | MAP_POPULATE, -1, 0);
-        if (cheio == MAP_FAILED) {
-            munmap(regiao, tamanho);
-            return nullptr;
-        }
+    if (madvise(regiao, tamanho, MADV_POPULATE_WRITE) != 0 &&
+        mmap(regiao, tamanho, kProtecao, kAnonima | MAP_FIXED | MAP_POPULATE, -1, 0) == MAP_FAILED) {
+        munmap(regiao, tamanho);
+        return nullptr;
     }
     return regiao;
 }
