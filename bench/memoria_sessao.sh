@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A long session must not grow: the peak resident size of a session of 1000 breadth-first searches
-# stays within 2 MiB of a session with one. Run from a built tree:
+# stays within 2 MiB of a session with one, and a session with one stays within 16 MiB. Run from a
+# built tree:
 #   bash bench/memoria_sessao.sh [path/to/travessia]
 set -euo pipefail
 programa=${1:-build/travessia}
@@ -19,5 +20,9 @@ mil=$(pico_kib 1000)
 echo "peak resident size: 1 L = ${uma} KiB, 1000 L = ${mil} KiB, growth = $((mil - uma)) KiB"
 if ((mil - uma > 2048)); then
     echo "a long session grows by more than 2 MiB" >&2
+    exit 1
+fi
+if ((uma > 16384)); then
+    echo "one breadth-first search needs more than 16 MiB" >&2
     exit 1
 fi
