@@ -8,7 +8,7 @@
 #if __has_include(<valgrind/memcheck.h>)
 #include <valgrind/memcheck.h>
 #else
-#define VALGRIND_GET_VBITS(a, b, n) 0
+#define VALGRIND_GET_VBITS(a, b, n) ((void)(a), (void)(b), 0)
 #define VALGRIND_MALLOCLIKE_BLOCK(a, n, r, z)
 #define VALGRIND_FREELIKE_BLOCK(a, r)
 #define VALGRIND_MAKE_MEM_DEFINED(a, n)

@@ -7,13 +7,13 @@ namespace {
 
 // What is left of a limit once the program's own use is taken off, less a quarter for everything
 // that is not a node: stream buffers, and the path a report collects before printing it.
-std::size_t SobraDe(std::uint64_t limite, std::uint64_t emUso) {
+[[maybe_unused]] std::size_t SobraDe(std::uint64_t limite, std::uint64_t emUso) {
     return limite > emUso ? static_cast<std::size_t>((limite - emUso) / 4 * 3) : 0;
 }
 
 }  // namespace
 
-#if defined(__linux__)
+#if defined(__linux__) && !defined(TRAVESSIA_PORTAVEL)
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -61,8 +61,11 @@ std::size_t OrcamentoDoSistema() {
     return orcamento;
 }
 
-#elif defined(_WIN32)
+#elif defined(_WIN32) && !defined(TRAVESSIA_PORTAVEL)
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 std::size_t OrcamentoDoSistema() {

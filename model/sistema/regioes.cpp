@@ -3,8 +3,11 @@
 #include "model/sistema/memoria.h"
 
 // AddressSanitizer's leak checker sees only what the global allocator hands out, so a sanitized build
-// takes its regions from there, like the systems without a region call of their own.
-#if defined(__SANITIZE_ADDRESS__)
+// takes its regions from there, like the systems without a region call of their own and the builds
+// that ask for the portable way (TRAVESSIA_PORTAVEL).
+#if defined(TRAVESSIA_PORTAVEL)
+#define TRAVESSIA_REGIOES_PORTAVEIS 1
+#elif defined(__SANITIZE_ADDRESS__)
 #define TRAVESSIA_REGIOES_PORTAVEIS 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -78,6 +81,9 @@ void LiberaRegiao(void* regiao, std::size_t tamanho) {
 
 #elif defined(_WIN32)
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 // Committed at once: Windows backs committed pages with its page file, and zeroes them on first touch.
