@@ -35,9 +35,13 @@ void ImprimeCaminho(std::ostream& saida, const TNo* no) {
     }
 }
 
-std::string MemoriaUtilizada(std::uint32_t nos) {
+std::uint64_t BytesDosNos(std::uint32_t nos) {
     constexpr std::uint64_t kBytesPorNo = 24;
-    const std::uint64_t bytes = nos * kBytesPorNo;
+    return nos * kBytesPorNo;
+}
+
+std::string MemoriaUtilizada(std::uint32_t nos) {
+    const std::uint64_t bytes = BytesDosNos(nos);
     if (bytes > 1024) {
         return std::to_string(bytes >> 10) + kUnidadeKB;
     }

@@ -10,6 +10,9 @@
 // The path from the root to `no`, one "(m, c, b)" line per node, the root first. Nothing for null.
 void ImprimeCaminho(std::ostream& saida, const TNo* no);
 
+// The memory a node count stands for, at 24 bytes per node.
+std::uint64_t BytesDosNos(std::uint32_t nos);
+
 // A node count as memory at 24 bytes per node: "1008 Bytes" up to 1024 bytes, whole kilobytes
 // rounded down above ("1 KB").
 std::string MemoriaUtilizada(std::uint32_t nos);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "console/comandos.h"
+#include "console/relatorio.h"
 #include "model/pool.h"
 #include "tools/compara/compara.h"
 
@@ -66,7 +67,7 @@ TEST(TravessiaCompara, CsvRowsCarryTheFiguresOfTheInteractiveReports) {
         ASSERT_EQ(linhas.size(), 6u);
         EXPECT_EQ(linhas[0],
                   "estrategia,solucao,profundidade,caminho,visitados,gerados,max_nos_memoria,nos_na_arvore,"
-                  "memoria_maxima,memoria_solucao,tempo_ms");
+                  "memoria_maxima_bytes,memoria_solucao_bytes,tempo_ms");
 
         const std::string comandos[] = {"L", "P", "B " + std::to_string(limite), "I", "A"};
         for (std::size_t i = 0; i < 5; ++i) {
@@ -83,8 +84,14 @@ TEST(TravessiaCompara, CsvRowsCarryTheFiguresOfTheInteractiveReports) {
             EXPECT_EQ(campos[5], valor("Nos Gerados                          "));
             EXPECT_EQ(campos[6], valor("Num. Max. de Nos em Memoria          "));
             EXPECT_EQ(campos[7], valor("Num. Nos na Arvore ao Achar a Solucao"));
-            EXPECT_EQ(campos[8], valor("Memoria Maxima Utilizada             "));
-            EXPECT_EQ(campos[9], valor("Memoria Utilizada Pela Solucao       "));
+            // Plain bytes, 24 a node, that the report shows in its own units.
+            for (const auto& [coluna, rotulo] : {std::pair{8, "Memoria Maxima Utilizada             "},
+                                                 std::pair{9, "Memoria Utilizada Pela Solucao       "}}) {
+                ASSERT_THAT(campos[coluna], ::testing::MatchesRegex("[0-9]+"));
+                const auto bytes = std::stoull(campos[coluna]);
+                EXPECT_EQ(bytes % 24, 0u);
+                EXPECT_EQ(MemoriaUtilizada(static_cast<std::uint32_t>(bytes / 24)), valor(rotulo));
+            }
             EXPECT_THAT(campos[10], ::testing::MatchesRegex("[0-9]+\\.[0-9][0-9][0-9]"));
         }
         EXPECT_EQ(Divide(linhas[3], ',')[0], "limitada(" + std::to_string(limite) + ")");
@@ -151,8 +158,18 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--limite"}, "falta o valor de --limite"},
         {{"--arvore", "X"}, "estrategia invalida para --arvore: 'X'"},
         {{"--arvore", "A", "--profundidade", "-1"}, "numero invalido para --profundidade: '-1'"},
-        {{"--arvore", "A", "--csv"}, "--csv vale para a tabela"},
-        {{"--sem-descartes"}, "--profundidade e --sem-descartes valem apenas com --arvore"},
+        {{"--arvore", "A", "--csv"}, "--csv vale para a tabela e a curva, nao para --arvore"},
+        {{"--arvore", "A", "--limite", "3"}, "--limite nao se aplica a --arvore A"},
+        {{"--arvore", "p", "--limite=-1"}, "--limite nao se aplica a --arvore P"},
+        {{"--forca"}, "--profundidade, --sem-descartes e --forca valem apenas com --arvore"},
+        {{"--de", "3"}, "--de e --ate valem apenas com --curva"},
+        {{"--curva", "--limite", "5"}, "--limite nao se aplica a --curva"},
+        {{"--curva", "--de", "5", "--ate", "2"}, "a curva vai de um limite --de >= 0"},
+        {{"--curva", "--de", "-1"}, "a curva vai de um limite --de >= 0"},
+        {{"--curva", "--ate", "10000"}, "a curva tem no maximo 10000 linhas"},
+        {{"--curva", "--arvore", "B"}, "--arvore e --curva nao vao juntas"},
+        {{"--ate", "x"}, "numero invalido para --ate: 'x'"},
+        {{"--sem-descartes"}, "--profundidade, --sem-descartes e --forca valem apenas com --arvore"},
         {{"--csv=sim"}, "--csv nao leva valor"},
     };
     for (const Caso& caso : casos) {
@@ -188,4 +205,85 @@ TEST(TravessiaCompara, AStrategyThatRunsOutOfMemoryIsSaidSoAndTheOthersStillRun)
     EXPECT_EQ(arvore.status, 1);
     EXPECT_EQ(arvore.saida, "");
     EXPECT_EQ(arvore.erros, "travessia-compara: memoria insuficiente: a busca foi interrompida.\n");
+}
+
+TEST(TravessiaCompara, TreesTooLargeToDrawAreRefusedUnlessCutOrForced) {
+    const Execucao largura = Compara({"--arvore", "L"});
+    EXPECT_EQ(largura.status, 2);
+    EXPECT_EQ(largura.saida, "");
+    EXPECT_THAT(largura.erros, ::testing::HasSubstr("59386 nos"));
+    EXPECT_THAT(largura.erros, ::testing::HasSubstr("--profundidade"));
+
+    EXPECT_EQ(Compara({"--arvore", "B", "--limite", "11"}).status, 2);
+    EXPECT_EQ(Compara({"--arvore", "I", "--profundidade", "6"}).status, 0);
+    EXPECT_EQ(Compara({"--arvore", "L", "--profundidade", "5"}).status, 0);
+    const Execucao forcada = Compara({"--arvore", "B", "--limite", "11", "--forca"});
+    EXPECT_EQ(forcada.status, 0);
+    EXPECT_GT(std::count(forcada.saida.begin(), forcada.saida.end(), '\n'), 3000);
+}
+
+TEST(TravessiaCompara, CutAtDepthZeroDrawsTheRootAloneMarkedAsCut) {
+    const Execucao execucao = Compara({"--arvore", "A", "--profundidade", "0"});
+    ASSERT_EQ(execucao.status, 0);
+    const std::regex no(R"(^  [nd]\d+ \[label=.*$)");
+    std::vector<std::string> nos;
+    for (const std::string& linha : Divide(execucao.saida, '\n')) {
+        if (std::regex_match(linha, no)) {
+            nos.push_back(linha);
+        }
+    }
+    ASSERT_EQ(nos.size(), 1u);
+    EXPECT_THAT(nos[0], ::testing::StartsWith("  n0 [label=\"(3, 3, 1)\\n#1\\nfilhos cortados\""));
+    EXPECT_THAT(nos[0], ::testing::HasSubstr("peripheries=2"));
+}
+
+TEST(TravessiaCompara, EveryTreeHasALegend) {
+    for (const std::vector<std::string>& argumentos : {std::vector<std::string>{"--arvore", "A"},
+                                                       {"--arvore", "P", "--sem-descartes"},
+                                                       {"--arvore", "L", "--profundidade", "2"}}) {
+        const Execucao execucao = Compara(argumentos);
+        EXPECT_THAT(execucao.saida,
+                    ::testing::HasSubstr("subgraph cluster_legenda {\n    label=\"Legenda\";"));
+        const bool comDescartes = argumentos[1] != "P";
+        EXPECT_EQ(execucao.saida.find("filho descartado") != std::string::npos, comDescartes);
+        EXPECT_EQ(execucao.saida.find("filhos cortados\\nabaixo") != std::string::npos,
+                  argumentos.size() == 4);
+    }
+}
+
+TEST(TravessiaCompara, CurveRowsAreTheDepthLimitedReportsAndIterativeTotals) {
+    const Execucao execucao = Compara({"--curva", "--csv"});
+    ASSERT_EQ(execucao.status, 0);
+    const std::vector<std::string> linhas = Divide(execucao.saida, '\n');
+    ASSERT_EQ(linhas.size(), 32u);
+    EXPECT_EQ(
+        linhas[0],
+        "limite,solucao,profundidade,visitados,gerados,max_nos_memoria,nos_na_arvore,visitados_iterativa,"
+        "gerados_iterativa");
+    for (const int limite : {0, 1, 10, 11, 12, 30}) {
+        SCOPED_TRACE("B " + std::to_string(limite));
+        const std::vector<std::string> campos = Divide(linhas[static_cast<std::size_t>(limite) + 1], ',');
+        ASSERT_EQ(campos.size(), 9u);
+        const Relatorio relatorio = RelatorioDe("B " + std::to_string(limite));
+        const auto valor = [&](const char* rotulo) { return relatorio.valores.at(rotulo); };
+        EXPECT_EQ(campos[0], std::to_string(limite));
+        EXPECT_EQ(campos[1], relatorio.caminho.empty() ? "nao" : "sim");
+        EXPECT_EQ(campos[2], valor("Profundidade da Solucao              "));
+        EXPECT_EQ(campos[3], valor("Nos Visitados                        "));
+        EXPECT_EQ(campos[4], valor("Nos Gerados                          "));
+        EXPECT_EQ(campos[5], valor("Num. Max. de Nos em Memoria          "));
+        EXPECT_EQ(campos[6], valor("Num. Nos na Arvore ao Achar a Solucao"));
+    }
+    // After the runs 1 to 11, iterative deepening's own totals.
+    const Relatorio iterativa = RelatorioDe("I");
+    const std::vector<std::string> onze = Divide(linhas[12], ',');
+    EXPECT_EQ(onze[7], iterativa.valores.at("Nos Visitados                        "));
+    EXPECT_EQ(onze[8], iterativa.valores.at("Nos Gerados                          "));
+    EXPECT_EQ(Divide(linhas[1], ',')[7], "0");
+
+    // A later start keeps the totals of the limits before it.
+    const Execucao parte = Compara({"--curva", "--csv", "--de", "11", "--ate", "11"});
+    EXPECT_EQ(Divide(parte.saida, '\n')[1], linhas[12]);
+    const Execucao alinhada = Compara({"--curva", "--ate", "3"});
+    EXPECT_EQ(Divide(alinhada.saida, '\n').size(), 5u);
 }

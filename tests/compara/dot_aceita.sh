@@ -7,6 +7,7 @@ command -v dot > /dev/null && command -v gc > /dev/null || { echo "Graphviz not 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 "$@" > "$tmp/arvore.dot"
+grep -q 'label="Legenda"' "$tmp/arvore.dot"
 nos=$(gc -n "$tmp/arvore.dot" | awk '{print $1}')
 echo "$nos nodes"
 ((nos > 0))

@@ -3,113 +3,146 @@
 #include <string>
 #include <vector>
 
-#include "console/execucao.h"
-#include "console/relatorio.h"
-#include "search/registro_busca.h"
+#include "tools/compara/busca_registrada.h"
 
 namespace {
 
-std::string Titulo(const TEstrategia& estrategia, const TCorrida& corrida) {
-    std::string titulo = estrategia.descricao;
-    if (estrategia.pedeLimite) {
-        titulo += " (limite " + std::to_string(corrida.limite) + ")";
-    } else if (estrategia.somaRodadas) {
-        titulo += " (ultima rodada, limite " + std::to_string(corrida.limiteDaUltimaRodada) + ")";
+constexpr const char* kEstiloCaminho = R"(style="rounded,filled,bold", fillcolor="#ffe08a", color="#b45f06")";
+constexpr const char* kEstiloDescartado = R"(style="rounded,dashed", color=gray60, fontcolor=gray45)";
+constexpr const char* kEstiloNaoTomado = "color=gray40";
+constexpr const char* kEstiloCortado = "peripheries=2";
+
+// The nodes the picture leaves out: deeper than the cut, or turned away when those are not wanted.
+std::vector<bool> Omitidos(const std::vector<TNoRegistrado>& nos, const TOpcoesCompara& opcoes) {
+    std::vector<bool> omitidos(nos.size());
+    for (std::size_t i = 0; i < nos.size(); ++i) {
+        omitidos[i] = (opcoes.profundidadeCorte && nos[i].profundidade > *opcoes.profundidadeCorte) ||
+                      (nos[i].descartado && opcoes.semDescartes);
     }
-    return titulo;
+    return omitidos;
 }
 
-const char* NomeDoDescarte(TDescarte motivo) {
-    switch (motivo) {
-        case TDescarte::Invalido:
-            return "invalido";
-        case TDescarte::AlemDoLimite:
-            return "alem do limite";
-        case TDescarte::Repetido:
-            return "repetido";
-        case TDescarte::Recusado:
-            break;
-    }
-    return "recusado";
-}
-
-std::string TextoDoEstado(TEstado e) {
-    return "(" + std::to_string(e.Missionarios()) + ", " + std::to_string(e.Canibais()) + ", " +
-           std::to_string(e.Barco()) + ")";
-}
-
-// Marks the record's nodes on the path from the root to `noFinal`.
-std::vector<bool> NoCaminho(const TRegistroBusca& registro, const TNo* noFinal) {
-    std::vector<bool> marcados(registro.Nos().size(), false);
-    for (const TNo* no = noFinal; no != nullptr; no = no->Pai()) {
-        if (const int indice = registro.IndiceDe(no); indice >= 0) {
-            marcados[static_cast<std::size_t>(indice)] = true;
+// The drawn nodes with a child that the cut left out.
+std::vector<bool> Cortados(const std::vector<TNoRegistrado>& nos, const TOpcoesCompara& opcoes,
+                           const std::vector<bool>& omitidos) {
+    std::vector<bool> cortados(nos.size());
+    if (opcoes.profundidadeCorte) {
+        for (std::size_t i = 0; i < nos.size(); ++i) {
+            const bool filhoDesenhavel = !(nos[i].descartado && opcoes.semDescartes);
+            if (omitidos[i] && filhoDesenhavel && nos[i].pai >= 0 &&
+                !omitidos[static_cast<std::size_t>(nos[i].pai)]) {
+                cortados[static_cast<std::size_t>(nos[i].pai)] = true;
+            }
         }
     }
-    return marcados;
+    return cortados;
+}
+
+std::string Rotulo(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
+    int entraram = 0;
+    int tomados = 0;
+    int descartados = 0;
+    for (const TNoRegistrado& no : busca.registro.Nos()) {
+        (no.descartado ? descartados : entraram) += 1;
+        tomados += no.ordemTomado > 0 ? 1 : 0;
+    }
+    std::string rotulo = busca.Titulo() + ": " + std::to_string(entraram) + " nos entraram na fronteira, " +
+                         std::to_string(tomados) + " tomados, " + std::to_string(descartados) +
+                         " filhos descartados";
+    rotulo += busca.resumo.achou
+                  ? "; solucao na profundidade " + std::to_string(busca.resumo.profundidadeSolucao)
+                  : "; sem solucao";
+    if (opcoes.profundidadeCorte) {
+        rotulo += "; arvore cortada abaixo da profundidade " + std::to_string(*opcoes.profundidadeCorte);
+    }
+    return rotulo;
+}
+
+// What each look of a node means, as a box of sample nodes beside the tree.
+void ImprimeLegenda(std::ostream& saida, const TOpcoesCompara& opcoes) {
+    struct Amostra {
+        const char* rotulo;
+        const char* estilo;
+    };
+    std::vector<Amostra> amostras = {
+        {"#n\\ntomado da fronteira na n-esima vez", ""},
+        {"caminho ate o objetivo", kEstiloCaminho},
+        {"nao tomado\\nainda na fronteira ao final", kEstiloNaoTomado},
+    };
+    if (!opcoes.semDescartes) {
+        amostras.push_back({"filho descartado\\n(invalido, repetido ou alem do limite)", kEstiloDescartado});
+    }
+    if (opcoes.profundidadeCorte) {
+        amostras.push_back({"filhos cortados\\nabaixo da profundidade do corte", kEstiloCortado});
+    }
+    saida << "  subgraph cluster_legenda {\n"
+          << "    label=\"Legenda\"; fontname=\"Helvetica\"; fontsize=11; style=rounded; color=gray70;\n";
+    for (std::size_t i = 0; i < amostras.size(); ++i) {
+        saida << "    legenda" << i << " [label=\"" << amostras[i].rotulo << "\"";
+        if (*amostras[i].estilo != '\0') {
+            saida << ", " << amostras[i].estilo;
+        }
+        saida << "];\n";
+        if (i > 0) {
+            saida << "    legenda" << i - 1 << " -> legenda" << i << " [style=invis];\n";
+        }
+    }
+    saida << "  }\n";
 }
 
 }  // namespace
 
-void ImprimeArvore(std::ostream& saida, const TEstrategia& estrategia, int limite,
-                   std::optional<int> profundidadeCorte, bool semDescartes) {
-    TCorrida corrida;
-    corrida.limite = limite;
-    TRegistroBusca registro;
-    ExecutaBusca(estrategia, corrida, &registro);
-    const TResumo resumo = ResumeCorrida(estrategia, corrida);
-    const auto& nos = registro.Nos();
-    const std::vector<bool> caminho = resumo.achou ? NoCaminho(registro, NoFinal(estrategia, corrida.solucao))
-                                                   : std::vector<bool>(nos.size());
-
-    int entraram = 0;
-    int tomados = 0;
-    int descartados = 0;
-    for (const TNoRegistrado& no : nos) {
-        (no.descartado ? descartados : entraram) += 1;
-        tomados += no.ordemTomado > 0 ? 1 : 0;
+int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opcoes) {
+    const TBuscaRegistrada busca(*opcoes.arvore, opcoes.Limite());
+    const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
+    const std::vector<bool> omitidos = Omitidos(nos, opcoes);
+    const auto desenhados = static_cast<std::size_t>(std::count(omitidos.begin(), omitidos.end(), false));
+    if (desenhados > kMaisNosDesenhados && !opcoes.forca) {
+        erros << "travessia-compara: a arvore teria " << desenhados << " nos, mais do que os "
+              << kMaisNosDesenhados << " que o Graphviz desenha num instante; corte-a com --profundidade N"
+              << " (ou force-a com --forca)\n"
+              << std::flush;
+        return 2;
     }
-    std::string rotulo = Titulo(estrategia, corrida) + ": " + std::to_string(entraram) +
-                         " nos entraram na fronteira, " + std::to_string(tomados) + " tomados, " +
-                         std::to_string(descartados) + " filhos descartados";
-    rotulo += resumo.achou ? "; solucao na profundidade " + std::to_string(resumo.profundidadeSolucao)
-                           : "; sem solucao";
-    if (profundidadeCorte) {
-        rotulo += "; arvore cortada abaixo da profundidade " + std::to_string(*profundidadeCorte);
-    }
+    const std::vector<bool> cortados = Cortados(nos, opcoes, omitidos);
 
     saida << "digraph arvore {\n"
-          << "  graph [label=\"" << rotulo << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12];\n"
+          << "  graph [label=\"" << Rotulo(busca, opcoes)
+          << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12];\n"
           << "  node [shape=box, style=rounded, fontname=\"Helvetica\", fontsize=10];\n"
           << "  edge [arrowsize=0.6];\n";
+    ImprimeLegenda(saida, opcoes);
     for (std::size_t i = 0; i < nos.size(); ++i) {
-        const TNoRegistrado& no = nos[i];
-        if ((profundidadeCorte && no.profundidade > *profundidadeCorte) || (no.descartado && semDescartes)) {
+        if (omitidos[i]) {
             continue;
         }
+        const TNoRegistrado& no = nos[i];
         const std::string id = (no.descartado ? "d" : "n") + std::to_string(i);
         saida << "  " << id << " [label=\"" << TextoDoEstado(no.estado) << "\\n";
         if (no.descartado) {
-            saida << NomeDoDescarte(no.motivo)
-                  << "\", style=\"rounded,dashed\", color=gray60, fontcolor=gray45";
+            saida << NomeDoDescarte(no.motivo) << "\", " << kEstiloDescartado;
         } else if (no.ordemTomado > 0) {
-            saida << "#" << no.ordemTomado << "\"";
+            saida << "#" << no.ordemTomado << (cortados[i] ? "\\nfilhos cortados" : "") << "\"";
         } else {
-            saida << "nao tomado\", color=gray40";
+            saida << "nao tomado\", " << kEstiloNaoTomado;
         }
-        if (caminho[i]) {
-            saida << ", style=\"rounded,filled,bold\", fillcolor=\"#ffe08a\", color=\"#b45f06\"";
+        if (busca.noCaminho[i]) {
+            saida << ", " << kEstiloCaminho;
+        }
+        if (cortados[i]) {
+            saida << ", " << kEstiloCortado;
         }
         saida << "];\n";
         if (no.pai >= 0) {
             saida << "  n" << no.pai << " -> " << id;
             if (no.descartado) {
                 saida << " [style=dashed, color=gray70]";
-            } else if (caminho[i]) {
+            } else if (busca.noCaminho[i]) {
                 saida << " [penwidth=2.5, color=\"#b45f06\"]";
             }
             saida << ";\n";
         }
     }
     saida << "}\n" << std::flush;
+    return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "console/escrita.h"
 #include "tools/compara/arvore.h"
+#include "tools/compara/curva.h"
 #include "tools/compara/opcoes.h"
 #include "tools/compara/tabela.h"
 
@@ -13,9 +14,12 @@ constexpr const char* kPrograma = "travessia-compara";
 constexpr int kRepeticoes = 5;
 constexpr int kFalhou = 1;
 
+constexpr int kOpcoesInvalidas = 2;
+
 constexpr const char* kAjuda =
     "Uso: travessia-compara [--csv] [--limite N]\n"
-    "     travessia-compara --arvore L|P|B|I|A [--limite N] [--profundidade N] [--sem-descartes]\n"
+    "     travessia-compara --curva [--de N] [--ate M] [--csv]\n"
+    "     travessia-compara --arvore L|P|B|I|A [--limite N] [--profundidade N] [--sem-descartes] [--forca]\n"
     "\n"
     "Compara as cinco estrategias de busca na travessia de 3 missionarios e 3 canibais.\n"
     "Sem opcoes, mostra uma tabela com uma linha por estrategia, na ordem do menu: solucao\n"
@@ -23,13 +27,21 @@ constexpr const char* kAjuda =
     "nos em memoria, nos na arvore ao final, a memoria de cada um (24 bytes por no) e o tempo em\n"
     "milissegundos (mediana de 5 execucoes). Na iterativa, visitados e gerados somam todas as rodadas.\n"
     "\n"
-    "  --csv               a tabela em CSV\n"
-    "  --limite N          limite da busca em profundidade limitada (padrao: 11)\n"
+    "  --csv               a tabela (ou a curva) em CSV; a memoria em bytes, como numero inteiro\n"
+    "  --limite N          limite da busca em profundidade limitada (padrao: 11). -1 e \"sem limite,\n"
+    "                      recusando estados do caminho atual\", como no programa interativo; abaixo\n"
+    "                      de -1, so a raiz\n"
+    "  --curva             a busca limitada limite a limite, de --de (padrao: 0) ate --ate (padrao: 30),\n"
+    "                      com os totais que a iterativa teria depois das rodadas 1 a n\n"
     "  --arvore X          escreve em formato Graphviz (dot) a arvore de busca da estrategia X:\n"
     "                      L largura, P profundidade, B limitada, I iterativa (a ultima rodada), A A*\n"
-    "  --profundidade N    corta a arvore abaixo da profundidade N\n"
+    "  --profundidade N    corta a arvore abaixo da profundidade N (0: so a raiz)\n"
     "  --sem-descartes     omite da arvore os filhos descartados (invalidos, alem do limite, repetidos)\n"
+    "  --forca             desenha a arvore mesmo com mais de 3000 nos\n"
     "  --help              esta ajuda\n"
+    "\n"
+    "Status de saida: 0 sucesso; 1 a saida nao pode ser escrita, ou a busca da arvore ficou sem\n"
+    "memoria; 2 opcoes invalidas, ou uma arvore grande demais para desenhar.\n"
     "\n"
     "Exemplo: travessia-compara --arvore A | dot -Tsvg > a-estrela.svg\n";
 
@@ -41,23 +53,29 @@ int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& sai
         erros << kPrograma << ": " << leitura.erro << "\n"
               << "Use 'travessia-compara --help' para ver as opcoes.\n"
               << std::flush;
-        return 2;
+        return kOpcoesInvalidas;
     }
     const TOpcoesCompara& opcoes = *leitura.opcoes;
     if (opcoes.ajuda) {
         saida << kAjuda << std::flush;
-    } else if (opcoes.arvore) {
+    } else if (opcoes.arvore != nullptr) {
         try {
-            ImprimeArvore(saida, *opcoes.arvore, opcoes.limite, opcoes.profundidadeCorte,
-                          opcoes.semDescartes);
+            if (const int status = ImprimeArvore(saida, erros, opcoes); status != 0) {
+                return status;
+            }
         } catch (const std::bad_alloc&) {
             erros << kPrograma << ": memoria insuficiente: a busca foi interrompida." << std::endl;
             return kFalhou;
         }
-    } else if (opcoes.csv) {
-        ImprimeCsv(saida, ComparaEstrategias(opcoes.limite, kRepeticoes));
     } else {
-        ImprimeTabela(saida, ComparaEstrategias(opcoes.limite, kRepeticoes));
+        const TGrade grade =
+            opcoes.curva ? GradeDaCurva(opcoes.de, opcoes.ate)
+                         : GradeDaTabela(ComparaEstrategias(opcoes.Limite(), kRepeticoes), opcoes.csv);
+        if (opcoes.csv) {
+            ImprimeCsv(saida, grade);
+        } else {
+            ImprimeAlinhada(saida, grade);
+        }
     }
     return EscritaFalhou(saida, erros, kPrograma) ? kFalhou : 0;
 }

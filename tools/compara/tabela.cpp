@@ -11,10 +11,26 @@
 
 namespace {
 
-const std::vector<std::string> kCabecalho = {
-    "estrategia",      "solucao",       "profundidade",   "caminho",         "visitados", "gerados",
-    "max_nos_memoria", "nos_na_arvore", "memoria_maxima", "memoria_solucao", "tempo_ms",
-};
+// The columns, with the memory amounts as the reports show them or, for machines, in bytes.
+std::vector<std::string> Cabecalho(bool emBytes) {
+    return {
+        "estrategia",
+        "solucao",
+        "profundidade",
+        "caminho",
+        "visitados",
+        "gerados",
+        "max_nos_memoria",
+        "nos_na_arvore",
+        emBytes ? "memoria_maxima_bytes" : "memoria_maxima",
+        emBytes ? "memoria_solucao_bytes" : "memoria_solucao",
+        "tempo_ms",
+    };
+}
+
+std::string Memoria(std::uint32_t nos, bool emBytes) {
+    return emBytes ? std::to_string(BytesDosNos(nos)) : MemoriaUtilizada(nos);
+}
 
 double Mediana(std::vector<double> valores) {
     std::sort(valores.begin(), valores.end());
@@ -22,9 +38,9 @@ double Mediana(std::vector<double> valores) {
     return valores.size() % 2 == 1 ? valores[meio] : (valores[meio - 1] + valores[meio]) / 2;
 }
 
-std::vector<std::string> Campos(const TLinhaTabela& linha) {
+std::vector<std::string> Campos(const TLinhaTabela& linha, bool emBytes) {
     if (!linha.resumo) {
-        std::vector<std::string> campos(kCabecalho.size(), "-");
+        std::vector<std::string> campos(Cabecalho(emBytes).size(), "-");
         campos[0] = linha.estrategia;
         campos[1] = "sem memoria";
         return campos;
@@ -41,8 +57,8 @@ std::vector<std::string> Campos(const TLinhaTabela& linha) {
         std::to_string(r.nosGerados),
         std::to_string(r.maxNosMemoria),
         std::to_string(r.nosNaArvore),
-        MemoriaUtilizada(r.nosMemoriaMaxima),
-        MemoriaUtilizada(r.nosMemoriaSolucao),
+        Memoria(r.nosMemoriaMaxima, emBytes),
+        Memoria(r.nosMemoriaSolucao, emBytes),
         tempo.str(),
     };
 }
@@ -77,36 +93,10 @@ std::vector<TLinhaTabela> ComparaEstrategias(int limite, int repeticoes) {
     return linhas;
 }
 
-void ImprimeTabela(std::ostream& saida, const std::vector<TLinhaTabela>& linhas) {
-    std::vector<std::vector<std::string>> celulas = {kCabecalho};
+TGrade GradeDaTabela(const std::vector<TLinhaTabela>& linhas, bool emBytes) {
+    TGrade grade = {Cabecalho(emBytes)};
     for (const TLinhaTabela& linha : linhas) {
-        celulas.push_back(Campos(linha));
+        grade.push_back(Campos(linha, emBytes));
     }
-    std::vector<std::size_t> larguras(kCabecalho.size(), 0);
-    for (const auto& fila : celulas) {
-        for (std::size_t c = 0; c < fila.size(); ++c) {
-            larguras[c] = std::max(larguras[c], fila[c].size());
-        }
-    }
-    for (const auto& fila : celulas) {
-        for (std::size_t c = 0; c < fila.size(); ++c) {
-            // The strategy's name to the left, the figures to the right.
-            saida << (c == 0 ? std::left : std::right) << std::setw(static_cast<int>(larguras[c])) << fila[c]
-                  << (c + 1 < fila.size() ? "  " : "\n");
-        }
-    }
-    saida << std::flush;
-}
-
-void ImprimeCsv(std::ostream& saida, const std::vector<TLinhaTabela>& linhas) {
-    const auto imprimeFila = [&](const std::vector<std::string>& fila) {
-        for (std::size_t c = 0; c < fila.size(); ++c) {
-            saida << fila[c] << (c + 1 < fila.size() ? "," : "\n");
-        }
-    };
-    imprimeFila(kCabecalho);
-    for (const TLinhaTabela& linha : linhas) {
-        imprimeFila(Campos(linha));
-    }
-    saida << std::flush;
+    return grade;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/relatorio.h"
+#include "tools/compara/grade.h"
 
 // One strategy's row: the figures its report prints, and its time.
 struct TLinhaTabela {
@@ -19,5 +20,6 @@ struct TLinhaTabela {
 // says so.
 std::vector<TLinhaTabela> ComparaEstrategias(int limite, int repeticoes);
 
-void ImprimeTabela(std::ostream& saida, const std::vector<TLinhaTabela>& linhas);
-void ImprimeCsv(std::ostream& saida, const std::vector<TLinhaTabela>& linhas);
+// The rows with their header: the memory amounts as the reports show them ("631 KB"), or as whole
+// bytes (`emBytes`, for the CSV).
+TGrade GradeDaTabela(const std::vector<TLinhaTabela>& linhas, bool emBytes);
