@@ -69,7 +69,7 @@ TListaNos Busca(const std::string& estrategia, int limite, int totalMissionarios
 
     while (!abertos.empty()) {
         TNo* atual = abertos.front();
-        ContaTomado(estatisticas, abertos.size() + fechados.size(), atual, registro);
+        ContaTomado(estatisticas, abertos, abertos.size() + fechados.size(), atual, registro);
         // Into the closed list or the path before it leaves the frontier, so that it is always in one.
         if (disciplina.fronteira == Fronteira::Fila) {
             fechados.push_back(atual);
@@ -91,10 +91,12 @@ TListaNos Busca(const std::string& estrategia, int limite, int totalMissionarios
                     abertos.push_front(filho);
                 }
                 ++estatisticas.nosGerados;
+                return std::optional<int>();
             });
     }
 
     estatisticas.nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());
+    RegistraFronteira(registro, abertos, abertos.size() + fechados.size());
     LiberaNos(abertos);
     return fechados;
 }

@@ -32,12 +32,12 @@ TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, TEstatisticas&
     });
 
     PoeRaiz(totalMissionarios, totalCanibais, [&](TNo* raiz) { abertos.emplace(0, raiz); });
-    IniciaCorrida(estatisticas, registro, abertos.begin()->second);
+    IniciaCorrida(estatisticas, registro, abertos.begin()->second, abertos.begin()->first);
 
     while (!abertos.empty()) {
         const auto primeiro = abertos.begin();
         TNo* atual = primeiro->second;
-        ContaTomado(estatisticas, abertos.size() + fechados.size(), atual, registro);
+        ContaTomado(estatisticas, abertos, abertos.size() + fechados.size(), atual, registro);
         fechados.push_back(atual);  // before it leaves the open list, so that it is always in one
         abertos.erase(primeiro);
         if (EstadoObjetivo(atual->Estado())) {
@@ -50,12 +50,15 @@ TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, TEstatisticas&
                 return EstadoRepetido(filho, fechados) ? std::optional(TDescarte::Repetido) : std::nullopt;
             },
             [&](TNo* filho) {
-                abertos.emplace(Chave(filho), filho);
+                const int chave = Chave(filho);
+                abertos.emplace(chave, filho);
                 ++estatisticas.nosGerados;
+                return std::optional(chave);
             });
     }
 
     estatisticas.nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());
+    RegistraFronteira(registro, abertos, abertos.size() + fechados.size());
     LiberaAbertos(abertos);
     return fechados;
 }

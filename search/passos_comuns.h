@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "model/expansao.h"
 #include "model/validade.h"
@@ -12,18 +13,38 @@
 // Steps that every search takes: starting its run, keeping its figures, expanding a node, and giving
 // back what it made when it is abandoned.
 
-// Starts the figures and the record of a run whose frontier holds the root alone.
-inline void IniciaCorrida(TEstatisticas& estatisticas, TRegistroBusca* registro, const TNo* raiz) {
+// Starts the figures and the record of a run whose frontier holds the root alone (under `chave`, in a
+// frontier ordered by keys).
+inline void IniciaCorrida(TEstatisticas& estatisticas, TRegistroBusca* registro, const TNo* raiz,
+                          std::optional<int> chave = std::nullopt) {
     estatisticas = {.maxNosMemoria = 1, .nosGerados = 1};
-    if (registro != nullptr) {
+    if (registro != nullptr) [[unlikely]] {
         registro->NovaCorrida();
-        registro->Entrou(raiz);
+        registro->Entrou(raiz, chave);
     }
 }
 
-// Counts a node taken from the frontier: memory is sampled before the take, depth at it.
-inline void ContaTomado(TEstatisticas& estatisticas, std::size_t nosEmMemoria, const TNo* no,
-                        TRegistroBusca* registro) {
+inline const TNo* NoDaFronteira(const TNo* no) {
+    return no;
+}
+template <typename Chave>
+const TNo* NoDaFronteira(const std::pair<const Chave, TNo*>& elemento) {
+    return elemento.second;
+}
+
+// Tells the record how the frontier stands between two takes, and after the last.
+template <typename Fronteira>
+void RegistraFronteira(TRegistroBusca* registro, const Fronteira& fronteira, std::size_t nosEmMemoria) {
+    if (registro != nullptr) [[unlikely]] {
+        registro->Fronteira(fronteira, nosEmMemoria,
+                            [](const auto& elemento) { return NoDaFronteira(elemento); });
+    }
+}
+
+// Counts a node taken from the front of `fronteira`: memory is sampled before the take, depth at it.
+template <typename Fronteira>
+void ContaTomado(TEstatisticas& estatisticas, const Fronteira& fronteira, std::size_t nosEmMemoria,
+                 const TNo* no, TRegistroBusca* registro) {
     const auto emMemoria = static_cast<std::uint32_t>(nosEmMemoria);
     if (emMemoria > estatisticas.maxNosMemoria) {
         estatisticas.maxNosMemoria = emMemoria;
@@ -32,14 +53,16 @@ inline void ContaTomado(TEstatisticas& estatisticas, std::size_t nosEmMemoria, c
     if (no->Profundidade() > estatisticas.profundidadeMaxima) {
         estatisticas.profundidadeMaxima = no->Profundidade();
     }
-    if (registro != nullptr) {
+    if (registro != nullptr) [[unlikely]] {
+        RegistraFronteira(registro, fronteira, nosEmMemoria);
         registro->Tomado(no);
     }
 }
 
 // Expands `atual` and treats its children in the order of the moves. A child that fails the validity
 // test, or that `recusa` turns away (by returning the reason), is recorded and released at once;
-// every other child is handed to `admite`, which puts it into the frontier. A child leaves the list of
+// every other child is handed to `admite`, which puts it into the frontier and returns the key it
+// filed the child under, if the frontier is ordered by one. A child leaves the list of
 // children only once it is released or admitted, so that if `admite` fails for want of memory the
 // children not yet in the frontier are released with the list.
 template <typename Recusa, typename Admite>
@@ -60,16 +83,16 @@ void ExpandeEAdmite(TNo* atual, int totalMissionarios, int totalCanibais, TRegis
             motivo = recusa(filho);
         }
         if (motivo) {
-            if (registro != nullptr) {
+            if (registro != nullptr) [[unlikely]] {
                 registro->Descartado(filho, *motivo);
             }
             filhos.pop_front();
             delete filho;
         } else {
-            admite(filho);
+            const std::optional<int> chave = admite(filho);
             filhos.pop_front();
-            if (registro != nullptr) {
-                registro->Entrou(filho);
+            if (registro != nullptr) [[unlikely]] {
+                registro->Entrou(filho, chave);
             }
         }
     }

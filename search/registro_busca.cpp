@@ -2,13 +2,17 @@
 
 void TRegistroBusca::NovaCorrida() {
     nos.clear();
+    fronteiras.clear();
     indicePorNo.clear();
     tomados = 0;
+    entraram = 0;
 }
 
-void TRegistroBusca::Entrou(const TNo* no) {
+void TRegistroBusca::Entrou(const TNo* no, std::optional<int> chave) {
     indicePorNo[no] = static_cast<int>(nos.size());
-    nos.push_back({IndiceDoPai(no), no->Estado(), no->Profundidade()});
+    nos.push_back(Registrado(no));
+    nos.back().chave = chave;
+    ++entraram;
 }
 
 void TRegistroBusca::Tomado(const TNo* no) {
@@ -19,12 +23,23 @@ void TRegistroBusca::Tomado(const TNo* no) {
 }
 
 void TRegistroBusca::Descartado(const TNo* filho, TDescarte motivo) {
-    nos.push_back({IndiceDoPai(filho), filho->Estado(), filho->Profundidade(), 0, true, motivo});
+    TNoRegistrado descartado = Registrado(filho);
+    descartado.descartado = true;
+    descartado.motivo = motivo;
+    nos.push_back(descartado);
 }
 
 int TRegistroBusca::IndiceDe(const TNo* no) const {
     const auto it = indicePorNo.find(no);
     return it == indicePorNo.end() ? -1 : it->second;
+}
+
+TNoRegistrado TRegistroBusca::Registrado(const TNo* no) const {
+    TNoRegistrado registrado;
+    registrado.pai = IndiceDoPai(no);
+    registrado.estado = no->Estado();
+    registrado.profundidade = no->Profundidade();
+    return registrado;
 }
 
 int TRegistroBusca::IndiceDoPai(const TNo* no) const {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -8,6 +9,7 @@
 #include "console/comandos.h"
 #include "console/relatorio.h"
 #include "model/pool.h"
+#include "tools/compara/busca_registrada.h"
 #include "tools/compara/compara.h"
 
 namespace {
@@ -158,18 +160,25 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--limite"}, "falta o valor de --limite"},
         {{"--arvore", "X"}, "estrategia invalida para --arvore: 'X'"},
         {{"--arvore", "A", "--profundidade", "-1"}, "numero invalido para --profundidade: '-1'"},
-        {{"--arvore", "A", "--csv"}, "--csv vale para a tabela e a curva, nao para --arvore"},
-        {{"--arvore", "A", "--limite", "3"}, "--limite nao se aplica a --arvore A"},
-        {{"--arvore", "p", "--limite=-1"}, "--limite nao se aplica a --arvore P"},
-        {{"--forca"}, "--profundidade, --sem-descartes e --forca valem apenas com --arvore"},
+        {{"--arvore", "A", "--csv"}, "--csv vale para a tabela e a curva"},
+        {{"--html", "A", "--csv"}, "--csv vale para a tabela e a curva"},
+        {{"--arvore", "A", "--limite", "3"}, "--limite nao se aplica a estrategia A"},
+        {{"--arvore", "p", "--limite=-1"}, "--limite nao se aplica a estrategia P"},
+        {{"--passos", "I", "--limite", "4"}, "--limite nao se aplica a estrategia I"},
+        {{"--forca"}, "--profundidade, --sem-descartes e --forca valem apenas com --arvore e --html"},
+        {{"--passos", "A", "--profundidade", "3"}, "--profundidade, --sem-descartes e --forca valem apenas"},
+        {{"--max-passos", "5"}, "--max-passos vale apenas com --passos"},
+        {{"--passos", "A", "--max-passos", "-1"}, "--max-passos precisa de um numero >= 0"},
+        {{"--passos", "A", "--arvore", "B"}, "--passos e --arvore nao vao juntas"},
+        {{"--passos", "Z"}, "estrategia invalida para --passos: 'Z'"},
         {{"--de", "3"}, "--de e --ate valem apenas com --curva"},
         {{"--curva", "--limite", "5"}, "--limite nao se aplica a --curva"},
         {{"--curva", "--de", "5", "--ate", "2"}, "a curva vai de um limite --de >= 0"},
         {{"--curva", "--de", "-1"}, "a curva vai de um limite --de >= 0"},
         {{"--curva", "--ate", "10000"}, "a curva tem no maximo 10000 linhas"},
-        {{"--curva", "--arvore", "B"}, "--arvore e --curva nao vao juntas"},
+        {{"--curva", "--arvore", "B"}, "--curva e --arvore nao vao juntas"},
         {{"--ate", "x"}, "numero invalido para --ate: 'x'"},
-        {{"--sem-descartes"}, "--profundidade, --sem-descartes e --forca valem apenas com --arvore"},
+        {{"--sem-descartes"}, "--profundidade, --sem-descartes e --forca valem apenas com --arvore e --html"},
         {{"--csv=sim"}, "--csv nao leva valor"},
     };
     for (const Caso& caso : casos) {
@@ -286,4 +295,117 @@ TEST(TravessiaCompara, CurveRowsAreTheDepthLimitedReportsAndIterativeTotals) {
     EXPECT_EQ(Divide(parte.saida, '\n')[1], linhas[12]);
     const Execucao alinhada = Compara({"--curva", "--ate", "3"});
     EXPECT_EQ(Divide(alinhada.saida, '\n').size(), 5u);
+}
+
+namespace {
+
+// The blocks of a trace: each "#k" line with the lines under it, up to the blank line.
+std::vector<std::vector<std::string>> Blocos(const std::string& trilha) {
+    std::vector<std::vector<std::string>> blocos;
+    for (const std::string& linha : Divide(trilha, '\n')) {
+        if (linha.rfind('#', 0) == 0) {
+            blocos.push_back({linha});
+        } else if (!blocos.empty() && linha.rfind("  ", 0) == 0) {
+            blocos.back().push_back(linha);
+        }
+    }
+    return blocos;
+}
+
+}  // namespace
+
+TEST(TravessiaCompara, TraceHasOneBlockPerNodeTakenWithTheRecordsFigures) {
+    struct Caso {
+        std::vector<std::string> argumentos;
+        std::size_t blocos;
+        const char* fim;
+    };
+    const Caso casos[] = {
+        {{"--passos", "A"}, 18, "objetivo alcancado no passo 18"},
+        {{"--passos", "P"}, 12, "objetivo alcancado no passo 12"},
+        {{"--passos", "B", "--limite", "11", "--max-passos", "100"}, 100, "... faltam 4406 passos"},
+        {{"--passos", "B", "--limite", "2"}, 9, "fim da busca sem solucao no passo 9"},
+        {{"--passos", "L"}, 200, "... faltam 11678 passos"},
+        {{"--passos", "I", "--max-passos", "0"}, 0, "... faltam 4506 passos"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.argumentos[1]);
+        const Execucao execucao = Compara(caso.argumentos);
+        ASSERT_EQ(execucao.status, 0);
+        const std::vector<std::vector<std::string>> blocos = Blocos(execucao.saida);
+        ASSERT_EQ(blocos.size(), caso.blocos);
+        EXPECT_EQ(Divide(execucao.saida, '\n').back(), caso.fim);
+
+        // Every block against the record of the same search.
+        const char letra = caso.argumentos[1][0];
+        const TBuscaRegistrada busca(*EstrategiaDaLetra(letra),
+                                     letra == 'B' ? std::stoi(caso.argumentos[3]) : 11);
+        const auto& fronteiras = busca.registro.Fronteiras();
+        for (std::size_t k = 1; k <= blocos.size(); ++k) {
+            const std::vector<std::string>& bloco = blocos[k - 1];
+            EXPECT_THAT(bloco.front(), ::testing::StartsWith("#" + std::to_string(k) + " ("));
+            EXPECT_EQ(bloco.back(), "  visitados " + std::to_string(k) + ", entraram " +
+                                        std::to_string(fronteiras[k].entraram) + ", nos em memoria " +
+                                        std::to_string(fronteiras[k].nosEmMemoria));
+            EXPECT_THAT(bloco[bloco.size() - 2],
+                        ::testing::StartsWith("  fronteira (" + std::to_string(fronteiras[k].tamanho) + ")"));
+        }
+    }
+    EXPECT_THAT(Compara({"--passos", "L"}).saida, ::testing::HasSubstr("mostrando os primeiros 200"));
+}
+
+TEST(TravessiaCompara, TraceOfAStarShowsKeysFatesAndAShortenedFrontier) {
+    const std::vector<std::vector<std::string>> blocos = Blocos(Compara({"--passos", "A"}).saida);
+    EXPECT_EQ(blocos[0], (std::vector<std::string>{
+                             "#1 (3, 3, 1) profundidade 0 chave 0",
+                             "  filho (2, 3, 0) invalido",
+                             "  filho (3, 2, 0) entrou",
+                             "  filho (1, 3, 0) invalido",
+                             "  filho (3, 1, 0) entrou",
+                             "  filho (2, 2, 0) entrou",
+                             "  fronteira (3): (2, 2, 0) (3, 2, 0) (3, 1, 0)",
+                             "  visitados 1, entraram 4, nos em memoria 4",
+                         }));
+    EXPECT_EQ(blocos[1][5], "  filho (3, 3, 1) repetido");
+    // Breadth-first's frontier grows past a dozen: the rest is counted.
+    const std::vector<std::vector<std::string>> largura =
+        Blocos(Compara({"--passos", "L", "--max-passos", "40"}).saida);
+    EXPECT_THAT(
+        largura.back()[largura.back().size() - 2],
+        ::testing::MatchesRegex("  fronteira \\([0-9]+\\):( \\([0-9, -]+\\)){12} \\.\\.\\. e mais [0-9]+"));
+    EXPECT_THAT(Compara({"--passos", "B", "--limite", "1"}).saida, ::testing::HasSubstr("alem do limite"));
+}
+
+TEST(TravessiaCompara, ReplayPageIsOneFileThatCarriesItsOwnStyleScriptAndTree) {
+    const Execucao pagina = Compara({"--html", "A"});
+    if (pagina.status == 1 && pagina.erros.find("Graphviz") != std::string::npos) {
+        GTEST_SKIP() << "Graphviz not installed";
+    }
+    ASSERT_EQ(pagina.status, 0) << pagina.erros;
+    EXPECT_THAT(pagina.saida, ::testing::StartsWith("<!DOCTYPE html>"));
+    EXPECT_THAT(pagina.saida, ::testing::HasSubstr("<title>Busca A*, passo a passo</title>"));
+    EXPECT_THAT(pagina.saida, ::testing::HasSubstr("id=\"contadores\""));
+    EXPECT_THAT(pagina.saida, ::testing::HasSubstr("g.node.fronteira"));     // the style
+    EXPECT_THAT(pagina.saida, ::testing::HasSubstr("function classeDoNo"));  // the script
+    EXPECT_THAT(pagina.saida, ::testing::HasSubstr("<svg"));
+    for (const char* marca : {"/*TITULO*/", "/*ESTILO*/", "/*SCRIPT*/", "/*DADOS*/", "<!--SVG-->"}) {
+        EXPECT_EQ(pagina.saida.find(marca), std::string::npos) << marca;
+    }
+    EXPECT_EQ(pagina.saida.find("http"), std::string::npos) << "nothing from the network";
+    EXPECT_EQ(pagina.saida.find(" src="), std::string::npos);
+
+    const Execucao grande = Compara({"--html", "L"});
+    EXPECT_EQ(grande.status, 2);
+    EXPECT_THAT(grande.erros, ::testing::HasSubstr("--profundidade"));
+}
+
+TEST(TravessiaCompara, ReplayPageWithoutGraphvizSaysSo) {
+    const char* caminho = std::getenv("PATH");
+    const std::string anterior = caminho == nullptr ? "" : caminho;
+    setenv("PATH", "/caminho/sem/graphviz", 1);
+    const Execucao pagina = Compara({"--html", "P"});
+    setenv("PATH", anterior.c_str(), 1);
+    EXPECT_EQ(pagina.status, 1);
+    EXPECT_EQ(pagina.saida, "");
+    EXPECT_THAT(pagina.erros, ::testing::HasSubstr("Graphviz nao foi encontrado"));
 }

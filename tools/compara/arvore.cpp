@@ -12,7 +12,8 @@ constexpr const char* kEstiloDescartado = R"(style="rounded,dashed", color=gray6
 constexpr const char* kEstiloNaoTomado = "color=gray40";
 constexpr const char* kEstiloCortado = "peripheries=2";
 
-// The nodes the picture leaves out: deeper than the cut, or turned away when those are not wanted.
+}  // namespace
+
 std::vector<bool> Omitidos(const std::vector<TNoRegistrado>& nos, const TOpcoesCompara& opcoes) {
     std::vector<bool> omitidos(nos.size());
     for (std::size_t i = 0; i < nos.size(); ++i) {
@@ -21,6 +22,8 @@ std::vector<bool> Omitidos(const std::vector<TNoRegistrado>& nos, const TOpcoesC
     }
     return omitidos;
 }
+
+namespace {
 
 // The drawn nodes with a child that the cut left out.
 std::vector<bool> Cortados(const std::vector<TNoRegistrado>& nos, const TOpcoesCompara& opcoes,
@@ -92,57 +95,85 @@ void ImprimeLegenda(std::ostream& saida, const TOpcoesCompara& opcoes) {
 
 }  // namespace
 
-int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opcoes) {
-    const TBuscaRegistrada busca(*opcoes.arvore, opcoes.Limite());
-    const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
-    const std::vector<bool> omitidos = Omitidos(nos, opcoes);
+bool ArvoreCabe(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes, std::ostream& erros) {
+    const std::vector<bool> omitidos = Omitidos(busca.registro.Nos(), opcoes);
     const auto desenhados = static_cast<std::size_t>(std::count(omitidos.begin(), omitidos.end(), false));
     if (desenhados > kMaisNosDesenhados && !opcoes.forca) {
         erros << "travessia-compara: a arvore teria " << desenhados << " nos, mais do que os "
               << kMaisNosDesenhados << " que o Graphviz desenha num instante; corte-a com --profundidade N"
               << " (ou force-a com --forca)\n"
               << std::flush;
-        return 2;
+        return false;
     }
+    return true;
+}
+
+void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes,
+                TDestinoDot destino) {
+    const bool paraPagina = destino == TDestinoDot::Pagina;
+    const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
+    const std::vector<bool> omitidos = Omitidos(nos, opcoes);
     const std::vector<bool> cortados = Cortados(nos, opcoes, omitidos);
 
-    saida << "digraph arvore {\n"
-          << "  graph [label=\"" << Rotulo(busca, opcoes)
-          << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12];\n"
-          << "  node [shape=box, style=rounded, fontname=\"Helvetica\", fontsize=10];\n"
+    saida << "digraph arvore {\n";
+    if (!paraPagina) {
+        saida << "  graph [label=\"" << Rotulo(busca, opcoes)
+              << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12];\n";
+    }
+    saida << "  node [shape=box, style=rounded, fontname=\"Helvetica\", fontsize=10];\n"
           << "  edge [arrowsize=0.6];\n";
-    ImprimeLegenda(saida, opcoes);
+    if (!paraPagina) {
+        ImprimeLegenda(saida, opcoes);
+    }
     for (std::size_t i = 0; i < nos.size(); ++i) {
         if (omitidos[i]) {
             continue;
         }
         const TNoRegistrado& no = nos[i];
         const std::string id = (no.descartado ? "d" : "n") + std::to_string(i);
-        saida << "  " << id << " [label=\"" << TextoDoEstado(no.estado) << "\\n";
+        saida << "  " << id << " [label=\"" << TextoDoEstado(no.estado);
         if (no.descartado) {
-            saida << NomeDoDescarte(no.motivo) << "\", " << kEstiloDescartado;
+            saida << "\\n" << NomeDoDescarte(no.motivo) << "\", " << kEstiloDescartado;
         } else if (no.ordemTomado > 0) {
-            saida << "#" << no.ordemTomado << (cortados[i] ? "\\nfilhos cortados" : "") << "\"";
+            saida << "\\n#" << no.ordemTomado << (cortados[i] ? "\\nfilhos cortados" : "") << "\"";
+        } else if (paraPagina) {
+            saida << "\"";
         } else {
-            saida << "nao tomado\", " << kEstiloNaoTomado;
+            saida << "\\nnao tomado\", " << kEstiloNaoTomado;
         }
-        if (busca.noCaminho[i]) {
+        if (busca.noCaminho[i] && !paraPagina) {
             saida << ", " << kEstiloCaminho;
         }
         if (cortados[i]) {
             saida << ", " << kEstiloCortado;
         }
+        if (paraPagina) {
+            saida << ", id=\"no" << i << "\"";
+        }
         saida << "];\n";
         if (no.pai >= 0) {
-            saida << "  n" << no.pai << " -> " << id;
+            std::string atributos;
             if (no.descartado) {
-                saida << " [style=dashed, color=gray70]";
-            } else if (busca.noCaminho[i]) {
-                saida << " [penwidth=2.5, color=\"#b45f06\"]";
+                atributos = "style=dashed, color=gray70";
+            } else if (busca.noCaminho[i] && !paraPagina) {
+                atributos = "penwidth=2.5, color=\"#b45f06\"";
             }
-            saida << ";\n";
+            if (paraPagina) {
+                atributos +=
+                    (atributos.empty() ? "" : ", ") + std::string("id=\"ar") + std::to_string(i) + "\"";
+            }
+            saida << "  n" << no.pai << " -> " << id << (atributos.empty() ? "" : " [" + atributos + "]")
+                  << ";\n";
         }
     }
     saida << "}\n" << std::flush;
+}
+
+int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opcoes) {
+    const TBuscaRegistrada busca(*opcoes.estrategia, opcoes.Limite());
+    if (!ArvoreCabe(busca, opcoes, erros)) {
+        return 2;
+    }
+    EscreveDot(saida, busca, opcoes, TDestinoDot::Graphviz);
     return 0;
 }

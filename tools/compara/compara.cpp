@@ -6,6 +6,8 @@
 #include "tools/compara/arvore.h"
 #include "tools/compara/curva.h"
 #include "tools/compara/opcoes.h"
+#include "tools/compara/pagina.h"
+#include "tools/compara/passos.h"
 #include "tools/compara/tabela.h"
 
 namespace {
@@ -20,6 +22,8 @@ constexpr const char* kAjuda =
     "Uso: travessia-compara [--csv] [--limite N]\n"
     "     travessia-compara --curva [--de N] [--ate M] [--csv]\n"
     "     travessia-compara --arvore L|P|B|I|A [--limite N] [--profundidade N] [--sem-descartes] [--forca]\n"
+    "     travessia-compara --passos L|P|B|I|A [--limite N] [--max-passos K]\n"
+    "     travessia-compara --html L|P|B|I|A [--limite N] [--profundidade N] [--sem-descartes] [--forca]\n"
     "\n"
     "Compara as cinco estrategias de busca na travessia de 3 missionarios e 3 canibais.\n"
     "Sem opcoes, mostra uma tabela com uma linha por estrategia, na ordem do menu: solucao\n"
@@ -38,12 +42,19 @@ constexpr const char* kAjuda =
     "  --profundidade N    corta a arvore abaixo da profundidade N (0: so a raiz)\n"
     "  --sem-descartes     omite da arvore os filhos descartados (invalidos, alem do limite, repetidos)\n"
     "  --forca             desenha a arvore mesmo com mais de 3000 nos\n"
+    "  --passos X          a busca da estrategia X passo a passo, em texto: cada no tomado, o destino de\n"
+    "                      cada filho, a fronteira depois do passo e os numeros ate ali\n"
+    "  --max-passos K      mostra no maximo K passos (sem ela, buscas longas mostram os primeiros 200)\n"
+    "  --html X            uma pagina HTML, sem nada da rede, que reproduz a busca da estrategia X passo a\n"
+    "                      passo sobre a arvore (precisa do Graphviz); abra-a com #passo=k no fim do\n"
+    "                      endereco para comecar no passo k\n"
     "  --help              esta ajuda\n"
     "\n"
     "Status de saida: 0 sucesso; 1 a saida nao pode ser escrita, ou a busca da arvore ficou sem\n"
-    "memoria; 2 opcoes invalidas, ou uma arvore grande demais para desenhar.\n"
+    "memoria, ou o Graphviz faltou a --html; 2 opcoes invalidas, ou uma arvore grande demais.\n"
     "\n"
-    "Exemplo: travessia-compara --arvore A | dot -Tsvg > a-estrela.svg\n";
+    "Exemplos: travessia-compara --arvore A | dot -Tsvg > a-estrela.svg\n"
+    "          travessia-compara --html A > a-estrela.html\n";
 
 }  // namespace
 
@@ -58,23 +69,32 @@ int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& sai
     const TOpcoesCompara& opcoes = *leitura.opcoes;
     if (opcoes.ajuda) {
         saida << kAjuda << std::flush;
-    } else if (opcoes.arvore != nullptr) {
+    } else if (opcoes.vista == TVista::Tabela || opcoes.vista == TVista::Curva) {
+        const TGrade grade =
+            opcoes.vista == TVista::Curva
+                ? GradeDaCurva(opcoes.de, opcoes.ate)
+                : GradeDaTabela(ComparaEstrategias(opcoes.Limite(), kRepeticoes), opcoes.csv);
+        if (opcoes.csv) {
+            ImprimeCsv(saida, grade);
+        } else {
+            ImprimeAlinhada(saida, grade);
+        }
+    } else {
         try {
-            if (const int status = ImprimeArvore(saida, erros, opcoes); status != 0) {
+            int status = 0;
+            if (opcoes.vista == TVista::Arvore) {
+                status = ImprimeArvore(saida, erros, opcoes);
+            } else if (opcoes.vista == TVista::Pagina) {
+                status = ImprimePagina(saida, erros, opcoes);
+            } else {
+                ImprimePassos(saida, TBuscaRegistrada(*opcoes.estrategia, opcoes.Limite()), opcoes.maxPassos);
+            }
+            if (status != 0) {
                 return status;
             }
         } catch (const std::bad_alloc&) {
             erros << kPrograma << ": memoria insuficiente: a busca foi interrompida." << std::endl;
             return kFalhou;
-        }
-    } else {
-        const TGrade grade =
-            opcoes.curva ? GradeDaCurva(opcoes.de, opcoes.ate)
-                         : GradeDaTabela(ComparaEstrategias(opcoes.Limite(), kRepeticoes), opcoes.csv);
-        if (opcoes.csv) {
-            ImprimeCsv(saida, grade);
-        } else {
-            ImprimeAlinhada(saida, grade);
         }
     }
     return EscritaFalhou(saida, erros, kPrograma) ? kFalhou : 0;
