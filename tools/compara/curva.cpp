@@ -1,5 +1,6 @@
 #include "tools/compara/curva.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <optional>
@@ -27,7 +28,9 @@ std::optional<TResumo> Limitada(const TEstrategia& limitada, int limite) {
 }  // namespace
 
 TGrade GradeDaCurva(int de, int ate) {
-    const TEstrategia& limitada = *EstrategiaDaLetra('B');
+    const auto estrategias = Estrategias();
+    const TEstrategia& limitada =
+        *std::find_if(estrategias.begin(), estrategias.end(), [](const TEstrategia& e) { return e.pedeLimite; });
     TGrade grade = {{"limite", "solucao", "profundidade", "visitados", "gerados", "max_nos_memoria",
                      "nos_na_arvore", "visitados_iterativa", "gerados_iterativa"}};
     // Iterative deepening runs the limits from 1: the ones before `de` count in its totals too.
