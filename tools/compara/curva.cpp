@@ -29,8 +29,8 @@ std::optional<TResumo> Limitada(const TEstrategia& limitada, int limite) {
 
 TGrade GradeDaCurva(int de, int ate) {
     const auto estrategias = Estrategias();
-    const TEstrategia& limitada =
-        *std::find_if(estrategias.begin(), estrategias.end(), [](const TEstrategia& e) { return e.pedeLimite; });
+    const TEstrategia& limitada = *std::find_if(estrategias.begin(), estrategias.end(),
+                                                [](const TEstrategia& e) { return e.pedeLimite; });
     TGrade grade = {{"limite", "solucao", "profundidade", "visitados", "gerados", "max_nos_memoria",
                      "nos_na_arvore", "visitados_iterativa", "gerados_iterativa"}};
     // Iterative deepening runs the limits from 1: the ones before `de` count in its totals too.
