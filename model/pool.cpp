@@ -100,6 +100,9 @@ private:
         if (tamanho == 0) {
             throw std::bad_alloc();
         }
+        if (regioes.size() == regioes.capacity()) {
+            regioes.reserve(regioes.size() * 2 + 8);  // first, so that a region is never left unlisted
+        }
         auto* inicio = static_cast<std::byte*>(ReservaRegiao(tamanho));
         if (inicio == nullptr) {
             throw std::bad_alloc();
