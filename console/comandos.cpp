@@ -43,7 +43,7 @@ void ExecutaERelata(const TEstrategia& estrategia, TCorrida& sessao, std::ostrea
 }  // namespace
 
 int ExecutaComandos(std::istream& entrada, std::ostream& saida, std::ostream& erros) {
-    constexpr int kEscritaFalhou = 1;
+    constexpr int kFalhou = 1;
     TCorrida sessao;
     MostraMenu(saida);
     char opcao = 0;
@@ -73,5 +73,12 @@ int ExecutaComandos(std::istream& entrada, std::ostream& saida, std::ostream& er
         }
         ExecutaERelata(*estrategia, sessao, saida);
     }
-    return saida ? 0 : kEscritaFalhou;
+    if (!saida) {
+        return kFalhou;
+    }
+    if (entrada.bad()) {
+        erros << "travessia: nao foi possivel ler a entrada padrao" << std::endl;
+        return kFalhou;
+    }
+    return 0;
 }

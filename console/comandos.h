@@ -5,5 +5,6 @@
 
 // The whole interactive session: prints the menu, then reads one-letter commands from `entrada` and
 // answers on `saida` until `S` or the end of the input. Returns the exit status: 0, or 1 when `saida`
-// could not be written, which ends the session at once with a message on `erros`.
+// could not be written, which ends the session at once, or `entrada` could not be read; either is
+// said in one line on `erros`.
 int ExecutaComandos(std::istream& entrada, std::ostream& saida, std::ostream& erros);

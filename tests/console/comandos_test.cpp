@@ -186,3 +186,33 @@ TEST(ExecutaComandos, OutputThatCannotBeWrittenEndsTheSessionAtOnceWithStatusOne
         EXPECT_EQ(std::count(mensagem.begin(), mensagem.end(), '\n'), 1);
     }
 }
+
+namespace {
+
+// Input whose reading fails after `bytes`, as a device error would: the stream sees an error, not an end.
+class EntradaQueFalha : public std::streambuf {
+public:
+    explicit EntradaQueFalha(std::string bytes) : bytes(std::move(bytes)) {
+        setg(this->bytes.data(), this->bytes.data(), this->bytes.data() + this->bytes.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::ios_base::failure("erro de leitura"); }
+
+private:
+    std::string bytes;
+};
+
+}  // namespace
+
+TEST(ExecutaComandos, InputThatCannotBeReadIsAFailureNotAnEnd) {
+    for (const char* lido : {"", "A\n", "B "}) {
+        EntradaQueFalha falha(lido);
+        std::istream in(&falha);
+        std::ostringstream out;
+        std::ostringstream erros;
+        EXPECT_EQ(ExecutaComandos(in, out, erros), 1) << lido;
+        EXPECT_EQ(erros.str(), "travessia: nao foi possivel ler a entrada padrao\n");
+        EXPECT_EQ(Ocorrencias(out.str(), "Resultado Busca A*"), std::string(lido) == "A\n" ? 1u : 0u);
+    }
+}
