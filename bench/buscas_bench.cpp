@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "console/estrategias.h"
+#include "console/execucao.h"
 
 namespace {
 
@@ -17,8 +18,7 @@ void Executa(benchmark::State& state, char letra, int limite = 0) {
     TCorrida corrida;
     corrida.limite = limite;
     for (auto _ : state) {
-        LiberaNos(corrida.solucao);
-        estrategia.executa(corrida, nullptr);
+        ExecutaBusca(estrategia, corrida);  // as a command runs: the last result released first
     }
     const TNo* final = estrategia.noFinalNoFim ? corrida.solucao.back() : corrida.solucao.front();
     const bool achou = EstadoObjetivo(final->Estado());

@@ -3,7 +3,7 @@
 #include <limits>
 #include <new>
 
-#include "console/escrita.h"
+#include "console/falhas.h"
 #include "console/estrategias.h"
 #include "console/execucao.h"
 #include "console/menu.h"
@@ -77,7 +77,7 @@ int ExecutaComandos(std::istream& entrada, std::ostream& saida, std::ostream& er
         return kFalhou;
     }
     if (entrada.bad()) {
-        erros << "travessia: nao foi possivel ler a entrada padrao" << std::endl;
+        DizQueALeituraFalhou(erros, "travessia");
         return kFalhou;
     }
     return 0;

@@ -1,10 +1,16 @@
+#include <cstdio>
 #include <iostream>
 
 #include "console/comandos.h"
+#include "console/falhas.h"
 
 int main() {
-    // Standard streams of their own rather than C's: a read that fails (standard input a directory,
-    // a device error) then reaches std::cin as an error, not as the end of the input.
-    std::ios::sync_with_stdio(false);
-    return ExecutaComandos(std::cin, std::cout, std::cerr);
+    const int status = ExecutaComandos(std::cin, std::cout, std::cerr);
+    // Beneath std::cin, C's stdin reads the bytes; a read that fails (standard input a directory, a
+    // device error) looks to the stream like the end of the input, and only stdin tells them apart.
+    if (status == 0 && std::ferror(stdin)) {
+        DizQueALeituraFalhou(std::cerr, "travessia");
+        return 1;
+    }
+    return status;
 }

@@ -54,7 +54,11 @@ public:
             pool.registrado = true;
         }
         if (proxima == fimDaRegiao) {
-            NovaRegiao();
+            if (regiaoAtual + 1 < regioes.size()) {
+                CortaDe(++regiaoAtual);
+            } else {
+                NovaRegiao();
+            }
         }
         std::byte* fatia = proxima;
         proxima += kFatia;
@@ -72,6 +76,16 @@ public:
     void Desregistra(TPoolDeBlocos& pool) { std::erase(pools, &pool); }
 
     std::size_t Total() const { return total; }
+
+    void RecomecaSeOciosa() {
+        if (NadaEmUso() && !regioes.empty()) {
+            for (TPoolDeBlocos* pool : pools) {
+                pool->Esquece();
+            }
+            regiaoAtual = 0;
+            CortaDe(0);
+        }
+    }
 
     void DevolveSeOciosa() {
         if (NadaEmUso()) {
@@ -109,8 +123,14 @@ private:
         }
         regioes.push_back({inicio, tamanho});
         total += tamanho;
-        proxima = inicio;
-        fimDaRegiao = inicio + tamanho;
+        regiaoAtual = regioes.size() - 1;
+        CortaDe(regiaoAtual);
+    }
+
+    // Slices are cut from this region next.
+    void CortaDe(std::size_t regiao) {
+        proxima = regioes[regiao].inicio;
+        fimDaRegiao = proxima + regioes[regiao].tamanho;
     }
 
     bool NadaEmUso() const {
@@ -124,10 +144,12 @@ private:
         }
         regioes.clear();
         total = 0;
+        regiaoAtual = 0;
         proxima = fimDaRegiao = nullptr;
     }
 
     std::vector<Regiao> regioes;
+    std::size_t regiaoAtual = 0;
     std::vector<TPoolDeBlocos*> pools;
     std::byte* proxima = nullptr;
     std::byte* fimDaRegiao = nullptr;
@@ -209,6 +231,10 @@ void DefineOrcamentoDeMemoria(std::size_t bytes) {
 
 std::size_t MemoriaDosPools() {
     return Regioes().Total();
+}
+
+void RecomecaMemoriaOciosa() {
+    Regioes().RecomecaSeOciosa();
 }
 
 void DevolveMemoriaOciosa() {

@@ -137,6 +137,11 @@ void DefineOrcamentoDeMemoria(std::size_t bytes);
 // The bytes the pools hold now, in use or free.
 std::size_t MemoriaDosPools();
 
+// When no block of any pool is in use, the pools start again from the beginning of the memory they
+// hold, so that the next search takes its blocks in address order, as from fresh memory, rather than
+// in the scattered order the last one gave them back in (a deep search runs twice as fast for it).
+void RecomecaMemoriaOciosa();
+
 // Gives the pools' memory back to the system when no block of any pool is in use, as after a search
 // that ran out of memory.
 void DevolveMemoriaOciosa();

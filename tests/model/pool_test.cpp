@@ -82,3 +82,23 @@ TEST_F(PoolTest, PastTheBudgetAnAllocationFailsAndIdleMemoryGoesBack) {
     EXPECT_EQ(MemoriaDosPools(), 0u);
     EXPECT_NE(Reserva(), nullptr) << "the pools start afresh";
 }
+
+TEST_F(PoolTest, IdlePoolsStartAgainInAddressOrder) {
+    // Given back in the order they were taken, the blocks would come out again last first.
+    std::vector<void*> primeiros;
+    for (int i = 0; i < 1000; ++i) {
+        primeiros.push_back(pool.Reserva());
+    }
+    for (void* bloco : primeiros) {
+        pool.Devolve(bloco);
+    }
+    RecomecaMemoriaOciosa();
+    const std::size_t antes = MemoriaDosPools();
+    for (int i = 0; i < 1000; ++i) {
+        Reserva();
+    }
+    for (std::size_t i = 1; i < reservados.size(); ++i) {
+        ASSERT_LT(reservados[i - 1], reservados[i]) << "block " << i;
+    }
+    EXPECT_EQ(MemoriaDosPools(), antes) << "the same memory, taken again";
+}

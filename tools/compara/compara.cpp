@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "console/escrita.h"
+#include "console/falhas.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/curva.h"
 #include "tools/compara/opcoes.h"

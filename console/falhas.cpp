@@ -1,4 +1,4 @@
-#include "console/escrita.h"
+#include "console/falhas.h"
 
 #include <cerrno>
 #include <cstring>
@@ -14,4 +14,8 @@ bool EscritaFalhou(std::ostream& saida, std::ostream& erros, std::string_view pr
     }
     erros << std::endl;
     return true;
+}
+
+void DizQueALeituraFalhou(std::ostream& erros, std::string_view programa) {
+    erros << programa << ": nao foi possivel ler a entrada padrao" << std::endl;
 }
