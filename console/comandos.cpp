@@ -3,9 +3,9 @@
 #include <limits>
 #include <new>
 
-#include "console/falhas.h"
 #include "console/estrategias.h"
 #include "console/execucao.h"
+#include "console/falhas.h"
 #include "console/menu.h"
 #include "console/relatorio.h"
 #include "model/pool.h"
