@@ -8,7 +8,6 @@
 #include "console/falhas.h"
 #include "console/menu.h"
 #include "console/relatorio.h"
-#include "model/pool.h"
 
 namespace {
 
@@ -33,7 +32,6 @@ void ExecutaERelata(const TEstrategia& estrategia, TCorrida& sessao, std::ostrea
     try {
         tempoMs = ExecutaBusca(estrategia, sessao);
     } catch (const std::bad_alloc&) {
-        DevolveMemoriaOciosa();  // every node of the run is gone: the memory it took goes back too
         ImprimeMemoriaInsuficiente(saida, estrategia);
         return;
     }

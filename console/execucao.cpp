@@ -1,5 +1,7 @@
 #include "console/execucao.h"
 
+#include <new>
+
 #include "console/relogio.h"
 #include "model/pool.h"
 
@@ -7,7 +9,12 @@ double ExecutaBusca(const TEstrategia& estrategia, TCorrida& corrida, TRegistroB
     LiberaNos(corrida.solucao);
     RecomecaMemoriaOciosa();
     const std::int64_t inicio = LeRelogioMs();
-    estrategia.executa(corrida, registro);
+    try {
+        estrategia.executa(corrida, registro);
+    } catch (const std::bad_alloc&) {
+        DevolveMemoriaOciosa();  // every node of the run is gone: the memory it took goes back too
+        throw;
+    }
     const std::int64_t fim = LeRelogioMs();
     return static_cast<double>(fim - inicio);
 }

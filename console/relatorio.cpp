@@ -1,16 +1,12 @@
 #include "console/relatorio.h"
 
+#include <sstream>
 #include <vector>
 
 #include "console/estrategias.h"
 #include "console/textos.h"
 
 namespace {
-
-void ImprimeEstado(std::ostream& saida, TEstado estado) {
-    saida << '(' << estado.Missionarios() << ", " << estado.Canibais() << ", " << estado.Barco() << ')'
-          << std::endl;
-}
 
 // An empty line and the title between two lines of dashes.
 void ImprimeCabecalho(std::ostream& saida, const TEstrategia& estrategia) {
@@ -31,8 +27,19 @@ void ImprimeCaminho(std::ostream& saida, const TNo* no) {
         caminho.push_back(no);
     }
     for (auto it = caminho.rbegin(); it != caminho.rend(); ++it) {
-        ImprimeEstado(saida, (*it)->Estado());
+        EscreveEstado(saida, (*it)->Estado());
+        saida << std::endl;
     }
+}
+
+void EscreveEstado(std::ostream& saida, TEstado estado) {
+    saida << '(' << estado.Missionarios() << ", " << estado.Canibais() << ", " << estado.Barco() << ')';
+}
+
+std::string TextoDoEstado(TEstado estado) {
+    std::ostringstream texto;
+    EscreveEstado(texto, estado);
+    return texto.str();
 }
 
 std::uint64_t BytesDosNos(std::uint32_t nos) {

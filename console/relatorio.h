@@ -7,6 +7,10 @@
 #include "console/estrategias.h"
 #include "model/lista_nos.h"
 
+// A state as the reports print it, "(3, 3, 1)", with no line end.
+void EscreveEstado(std::ostream& saida, TEstado estado);
+std::string TextoDoEstado(TEstado estado);
+
 // The path from the root to `no`, one "(m, c, b)" line per node, the root first. Nothing for null.
 void ImprimeCaminho(std::ostream& saida, const TNo* no);
 

@@ -26,11 +26,6 @@ std::string TBuscaRegistrada::Titulo() const {
     return titulo;
 }
 
-std::string TextoDoEstado(TEstado estado) {
-    return "(" + std::to_string(estado.Missionarios()) + ", " + std::to_string(estado.Canibais()) + ", " +
-           std::to_string(estado.Barco()) + ")";
-}
-
 const char* NomeDoDescarte(TDescarte motivo) {
     switch (motivo) {
         case TDescarte::Invalido:

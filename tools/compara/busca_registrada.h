@@ -23,8 +23,5 @@ struct TBuscaRegistrada {
     std::string Titulo() const;
 };
 
-// A state as the reports print it: "(3, 3, 1)".
-std::string TextoDoEstado(TEstado estado);
-
 // Why a child was turned away, in words: "invalido", "repetido", "alem do limite".
 const char* NomeDoDescarte(TDescarte motivo);

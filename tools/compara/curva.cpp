@@ -8,7 +8,6 @@
 
 #include "console/execucao.h"
 #include "console/relatorio.h"
-#include "model/pool.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ std::optional<TResumo> Limitada(const TEstrategia& limitada, int limite) {
     try {
         ExecutaBusca(limitada, corrida);
     } catch (const std::bad_alloc&) {
-        DevolveMemoriaOciosa();
         return std::nullopt;
     }
     return ResumeCorrida(limitada, corrida);

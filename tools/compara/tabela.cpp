@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "console/execucao.h"
-#include "model/pool.h"
 
 namespace {
 
@@ -84,7 +83,6 @@ std::vector<TLinhaTabela> ComparaEstrategias(int limite, int repeticoes) {
                 tempos.push_back(duracao.count());
             }
         } catch (const std::bad_alloc&) {
-            DevolveMemoriaOciosa();
             linhas.push_back({nome, std::nullopt, 0});
             continue;
         }
