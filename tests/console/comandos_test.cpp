@@ -131,8 +131,7 @@ TEST(ExecutaBusca, RunOutOfMemoryLeavesNoNodeAndGivesTheMemoryBack) {
         if (caso.esgota) {
             EXPECT_THROW(ExecutaBusca(estrategia, corrida), std::bad_alloc);
             EXPECT_TRUE(corrida.solucao.empty());
-            DevolveMemoriaOciosa();
-            EXPECT_EQ(MemoriaDosPools(), 0u) << "every node and list cell of the run was released";
+            EXPECT_EQ(MemoriaDosPools(), 0u) << "every node and list cell released, and the memory given back";
         } else {
             ExecutaBusca(estrategia, corrida);
             EXPECT_LE(MemoriaDosPools(), caso.orcamento);
