@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "console/estrategias.h"
 #include "console/execucao.h"
+#include "nucleo/estrategias.h"
 
 namespace {
 
@@ -15,17 +15,14 @@ double NosCriados(std::uint32_t raizes, std::uint32_t visitados, bool achou) {
 
 void Executa(benchmark::State& state, char letra, int limite = 0) {
     const TEstrategia& estrategia = *EstrategiaDaLetra(letra);
-    TCorrida corrida;
-    corrida.limite = limite;
+    TResultado resultado;
     for (auto _ : state) {
-        ExecutaBusca(estrategia, corrida);  // as a command runs: the last result released first
+        ExecutaBusca(estrategia, limite, resultado);  // as a command runs: the last result released first
     }
-    const TNo* final = estrategia.noFinalNoFim ? corrida.solucao.back() : corrida.solucao.front();
-    const bool achou = EstadoObjetivo(final->Estado());
-    const auto raizes = static_cast<std::uint32_t>(estrategia.somaRodadas ? corrida.limiteDaUltimaRodada : 1);
+    const auto raizes = static_cast<std::uint32_t>(estrategia.somaRodadas ? resultado.limiteDaUltimaRodada : 1);
     const std::uint32_t visitados =
-        estrategia.somaRodadas ? corrida.totais.totalNosVisitados : corrida.contadores.nosVisitados;
-    const double nosPorRodada = NosCriados(raizes, visitados, achou);
+        estrategia.somaRodadas ? resultado.totais.totalNosVisitados : resultado.figuras.nosVisitados;
+    const double nosPorRodada = NosCriados(raizes, visitados, resultado.Achou());
     state.counters["nos_criados"] = nosPorRodada;
     state.counters["nos_por_segundo"] =
         benchmark::Counter(nosPorRodada, benchmark::Counter::kIsIterationInvariantRate);

@@ -1,13 +1,11 @@
 #include "console/comandos.h"
 
 #include <limits>
-#include <new>
-
-#include "console/estrategias.h"
 #include "console/execucao.h"
-#include "console/falhas.h"
+#include "nucleo/falhas.h"
 #include "console/menu.h"
 #include "console/relatorio.h"
+#include "nucleo/estrategias.h"
 
 namespace {
 
@@ -27,22 +25,25 @@ Leitura LeLimite(std::istream& entrada, int& limite) {
     return Leitura::Invalido;
 }
 
-void ExecutaERelata(const TEstrategia& estrategia, TCorrida& sessao, std::ostream& saida) {
-    double tempoMs = 0;
-    try {
-        tempoMs = ExecutaBusca(estrategia, sessao);
-    } catch (const std::bad_alloc&) {
+// The two commands that are not searches.
+constexpr char kLetraMenu = 'M';
+constexpr char kLetraSair = 'S';
+
+void ExecutaERelata(const TEstrategia& estrategia, int limite, TResultado& sessao, std::ostream& saida) {
+    const double tempoMs = ExecutaBusca(estrategia, limite, sessao);
+    if (sessao.Desfecho() == TDesfecho::SemMemoria) {
         ImprimeMemoriaInsuficiente(saida, estrategia);
-        return;
+    } else {
+        ImprimeResultado(saida, estrategia, sessao, tempoMs);
     }
-    ImprimeResultado(saida, estrategia, sessao, tempoMs);
 }
 
 }  // namespace
 
 int ExecutaComandos(std::istream& entrada, std::ostream& saida, std::ostream& erros) {
     constexpr int kFalhou = 1;
-    TCorrida sessao;
+    TResultado sessao;
+    int limite = 0;  // the depth limit typed after `B`
     MostraMenu(saida);
     char opcao = 0;
     // Whatever was written is checked before the next command is read: output that cannot be written
@@ -61,7 +62,7 @@ int ExecutaComandos(std::istream& entrada, std::ostream& saida, std::ostream& er
             continue;  // any other character is ignored
         }
         if (estrategia->pedeLimite) {
-            const Leitura leitura = LeLimite(entrada, sessao.limite);
+            const Leitura leitura = LeLimite(entrada, limite);
             if (leitura == Leitura::FimDaEntrada) {
                 break;
             }
@@ -69,7 +70,7 @@ int ExecutaComandos(std::istream& entrada, std::ostream& saida, std::ostream& er
                 continue;
             }
         }
-        ExecutaERelata(*estrategia, sessao, saida);
+        ExecutaERelata(*estrategia, limite, sessao, saida);
     }
     if (!saida) {
         return kFalhou;

@@ -1,20 +1,13 @@
 #include "console/execucao.h"
 
-#include <new>
-
 #include "console/relogio.h"
-#include "model/pool.h"
+#include "nucleo/execucao.h"
 
-double ExecutaBusca(const TEstrategia& estrategia, TCorrida& corrida, TRegistroBusca* registro) {
-    LiberaNos(corrida.solucao);
-    RecomecaMemoriaOciosa();
+double ExecutaBusca(const TEstrategia& estrategia, int limite, TResultado& resultado) {
+    static const TProblema kTresTresEBarcoParaDois;
+    resultado = TResultado();
     const std::int64_t inicio = LeRelogioMs();
-    try {
-        estrategia.executa(corrida, registro);
-    } catch (const std::bad_alloc&) {
-        DevolveMemoriaOciosa();  // every node of the run is gone: the memory it took goes back too
-        throw;
-    }
+    resultado = Executa(estrategia, kTresTresEBarcoParaDois, {.limite = limite});
     const std::int64_t fim = LeRelogioMs();
     return static_cast<double>(fim - inicio);
 }

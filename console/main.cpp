@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "console/comandos.h"
-#include "console/falhas.h"
+#include "nucleo/falhas.h"
 
 int main() {
     const int status = ExecutaComandos(std::cin, std::cout, std::cerr);

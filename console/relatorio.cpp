@@ -1,10 +1,9 @@
 #include "console/relatorio.h"
 
-#include <sstream>
 #include <vector>
 
-#include "console/estrategias.h"
 #include "console/textos.h"
+#include "nucleo/texto.h"
 
 namespace {
 
@@ -32,60 +31,15 @@ void ImprimeCaminho(std::ostream& saida, const TNo* no) {
     }
 }
 
-void EscreveEstado(std::ostream& saida, TEstado estado) {
-    saida << '(' << estado.Missionarios() << ", " << estado.Canibais() << ", " << estado.Barco() << ')';
-}
-
-std::string TextoDoEstado(TEstado estado) {
-    std::ostringstream texto;
-    EscreveEstado(texto, estado);
-    return texto.str();
-}
-
-std::uint64_t BytesDosNos(std::uint32_t nos) {
-    constexpr std::uint64_t kBytesPorNo = 24;
-    return nos * kBytesPorNo;
-}
-
-std::string MemoriaUtilizada(std::uint32_t nos) {
-    const std::uint64_t bytes = BytesDosNos(nos);
-    if (bytes > 1024) {
-        return std::to_string(bytes >> 10) + kUnidadeKB;
-    }
-    return std::to_string(bytes) + kUnidadeBytes;
-}
-
-const TNo* NoFinal(const TEstrategia& estrategia, const TListaNos& solucao) {
-    return estrategia.noFinalNoFim ? solucao.back() : solucao.front();
-}
-
-TResumo ResumeCorrida(const TEstrategia& estrategia, const TCorrida& corrida) {
-    const TEstatisticas& contadores = corrida.contadores;
-    const TTotaisIterativa& totais = corrida.totais;
-    const TNo* noFinal = NoFinal(estrategia, corrida.solucao);
-    const bool iterativa = estrategia.somaRodadas;
-    return {
-        EstadoObjetivo(noFinal->Estado()),
-        iterativa ? totais.totalNosVisitados : contadores.nosVisitados,
-        iterativa ? totais.totalNosGerados : contadores.nosGerados,
-        contadores.maxNosMemoria,
-        contadores.nosNaArvore,
-        iterativa ? totais.maxNosMemoriaTotal : contadores.maxNosMemoria,
-        iterativa ? totais.maxNosNaArvore : contadores.nosNaArvore,
-        noFinal->Profundidade(),
-        contadores.profundidadeMaxima,
-    };
-}
-
-void ImprimeResultado(std::ostream& saida, const TEstrategia& estrategia, const TCorrida& corrida,
+void ImprimeResultado(std::ostream& saida, const TEstrategia& estrategia, const TResultado& resultado,
                       double tempoMs) {
-    const TResumo resumo = ResumeCorrida(estrategia, corrida);
+    const TResumo resumo = Resume(resultado, estrategia.somaRodadas);
 
     ImprimeCabecalho(saida, estrategia);
     if (estrategia.verificaObjetivo && !resumo.achou) {
         saida << kLimiteInsuficiente << std::endl;
     } else {
-        ImprimeCaminho(saida, NoFinal(estrategia, corrida.solucao));
+        ImprimeCaminho(saida, resultado.NoFinal());
     }
     saida << std::endl;
     saida << kRotuloTempo << tempoMs << kUnidadeTempo << std::endl;

@@ -16,11 +16,6 @@ inline constexpr const char* kPromptMenu = "Digite a Opcao: ";
 inline constexpr const char* kPromptRelatorio = "Digite a Opcao (S:Sair, M:Menu): ";
 
 inline constexpr const char* kTracos = "------------------------------------------------------- ";
-inline constexpr const char* kTituloLargura = "-------------- Resultado Busca em Largura ------------- ";
-inline constexpr const char* kTituloProfundidade = "------------- Resultado Busca Profundidade ------------ ";
-inline constexpr const char* kTituloLimitada = "------- Resultado Busca Limitada Profundidade --------- ";
-inline constexpr const char* kTituloIterativa = "-------- Resultado Busca Profundidade Iterativa ------- ";
-inline constexpr const char* kTituloAEstrela = "----------------- Resultado Busca A* ------------------ ";
 
 inline constexpr const char* kLimiteInsuficiente =
     "A Profundidade Limite nao foi suficiente para encontrar a solucao!";
@@ -38,5 +33,3 @@ inline constexpr const char* kRotuloProfundidade = "Profundidade da Solucao     
 inline constexpr const char* kRotuloProfundidadeMaxima = "Profundidade Maxima Atingida         : ";
 
 inline constexpr const char* kUnidadeTempo = " milisegundos";
-inline constexpr const char* kUnidadeBytes = " Bytes";
-inline constexpr const char* kUnidadeKB = " KB";

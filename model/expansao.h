@@ -2,34 +2,39 @@
 
 #include "model/lista_nos.h"
 #include "model/operadores.h"
+#include "model/problema.h"
 
-// Expands `no` into exactly five new children, one per move in the fixed order: one missionary, one
-// cannibal, two missionaries, two cannibals, one missionary and one cannibal. Nothing is filtered;
-// the caller owns the children and decides which of them to keep. When memory runs out part way, the
-// children made so far are released and the allocation failure passes on.
-// Inline, like the tests it feeds: it runs once for every node a search expands.
-inline TListaNos GeraFilhos(TNo* no) {
-    const TOperadores operadores;
+// Expands `no` into one new child per crossing of the boat of `problema`, in the order of
+// `problema.Movimentos()`. Nothing is filtered; the caller owns the children and decides which of
+// them to keep. When memory runs out part way, the children made so far are released and the
+// allocation failure passes on.
+// Always inline, like the tests it feeds: it runs once for every node a search expands, and a call of
+// its own costs the searches a few per cent.
+[[gnu::always_inline]] inline TListaNos GeraFilhos(TNo* no, const TProblema& problema) {
     const TEstado estado = no->Estado();
+    const int barco = (estado.Barco() + 1) % 2;  // every crossing takes the boat to the other side
     TListaNos filhos;
-    // The cell first, then the node: a node is never made without a place to keep it.
-    const auto acrescenta = [&](TEstado movido) {
-        filhos.push_back(nullptr);
-        TNo* filho = new TNo;
-        filho->DefinePai(no);
-        filho->DefineProfundidade(no->Profundidade() + 1);
-        filho->DefineEstado(movido);
-        filhos.back() = filho;
-    };
     try {
-        acrescenta(operadores.MoveUmMissionario(estado));
-        acrescenta(operadores.MoveUmCanibal(estado));
-        acrescenta(operadores.MoveDoisMissionarios(estado));
-        acrescenta(operadores.MoveDoisCanibais(estado));
-        acrescenta(operadores.MoveMissionarioECanibal(estado));
+        for (const TMovimento deslocamento : problema.Deslocamentos(estado.Barco())) {
+            // The cell first, then the node: a node is never made without a place to keep it.
+            filhos.push_back(nullptr);
+            TNo* filho = new TNo;
+            filho->DefinePai(no);
+            filho->DefineProfundidade(no->Profundidade() + 1);
+            filho->DefineEstado(TEstado(estado.Missionarios() + deslocamento.missionarios,
+                                        estado.Canibais() + deslocamento.canibais, barco));
+            filhos.back() = filho;
+        }
     } catch (...) {
         LiberaNos(filhos);  // the children made before memory ran out
         throw;
     }
     return filhos;
+}
+
+// Expands `no` into exactly five new children, one per move of a boat for two, in the fixed order:
+// one missionary, one cannibal, two missionaries, two cannibals, one missionary and one cannibal.
+inline TListaNos GeraFilhos(TNo* no) {
+    static const TProblema barcoParaDois;
+    return GeraFilhos(no, barcoParaDois);
 }

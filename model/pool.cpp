@@ -4,17 +4,8 @@
 #include <vector>
 
 #include "model/sistema/memoria.h"
+#include "model/sistema/verificadores.h"
 
-#if __has_include(<valgrind/memcheck.h>)
-#include <valgrind/memcheck.h>
-#else
-#define VALGRIND_GET_VBITS(a, b, n) ((void)(a), (void)(b), 0)
-#define VALGRIND_MALLOCLIKE_BLOCK(a, n, r, z)
-#define VALGRIND_FREELIKE_BLOCK(a, r)
-#define VALGRIND_MAKE_MEM_DEFINED(a, n)
-#define VALGRIND_MAKE_MEM_UNDEFINED(a, n)
-#define VALGRIND_MAKE_MEM_NOACCESS(a, n)
-#endif
 
 // A pool takes this much at a time: a few thousand blocks.
 constexpr std::size_t kFatia = std::size_t{64} << 10;

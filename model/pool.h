@@ -5,22 +5,7 @@
 #include <memory>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TRAVESSIA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TRAVESSIA_ASAN 1
-#endif
-#endif
-
-#ifdef TRAVESSIA_ASAN
-#include <sanitizer/asan_interface.h>
-#define TRAVESSIA_ENVENENA(endereco, tamanho) ASAN_POISON_MEMORY_REGION(endereco, tamanho)
-#define TRAVESSIA_DESENVENENA(endereco, tamanho) ASAN_UNPOISON_MEMORY_REGION(endereco, tamanho)
-#else
-#define TRAVESSIA_ENVENENA(endereco, tamanho) ((void)(endereco), (void)(tamanho))
-#define TRAVESSIA_DESENVENENA(endereco, tamanho) ((void)(endereco), (void)(tamanho))
-#endif
+#include "model/sistema/verificadores.h"
 
 // Fixed-size blocks for the many small, short-lived objects of a search: nodes and list cells. Freed
 // blocks are kept on a free list and handed out again, so a long session reuses the same memory and

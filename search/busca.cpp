@@ -18,16 +18,6 @@ struct Disciplina {
     Admissao admissao;
 };
 
-Disciplina EscolheDisciplina(const std::string& estrategia, int limite) {
-    if (estrategia == kLargura) {
-        return {Fronteira::Fila, Admissao::Sempre};
-    }
-    if (estrategia == kProfundidade) {
-        return {Fronteira::Pilha, limite == kSemLimite ? Admissao::ForaDoCaminho : Admissao::AteOLimite};
-    }
-    return {Fronteira::Pilha, Admissao::Nunca};
-}
-
 // Backtracking: the nodes in front of the parent of `atual` are finished dead ends.
 void AvancaCaminho(TListaNos& caminho, TNo* atual) {
     while (!caminho.empty() && caminho.front() != atual->Pai()) {
@@ -52,11 +42,11 @@ std::optional<TDescarte> Recusa(Admissao admissao, TNo* filho, const TListaNos& 
     return TDescarte::Recusado;
 }
 
-}  // namespace
-
-TListaNos Busca(const std::string& estrategia, int limite, int totalMissionarios, int totalCanibais,
-                TEstatisticas& estatisticas, TRegistroBusca* registro) {
-    const Disciplina disciplina = EscolheDisciplina(estrategia, limite);
+// The one loop behind the three uninformed strategies: they differ only in the frontier's discipline and
+// in which valid children they admit.
+TListaNos BuscaNaoInformada(const TProblema& problema, Disciplina disciplina, int limite,
+                            TEstatisticas& estatisticas, const TControleBusca& controle) {
+    TRegistroBusca* const registro = controle.registro;
     TListaNos abertos;
     TListaNos fechados;  // with a stack frontier, the current path, newest first
     const TAoAbandonar liberaTudo([&] {
@@ -64,10 +54,11 @@ TListaNos Busca(const std::string& estrategia, int limite, int totalMissionarios
         LiberaNos(fechados);
     });
 
-    PoeRaiz(totalMissionarios, totalCanibais, [&](TNo* raiz) { abertos.push_back(raiz); });
+    PoeRaiz(problema, [&](TNo* raiz) { abertos.push_back(raiz); });
     IniciaCorrida(estatisticas, registro, abertos.front());
 
     while (!abertos.empty()) {
+        VerificaTeto(estatisticas, controle);
         TNo* atual = abertos.front();
         ContaTomado(estatisticas, abertos, abertos.size() + fechados.size(), atual, registro);
         // Into the closed list or the path before it leaves the frontier, so that it is always in one.
@@ -82,7 +73,7 @@ TListaNos Busca(const std::string& estrategia, int limite, int totalMissionarios
         }
 
         ExpandeEAdmite(
-            atual, totalMissionarios, totalCanibais, registro,
+            atual, problema, registro,
             [&](TNo* filho) { return Recusa(disciplina.admissao, filho, fechados, limite); },
             [&](TNo* filho) {
                 if (disciplina.fronteira == Fronteira::Fila) {
@@ -101,11 +92,37 @@ TListaNos Busca(const std::string& estrategia, int limite, int totalMissionarios
     return fechados;
 }
 
+}  // namespace
+
+TListaNos BuscaEmLargura(const TProblema& problema, TEstatisticas& estatisticas, const TControleBusca& controle) {
+    return BuscaNaoInformada(problema, {Fronteira::Fila, Admissao::Sempre}, 0, estatisticas, controle);
+}
+
+TListaNos BuscaEmProfundidade(const TProblema& problema, TEstatisticas& estatisticas,
+                              const TControleBusca& controle) {
+    return BuscaNaoInformada(problema, {Fronteira::Pilha, Admissao::ForaDoCaminho}, 0, estatisticas, controle);
+}
+
+TListaNos BuscaLimitada(const TProblema& problema, int limite, TEstatisticas& estatisticas,
+                        const TControleBusca& controle) {
+    return BuscaNaoInformada(problema, {Fronteira::Pilha, Admissao::AteOLimite}, limite, estatisticas, controle);
+}
+
 TListaNos Busca(std::string estrategia, int limite, int totalMissionarios, int totalCanibais,
                 std::uint32_t& maxNosMemoria, std::uint32_t& nosGerados, std::uint32_t& nosVisitados,
                 std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima) {
+    const TProblema problema(totalMissionarios, totalCanibais, 2);
     TEstatisticas estatisticas;
-    TListaNos resultado = Busca(estrategia, limite, totalMissionarios, totalCanibais, estatisticas);
+    TListaNos resultado;
+    if (estrategia == kLargura) {
+        resultado = BuscaEmLargura(problema, estatisticas);
+    } else if (estrategia == kProfundidade && limite == kSemLimite) {
+        resultado = BuscaEmProfundidade(problema, estatisticas);
+    } else if (estrategia == kProfundidade) {
+        resultado = BuscaLimitada(problema, limite, estatisticas);
+    } else {
+        resultado = BuscaNaoInformada(problema, {Fronteira::Pilha, Admissao::Nunca}, 0, estatisticas, {});
+    }
     estatisticas.CopiaPara(maxNosMemoria, nosGerados, nosVisitados, nosNaArvore, profundidadeMaxima);
     return resultado;
 }

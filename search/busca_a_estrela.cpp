@@ -22,8 +22,8 @@ void LiberaAbertos(TListaNoAEstrela& abertos) {
 
 }  // namespace
 
-TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, TEstatisticas& estatisticas,
-                        TRegistroBusca* registro) {
+TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas, const TControleBusca& controle) {
+    TRegistroBusca* const registro = controle.registro;
     TListaNoAEstrela abertos;
     TListaNos fechados;
     const TAoAbandonar liberaTudo([&] {
@@ -31,10 +31,11 @@ TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, TEstatisticas&
         LiberaNos(fechados);
     });
 
-    PoeRaiz(totalMissionarios, totalCanibais, [&](TNo* raiz) { abertos.emplace(0, raiz); });
+    PoeRaiz(problema, [&](TNo* raiz) { abertos.emplace(0, raiz); });
     IniciaCorrida(estatisticas, registro, abertos.begin()->second, abertos.begin()->first);
 
     while (!abertos.empty()) {
+        VerificaTeto(estatisticas, controle);
         const auto primeiro = abertos.begin();
         TNo* atual = primeiro->second;
         ContaTomado(estatisticas, abertos, abertos.size() + fechados.size(), atual, registro);
@@ -45,7 +46,7 @@ TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, TEstatisticas&
         }
 
         ExpandeEAdmite(
-            atual, totalMissionarios, totalCanibais, registro,
+            atual, problema, registro,
             [&](TNo* filho) {
                 return EstadoRepetido(filho, fechados) ? std::optional(TDescarte::Repetido) : std::nullopt;
             },
@@ -67,7 +68,7 @@ TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, std::uint32_t&
                         std::uint32_t& nosGerados, std::uint32_t& nosVisitados, std::uint32_t& nosNaArvore,
                         std::int32_t& profundidadeMaxima) {
     TEstatisticas estatisticas;
-    TListaNos resultado = BuscaAEstrela(totalMissionarios, totalCanibais, estatisticas);
+    TListaNos resultado = BuscaAEstrela(TProblema(totalMissionarios, totalCanibais, 2), estatisticas);
     estatisticas.CopiaPara(maxNosMemoria, nosGerados, nosVisitados, nosNaArvore, profundidadeMaxima);
     return resultado;
 }

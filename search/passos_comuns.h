@@ -7,6 +7,8 @@
 
 #include "model/expansao.h"
 #include "model/validade.h"
+#include "model/problema.h"
+#include "search/controle_busca.h"
 #include "search/estatisticas.h"
 #include "search/registro_busca.h"
 
@@ -41,6 +43,14 @@ void RegistraFronteira(TRegistroBusca* registro, const Fronteira& fronteira, std
     }
 }
 
+// Stops a search once more nodes than its cap have entered the frontier; checked before each take, so
+// a search passes its cap by one expansion at most.
+inline void VerificaTeto(const TEstatisticas& estatisticas, const TControleBusca& controle) {
+    if (estatisticas.nosGerados > controle.maxNos) [[unlikely]] {
+        throw TBuscaInterrompida{};
+    }
+}
+
 // Counts a node taken from the front of `fronteira`: memory is sampled before the take, depth at it.
 template <typename Fronteira>
 void ContaTomado(TEstatisticas& estatisticas, const Fronteira& fronteira, std::size_t nosEmMemoria,
@@ -66,9 +76,9 @@ void ContaTomado(TEstatisticas& estatisticas, const Fronteira& fronteira, std::s
 // children only once it is released or admitted, so that if `admite` fails for want of memory the
 // children not yet in the frontier are released with the list.
 template <typename Recusa, typename Admite>
-void ExpandeEAdmite(TNo* atual, int totalMissionarios, int totalCanibais, TRegistroBusca* registro,
-                    Recusa&& recusa, Admite&& admite) {
-    TListaNos filhos = GeraFilhos(atual);
+void ExpandeEAdmite(TNo* atual, const TProblema& problema, TRegistroBusca* registro, Recusa&& recusa,
+                    Admite&& admite) {
+    TListaNos filhos = GeraFilhos(atual, problema);
     struct Restantes {
         TListaNos& filhos;
         ~Restantes() { LiberaNos(filhos); }
@@ -77,7 +87,7 @@ void ExpandeEAdmite(TNo* atual, int totalMissionarios, int totalCanibais, TRegis
     while (!filhos.empty()) {
         TNo* filho = filhos.front();
         std::optional<TDescarte> motivo;
-        if (!EstadoValido(filho->Estado(), totalMissionarios, totalCanibais)) {
+        if (!problema.Permitido(filho->Estado())) {
             motivo = TDescarte::Invalido;
         } else {
             motivo = recusa(filho);
@@ -117,12 +127,12 @@ private:
     int excecoesAoEntrar = std::uncaught_exceptions();
 };
 
-// A new root node, (totalMissionarios, totalCanibais, 1), put into `fronteira` by `poe`. If putting it
-// there fails, the root is released.
+// A new root node, the start of `problema`, put into the frontier by `poe`. If putting it there fails,
+// the root is released.
 template <typename Poe>
-void PoeRaiz(int totalMissionarios, int totalCanibais, Poe&& poe) {
+void PoeRaiz(const TProblema& problema, Poe&& poe) {
     TNo* raiz = new TNo;
-    raiz->DefineEstado(TEstado(totalMissionarios, totalCanibais, 1));
+    raiz->DefineEstado(problema.Inicial());
     try {
         poe(raiz);
     } catch (...) {

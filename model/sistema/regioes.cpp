@@ -1,19 +1,8 @@
 #include <new>
 
 #include "model/sistema/memoria.h"
+#include "model/sistema/verificadores.h"
 
-// AddressSanitizer's leak checker sees only what the global allocator hands out, so a sanitized build
-// takes its regions from there, like the systems without a region call of their own and the builds
-// that ask for the portable way (TRAVESSIA_PORTAVEL).
-#if defined(TRAVESSIA_PORTAVEL)
-#define TRAVESSIA_REGIOES_PORTAVEIS 1
-#elif defined(__SANITIZE_ADDRESS__)
-#define TRAVESSIA_REGIOES_PORTAVEIS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TRAVESSIA_REGIOES_PORTAVEIS 1
-#endif
-#endif
 
 #if defined(TRAVESSIA_REGIOES_PORTAVEIS) || !(defined(__linux__) || defined(_WIN32))
 

@@ -17,11 +17,14 @@ public:
     static Corrida Uninformada(const std::string& estrategia, int limite, int missionarios = 3,
                                int canibais = 3) {
         return Corrida(
-            [&](TEstatisticas& c) { return Busca(estrategia, limite, missionarios, canibais, c); });
+            [&](TEstatisticas& c) {
+                return Busca(estrategia, limite, missionarios, canibais, c.maxNosMemoria, c.nosGerados,
+                             c.nosVisitados, c.nosNaArvore, c.profundidadeMaxima);
+            });
     }
 
     static Corrida AEstrela(int missionarios = 3, int canibais = 3) {
-        return Corrida([&](TEstatisticas& c) { return BuscaAEstrela(missionarios, canibais, c); });
+        return Corrida([&](TEstatisticas& c) { return BuscaAEstrela(TProblema(missionarios, canibais, 2), c); });
     }
 
     TEstatisticas contadores;

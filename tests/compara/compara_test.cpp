@@ -9,6 +9,8 @@
 #include "console/comandos.h"
 #include "console/relatorio.h"
 #include "model/pool.h"
+#include "nucleo/texto.h"
+#include "tests/apoio/guardas.h"
 #include "tools/compara/busca_registrada.h"
 #include "tools/compara/compara.h"
 
@@ -100,11 +102,14 @@ TEST(TravessiaCompara, CsvRowsCarryTheFiguresOfTheInteractiveReports) {
     }
 }
 
-TEST(TravessiaCompara, AlignedTableHasOneRowPerStrategyInMenuOrder) {
+TEST(TravessiaCompara, AlignedTableNamesThePuzzleAndHasOneRowPerStrategyInMenuOrder) {
     const Execucao execucao = Compara({});
     ASSERT_EQ(execucao.status, 0);
-    const std::vector<std::string> linhas = Divide(execucao.saida, '\n');
-    ASSERT_EQ(linhas.size(), 6u);
+    std::vector<std::string> linhas = Divide(execucao.saida, '\n');
+    ASSERT_EQ(linhas.size(), 8u);
+    EXPECT_EQ(linhas[0], "3 missionarios, 3 canibais, barco para 2");
+    EXPECT_EQ(linhas[1], "");
+    linhas.erase(linhas.begin(), linhas.begin() + 2);
     const char* nomes[] = {"estrategia", "largura", "profundidade", "limitada(11)", "iterativa", "A*"};
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         EXPECT_EQ(linhas[i].rfind(nomes[i], 0), 0u) << linhas[i];
@@ -154,32 +159,54 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
     const Caso casos[] = {
         {{"--rapido"}, "opcao desconhecida: '--rapido'"},
         {{"-x"}, "opcao desconhecida: '-x'"},
+        {{"--limit=5"}, "opcao desconhecida: '--limit=5'"},
         {{"--limite", "onze"}, "numero invalido para --limite: 'onze'"},
         {{"--limite", "99999999999"}, "numero invalido para --limite: '99999999999'"},
         {{"--limite=7x"}, "numero invalido para --limite: '7x'"},
         {{"--limite"}, "falta o valor de --limite"},
-        {{"--arvore", "X"}, "estrategia invalida para --arvore: 'X'"},
+        {{"--arvore", "X"}, "estrategia invalida para --arvore: 'X' (use L, P, B, I ou A)"},
         {{"--arvore", "A", "--profundidade", "-1"}, "numero invalido para --profundidade: '-1'"},
-        {{"--arvore", "A", "--csv"}, "--csv vale para a tabela e a curva"},
-        {{"--html", "A", "--csv"}, "--csv vale para a tabela e a curva"},
+        {{"--arvore", "A", "--csv"}, "--csv nao se aplica a --arvore (vale com a tabela, --curva, --escala)"},
+        {{"--html", "A", "--csv"}, "--csv nao se aplica a --html"},
         {{"--arvore", "A", "--limite", "3"}, "--limite nao se aplica a estrategia A"},
         {{"--arvore", "p", "--limite=-1"}, "--limite nao se aplica a estrategia P"},
         {{"--passos", "I", "--limite", "4"}, "--limite nao se aplica a estrategia I"},
-        {{"--forca"}, "--profundidade, --sem-descartes e --forca valem apenas com --arvore e --html"},
-        {{"--passos", "A", "--profundidade", "3"}, "--profundidade, --sem-descartes e --forca valem apenas"},
-        {{"--max-passos", "5"}, "--max-passos vale apenas com --passos"},
-        {{"--passos", "A", "--max-passos", "-1"}, "--max-passos precisa de um numero >= 0"},
+        {{"--forca"}, "--forca nao se aplica a tabela (vale com --arvore, --html)"},
+        {{"--passos", "A", "--profundidade", "3"}, "--profundidade nao se aplica a --passos"},
+        {{"--max-passos", "5"}, "--max-passos nao se aplica a tabela (vale com --passos)"},
+        {{"--passos", "A", "--max-passos", "-1"}, "numero invalido para --max-passos: '-1'"},
         {{"--passos", "A", "--arvore", "B"}, "--passos e --arvore nao vao juntas"},
         {{"--passos", "Z"}, "estrategia invalida para --passos: 'Z'"},
-        {{"--de", "3"}, "--de e --ate valem apenas com --curva"},
+        {{"--de", "3"}, "--de nao se aplica a tabela (vale com --curva, --escala)"},
         {{"--curva", "--limite", "5"}, "--limite nao se aplica a --curva"},
         {{"--curva", "--de", "5", "--ate", "2"}, "a curva vai de um limite --de >= 0"},
         {{"--curva", "--de", "-1"}, "a curva vai de um limite --de >= 0"},
-        {{"--curva", "--ate", "10000"}, "a curva tem no maximo 10000 linhas"},
+        {{"--curva", "--ate", "101"}, "a curva vai de um limite --de >= 0 ate um limite --ate >= --de, no maximo 100"},
         {{"--curva", "--arvore", "B"}, "--curva e --arvore nao vao juntas"},
         {{"--ate", "x"}, "numero invalido para --ate: 'x'"},
-        {{"--sem-descartes"}, "--profundidade, --sem-descartes e --forca valem apenas com --arvore e --html"},
+        {{"--sem-descartes"}, "--sem-descartes nao se aplica a tabela"},
         {{"--csv=sim"}, "--csv nao leva valor"},
+        {{"--csv", "--csv"}, "--csv repetida"},
+        {{"--arvore", "A", "--arvore", "A"}, "--arvore repetida"},
+        // The puzzle and the cap on work.
+        {{"--missionarios"}, "falta o valor de --missionarios"},
+        {{"--missionarios", "-1"}, "numero invalido para --missionarios: '-1' (use de 0 a 100)"},
+        {{"--missionarios", "101"}, "numero invalido para --missionarios: '101' (use de 0 a 100)"},
+        {{"--canibais", "99999999999999999999"}, "numero invalido para --canibais: '99999999999999999999'"},
+        {{"--canibais", "3.5"}, "numero invalido para --canibais: '3.5'"},
+        {{"--barco", "0"}, "numero invalido para --barco: '0' (use de 1 a 20)"},
+        {{"--barco", "21"}, "numero invalido para --barco: '21' (use de 1 a 20)"},
+        {{"--barco="}, "numero invalido para --barco: ''"},
+        {{"--max-nos", "0"}, "numero invalido para --max-nos: '0' (use de 1 a 2000000000)"},
+        {{"--max-nos", "-5"}, "numero invalido para --max-nos: '-5'"},
+        {{"--max-nos", "18446744073709551616"}, "numero invalido para --max-nos"},
+        {{"--missionarios", "3", "--canibais", "4"},
+         "o problema comeca inseguro: na margem inicial, 4 canibais e 3 missionarios"},
+        {{"--passos", "A", "--missionarios", "1", "--canibais", "2"}, "o problema comeca inseguro"},
+        {{"--escala", "--missionarios", "3"}, "--missionarios nao se aplica a --escala"},
+        {{"--escala", "--ate", "101"}, "a escala vai de um n --de >= 0 ate um n --ate >= --de, no maximo 100"},
+        {{"--escala", "--de", "4", "--ate", "3"}, "a escala vai de um n --de >= 0"},
+        {{"--escala", "--curva"}, "--escala e --curva nao vao juntas"},
     };
     for (const Caso& caso : casos) {
         const Execucao execucao = Compara(caso.argumentos);
@@ -199,11 +226,10 @@ TEST(TravessiaCompara, HelpGoesToStandardOutput) {
 }
 
 TEST(TravessiaCompara, AStrategyThatRunsOutOfMemoryIsSaidSoAndTheOthersStillRun) {
-    const std::size_t orcamento = OrcamentoDeMemoria();
-    DefineOrcamentoDeMemoria(std::size_t{4} << 20);
-    const Execucao tabela = Compara({"--csv", "--limite", "2147483647"});
-    const Execucao arvore = Compara({"--arvore", "B", "--limite", "2147483647"});
-    DefineOrcamentoDeMemoria(orcamento);
+    const auto [tabela, arvore] = [] {
+        const TGuardaOrcamento orcamento(std::size_t{4} << 20);
+        return std::pair(Compara({"--csv", "--limite", "2147483647"}), Compara({"--arvore", "B", "--limite", "2147483647"}));
+    }();
 
     EXPECT_EQ(tabela.status, 0);
     const std::vector<std::string> linhas = Divide(tabela.saida, '\n');
@@ -294,7 +320,7 @@ TEST(TravessiaCompara, CurveRowsAreTheDepthLimitedReportsAndIterativeTotals) {
     const Execucao parte = Compara({"--curva", "--csv", "--de", "11", "--ate", "11"});
     EXPECT_EQ(Divide(parte.saida, '\n')[1], linhas[12]);
     const Execucao alinhada = Compara({"--curva", "--ate", "3"});
-    EXPECT_EQ(Divide(alinhada.saida, '\n').size(), 5u);
+    EXPECT_EQ(Divide(alinhada.saida, '\n').size(), 7u) << "the puzzle, a blank line, the header, limits 0 to 3";
 }
 
 namespace {
@@ -338,8 +364,8 @@ TEST(TravessiaCompara, TraceHasOneBlockPerNodeTakenWithTheRecordsFigures) {
 
         // Every block against the record of the same search.
         const char letra = caso.argumentos[1][0];
-        const TBuscaRegistrada busca(*EstrategiaDaLetra(letra),
-                                     letra == 'B' ? std::stoi(caso.argumentos[3]) : 11);
+        const TBuscaRegistrada busca(*EstrategiaDaLetra(letra), TProblema(),
+                                     {.limite = letra == 'B' ? std::stoi(caso.argumentos[3]) : 11});
         const auto& fronteiras = busca.registro.Fronteiras();
         for (std::size_t k = 1; k <= blocos.size(); ++k) {
             const std::vector<std::string>& bloco = blocos[k - 1];
@@ -400,11 +426,10 @@ TEST(TravessiaCompara, ReplayPageIsOneFileThatCarriesItsOwnStyleScriptAndTree) {
 }
 
 TEST(TravessiaCompara, ReplayPageWithoutGraphvizSaysSo) {
-    const char* caminho = std::getenv("PATH");
-    const std::string anterior = caminho == nullptr ? "" : caminho;
-    setenv("PATH", "/caminho/sem/graphviz", 1);
-    const Execucao pagina = Compara({"--html", "P"});
-    setenv("PATH", anterior.c_str(), 1);
+    const Execucao pagina = [] {
+        const TGuardaAmbiente semGraphviz("PATH", "/caminho/sem/graphviz");
+        return Compara({"--html", "P"});
+    }();
     EXPECT_EQ(pagina.status, 1);
     EXPECT_EQ(pagina.saida, "");
     EXPECT_THAT(pagina.erros, ::testing::HasSubstr("Graphviz nao foi encontrado"));

@@ -3,9 +3,10 @@
 #include <sstream>
 
 #include "console/comandos.h"
-#include "console/estrategias.h"
 #include "console/execucao.h"
 #include "model/pool.h"
+#include "nucleo/estrategias.h"
+#include "tests/apoio/guardas.h"
 
 namespace {
 
@@ -72,26 +73,12 @@ TEST(ExecutaComandos, TenThousandCommandsInOneSession) {
 namespace {
 
 // Holds the searches to a small memory budget for the length of a test.
-class OrcamentoPequeno {
-public:
-    explicit OrcamentoPequeno(std::size_t bytes) : anterior(OrcamentoDeMemoria()) {
-        DevolveMemoriaOciosa();
-        DefineOrcamentoDeMemoria(bytes);
-    }
-    ~OrcamentoPequeno() { DefineOrcamentoDeMemoria(anterior); }
-    OrcamentoPequeno(const OrcamentoPequeno&) = delete;
-    OrcamentoPequeno& operator=(const OrcamentoPequeno&) = delete;
-
-private:
-    std::size_t anterior;
-};
-
 constexpr std::size_t kQuatroMiB = std::size_t{4} << 20;
 
 }  // namespace
 
 TEST(ExecutaComandos, ASearchPastTheMemoryBudgetIsStoppedAndTheSessionGoesOn) {
-    const OrcamentoPequeno orcamento(kQuatroMiB);
+    const TGuardaOrcamento orcamento(kQuatroMiB);
     const std::string saida = Sessao("B 2147483647\nA\nl\nS\n");
 
     const std::string tracos = "------------------------------------------------------- ";
@@ -124,16 +111,15 @@ TEST(ExecutaBusca, RunOutOfMemoryLeavesNoNodeAndGivesTheMemoryBack) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(1, caso.letra) + " " + std::to_string(caso.limite));
-        const OrcamentoPequeno orcamento(caso.orcamento);
-        TCorrida corrida;
-        corrida.limite = caso.limite;
-        const TEstrategia& estrategia = *EstrategiaDaLetra(caso.letra);
+        const TGuardaOrcamento orcamento(caso.orcamento);
+        TResultado resultado;
+        ExecutaBusca(*EstrategiaDaLetra(caso.letra), caso.limite, resultado);
         if (caso.esgota) {
-            EXPECT_THROW(ExecutaBusca(estrategia, corrida), std::bad_alloc);
-            EXPECT_TRUE(corrida.solucao.empty());
+            EXPECT_EQ(resultado.Desfecho(), TDesfecho::SemMemoria);
+            EXPECT_TRUE(resultado.Nos().empty());
             EXPECT_EQ(MemoriaDosPools(), 0u) << "every node and list cell released, and the memory given back";
         } else {
-            ExecutaBusca(estrategia, corrida);
+            EXPECT_TRUE(resultado.Achou());
             EXPECT_LE(MemoriaDosPools(), caso.orcamento);
         }
     }

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "console/estrategias.h"
 #include "console/execucao.h"
+#include "nucleo/estrategias.h"
 
 TEST(EstrategiaDaLetra, EachSearchLetterInEitherCaseAndNothingElse) {
     for (const char letra : {'L', 'P', 'B', 'I', 'A'}) {
@@ -19,12 +19,11 @@ TEST(EstrategiaDaLetra, EachSearchLetterInEitherCaseAndNothingElse) {
 
 TEST(ExecutaBusca, ReportsMillisecondsNoMoreThanTheWallClockSaw) {
     // A deep depth-limited run takes long enough for a wrong unit (microseconds, say) to show.
-    TCorrida corrida;
-    corrida.limite = 300001;
+    TResultado resultado;
     const auto inicio = std::chrono::steady_clock::now();
-    const double tempoMs = ExecutaBusca(*EstrategiaDaLetra('B'), corrida);
+    const double tempoMs = ExecutaBusca(*EstrategiaDaLetra('B'), 300001, resultado);
     const std::chrono::duration<double, std::milli> parede = std::chrono::steady_clock::now() - inicio;
     EXPECT_GE(tempoMs, 0);
     EXPECT_LE(tempoMs, parede.count() + 1);
-    EXPECT_EQ(corrida.solucao.front()->Profundidade(), 300001);
+    EXPECT_EQ(resultado.NoFinal()->Profundidade(), 300001);
 }

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "console/relatorio.h"
+#include "nucleo/texto.h"
 #include "tests/apoio/arvore.h"
 
 TEST(MemoriaUtilizada, BytesUpTo1024ThenWholeKilobytes) {
@@ -56,8 +57,9 @@ TEST(ImprimeCaminho, AMillionNodesDeepPathIsPrintedWhole) {
 }
 
 TEST(ImprimeResultado, TimeIsPrintedInTheStreamsDefaultFormat) {
-    TCorrida corrida;
-    corrida.solucao.push_back(new TNo);
+    TListaNos raiz = {new TNo};
+    const TNo* noFinal = raiz.front();
+    const TResultado resultado(std::move(raiz), noFinal);
     struct Caso {
         double tempoMs;
         const char* texto;
@@ -65,7 +67,7 @@ TEST(ImprimeResultado, TimeIsPrintedInTheStreamsDefaultFormat) {
     for (const Caso& caso :
          {Caso{0, "0"}, Caso{15, "15"}, Caso{1234, "1234"}, Caso{999999, "999999"}, Caso{1000000, "1e+06"}}) {
         std::ostringstream saida;
-        ImprimeResultado(saida, *EstrategiaDaLetra('A'), corrida, caso.tempoMs);
+        ImprimeResultado(saida, *EstrategiaDaLetra('A'), resultado, caso.tempoMs);
         EXPECT_NE(saida.str().find(std::string("O tempo de execucao foi              : ") + caso.texto +
                                    " milisegundos\n"),
                   std::string::npos)

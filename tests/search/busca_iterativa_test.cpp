@@ -21,7 +21,7 @@ struct Iterativa {
     Iterativa() { Executa(); }
     ~Iterativa() { LiberaNos(solucao); }
 
-    void Executa() { BuscaProfundidadeIterativa(solucao, limite, c, t); }
+    void Executa() { BuscaIterativa(TProblema(), solucao, limite, c, t); }
 };
 
 }  // namespace

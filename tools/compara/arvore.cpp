@@ -1,8 +1,10 @@
 #include "tools/compara/arvore.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "nucleo/texto.h"
 #include "tools/compara/busca_registrada.h"
 
 namespace {
@@ -11,34 +13,13 @@ constexpr const char* kEstiloCaminho = R"(style="rounded,filled,bold", fillcolor
 constexpr const char* kEstiloDescartado = R"(style="rounded,dashed", color=gray60, fontcolor=gray45)";
 constexpr const char* kEstiloNaoTomado = "color=gray40";
 constexpr const char* kEstiloCortado = "peripheries=2";
+constexpr const char* kEstiloArestaDescartada = "style=dashed, color=gray70";
+constexpr const char* kEstiloArestaDoCaminho = "penwidth=2.5, color=\"#b45f06\"";
 
-}  // namespace
-
-std::vector<bool> Omitidos(const std::vector<TNoRegistrado>& nos, const TOpcoesCompara& opcoes) {
-    std::vector<bool> omitidos(nos.size());
-    for (std::size_t i = 0; i < nos.size(); ++i) {
-        omitidos[i] = (opcoes.profundidadeCorte && nos[i].profundidade > *opcoes.profundidadeCorte) ||
-                      (nos[i].descartado && opcoes.semDescartes);
-    }
-    return omitidos;
-}
-
-namespace {
-
-// The drawn nodes with a child that the cut left out.
-std::vector<bool> Cortados(const std::vector<TNoRegistrado>& nos, const TOpcoesCompara& opcoes,
-                           const std::vector<bool>& omitidos) {
-    std::vector<bool> cortados(nos.size());
-    if (opcoes.profundidadeCorte) {
-        for (std::size_t i = 0; i < nos.size(); ++i) {
-            const bool filhoDesenhavel = !(nos[i].descartado && opcoes.semDescartes);
-            if (omitidos[i] && filhoDesenhavel && nos[i].pai >= 0 &&
-                !omitidos[static_cast<std::size_t>(nos[i].pai)]) {
-                cortados[static_cast<std::size_t>(nos[i].pai)] = true;
-            }
-        }
-    }
-    return cortados;
+// Whether the picture leaves a node out: deeper than the cut, or turned away when those are not wanted.
+bool Omitido(const TNoRegistrado& no, const TOpcoesCompara& opcoes) {
+    return (opcoes.profundidadeCorte && no.profundidade > *opcoes.profundidadeCorte) ||
+           (no.descartado && opcoes.semDescartes);
 }
 
 std::string Rotulo(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
@@ -93,87 +74,131 @@ void ImprimeLegenda(std::ostream& saida, const TOpcoesCompara& opcoes) {
     saida << "  }\n";
 }
 
+void AbreGrafo(std::ostream& saida) {
+    saida << "digraph arvore {\n";
+}
+
+void EstilosPadrao(std::ostream& saida) {
+    saida << "  node [shape=box, style=rounded, fontname=\"Helvetica\", fontsize=10];\n"
+          << "  edge [arrowsize=0.6];\n";
+}
+
+std::string IdDoNo(const TNoDesenhado& desenhado) {
+    return (desenhado.no.descartado ? "d" : "n") + std::to_string(desenhado.indice);
+}
+
+// A node's state, and what became of it: turned away (and why), or its order of taking.
+std::string TextoDoNo(const TNoDesenhado& desenhado) {
+    const TNoRegistrado& no = desenhado.no;
+    std::string texto = TextoDoEstado(no.estado);
+    if (no.descartado) {
+        texto += std::string("\\n") + NomeDoDescarte(no.motivo);
+    } else if (no.ordemTomado > 0) {
+        texto += "\\n#" + std::to_string(no.ordemTomado) + (desenhado.cortado ? "\\nfilhos cortados" : "");
+    }
+    return texto;
+}
+
+// A node and the edge from its parent: the node's label ends with `fimDoRotulo`, and each takes the
+// attributes given (none when empty).
+void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, const char* fimDoRotulo,
+                      const std::string& atributosDoNo, const std::string& atributosDaAresta) {
+    saida << "  " << IdDoNo(desenhado) << " [label=\"" << TextoDoNo(desenhado) << fimDoRotulo << "\""
+          << atributosDoNo << "];\n";
+    if (desenhado.no.pai >= 0) {
+        saida << "  n" << desenhado.no.pai << " -> " << IdDoNo(desenhado)
+              << (atributosDaAresta.empty() ? "" : " [" + atributosDaAresta + "]") << ";\n";
+    }
+}
+
 }  // namespace
 
-bool ArvoreCabe(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes, std::ostream& erros) {
-    const std::vector<bool> omitidos = Omitidos(busca.registro.Nos(), opcoes);
-    const auto desenhados = static_cast<std::size_t>(std::count(omitidos.begin(), omitidos.end(), false));
+void PercorreDesenhados(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes,
+                        const std::function<void(const TNoDesenhado&)>& visita) {
+    const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
+    // The drawn nodes with a child that the cut (not --sem-descartes) left out.
+    std::vector<bool> cortados(nos.size());
+    if (opcoes.profundidadeCorte) {
+        for (const TNoRegistrado& no : nos) {
+            const bool filhoDesenhavel = !(no.descartado && opcoes.semDescartes);
+            if (no.pai >= 0 && filhoDesenhavel && Omitido(no, opcoes) &&
+                !Omitido(nos[static_cast<std::size_t>(no.pai)], opcoes)) {
+                cortados[static_cast<std::size_t>(no.pai)] = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < nos.size(); ++i) {
+        if (!Omitido(nos[i], opcoes)) {
+            visita({i, nos[i], cortados[i]});
+        }
+    }
+}
+
+int StatusDoDesenho(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes, std::ostream& erros) {
+    if (DizSeNaoConcluiu(busca, erros)) {
+        return 1;
+    }
+    std::size_t desenhados = 0;
+    PercorreDesenhados(busca, opcoes, [&](const TNoDesenhado&) { ++desenhados; });
     if (desenhados > kMaisNosDesenhados && !opcoes.forca) {
         erros << "travessia-compara: a arvore teria " << desenhados << " nos, mais do que os "
               << kMaisNosDesenhados << " que o Graphviz desenha num instante; corte-a com --profundidade N"
               << " (ou force-a com --forca)\n"
               << std::flush;
-        return false;
+        return 2;
     }
-    return true;
+    return 0;
 }
 
-void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes,
-                TDestinoDot destino) {
-    const bool paraPagina = destino == TDestinoDot::Pagina;
-    const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
-    const std::vector<bool> omitidos = Omitidos(nos, opcoes);
-    const std::vector<bool> cortados = Cortados(nos, opcoes, omitidos);
+void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
+    AbreGrafo(saida);
+    saida << "  graph [label=\"" << Rotulo(busca, opcoes) << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12];\n";
+    EstilosPadrao(saida);
+    ImprimeLegenda(saida, opcoes);
+    PercorreDesenhados(busca, opcoes, [&](const TNoDesenhado& desenhado) {
+        const bool noCaminho = busca.noCaminho[desenhado.indice];
+        const bool naoTomado = !desenhado.no.descartado && desenhado.no.ordemTomado == 0;
+        std::string doNo;
+        if (desenhado.no.descartado) {
+            doNo = std::string(", ") + kEstiloDescartado;
+        } else if (naoTomado) {
+            doNo = std::string(", ") + kEstiloNaoTomado;
+        }
+        if (noCaminho) {
+            doNo += std::string(", ") + kEstiloCaminho;
+        }
+        if (desenhado.cortado) {
+            doNo += std::string(", ") + kEstiloCortado;
+        }
+        const char* daAresta = desenhado.no.descartado ? kEstiloArestaDescartada
+                               : noCaminho             ? kEstiloArestaDoCaminho
+                                                       : "";
+        EscreveNoEAresta(saida, desenhado, naoTomado ? "\\nnao tomado" : "", doNo, daAresta);
+    });
+    saida << "}\n" << std::flush;
+}
 
-    saida << "digraph arvore {\n";
-    if (!paraPagina) {
-        saida << "  graph [label=\"" << Rotulo(busca, opcoes)
-              << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12];\n";
-    }
-    saida << "  node [shape=box, style=rounded, fontname=\"Helvetica\", fontsize=10];\n"
-          << "  edge [arrowsize=0.6];\n";
-    if (!paraPagina) {
-        ImprimeLegenda(saida, opcoes);
-    }
-    for (std::size_t i = 0; i < nos.size(); ++i) {
-        if (omitidos[i]) {
-            continue;
+void EscreveDotDaPagina(std::ostream& saida, const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
+    AbreGrafo(saida);
+    EstilosPadrao(saida);
+    PercorreDesenhados(busca, opcoes, [&](const TNoDesenhado& desenhado) {
+        std::string doNo = desenhado.no.descartado ? std::string(", ") + kEstiloDescartado : "";
+        if (desenhado.cortado) {
+            doNo += std::string(", ") + kEstiloCortado;
         }
-        const TNoRegistrado& no = nos[i];
-        const std::string id = (no.descartado ? "d" : "n") + std::to_string(i);
-        saida << "  " << id << " [label=\"" << TextoDoEstado(no.estado);
-        if (no.descartado) {
-            saida << "\\n" << NomeDoDescarte(no.motivo) << "\", " << kEstiloDescartado;
-        } else if (no.ordemTomado > 0) {
-            saida << "\\n#" << no.ordemTomado << (cortados[i] ? "\\nfilhos cortados" : "") << "\"";
-        } else if (paraPagina) {
-            saida << "\"";
-        } else {
-            saida << "\\nnao tomado\", " << kEstiloNaoTomado;
-        }
-        if (busca.noCaminho[i] && !paraPagina) {
-            saida << ", " << kEstiloCaminho;
-        }
-        if (cortados[i]) {
-            saida << ", " << kEstiloCortado;
-        }
-        if (paraPagina) {
-            saida << ", id=\"no" << i << "\"";
-        }
-        saida << "];\n";
-        if (no.pai >= 0) {
-            std::string atributos;
-            if (no.descartado) {
-                atributos = "style=dashed, color=gray70";
-            } else if (busca.noCaminho[i] && !paraPagina) {
-                atributos = "penwidth=2.5, color=\"#b45f06\"";
-            }
-            if (paraPagina) {
-                atributos +=
-                    (atributos.empty() ? "" : ", ") + std::string("id=\"ar") + std::to_string(i) + "\"";
-            }
-            saida << "  n" << no.pai << " -> " << id << (atributos.empty() ? "" : " [" + atributos + "]")
-                  << ";\n";
-        }
-    }
+        doNo += ", id=\"no" + std::to_string(desenhado.indice) + "\"";
+        std::string daAresta = desenhado.no.descartado ? kEstiloArestaDescartada : "";
+        daAresta += (daAresta.empty() ? "" : ", ") + std::string("id=\"ar") + std::to_string(desenhado.indice) + "\"";
+        EscreveNoEAresta(saida, desenhado, "", doNo, daAresta);
+    });
     saida << "}\n" << std::flush;
 }
 
 int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opcoes) {
-    const TBuscaRegistrada busca(*opcoes.estrategia, opcoes.Limite());
-    if (!ArvoreCabe(busca, opcoes, erros)) {
-        return 2;
+    const TBuscaRegistrada busca(*opcoes.estrategia, opcoes.Problema(), opcoes.Parametros());
+    if (const int status = StatusDoDesenho(busca, opcoes, erros); status != 0) {
+        return status;
     }
-    EscreveDot(saida, busca, opcoes, TDestinoDot::Graphviz);
+    EscreveDot(saida, busca, opcoes);
     return 0;
 }

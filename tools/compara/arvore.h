@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -16,22 +17,30 @@ inline constexpr int kMaisNosDesenhados = 3000;
 // drawn dashed and grey, unless --sem-descartes; a legend. For I, the tree of its last run. Nodes
 // deeper than --profundidade are left out, the graph's label says so, and the nodes whose children
 // were cut are marked. A tree of more than kMaisNosDesenhados nodes is refused on `erros` unless
-// --forca. Returns the exit status: 0, or 2 for a refused tree. Throws std::bad_alloc when the search
-// runs out of memory.
+// --forca. Returns the exit status: 0; 1 for a search that did not conclude; 2 for a refused tree.
 int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opcoes);
 
-// Whether the tree of `busca`, cut as `opcoes` ask, has few enough nodes to draw; when not, says so
-// on `erros`, naming --profundidade.
-bool ArvoreCabe(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes, std::ostream& erros);
+// Whether the search concluded and its tree, cut as `opcoes` ask, has few enough nodes to draw; when
+// not, says so on `erros` and gives the exit status (1, or 2 naming --profundidade).
+int StatusDoDesenho(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes, std::ostream& erros);
 
-// Who reads the graph: Graphviz for a picture of the whole search, or the replay page, which wants
-// an id on every node ("no<i>", i its index in the record) and every edge ("ar<i>", into node i),
-// the order of taking as each taken node's last label line, and no highlight or legend of its own.
-enum class TDestinoDot { Graphviz, Pagina };
+// A node of the record that a picture draws: its index in the record, and whether the cut left out
+// some of its children.
+struct TNoDesenhado {
+    std::size_t indice;
+    const TNoRegistrado& no;
+    bool cortado;
+};
 
-void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes,
-                TDestinoDot destino);
+// Every node the picture of `busca` draws, cut as `opcoes` ask, in the order of the record: the one
+// walk that the Graphviz picture and the replay page share.
+void PercorreDesenhados(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes,
+                        const std::function<void(const TNoDesenhado&)>& visita);
 
-// For each node of the record: whether the picture leaves it out, being deeper than the cut or
-// turned away when those are not wanted.
-std::vector<bool> Omitidos(const std::vector<TNoRegistrado>& nos, const TOpcoesCompara& opcoes);
+// The tree as a picture of the whole search: a title, the path highlighted, a legend.
+void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes);
+
+// The tree for the replay page, which colours it step by step itself: an id on every node ("no<i>", i
+// its index in the record) and every edge ("ar<i>", into node i), the order of taking as each taken
+// node's last label line, and no title, highlight or legend.
+void EscreveDotDaPagina(std::ostream& saida, const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes);

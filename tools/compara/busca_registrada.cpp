@@ -1,14 +1,21 @@
 #include "tools/compara/busca_registrada.h"
 
-#include "console/execucao.h"
+#include "nucleo/execucao.h"
+#include "tools/compara/opcoes.h"
 
-TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, int limite) : estrategia(estrategia) {
-    corrida.limite = limite;
-    ExecutaBusca(estrategia, corrida, &registro);
-    resumo = ResumeCorrida(estrategia, corrida);
+TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema,
+                                   const TParametrosBusca& parametros)
+    : estrategia(estrategia),
+      problema(problema),
+      parametros(parametros),
+      resultado(Executa(estrategia, problema, parametros, &registro)) {
+    if (!resultado.Concluida()) {
+        return;
+    }
+    resumo = Resume(resultado, estrategia.somaRodadas);
     noCaminho.assign(registro.Nos().size(), false);
     if (resumo.achou) {
-        for (const TNo* no = NoFinal(estrategia, corrida.solucao); no != nullptr; no = no->Pai()) {
+        for (const TNo* no = resultado.NoFinal(); no != nullptr; no = no->Pai()) {
             if (const int indice = registro.IndiceDe(no); indice >= 0) {
                 noCaminho[static_cast<std::size_t>(indice)] = true;
             }
@@ -19,11 +26,26 @@ TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, int limite) : 
 std::string TBuscaRegistrada::Titulo() const {
     std::string titulo = estrategia.descricao;
     if (estrategia.pedeLimite) {
-        titulo += " (limite " + std::to_string(corrida.limite) + ")";
+        titulo += " (limite " + std::to_string(parametros.limite) + ")";
     } else if (estrategia.somaRodadas) {
-        titulo += " (ultima rodada, limite " + std::to_string(corrida.limiteDaUltimaRodada) + ")";
+        titulo += " (ultima rodada, limite " + std::to_string(resultado.limiteDaUltimaRodada) + ")";
     }
-    return titulo;
+    return titulo + ", " + NomeDoProblema(problema);
+}
+
+bool DizSeNaoConcluiu(const TBuscaRegistrada& busca, std::ostream& erros) {
+    switch (busca.resultado.Desfecho()) {
+        case TDesfecho::Concluida:
+            return false;
+        case TDesfecho::SemMemoria:
+            erros << "travessia-compara: memoria insuficiente: a busca foi interrompida." << std::endl;
+            break;
+        case TDesfecho::Interrompida:
+            erros << "travessia-compara: a busca foi interrompida: mais de " << busca.parametros.maxNos
+                  << " nos entraram na fronteira (aumente --max-nos N)" << std::endl;
+            break;
+    }
+    return true;
 }
 
 const char* NomeDoDescarte(TDescarte motivo) {

@@ -1,27 +1,35 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "console/estrategias.h"
-#include "console/relatorio.h"
+#include "model/problema.h"
+#include "nucleo/estrategias.h"
+#include "nucleo/resultado.h"
 #include "search/registro_busca.h"
 
 // One run of a strategy with a record of how its tree grew: what the views of the comparison tool
 // (the tree picture, the step trace, the replay page) are drawn from. For iterative deepening, the
-// record of its last run. Throws std::bad_alloc when the search runs out of memory.
+// record of its last run. A run that does not conclude (out of memory, or past its cap) keeps no
+// figures: the views say so instead.
 struct TBuscaRegistrada {
-    TBuscaRegistrada(const TEstrategia& estrategia, int limite);
+    TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema, const TParametrosBusca& parametros);
 
     const TEstrategia& estrategia;
-    TCorrida corrida;
+    TProblema problema;
+    TParametrosBusca parametros;
     TRegistroBusca registro;
-    TResumo resumo;
+    TResultado resultado;
+    TResumo resumo{};             // only for a concluded run
     std::vector<bool> noCaminho;  // for each node of the record: on the path to the goal
 
-    // "Busca em profundidade limitada (limite 11)" and the like.
+    // "Busca em profundidade limitada (limite 11), 3 missionarios, 3 canibais, barco para 2".
     std::string Titulo() const;
 };
+
+// When the run of `busca` did not conclude, says why on `erros` and returns true.
+bool DizSeNaoConcluiu(const TBuscaRegistrada& busca, std::ostream& erros);
 
 // Why a child was turned away, in words: "invalido", "repetido", "alem do limite".
 const char* NomeDoDescarte(TDescarte motivo);

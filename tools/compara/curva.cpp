@@ -2,30 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <new>
 #include <optional>
 #include <string>
 
-#include "console/execucao.h"
-#include "console/relatorio.h"
+#include "nucleo/estrategias.h"
+#include "nucleo/execucao.h"
+#include "tools/compara/tabela.h"
 
-namespace {
-
-// The figures of `B limite`, or nothing when it ran out of memory.
-std::optional<TResumo> Limitada(const TEstrategia& limitada, int limite) {
-    TCorrida corrida;
-    corrida.limite = limite;
-    try {
-        ExecutaBusca(limitada, corrida);
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    }
-    return ResumeCorrida(limitada, corrida);
-}
-
-}  // namespace
-
-TGrade GradeDaCurva(int de, int ate) {
+TGrade GradeDaCurva(const TProblema& problema, int de, int ate, std::uint64_t maxNos) {
     const auto estrategias = Estrategias();
     const TEstrategia& limitada = *std::find_if(estrategias.begin(), estrategias.end(),
                                                 [](const TEstrategia& e) { return e.pedeLimite; });
@@ -35,7 +19,9 @@ TGrade GradeDaCurva(int de, int ate) {
     std::optional<std::uint64_t> visitadosIterativa = 0;
     std::optional<std::uint64_t> geradosIterativa = 0;
     for (int limite = std::min(de, 1); limite <= ate; ++limite) {
-        const std::optional<TResumo> r = Limitada(limitada, limite);
+        const TResultado resultado = Executa(limitada, problema, {.limite = limite, .maxNos = maxNos});
+        const std::optional<TResumo> r =
+            resultado.Concluida() ? std::optional(Resume(resultado, limitada.somaRodadas)) : std::nullopt;
         if (limite >= 1 && r && visitadosIterativa) {
             *visitadosIterativa += r->nosVisitados;
             *geradosIterativa += r->nosGerados;
@@ -47,8 +33,8 @@ TGrade GradeDaCurva(int de, int ate) {
         }
         const auto texto = [](const std::optional<std::uint64_t>& n) { return n ? std::to_string(*n) : "-"; };
         if (!r) {
-            grade.push_back({std::to_string(limite), "sem memoria", "-", "-", "-", "-", "-",
-                             texto(visitadosIterativa), texto(geradosIterativa)});
+            grade.push_back({std::to_string(limite), TextoDoDesfecho(resultado.Desfecho()), "-", "-", "-", "-",
+                             "-", texto(visitadosIterativa), texto(geradosIterativa)});
             continue;
         }
         grade.push_back({

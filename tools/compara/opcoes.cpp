@@ -2,79 +2,222 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <span>
+
+#include "nucleo/texto.h"
+#include "tools/compara/arvore.h"
+#include "tools/compara/curva.h"
+#include "tools/compara/passos.h"
+#include "tools/compara/tabela.h"
 
 namespace {
 
-std::optional<int> LeInteiro(const std::string& texto) {
-    int valor = 0;
+using TVistas = unsigned;  // a set of views, one bit each
+
+constexpr TVistas Em(TVista vista) {
+    return 1u << static_cast<unsigned>(vista);
+}
+constexpr TVistas kDesenhos = Em(TVista::Arvore) | Em(TVista::Pagina);
+constexpr TVistas kUmaBusca = kDesenhos | Em(TVista::Passos);
+constexpr TVistas kTodas = kUmaBusca | Em(TVista::Tabela) | Em(TVista::Curva) | Em(TVista::Escala);
+
+// How the messages name each view, in the order of TVista.
+constexpr const char* kNomesDasVistas[] = {"tabela", "--curva", "--escala", "--arvore", "--passos", "--html"};
+
+using TErro = std::optional<std::string>;
+
+// A whole number from `menor` to `maior`, or the message that says it is not.
+template <typename Numero>
+TErro LeNumero(const std::string& opcao, const std::string& texto, Numero menor, Numero maior, Numero& valor) {
     const char* fim = texto.data() + texto.size();
     const auto [resto, erro] = std::from_chars(texto.data(), fim, valor);
-    if (texto.empty() || erro != std::errc() || resto != fim) {
-        return std::nullopt;
+    if (texto.empty() || erro != std::errc() || resto != fim || valor < menor || valor > maior) {
+        return "numero invalido para " + opcao + ": '" + texto + "' (use de " + std::to_string(menor) + " a " +
+               std::to_string(maior) + ")";
     }
-    return valor;
+    return std::nullopt;
 }
 
-TLeituraOpcoes Erro(std::string mensagem) {
-    return {std::nullopt, std::move(mensagem)};
+template <typename Numero>
+TErro LeNumero(const std::string& opcao, const std::string& texto, Numero menor, Numero maior,
+               std::optional<Numero>& valor) {
+    Numero lido{};
+    TErro erro = LeNumero(opcao, texto, menor, maior, lido);
+    valor = lido;
+    return erro;
 }
 
-// The options that choose a view, with the strategy whose search they show (all but --curva).
-struct TOpcaoDeVista {
+constexpr int kMenorInt = std::numeric_limits<int>::min();
+constexpr int kMaiorInt = std::numeric_limits<int>::max();
+
+TErro EscolheBusca(TOpcoesCompara& opcoes, TVista vista, const std::string& opcao, const std::string& letra) {
+    opcoes.vista = vista;
+    opcoes.estrategia = letra.size() == 1 ? EstrategiaDaLetra(letra[0]) : nullptr;
+    if (opcoes.estrategia == nullptr) {
+        std::string letras;
+        for (const TEstrategia& estrategia : Estrategias()) {
+            letras += letras.empty() ? "" : (&estrategia == &Estrategias().back() ? " ou " : ", ");
+            letras += estrategia.letra;
+        }
+        return "estrategia invalida para " + opcao + ": '" + letra + "' (use " + letras + ")";
+    }
+    return std::nullopt;
+}
+
+// One option: its name, the name of its value in the help (none for a flag), the views it applies to,
+// its help text and how it is read.
+struct TOpcao {
     const char* nome;
-    TVista vista;
-};
-constexpr TOpcaoDeVista kVistas[] = {
-    {"--curva", TVista::Curva},
-    {"--arvore", TVista::Arvore},
-    {"--passos", TVista::Passos},
-    {"--html", TVista::Pagina},
+    const char* valor;
+    TVistas vistas;
+    bool escolheVista;
+    std::string (*ajuda)();
+    TErro (*le)(TOpcoesCompara& opcoes, const std::string& valor);
 };
 
-const std::vector<std::string> kPedemValor = {"--limite",       "--arvore", "--passos", "--html",
-                                              "--profundidade", "--de",     "--ate",    "--max-passos"};
+// clang-format off
+const TOpcao kOpcoes[] = {
+    {"--csv", nullptr, Em(TVista::Tabela) | Em(TVista::Curva) | Em(TVista::Escala), false,
+     [] { return std::string("a tabela (a curva, a escala) em CSV; a memoria em bytes, como numero inteiro"); },
+     [](TOpcoesCompara& o, const std::string&) -> TErro { o.csv = true; return std::nullopt; }},
+    {"--missionarios", "M", kTodas & ~Em(TVista::Escala), false,
+     [] { return "missionarios do problema, de 0 a " + std::to_string(kMaisPessoas) + " (padrao: " +
+                 std::to_string(kMissionariosPadrao) + ")"; },
+     [](TOpcoesCompara& o, const std::string& v) { return LeNumero("--missionarios", v, 0, kMaisPessoas, o.missionarios); }},
+    {"--canibais", "C", kTodas & ~Em(TVista::Escala), false,
+     [] { return "canibais do problema, de 0 a " + std::to_string(kMaisPessoas) + " (padrao: " +
+                 std::to_string(kCanibaisPadrao) + "); na margem inicial, nao mais\n"
+                 "canibais do que missionarios, a nao ser sem missionario algum"; },
+     [](TOpcoesCompara& o, const std::string& v) { return LeNumero("--canibais", v, 0, kMaisPessoas, o.canibais); }},
+    {"--barco", "K", kTodas, false,
+     [] { return "lugares no barco, de 1 a " + std::to_string(kMaiorBarco) + " (padrao: " +
+                 std::to_string(kBarcoPadrao) + "); nunca mais canibais do que\nmissionarios a bordo, a nao ser sem missionario"; },
+     [](TOpcoesCompara& o, const std::string& v) { return LeNumero("--barco", v, 1, kMaiorBarco, o.barco); }},
+    {"--max-nos", "N", kTodas, false,
+     [] { return "interrompe cada busca quando mais de N nos entraram na fronteira (as rodadas da\n"
+                 "iterativa somadas), de 1 a " + std::to_string(kMaiorMaxNos) + " (padrao: " +
+                 std::to_string(kMaxNosPadrao) + ")"; },
+     [](TOpcoesCompara& o, const std::string& v) { return LeNumero<std::uint64_t>("--max-nos", v, 1, kMaiorMaxNos, o.maxNos); }},
+    {"--limite", "N", kTodas & ~Em(TVista::Curva), false,
+     [] { return "limite da busca em profundidade limitada (padrao: " + std::to_string(kLimitePadrao) +
+                 "). -1 e \"sem limite,\nrecusando estados do caminho atual\", como no programa interativo; "
+                 "abaixo de -1, so a raiz"; },
+     [](TOpcoesCompara& o, const std::string& v) { return LeNumero("--limite", v, kMenorInt, kMaiorInt, o.limite); }},
+    {"--curva", nullptr, kTodas, true,
+     [] { return "a busca limitada limite a limite, de --de (padrao: " + std::to_string(kCurvaDe) +
+                 ") ate --ate (padrao: " + std::to_string(kCurvaAte) + "),\ncom os totais que a iterativa "
+                 "teria depois das rodadas 1 a n"; },
+     [](TOpcoesCompara& o, const std::string&) -> TErro { o.vista = TVista::Curva; return std::nullopt; }},
+    {"--escala", nullptr, kTodas, true,
+     [] { return "as estrategias nos problemas de n missionarios e n canibais, n de --de (padrao: " +
+                 std::to_string(kEscalaDe) + ")\nate --ate (padrao: " + std::to_string(kEscalaAte) +
+                 "), com o barco de --barco: estados alcancaveis, menor numero de\ntravessias e, por "
+                 "estrategia, solucao, profundidade, visitados, gerados, memoria e tempo"; },
+     [](TOpcoesCompara& o, const std::string&) -> TErro { o.vista = TVista::Escala; return std::nullopt; }},
+    {"--de", "N", Em(TVista::Curva) | Em(TVista::Escala), false,
+     [] { return std::string("o primeiro limite da curva, ou o primeiro n da escala"); },
+     [](TOpcoesCompara& o, const std::string& v) { return LeNumero("--de", v, kMenorInt, kMaiorInt, o.de); }},
+    {"--ate", "M", Em(TVista::Curva) | Em(TVista::Escala), false,
+     [] { return std::string("o ultimo limite da curva, ou o ultimo n da escala"); },
+     [](TOpcoesCompara& o, const std::string& v) { return LeNumero("--ate", v, kMenorInt, kMaiorInt, o.ate); }},
+    {"--arvore", "X", kTodas, true,
+     [] { return std::string("escreve em formato Graphviz (dot) a arvore de busca da estrategia X:\n"
+                             "L largura, P profundidade, B limitada, I iterativa (a ultima rodada), A A*"); },
+     [](TOpcoesCompara& o, const std::string& v) { return EscolheBusca(o, TVista::Arvore, "--arvore", v); }},
+    {"--profundidade", "N", kDesenhos, false,
+     [] { return std::string("corta a arvore abaixo da profundidade N (0: so a raiz)"); },
+     [](TOpcoesCompara& o, const std::string& v) { return LeNumero("--profundidade", v, 0, kMaiorInt, o.profundidadeCorte); }},
+    {"--sem-descartes", nullptr, kDesenhos, false,
+     [] { return std::string("omite da arvore os filhos descartados (invalidos, alem do limite, repetidos)"); },
+     [](TOpcoesCompara& o, const std::string&) -> TErro { o.semDescartes = true; return std::nullopt; }},
+    {"--forca", nullptr, kDesenhos, false,
+     [] { return "desenha a arvore mesmo com mais de " + std::to_string(kMaisNosDesenhados) + " nos"; },
+     [](TOpcoesCompara& o, const std::string&) -> TErro { o.forca = true; return std::nullopt; }},
+    {"--passos", "X", kTodas, true,
+     [] { return std::string("a busca da estrategia X passo a passo, em texto: cada no tomado, o destino de\n"
+                             "cada filho, a fronteira depois do passo e os numeros ate ali"); },
+     [](TOpcoesCompara& o, const std::string& v) { return EscolheBusca(o, TVista::Passos, "--passos", v); }},
+    {"--max-passos", "K", Em(TVista::Passos), false,
+     [] { return "mostra no maximo K passos (sem ela, buscas longas mostram os primeiros " +
+                 std::to_string(kPassosSemPedido) + ")"; },
+     [](TOpcoesCompara& o, const std::string& v) { return LeNumero("--max-passos", v, 0, kMaiorInt, o.maxPassos); }},
+    {"--html", "X", kTodas, true,
+     [] { return std::string("uma pagina HTML, sem nada da rede, que reproduz a busca da estrategia X passo a\n"
+                             "passo sobre a arvore (precisa do Graphviz); abra-a com #passo=k no fim do\n"
+                             "endereco para comecar no passo k"); },
+     [](TOpcoesCompara& o, const std::string& v) { return EscolheBusca(o, TVista::Pagina, "--html", v); }},
+    {"--help", nullptr, kTodas, false,
+     [] { return std::string("esta ajuda"); },
+     [](TOpcoesCompara& o, const std::string&) -> TErro { o.ajuda = true; return std::nullopt; }},
+};
+// clang-format on
+
+const TOpcao* OpcaoDeNome(const std::string& nome) {
+    const std::string procurado = nome == "-h" ? "--help" : nome;
+    const auto it = std::find_if(std::begin(kOpcoes), std::end(kOpcoes),
+                                 [&](const TOpcao& opcao) { return procurado == opcao.nome; });
+    return it == std::end(kOpcoes) ? nullptr : &*it;
+}
+
+std::string VistasDe(TVistas vistas) {
+    std::string nomes;
+    for (std::size_t v = 0; v < std::size(kNomesDasVistas); ++v) {
+        if ((vistas & (1u << v)) != 0) {
+            nomes += (nomes.empty() ? "" : ", ") + std::string(v == 0 ? "a " : "") + kNomesDasVistas[v];
+        }
+    }
+    return nomes;
+}
 
 // What is wrong with options that each read well but do not go together, or nothing.
-std::optional<std::string> Incompativeis(const TOpcoesCompara& opcoes, bool deOuAte) {
-    const TVista vista = opcoes.vista;
-    const bool desenha = vista == TVista::Arvore || vista == TVista::Pagina;
-    if (opcoes.csv && vista != TVista::Tabela && vista != TVista::Curva) {
-        return "--csv vale para a tabela e a curva";
-    }
-    if (!desenha && (opcoes.profundidadeCorte || opcoes.semDescartes || opcoes.forca)) {
-        return "--profundidade, --sem-descartes e --forca valem apenas com --arvore e --html";
+TErro Incompativeis(const TOpcoesCompara& opcoes, const std::vector<const TOpcao*>& dadas) {
+    for (const TOpcao* opcao : dadas) {
+        if ((opcao->vistas & Em(opcoes.vista)) == 0) {
+            return std::string(opcao->nome) + " nao se aplica a " + kNomesDasVistas[static_cast<int>(opcoes.vista)] +
+                   " (vale com " + VistasDe(opcao->vistas) + ")";
+        }
     }
     if (opcoes.estrategia != nullptr && opcoes.limite && !opcoes.estrategia->pedeLimite) {
         return std::string("--limite nao se aplica a estrategia ") + opcoes.estrategia->letra +
                " (so a B, a busca em profundidade limitada)";
     }
-    if (opcoes.maxPassos && vista != TVista::Passos) {
-        return "--max-passos vale apenas com --passos";
+    if (opcoes.vista == TVista::Curva &&
+        (opcoes.De() < 0 || opcoes.Ate() < opcoes.De() || opcoes.Ate() > kMaiorLimiteDaCurva)) {
+        return "a curva vai de um limite --de >= 0 ate um limite --ate >= --de, no maximo " +
+               std::to_string(kMaiorLimiteDaCurva);
     }
-    if (opcoes.maxPassos && *opcoes.maxPassos < 0) {
-        return "--max-passos precisa de um numero >= 0";
+    if (opcoes.vista == TVista::Escala && (opcoes.De() < 0 || opcoes.Ate() < opcoes.De() || opcoes.Ate() > kMaisPessoas)) {
+        return "a escala vai de um n --de >= 0 ate um n --ate >= --de, no maximo " + std::to_string(kMaisPessoas);
     }
-    if (vista != TVista::Curva && deOuAte) {
-        return "--de e --ate valem apenas com --curva";
-    }
-    if (vista == TVista::Curva && opcoes.limite) {
-        return "--limite nao se aplica a --curva (use --de e --ate)";
-    }
-    if (vista == TVista::Curva && (opcoes.de < 0 || opcoes.ate < opcoes.de)) {
-        return "a curva vai de um limite --de >= 0 ate um limite --ate >= --de";
-    }
-    if (vista == TVista::Curva && opcoes.ate - opcoes.de >= kMaisLinhasNaCurva) {
-        return "a curva tem no maximo " + std::to_string(kMaisLinhasNaCurva) + " linhas";
+    if (opcoes.vista != TVista::Escala && opcoes.missionarios > 0 && opcoes.canibais > opcoes.missionarios) {
+        return "o problema comeca inseguro: na margem inicial, " + std::to_string(opcoes.canibais) +
+               " canibais e " + std::to_string(opcoes.missionarios) +
+               " missionarios; os canibais nao podem ser mais do que os missionarios numa margem que tenha "
+               "algum missionario";
     }
     return std::nullopt;
 }
 
 }  // namespace
 
+int TOpcoesCompara::De() const {
+    return de.value_or(vista == TVista::Escala ? kEscalaDe : kCurvaDe);
+}
+
+int TOpcoesCompara::Ate() const {
+    return ate.value_or(vista == TVista::Escala ? kEscalaAte : kCurvaAte);
+}
+
+std::string NomeDoProblema(const TProblema& problema) {
+    return std::to_string(problema.Missionarios()) + " missionarios, " + std::to_string(problema.Canibais()) +
+           " canibais, barco para " + std::to_string(problema.Barco());
+}
+
 TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos) {
     TOpcoesCompara opcoes;
-    const char* vistaEscolhida = nullptr;
-    bool deOuAte = false;
+    std::vector<const TOpcao*> dadas;
+    const TOpcao* vistaEscolhida = nullptr;
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
         std::string nome = argumentos[i];
         std::optional<std::string> valor;
@@ -82,61 +225,80 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos) {
             valor = nome.substr(igual + 1);
             nome.resize(igual);
         }
-        const bool pedeValor = std::find(kPedemValor.begin(), kPedemValor.end(), nome) != kPedemValor.end();
-        if (pedeValor && !valor) {
+        const TOpcao* opcao = OpcaoDeNome(nome);
+        if (opcao == nullptr) {
+            return {std::nullopt, "opcao desconhecida: '" + argumentos[i] + "'"};
+        }
+        if (opcao->valor != nullptr && !valor) {
             if (i + 1 == argumentos.size()) {
-                return Erro("falta o valor de " + nome);
+                return {std::nullopt, "falta o valor de " + nome};
             }
             valor = argumentos[++i];
-        } else if (!pedeValor && valor) {
-            return Erro(nome + " nao leva valor");
+        } else if (opcao->valor == nullptr && valor) {
+            return {std::nullopt, nome + " nao leva valor"};
         }
-        const auto vista = std::find_if(std::begin(kVistas), std::end(kVistas),
-                                        [&](const TOpcaoDeVista& v) { return nome == v.nome; });
-        const bool pedeEstrategia = vista != std::end(kVistas) && vista->vista != TVista::Curva;
-        const std::optional<int> numero = valor && !pedeEstrategia ? LeInteiro(*valor) : std::nullopt;
-
-        if (pedeValor && !pedeEstrategia && (!numero || (nome == "--profundidade" && *numero < 0))) {
-            return Erro("numero invalido para " + nome + ": '" + *valor + "'");
-        } else if (vista != std::end(kVistas)) {
-            if (vistaEscolhida != nullptr) {
-                return Erro(std::string(vistaEscolhida) + " e " + nome + " nao vao juntas");
-            }
-            vistaEscolhida = vista->nome;
-            opcoes.vista = vista->vista;
-            if (pedeEstrategia) {
-                opcoes.estrategia = valor->size() == 1 ? EstrategiaDaLetra((*valor)[0]) : nullptr;
-                if (opcoes.estrategia == nullptr) {
-                    return Erro("estrategia invalida para " + nome + ": '" + *valor +
-                                "' (use L, P, B, I ou A)");
-                }
-            }
-        } else if (nome == "--help" || nome == "-h") {
-            opcoes.ajuda = true;
-        } else if (nome == "--csv") {
-            opcoes.csv = true;
-        } else if (nome == "--sem-descartes") {
-            opcoes.semDescartes = true;
-        } else if (nome == "--forca") {
-            opcoes.forca = true;
-        } else if (nome == "--limite") {
-            opcoes.limite = *numero;
-        } else if (nome == "--profundidade") {
-            opcoes.profundidadeCorte = *numero;
-        } else if (nome == "--max-passos") {
-            opcoes.maxPassos = *numero;
-        } else if (nome == "--de") {
-            opcoes.de = *numero;
-            deOuAte = true;
-        } else if (nome == "--ate") {
-            opcoes.ate = *numero;
-            deOuAte = true;
-        } else {
-            return Erro("opcao desconhecida: '" + argumentos[i] + "'");
+        if (std::find(dadas.begin(), dadas.end(), opcao) != dadas.end()) {
+            return {std::nullopt, nome + " repetida"};
         }
+        if (opcao->escolheVista && vistaEscolhida != nullptr) {
+            return {std::nullopt, std::string(vistaEscolhida->nome) + " e " + nome + " nao vao juntas"};
+        }
+        if (TErro erro = opcao->le(opcoes, valor.value_or(""))) {
+            return {std::nullopt, *erro};
+        }
+        if (opcao->escolheVista) {
+            vistaEscolhida = opcao;
+        }
+        dadas.push_back(opcao);
     }
-    if (const auto erro = Incompativeis(opcoes, deOuAte)) {
-        return Erro(*erro);
+    if (opcoes.ajuda) {
+        return {opcoes, {}};
+    }
+    if (TErro erro = Incompativeis(opcoes, dadas)) {
+        return {std::nullopt, *erro};
     }
     return {opcoes, {}};
+}
+
+std::string TextoDeAjuda() {
+    std::string ajuda =
+        "Uso: travessia-compara [--csv] [--limite N] [problema]\n"
+        "     travessia-compara --curva [--de N] [--ate M] [--csv] [problema]\n"
+        "     travessia-compara --escala [--de N] [--ate M] [--barco K] [--csv]\n"
+        "     travessia-compara --arvore X [--limite N] [--profundidade N] [--sem-descartes] [--forca] [problema]\n"
+        "     travessia-compara --passos X [--limite N] [--max-passos K] [problema]\n"
+        "     travessia-compara --html X [--limite N] [--profundidade N] [--sem-descartes] [--forca] [problema]\n"
+        "     problema: [--missionarios M] [--canibais C] [--barco K] [--max-nos N]\n"
+        "\n"
+        "Compara as estrategias de busca na travessia de missionarios e canibais (padrao: " +
+        NomeDoProblema(TProblema(kMissionariosPadrao, kCanibaisPadrao, kBarcoPadrao)) +
+        ").\n"
+        "Sem opcoes, mostra uma tabela com uma linha por estrategia, na ordem do menu: solucao\n"
+        "encontrada (sim, nao, ou interrompida quando passou de --max-nos), profundidade da solucao,\n"
+        "estados no caminho, nos visitados e gerados (os que entraram na fronteira, a raiz inclusive),\n"
+        "maximo de nos em memoria, nos na arvore ao final, a memoria de cada um (" +
+        std::to_string(kBytesPorNo) + " bytes por no) e o\ntempo em milissegundos (mediana de " +
+        std::to_string(kRepeticoes) +
+        " execucoes). Na iterativa, visitados e gerados somam todas as\nrodadas.\n\n";
+    constexpr std::size_t kColuna = 22;
+    for (const TOpcao& opcao : kOpcoes) {
+        std::string inicio = std::string("  ") + opcao.nome + (opcao.valor ? std::string(" ") + opcao.valor : "");
+        inicio.resize(std::max(kColuna, inicio.size() + 1), ' ');
+        std::string texto = opcao.ajuda();
+        for (std::size_t quebra = texto.find('\n'); quebra != std::string::npos; quebra = texto.find('\n', quebra + 1)) {
+            texto.insert(quebra + 1, kColuna, ' ');
+        }
+        ajuda += inicio + texto + "\n";
+    }
+    ajuda +=
+        "\n"
+        "Status de saida: 0 sucesso; 1 a saida nao pode ser escrita, ou a busca de uma arvore, de um\n"
+        "passo a passo ou de uma pagina ficou sem memoria ou passou de --max-nos, ou o Graphviz faltou\n"
+        "a --html; 2 opcoes invalidas, ou uma arvore grande demais.\n"
+        "\n"
+        "Exemplos: travessia-compara --arvore A | dot -Tsvg > a-estrela.svg\n"
+        "          travessia-compara --html A > a-estrela.html\n"
+        "          travessia-compara --missionarios 5 --canibais 5 --barco 3\n"
+        "          travessia-compara --escala --barco 3 --csv\n";
+    return ajuda;
 }

@@ -1,19 +1,36 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "console/estrategias.h"
+#include "model/problema.h"
+#include "nucleo/estrategias.h"
 
 // What travessia-compara shows.
 enum class TVista {
-    Tabela,  // the five strategies side by side
+    Tabela,  // the strategies side by side
     Curva,   // the depth-limited search limit by limit
+    Escala,  // the strategies on the puzzles n and n, for a range of n
     Arvore,  // one strategy's search tree, as a Graphviz graph
     Passos,  // one strategy's search step by step, as text
     Pagina,  // one strategy's search as a page that replays it
 };
+
+// The defaults and bounds of the options: the help text is built from these.
+inline constexpr int kLimitePadrao = 11;                 // --limite
+inline constexpr int kMissionariosPadrao = 3;            // --missionarios
+inline constexpr int kCanibaisPadrao = 3;                // --canibais
+inline constexpr int kBarcoPadrao = 2;                   // --barco
+inline constexpr int kMaisPessoas = 100;                 // the most missionaries, or cannibals
+inline constexpr int kMaiorBarco = 20;                   // the largest boat
+inline constexpr std::uint64_t kMaxNosPadrao = 1000000;  // --max-nos: every view in seconds
+inline constexpr std::uint64_t kMaiorMaxNos = 2000000000;
+inline constexpr int kCurvaDe = 0;  // --curva --de
+inline constexpr int kCurvaAte = 30;
+inline constexpr int kEscalaDe = 1;  // --escala --de
+inline constexpr int kEscalaAte = 10;
 
 // What the command line of travessia-compara asks for.
 struct TOpcoesCompara {
@@ -21,16 +38,26 @@ struct TOpcoesCompara {
     TVista vista = TVista::Tabela;
     const TEstrategia* estrategia = nullptr;  // the strategy of a tree, a trace or a page
     bool csv = false;
-    std::optional<int> limite;             // depth limit of the depth-limited strategy (11 when not given)
+    std::optional<int> limite;  // depth limit of the depth-limited strategy
+    int missionarios = kMissionariosPadrao;
+    int canibais = kCanibaisPadrao;
+    int barco = kBarcoPadrao;
+    std::uint64_t maxNos = kMaxNosPadrao;
     std::optional<int> profundidadeCorte;  // leave out of the tree every node deeper than this
     bool semDescartes = false;             // leave the turned-away children out of the tree
     bool forca = false;                    // draw a tree however many nodes it has
-    int de = 0;                            // the curve's first limit
-    int ate = 30;                          // and its last
+    std::optional<int> de;                 // the first limit of the curve, or the first n of the scale
+    std::optional<int> ate;                // and the last
     std::optional<int> maxPassos;          // the most steps a trace shows
 
-    int Limite() const { return limite.value_or(11); }
+    TProblema Problema() const { return TProblema(missionarios, canibais, barco); }
+    TParametrosBusca Parametros() const { return {.limite = limite.value_or(kLimitePadrao), .maxNos = maxNos}; }
+    int De() const;
+    int Ate() const;
 };
+
+// "3 missionarios, 3 canibais, barco para 2".
+std::string NomeDoProblema(const TProblema& problema);
 
 // The options, or the message that says what is wrong with them.
 struct TLeituraOpcoes {
@@ -38,7 +65,7 @@ struct TLeituraOpcoes {
     std::string erro;
 };
 
-// The most rows a curve may have.
-inline constexpr int kMaisLinhasNaCurva = 10000;
-
 TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos);
+
+// The help text, from the table of options.
+std::string TextoDeAjuda();

@@ -6,6 +6,7 @@
 #include "tools/compara/arvore.h"
 #include "tools/compara/busca_registrada.h"
 #include "tools/compara/graphviz.h"
+#include "nucleo/texto.h"
 
 // The page's own files, embedded at build time (embute.cmake).
 extern const char kReplayHtml[];
@@ -15,18 +16,16 @@ extern const char kReplayJs[];
 namespace {
 
 // What the page's script needs: each node drawn and the figures of each step, as JSON.
-std::string Dados(const TBuscaRegistrada& busca, const std::vector<bool>& omitidos) {
+std::string Dados(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
     const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
     const std::vector<TFronteiraRegistrada>& fronteiras = busca.registro.Fronteiras();
     std::ostringstream json;
     json << "{\"passos\":" << fronteiras.size() - 1
          << ",\"achou\":" << (busca.resumo.achou ? "true" : "false") << ",\"nos\":[";
     const char* separador = "";
-    for (std::size_t i = 0; i < nos.size(); ++i) {
-        if (omitidos[i]) {
-            continue;
-        }
-        const TNoRegistrado& no = nos[i];
+    PercorreDesenhados(busca, opcoes, [&](const TNoDesenhado& desenhado) {
+        const std::size_t i = desenhado.indice;
+        const TNoRegistrado& no = desenhado.no;
         // A node is generated, or turned away, while its parent is the node being expanded.
         const int gerado = no.pai < 0 ? 0 : nos[static_cast<std::size_t>(no.pai)].ordemTomado;
         json << separador << "{\"i\":" << i << ",\"e\":\"" << TextoDoEstado(no.estado)
@@ -40,7 +39,7 @@ std::string Dados(const TBuscaRegistrada& busca, const std::vector<bool>& omitid
         }
         json << "}";
         separador = ",";
-    }
+    });
     json << "],\"figuras\":[";
     for (std::size_t passo = 0; passo < fronteiras.size(); ++passo) {
         json << (passo == 0 ? "" : ",") << "{\"v\":" << passo << ",\"g\":" << fronteiras[passo].entraram
@@ -60,12 +59,12 @@ void Substitui(std::string& texto, const std::string& marca, const std::string& 
 }  // namespace
 
 int ImprimePagina(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opcoes) {
-    const TBuscaRegistrada busca(*opcoes.estrategia, opcoes.Limite());
-    if (!ArvoreCabe(busca, opcoes, erros)) {
-        return 2;
+    const TBuscaRegistrada busca(*opcoes.estrategia, opcoes.Problema(), opcoes.Parametros());
+    if (const int status = StatusDoDesenho(busca, opcoes, erros); status != 0) {
+        return status;
     }
     std::ostringstream dot;
-    EscreveDot(dot, busca, opcoes, TDestinoDot::Pagina);
+    EscreveDotDaPagina(dot, busca, opcoes);
     std::string erro;
     const std::optional<std::string> svg = SvgDoGrafo(dot.str(), erro);
     if (!svg) {
@@ -81,7 +80,7 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros, const TOpcoesCompara
     Substitui(pagina, "/*TITULO*/", busca.Titulo() + ", passo a passo");
     Substitui(pagina, "/*ESTILO*/", kReplayCss);
     Substitui(pagina, "/*SCRIPT*/", kReplayJs);
-    Substitui(pagina, "/*DADOS*/", Dados(busca, Omitidos(busca.registro.Nos(), opcoes)));
+    Substitui(pagina, "/*DADOS*/", Dados(busca, opcoes));
     Substitui(pagina, "<!--SVG-->", figura);
     saida << pagina << std::flush;
     return 0;

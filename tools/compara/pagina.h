@@ -10,6 +10,6 @@
 // order, the one taken at k, the frontier, the children turned away so far, and at the last step the
 // path to the goal; the figures after step k in words and on the element `contadores`
 // (`data-visitados`, `data-gerados`); `#passo=k` opens it at step k. It needs nothing from the network.
-// Returns the exit status: 0; 1 when Graphviz is missing or fails; 2 for a tree too large to draw.
-// Throws std::bad_alloc when the search runs out of memory.
+// Returns the exit status: 0; 1 when Graphviz is missing or fails, or the search does not conclude; 2
+// for a tree too large to draw.
 int ImprimePagina(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opcoes);

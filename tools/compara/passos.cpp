@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "nucleo/texto.h"
+
 namespace {
 
 // The index of the node taken at each step, [0] unused.

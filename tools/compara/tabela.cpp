@@ -3,15 +3,38 @@
 #include <algorithm>
 #include <chrono>
 #include <iomanip>
-#include <new>
 #include <sstream>
 
-#include "console/execucao.h"
+#include "nucleo/execucao.h"
+#include "nucleo/texto.h"
 
 namespace {
 
-// The columns, with the memory amounts as the reports show them or, for machines, in bytes.
-std::vector<std::string> Cabecalho(bool emBytes) {
+std::string Memoria(std::uint32_t nos, bool emBytes) {
+    return emBytes ? std::to_string(BytesDosNos(nos)) : MemoriaUtilizada(nos);
+}
+
+double Mediana(std::vector<double> valores) {
+    std::sort(valores.begin(), valores.end());
+    const std::size_t meio = valores.size() / 2;
+    return valores.size() % 2 == 1 ? valores[meio] : (valores[meio - 1] + valores[meio]) / 2;
+}
+
+}  // namespace
+
+const char* TextoDoDesfecho(TDesfecho desfecho) {
+    switch (desfecho) {
+        case TDesfecho::Interrompida:
+            return "interrompida";
+        case TDesfecho::SemMemoria:
+            return "sem memoria";
+        case TDesfecho::Concluida:
+            break;
+    }
+    return "concluida";
+}
+
+std::vector<std::string> CabecalhoDaTabela(bool emBytes) {
     return {
         "estrategia",
         "solucao",
@@ -27,21 +50,11 @@ std::vector<std::string> Cabecalho(bool emBytes) {
     };
 }
 
-std::string Memoria(std::uint32_t nos, bool emBytes) {
-    return emBytes ? std::to_string(BytesDosNos(nos)) : MemoriaUtilizada(nos);
-}
-
-double Mediana(std::vector<double> valores) {
-    std::sort(valores.begin(), valores.end());
-    const std::size_t meio = valores.size() / 2;
-    return valores.size() % 2 == 1 ? valores[meio] : (valores[meio - 1] + valores[meio]) / 2;
-}
-
-std::vector<std::string> Campos(const TLinhaTabela& linha, bool emBytes) {
+std::vector<std::string> CamposDaLinha(const TLinhaTabela& linha, bool emBytes) {
     if (!linha.resumo) {
-        std::vector<std::string> campos(Cabecalho(emBytes).size(), "-");
+        std::vector<std::string> campos(CabecalhoDaTabela(emBytes).size(), "-");
         campos[0] = linha.estrategia;
-        campos[1] = "sem memoria";
+        campos[1] = TextoDoDesfecho(linha.desfecho);
         return campos;
     }
     const TResumo& r = *linha.resumo;
@@ -62,39 +75,40 @@ std::vector<std::string> Campos(const TLinhaTabela& linha, bool emBytes) {
     };
 }
 
-}  // namespace
+TLinhaTabela MedeEstrategia(const TEstrategia& estrategia, const TProblema& problema,
+                            const TParametrosBusca& parametros, int repeticoes) {
+    std::string nome = estrategia.nome;
+    if (estrategia.pedeLimite) {
+        nome += "(" + std::to_string(parametros.limite) + ")";
+    }
+    TResultado resultado;
+    std::vector<double> tempos;
+    for (int i = 0; i < std::max(repeticoes, 1); ++i) {
+        resultado = TResultado();  // the last result released before the clock starts
+        const auto inicio = std::chrono::steady_clock::now();
+        resultado = Executa(estrategia, problema, parametros);
+        const std::chrono::duration<double, std::milli> duracao = std::chrono::steady_clock::now() - inicio;
+        if (!resultado.Concluida()) {
+            return {nome, resultado.Desfecho(), std::nullopt, 0};
+        }
+        tempos.push_back(duracao.count());
+    }
+    return {nome, TDesfecho::Concluida, Resume(resultado, estrategia.somaRodadas), Mediana(tempos)};
+}
 
-std::vector<TLinhaTabela> ComparaEstrategias(int limite, int repeticoes) {
+std::vector<TLinhaTabela> ComparaEstrategias(const TProblema& problema, const TParametrosBusca& parametros,
+                                             int repeticoes) {
     std::vector<TLinhaTabela> linhas;
     for (const TEstrategia& estrategia : Estrategias()) {
-        std::string nome = estrategia.nome;
-        if (estrategia.pedeLimite) {
-            nome += "(" + std::to_string(limite) + ")";
-        }
-        TCorrida corrida;
-        corrida.limite = limite;
-        std::vector<double> tempos;
-        try {
-            for (int i = 0; i < std::max(repeticoes, 1); ++i) {
-                const auto inicio = std::chrono::steady_clock::now();
-                ExecutaBusca(estrategia, corrida);
-                const std::chrono::duration<double, std::milli> duracao =
-                    std::chrono::steady_clock::now() - inicio;
-                tempos.push_back(duracao.count());
-            }
-        } catch (const std::bad_alloc&) {
-            linhas.push_back({nome, std::nullopt, 0});
-            continue;
-        }
-        linhas.push_back({nome, ResumeCorrida(estrategia, corrida), Mediana(tempos)});
+        linhas.push_back(MedeEstrategia(estrategia, problema, parametros, repeticoes));
     }
     return linhas;
 }
 
 TGrade GradeDaTabela(const std::vector<TLinhaTabela>& linhas, bool emBytes) {
-    TGrade grade = {Cabecalho(emBytes)};
+    TGrade grade = {CabecalhoDaTabela(emBytes)};
     for (const TLinhaTabela& linha : linhas) {
-        grade.push_back(Campos(linha, emBytes));
+        grade.push_back(CamposDaLinha(linha, emBytes));
     }
     return grade;
 }

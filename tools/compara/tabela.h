@@ -1,25 +1,41 @@
 #pragma once
 
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "console/relatorio.h"
+#include "model/problema.h"
+#include "nucleo/estrategias.h"
+#include "nucleo/resultado.h"
 #include "tools/compara/grade.h"
 
-// One strategy's row: the figures its report prints, and its time.
+// How many times the table runs each strategy; it shows the median time.
+inline constexpr int kRepeticoes = 5;
+
+// One strategy's row: how its run ended, the figures its report prints, and its time.
 struct TLinhaTabela {
     std::string estrategia;
-    std::optional<TResumo> resumo;  // nothing when the run ran out of memory
+    TDesfecho desfecho;
+    std::optional<TResumo> resumo;  // only for a concluded run
     double tempoMs;                 // median of several runs, wall clock
 };
 
-// Runs the five strategies in menu order (the depth-limited one with `limite`), each `repeticoes`
-// times, and returns their rows. A strategy that runs out of memory is run once and gets a row that
-// says so.
-std::vector<TLinhaTabela> ComparaEstrategias(int limite, int repeticoes);
+// Runs `estrategia` `repeticoes` times (once when it does not conclude) and returns its row, named
+// with its limit where it takes one.
+TLinhaTabela MedeEstrategia(const TEstrategia& estrategia, const TProblema& problema,
+                            const TParametrosBusca& parametros, int repeticoes);
 
-// The rows with their header: the memory amounts as the reports show them ("631 KB"), or as whole
-// bytes (`emBytes`, for the CSV).
+// Every strategy in menu order.
+std::vector<TLinhaTabela> ComparaEstrategias(const TProblema& problema, const TParametrosBusca& parametros,
+                                             int repeticoes);
+
+// The columns of a row: the memory amounts as the reports show them ("631 KB"), or as whole bytes
+// (`emBytes`, for the CSV).
+std::vector<std::string> CabecalhoDaTabela(bool emBytes);
+std::vector<std::string> CamposDaLinha(const TLinhaTabela& linha, bool emBytes);
+
+// The rows with their header.
 TGrade GradeDaTabela(const std::vector<TLinhaTabela>& linhas, bool emBytes);
+
+// What a row says of a run that did not conclude.
+const char* TextoDoDesfecho(TDesfecho desfecho);

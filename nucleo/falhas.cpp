@@ -1,4 +1,4 @@
-#include "console/falhas.h"
+#include "nucleo/falhas.h"
 
 #include <cerrno>
 #include <cstring>

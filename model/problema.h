@@ -1,0 +1,95 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "model/estado.h"
+#include "model/validade.h"
+
+// One crossing of the boat: how many missionaries and how many cannibals it carries.
+struct TMovimento {
+    int missionarios;
+    int canibais;
+
+    friend bool operator==(const TMovimento&, const TMovimento&) = default;
+};
+
+// The crossings a boat for `capacidade` people can make, in the order every search tries them: for
+// each number n of people from 1 to `capacidade`, n missionaries, n cannibals, then the mixed crews
+// with missionaries descending (n-1 and 1, n-2 and 2, ...), leaving out a crew with more cannibals
+// than missionaries. For a boat of two: one missionary, one cannibal, two missionaries, two cannibals,
+// one of each.
+inline std::vector<TMovimento> MovimentosDoBarco(int capacidade) {
+    std::vector<TMovimento> movimentos;
+    for (int n = 1; n <= capacidade; ++n) {
+        movimentos.push_back({n, 0});
+        movimentos.push_back({0, n});
+        for (int missionarios = n - 1; missionarios >= 1 && n - missionarios <= missionarios; --missionarios) {
+            movimentos.push_back({missionarios, n - missionarios});
+        }
+    }
+    return movimentos;
+}
+
+// The puzzle: how many missionaries and cannibals start on the first bank with the boat, and how many
+// people the boat carries. By default three, three and two.
+class TProblema {
+public:
+    TProblema() : TProblema(3, 3, 2) {}
+    TProblema(int missionarios, int canibais, int barco)
+        : missionarios(missionarios),
+          canibais(canibais),
+          barco(barco),
+          movimentos(MovimentosDoBarco(barco)) {
+        for (const TMovimento movimento : movimentos) {
+            saidas.push_back({-movimento.missionarios, -movimento.canibais});
+        }
+        if (std::max(missionarios, canibais) <= kMaisPessoasNaTabela) {
+            for (int m = 0; m <= std::max(missionarios, 0); ++m) {
+                for (int c = 0; c <= std::max(canibais, 0); ++c) {
+                    permitidos.push_back(EstadoValido(TEstado(m, c, 1), missionarios, canibais) ? 1 : 0);
+                }
+            }
+        }
+    }
+
+    int Missionarios() const { return missionarios; }
+    int Canibais() const { return canibais; }
+    int Barco() const { return barco; }  // the boat's capacity
+
+    // Everybody and the boat on the start bank.
+    TEstado Inicial() const { return TEstado(missionarios, canibais, 1); }
+
+    const std::vector<TMovimento>& Movimentos() const { return movimentos; }
+
+    // What each crossing adds to the start bank's counts, in the same order: the crossing itself when
+    // the boat is at the far bank (`barco` 0), and its opposite when it leaves the start bank.
+    const std::vector<TMovimento>& Deslocamentos(int barco) const { return barco != 0 ? saidas : movimentos; }
+
+    // EstadoValido for this puzzle's totals, read from a table made once: every child of every search
+    // goes through it.
+    bool Permitido(TEstado estado) const {
+        // A negative count becomes a huge one, outside the table like a count above the totals.
+        const auto m = static_cast<unsigned>(estado.Missionarios());
+        const auto c = static_cast<unsigned>(estado.Canibais());
+        if (m > maiorM || c > maiorC) {
+            return false;
+        }
+        return permitidos.empty() ? EstadoValido(estado, missionarios, canibais)
+                                  : permitidos[m * (maiorC + 1) + c] != 0;
+    }
+
+    // The largest totals whose states get a table of their own.
+    static constexpr int kMaisPessoasNaTabela = 4096;
+
+private:
+    int missionarios;
+    int canibais;
+    int barco;
+    std::vector<TMovimento> movimentos;
+    std::vector<TMovimento> saidas;
+    std::vector<unsigned char> permitidos;  // by (m, c), missionaries first
+    // The counts a state may hold: the totals, or 0 for a negative total (whose states are all refused).
+    unsigned maiorM = static_cast<unsigned>(std::max(missionarios, 0));
+    unsigned maiorC = static_cast<unsigned>(std::max(canibais, 0));
+};

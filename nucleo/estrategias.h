@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "model/problema.h"
+#include "nucleo/resultado.h"
+#include "search/controle_busca.h"
+
+// What a run asks of a strategy besides the puzzle.
+struct TParametrosBusca {
+    // The depth limit of the depth-limited strategy. -1 means no limit, with states on the current path
+    // refused (the command `B -1`); any other value below 1 takes the root alone.
+    int limite = 0;
+    std::uint64_t maxNos = kSemTeto;  // a cap on the nodes that enter the frontier, all runs together
+};
+
+// Everything that sets one search strategy apart, in one place: the command loop, the report and every
+// view of the comparison tool read it from here.
+struct TEstrategia {
+    char letra;             // the command, upper case
+    const char* titulo;     // the report's title line
+    const char* nome;       // the short name in the comparison tool's table
+    const char* descricao;  // the long name in the comparison tool's titles
+    bool verificaObjetivo;  // the report says so when the goal was out of reach
+    bool pedeLimite;        // a depth limit follows the letter
+    bool somaRodadas;       // several runs: visited, generated and the memory amounts are totals
+    // Runs the search. Passes std::bad_alloc and TBuscaInterrompida on, every node released.
+    TResultado (*busca)(const TProblema& problema, const TParametrosBusca& parametros,
+                        const TControleBusca& controle);
+};
+
+// The strategies, in menu order.
+std::span<const TEstrategia> Estrategias();
+
+// The strategy of a command letter, either case, or null for any other character.
+const TEstrategia* EstrategiaDaLetra(char letra);
+
+// Only a to z are folded; every other byte, NUL and bytes above 127 included, stays as it is.
+inline char Maiuscula(char letra) {
+    return (letra >= 'a' && letra <= 'z') ? static_cast<char>(letra - 'a' + 'A') : letra;
+}

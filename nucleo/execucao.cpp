@@ -1,0 +1,18 @@
+#include "nucleo/execucao.h"
+
+#include <new>
+
+#include "model/pool.h"
+
+TResultado Executa(const TEstrategia& estrategia, const TProblema& problema, const TParametrosBusca& parametros,
+                   TRegistroBusca* registro) {
+    RecomecaMemoriaOciosa();
+    try {
+        return estrategia.busca(problema, parametros, {.registro = registro, .maxNos = parametros.maxNos});
+    } catch (const TBuscaInterrompida&) {
+        return TResultado(TDesfecho::Interrompida);
+    } catch (const std::bad_alloc&) {
+        DevolveMemoriaOciosa();  // every node of the run is gone: the memory it took goes back too
+        return TResultado(TDesfecho::SemMemoria);
+    }
+}
