@@ -30,7 +30,7 @@ std::string Rotulo(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) 
         (no.descartado ? descartados : entraram) += 1;
         tomados += no.ordemTomado > 0 ? 1 : 0;
     }
-    std::string rotulo = busca.Titulo() + ": " + std::to_string(entraram) + " nos entraram na fronteira, " +
+    std::string rotulo = busca.Titulo() + ", " + NomeDoProblema(busca.problema) + ": " + std::to_string(entraram) + " nos entraram na fronteira, " +
                          std::to_string(tomados) + " tomados, " + std::to_string(descartados) +
                          " filhos descartados";
     rotulo += busca.resumo.achou

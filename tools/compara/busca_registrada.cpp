@@ -30,7 +30,7 @@ std::string TBuscaRegistrada::Titulo() const {
     } else if (estrategia.somaRodadas) {
         titulo += " (ultima rodada, limite " + std::to_string(resultado.limiteDaUltimaRodada) + ")";
     }
-    return titulo + ", " + NomeDoProblema(problema);
+    return titulo;
 }
 
 bool DizSeNaoConcluiu(const TBuscaRegistrada& busca, std::ostream& erros) {

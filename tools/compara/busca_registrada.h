@@ -24,7 +24,7 @@ struct TBuscaRegistrada {
     TResumo resumo{};             // only for a concluded run
     std::vector<bool> noCaminho;  // for each node of the record: on the path to the goal
 
-    // "Busca em profundidade limitada (limite 11), 3 missionarios, 3 canibais, barco para 2".
+    // "Busca em profundidade limitada (limite 11)" and the like.
     std::string Titulo() const;
 };
 

@@ -78,6 +78,7 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros, const TOpcoesCompara
     Substitui(figura, " xmlns:xlink=\"http://www.w3.org/1999/xlink\"", "");
     std::string pagina = kReplayHtml;
     Substitui(pagina, "/*TITULO*/", busca.Titulo() + ", passo a passo");
+    Substitui(pagina, "/*PROBLEMA*/", NomeDoProblema(busca.problema));
     Substitui(pagina, "/*ESTILO*/", kReplayCss);
     Substitui(pagina, "/*SCRIPT*/", kReplayJs);
     Substitui(pagina, "/*DADOS*/", Dados(busca, opcoes));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "nucleo/texto.h"
+#include "tools/compara/opcoes.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, std::opti
     const int mostrados =
         std::min(passos, maxPassos.value_or(passos > kPassosSemPedido ? kPassosSemPedido : passos));
 
-    saida << busca.Titulo() << ", passo a passo: " << passos << " nos tomados";
+    saida << busca.Titulo() << ", passo a passo (" << NomeDoProblema(busca.problema) << "): " << passos
+          << " nos tomados";
     if (mostrados < passos && !maxPassos) {
         saida << "; mostrando os primeiros " << mostrados << " (use --max-passos N para ver mais ou menos)";
     }
