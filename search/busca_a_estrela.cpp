@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "model/repeticao.h"
+#include "search/estados_fechados.h"
 #include "search/lista_no_a_estrela.h"
 #include "search/passos_comuns.h"
 
@@ -26,6 +26,7 @@ TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas, 
     TRegistroBusca* const registro = controle.registro;
     TListaNoAEstrela abertos;
     TListaNos fechados;
+    TEstadosFechados estadosFechados(problema);
     const TAoAbandonar liberaTudo([&] {
         LiberaAbertos(abertos);
         LiberaNos(fechados);
@@ -40,6 +41,7 @@ TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas, 
         TNo* atual = primeiro->second;
         ContaTomado(estatisticas, abertos, abertos.size() + fechados.size(), atual, registro);
         fechados.push_back(atual);  // before it leaves the open list, so that it is always in one
+        estadosFechados.Fecha(atual);
         abertos.erase(primeiro);
         if (EstadoObjetivo(atual->Estado())) {
             break;
@@ -48,7 +50,8 @@ TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas, 
         ExpandeEAdmite(
             atual, problema, registro,
             [&](TNo* filho) {
-                return EstadoRepetido(filho, fechados) ? std::optional(TDescarte::Repetido) : std::nullopt;
+                return estadosFechados.Repetido(filho, fechados) ? std::optional(TDescarte::Repetido)
+                                                                 : std::nullopt;
             },
             [&](TNo* filho) {
                 const int chave = Chave(filho);

@@ -11,6 +11,7 @@
 #include "model/pool.h"
 #include "nucleo/texto.h"
 #include "tests/apoio/guardas.h"
+#include "tests/apoio/travessias.h"
 #include "tools/compara/busca_registrada.h"
 #include "tools/compara/compara.h"
 
@@ -433,4 +434,56 @@ TEST(TravessiaCompara, ReplayPageWithoutGraphvizSaysSo) {
     EXPECT_EQ(pagina.status, 1);
     EXPECT_EQ(pagina.saida, "");
     EXPECT_THAT(pagina.erros, ::testing::HasSubstr("Graphviz nao foi encontrado"));
+}
+
+// The scale's fewest crossings and every strategy's figures, against a walk over the puzzle's states
+// written for the tests, for each boat from 2 to 5 and each n up to 10.
+TEST(TravessiaCompara, ScaleMatchesTheFewestCrossingsOfEveryPuzzleUpToTen) {
+    for (int barco = 2; barco <= 5; ++barco) {
+        const Execucao escala = Compara({"--escala", "--de", "0", "--ate", "10", "--barco", std::to_string(barco),
+                                         "--csv", "--max-nos", "20000"});
+        ASSERT_EQ(escala.status, 0) << escala.erros;
+        const std::vector<std::string> linhas = Divide(escala.saida, '\n');
+        ASSERT_EQ(linhas.size(), 1u + 11 * 5);
+        EXPECT_EQ(linhas[0], "n,estados,travessias_minimas,estrategia,solucao,profundidade,visitados,gerados,"
+                             "max_nos_memoria,tempo_ms");
+        for (std::size_t i = 1; i < linhas.size(); ++i) {
+            const std::vector<std::string> campos = Divide(linhas[i], ',');
+            ASSERT_EQ(campos.size(), 10u) << linhas[i];
+            const int n = std::stoi(campos[0]);
+            SCOPED_TRACE(std::to_string(n) + "/" + std::to_string(n) + "/" + std::to_string(barco) + " " + campos[3]);
+            const std::optional<int> minimas = TravessiasMinimas(n, n, barco);
+            EXPECT_EQ(campos[2], minimas ? std::to_string(*minimas) : "-");
+            if (campos[4] == "sim") {
+                ASSERT_TRUE(minimas);
+                EXPECT_GE(std::stoi(campos[5]), *minimas);
+                if (campos[3] == "largura") {
+                    EXPECT_EQ(std::stoi(campos[5]), *minimas);
+                }
+            } else if (campos[4] == "nao" && campos[3] != "limitada(11)") {
+                EXPECT_FALSE(minimas) << "depth-first search and A* see every reachable state";
+            }
+        }
+    }
+    EXPECT_THAT(Compara({"--escala", "--barco", "3", "--csv", "--de", "4", "--ate", "6"}).saida,
+                ::testing::AllOf(::testing::HasSubstr("\n4,22,9,largura,sim,9,"),
+                                 ::testing::HasSubstr("\n5,"), ::testing::HasSubstr("\n6,")));
+}
+
+// Every view runs on the largest puzzle, within the cap and the memory budget.
+TEST(TravessiaCompara, TheLargestPuzzleStaysWithinTheCap) {
+    const TGuardaOrcamento orcamento(std::size_t{64} << 20);
+    const Execucao tabela =
+        Compara({"--missionarios", "100", "--canibais", "100", "--barco", "20", "--max-nos", "50000", "--csv"});
+    ASSERT_EQ(tabela.status, 0);
+    for (const std::string& linha : Divide(tabela.saida, '\n')) {
+        EXPECT_THAT(linha, ::testing::Not(::testing::HasSubstr("sem memoria")));
+    }
+    EXPECT_THAT(tabela.saida, ::testing::HasSubstr("\nlargura,interrompida,-,"));
+    const Execucao passos = Compara({"--passos", "L", "--missionarios", "100", "--canibais", "100", "--barco",
+                                     "20", "--max-nos", "50000"});
+    EXPECT_EQ(passos.status, 1);
+    EXPECT_EQ(passos.erros,
+              "travessia-compara: a busca foi interrompida: mais de 50000 nos entraram na fronteira (aumente "
+              "--max-nos N)\n");
 }

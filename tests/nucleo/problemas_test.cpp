@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <tuple>
+
+#include "model/pool.h"
 #include "nucleo/estados.h"
+#include "nucleo/estrategias.h"
+#include "nucleo/execucao.h"
 #include "tests/apoio/travessias.h"
 
 TEST(Alcance, FewestCrossingsMatchAnIndependentWalkOnEveryPuzzleUpToTen) {
@@ -15,4 +22,129 @@ TEST(Alcance, FewestCrossingsMatchAnIndependentWalkOnEveryPuzzleUpToTen) {
             }
         }
     }
+}
+
+namespace {
+
+struct Figuras {
+    const char* solucao;  // "sim", "nao" or "interrompida"
+    int profundidade;
+    std::uint32_t visitados;
+    std::uint32_t gerados;
+    std::uint32_t maxNosMemoria;
+    std::uint32_t nosNaArvore;
+};
+
+struct Puzzle {
+    int missionarios;
+    int canibais;
+    int barco;
+    Figuras figuras[5];  // in menu order: L, P, B 11, I, A
+};
+
+constexpr Figuras kInterrompida = {"interrompida", 0, 0, 0, 0, 0};
+
+// clang-format off
+// Breadth-first search's depth is always the fewest crossings. Depth-first search returns the first
+// path it finds, and it takes children in reverse move order, so it tries the largest mixed crew
+// first and follows any crossing that does not repeat a state of its own path: on 4/2/3 (9 against
+// 5), 4/4/3 (11 against 9) and 5/5/3 (15 against 11) its path goes back and forth to states it has
+// not stood on yet. The depth-limited search stops at the first goal within 11, however deep.
+const Puzzle kPuzzles[] = {
+    {2, 2, 2, {{"sim", 5, 131, 306, 306, 306}, {"sim", 5, 6, 11, 11, 11}, {"sim", 11, 49, 68, 35, 31},
+               {"sim", 5, 163, 170, 17, 13}, {"sim", 5, 11, 12, 12, 12}}},
+    {3, 2, 2, {{"sim", 7, 1125, 2961, 2961, 2961}, {"sim", 7, 11, 18, 15, 15}, {"sim", 11, 351, 371, 40, 32},
+               {"sim", 7, 1392, 1402, 26, 18}, {"sim", 7, 18, 21, 21, 21}}},
+    {4, 2, 3, {{"sim", 5, 559, 2295, 2295, 2295}, {"sim", 9, 11, 34, 33, 33}, {"sim", 11, 133, 176, 62, 55},
+               {"sim", 5, 591, 607, 29, 22}, {"sim", 5, 20, 39, 39, 39}}},
+    {4, 4, 3, {{"sim", 9, 17597, 55021, 55021, 55021}, {"sim", 11, 16, 28, 26, 24}, {"sim", 11, 4959, 4980, 43, 33},
+               {"sim", 9, 22847, 22863, 36, 26}, {"sim", 9, 31, 36, 36, 36}}},
+    {5, 5, 3, {{"sim", 11, 201560, 645700, 645700, 645700}, {"sim", 15, 19, 35, 33, 32},
+               {"sim", 11, 76395, 76410, 44, 27}, {"sim", 11, 279013, 279028, 44, 27}, {"sim", 11, 38, 45, 45, 45}}},
+    // No solution. Breadth-first search and iterative deepening never run out of nodes to take (neither
+    // checks for repeated states), so they stop at the cap; the others end by themselves, at the last
+    // node they took.
+    {4, 4, 2, {kInterrompida, {"nao", 1, 20, 20, 11, 2}, {"nao", 11, 20984, 20984, 29, 12}, kInterrompida,
+               {"nao", 6, 16, 16, 16, 16}}},
+};
+// clang-format on
+
+const char* Solucao(const TResultado& resultado) {
+    return !resultado.Concluida() ? "interrompida" : resultado.Achou() ? "sim" : "nao";
+}
+
+}  // namespace
+
+TEST(Estrategias, FiguresOnPuzzlesOtherThanThreeAndThree) {
+    for (const Puzzle& puzzle : kPuzzles) {
+        const TProblema problema(puzzle.missionarios, puzzle.canibais, puzzle.barco);
+        const std::optional<int> minimas = TravessiasMinimas(puzzle.missionarios, puzzle.canibais, puzzle.barco);
+        for (std::size_t i = 0; i < Estrategias().size(); ++i) {
+            const TEstrategia& estrategia = Estrategias()[i];
+            SCOPED_TRACE(std::to_string(puzzle.missionarios) + "/" + std::to_string(puzzle.canibais) + "/" +
+                         std::to_string(puzzle.barco) + " " + estrategia.letra);
+            const Figuras& esperadas = puzzle.figuras[i];
+            const TResultado resultado = Executa(estrategia, problema, {.limite = 11, .maxNos = 1000000});
+            ASSERT_STREQ(Solucao(resultado), esperadas.solucao);
+            if (!resultado.Concluida()) {
+                EXPECT_TRUE(resultado.Nos().empty());
+                continue;
+            }
+            const TResumo r = Resume(resultado, estrategia.somaRodadas);
+            EXPECT_EQ(std::make_tuple(r.profundidadeSolucao, r.nosVisitados, r.nosGerados, r.maxNosMemoria,
+                                      r.nosNaArvore),
+                      std::make_tuple(esperadas.profundidade, esperadas.visitados, esperadas.gerados,
+                                      esperadas.maxNosMemoria, esperadas.nosNaArvore));
+            EXPECT_EQ(r.achou, minimas.has_value());
+            if (estrategia.letra == 'L') {
+                EXPECT_EQ(r.profundidadeSolucao, minimas);
+            } else if (r.achou) {
+                EXPECT_GE(r.profundidadeSolucao, minimas);
+            }
+        }
+    }
+}
+
+TEST(Estrategias, KnownCrossingCounts) {
+    EXPECT_EQ(TravessiasMinimas(4, 4, 3), 9);
+    EXPECT_EQ(TravessiasMinimas(5, 5, 3), 11);
+    EXPECT_EQ(TravessiasMinimas(6, 6, 3), std::nullopt);
+    for (int n = 1; n <= 10; ++n) {
+        EXPECT_TRUE(TravessiasMinimas(n, n, 4).has_value()) << n << " and a boat for four";
+    }
+    EXPECT_EQ(Alcance(TProblema(3, 3, 2)).estados, 16u) << "of the twenty safe states, four are never reached";
+}
+
+// A cap stops a search cleanly: nothing of it stays in memory, and iterative deepening counts the nodes
+// of all its runs against one cap.
+TEST(Estrategias, ACapStopsTheSearchAndReleasesEverything) {
+    struct Caso {
+        char letra;
+        std::uint64_t maxNos;
+        bool interrompida;
+    };
+    const Caso casos[] = {
+        {'L', 26942, true}, {'L', 26943, false},  // breadth-first on 3/3/2 admits 26,943 nodes
+        {'I', 18000, true},                        // each run alone admits at most 4,515, all of them 18,546
+        {'I', 18546, false}, {'P', 15, true},      {'A', 18, true}, {'B', 100, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(1, caso.letra) + " " + std::to_string(caso.maxNos));
+        {
+            const TResultado resultado =
+                Executa(*EstrategiaDaLetra(caso.letra), TProblema(), {.limite = 11, .maxNos = caso.maxNos});
+            EXPECT_EQ(resultado.Desfecho(), caso.interrompida ? TDesfecho::Interrompida : TDesfecho::Concluida);
+            EXPECT_EQ(poolDoTamanho<sizeof(TNo)>.BlocosEmUso(), caso.interrompida ? 0u : resultado.Nos().size());
+        }
+        EXPECT_EQ(poolDoTamanho<sizeof(TNo)>.BlocosEmUso(), 0u) << "the result released its nodes";
+    }
+}
+
+// With no node ever at its limit, a run has seen the whole tree: iterative deepening stops there.
+TEST(Estrategias, IterativeDeepeningEndsWhenARunSeesTheWholeTree) {
+    const TResultado resultado = Executa(*EstrategiaDaLetra('I'), TProblema(0, 0, 2), {});
+    ASSERT_TRUE(resultado.Concluida());
+    EXPECT_FALSE(resultado.Achou()) << "(0, 0, 1): the boat is on the wrong bank, and nobody can row it";
+    EXPECT_EQ(resultado.limiteDaUltimaRodada, 1);
+    EXPECT_EQ(resultado.totais.totalNosVisitados, 1u);
 }
