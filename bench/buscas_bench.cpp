@@ -19,7 +19,8 @@ void Executa(benchmark::State& state, char letra, int limite = 0) {
     for (auto _ : state) {
         ExecutaBusca(estrategia, limite, resultado);  // as a command runs: the last result released first
     }
-    const auto raizes = static_cast<std::uint32_t>(estrategia.somaRodadas ? resultado.limiteDaUltimaRodada : 1);
+    const auto raizes =
+        static_cast<std::uint32_t>(estrategia.somaRodadas ? resultado.limiteDaUltimaRodada : 1);
     const std::uint32_t visitados =
         estrategia.somaRodadas ? resultado.totais.totalNosVisitados : resultado.figuras.nosVisitados;
     const double nosPorRodada = NosCriados(raizes, visitados, resultado.Achou());

@@ -2,10 +2,10 @@
 
 #include <limits>
 #include "console/execucao.h"
-#include "nucleo/falhas.h"
 #include "console/menu.h"
 #include "console/relatorio.h"
 #include "nucleo/estrategias.h"
+#include "nucleo/falhas.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "model/sistema/memoria.h"
 #include "model/sistema/verificadores.h"
 
-
 // A pool takes this much at a time: a few thousand blocks.
 constexpr std::size_t kFatia = std::size_t{64} << 10;
 // And puts this many of them on its free list at a time.

@@ -24,7 +24,8 @@ inline std::vector<TMovimento> MovimentosDoBarco(int capacidade) {
     for (int n = 1; n <= capacidade; ++n) {
         movimentos.push_back({n, 0});
         movimentos.push_back({0, n});
-        for (int missionarios = n - 1; missionarios >= 1 && n - missionarios <= missionarios; --missionarios) {
+        for (int missionarios = n - 1; missionarios >= 1 && n - missionarios <= missionarios;
+             --missionarios) {
             movimentos.push_back({missionarios, n - missionarios});
         }
     }
@@ -37,10 +38,7 @@ class TProblema {
 public:
     TProblema() : TProblema(3, 3, 2) {}
     TProblema(int missionarios, int canibais, int barco)
-        : missionarios(missionarios),
-          canibais(canibais),
-          barco(barco),
-          movimentos(MovimentosDoBarco(barco)) {
+        : missionarios(missionarios), canibais(canibais), barco(barco), movimentos(MovimentosDoBarco(barco)) {
         for (const TMovimento movimento : movimentos) {
             saidas.push_back({-movimento.missionarios, -movimento.canibais});
         }

@@ -9,7 +9,8 @@ TAlcance Alcance(const TProblema& problema) {
     // States (m, c, b) numbered by their counts and side, each with its distance from the start.
     const auto numero = [&](TEstado estado) {
         return (static_cast<std::size_t>(estado.Missionarios()) * static_cast<std::size_t>(c + 1) +
-                static_cast<std::size_t>(estado.Canibais())) * 2 +
+                static_cast<std::size_t>(estado.Canibais())) *
+                   2 +
                static_cast<std::size_t>(estado.Barco());
     };
     std::vector<int> distancia(static_cast<std::size_t>(m + 1) * static_cast<std::size_t>(c + 1) * 2, -1);

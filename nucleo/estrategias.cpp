@@ -38,9 +38,9 @@ TResultado Limitada(const TProblema& problema, const TParametrosBusca& parametro
                     const TControleBusca& controle) {
     TEstatisticas figuras;
     // `B -1` asks for no limit: depth-first search with the check against the current path.
-    TResultado resultado = NoFinalNaFrente(parametros.limite == -1
-                                               ? BuscaEmProfundidade(problema, figuras, controle)
-                                               : BuscaLimitada(problema, parametros.limite, figuras, controle));
+    TResultado resultado = NoFinalNaFrente(
+        parametros.limite == -1 ? BuscaEmProfundidade(problema, figuras, controle)
+                                : BuscaLimitada(problema, parametros.limite, figuras, controle));
     resultado.figuras = figuras;
     return resultado;
 }

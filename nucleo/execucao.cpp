@@ -4,8 +4,8 @@
 
 #include "model/pool.h"
 
-TResultado Executa(const TEstrategia& estrategia, const TProblema& problema, const TParametrosBusca& parametros,
-                   TRegistroBusca* registro) {
+TResultado Executa(const TEstrategia& estrategia, const TProblema& problema,
+                   const TParametrosBusca& parametros, TRegistroBusca* registro) {
     RecomecaMemoriaOciosa();
     try {
         return estrategia.busca(problema, parametros, {.registro = registro, .maxNos = parametros.maxNos});

@@ -10,5 +10,5 @@
 // back to the system. A `registro`, when given, is told how the tree grew.
 // Release the result of the last run first: when no node is alive, the pools start again from the
 // beginning of their memory and the search takes its blocks in address order.
-TResultado Executa(const TEstrategia& estrategia, const TProblema& problema, const TParametrosBusca& parametros,
-                   TRegistroBusca* registro = nullptr);
+TResultado Executa(const TEstrategia& estrategia, const TProblema& problema,
+                   const TParametrosBusca& parametros, TRegistroBusca* registro = nullptr);

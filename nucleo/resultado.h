@@ -49,8 +49,8 @@ public:
     // The nodes the search returned (the closed list, or the current path).
     const TListaNos& Nos() const { return nos; }
 
-    TEstatisticas figuras;     // of the run, or of the last run
-    TTotaisIterativa totais;   // over the runs, for a strategy of several runs
+    TEstatisticas figuras;    // of the run, or of the last run
+    TTotaisIterativa totais;  // over the runs, for a strategy of several runs
     int limiteDaUltimaRodada = 0;
 
 private:

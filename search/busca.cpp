@@ -94,18 +94,21 @@ TListaNos BuscaNaoInformada(const TProblema& problema, Disciplina disciplina, in
 
 }  // namespace
 
-TListaNos BuscaEmLargura(const TProblema& problema, TEstatisticas& estatisticas, const TControleBusca& controle) {
+TListaNos BuscaEmLargura(const TProblema& problema, TEstatisticas& estatisticas,
+                         const TControleBusca& controle) {
     return BuscaNaoInformada(problema, {Fronteira::Fila, Admissao::Sempre}, 0, estatisticas, controle);
 }
 
 TListaNos BuscaEmProfundidade(const TProblema& problema, TEstatisticas& estatisticas,
                               const TControleBusca& controle) {
-    return BuscaNaoInformada(problema, {Fronteira::Pilha, Admissao::ForaDoCaminho}, 0, estatisticas, controle);
+    return BuscaNaoInformada(problema, {Fronteira::Pilha, Admissao::ForaDoCaminho}, 0, estatisticas,
+                             controle);
 }
 
 TListaNos BuscaLimitada(const TProblema& problema, int limite, TEstatisticas& estatisticas,
                         const TControleBusca& controle) {
-    return BuscaNaoInformada(problema, {Fronteira::Pilha, Admissao::AteOLimite}, limite, estatisticas, controle);
+    return BuscaNaoInformada(problema, {Fronteira::Pilha, Admissao::AteOLimite}, limite, estatisticas,
+                             controle);
 }
 
 TListaNos Busca(std::string estrategia, int limite, int totalMissionarios, int totalCanibais,

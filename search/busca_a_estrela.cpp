@@ -22,7 +22,8 @@ void LiberaAbertos(TListaNoAEstrela& abertos) {
 
 }  // namespace
 
-TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas, const TControleBusca& controle) {
+TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas,
+                        const TControleBusca& controle) {
     TRegistroBusca* const registro = controle.registro;
     TListaNoAEstrela abertos;
     TListaNos fechados;

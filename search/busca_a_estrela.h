@@ -14,7 +14,8 @@
 // figures are overwritten with those of this run. A record in `controle`, when given, is told how the
 // tree grew. When node memory runs out, every node of the run is released and std::bad_alloc passes
 // on; when more nodes than `controle.maxNos` have entered, the same with TBuscaInterrompida.
-TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas, const TControleBusca& controle = {});
+TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas,
+                        const TControleBusca& controle = {});
 
 // The fixed entry point, on a boat for two from (totalMissionarios, totalCanibais, 1), with the five
 // figures as separate counters.

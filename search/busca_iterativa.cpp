@@ -13,7 +13,8 @@ void BuscaIterativa(const TProblema& problema, TListaNos& solucao, int& limite, 
         LiberaNos(solucao);
         // The cap holds for all runs together: each run may take what the runs before it left.
         if (controle.maxNos != kSemTeto) {
-            daRodada.maxNos = controle.maxNos - std::min<std::uint64_t>(controle.maxNos, totais.totalNosGerados);
+            daRodada.maxNos =
+                controle.maxNos - std::min<std::uint64_t>(controle.maxNos, totais.totalNosGerados);
         }
         solucao = BuscaLimitada(problema, limite, estatisticas, daRodada);
         totais.maxNosMemoriaTotal = std::max(totais.maxNosMemoriaTotal, estatisticas.maxNosMemoria);

@@ -37,7 +37,8 @@ public:
 private:
     std::size_t Numero(TEstado estado) const {
         return (static_cast<std::size_t>(estado.Missionarios()) * (canibais + 1) +
-                static_cast<std::size_t>(estado.Canibais())) * 2 +
+                static_cast<std::size_t>(estado.Canibais())) *
+                   2 +
                (estado.Barco() != 0 ? 1 : 0);
     }
 

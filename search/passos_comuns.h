@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "model/expansao.h"
-#include "model/validade.h"
 #include "model/problema.h"
+#include "model/validade.h"
 #include "search/controle_busca.h"
 #include "search/estatisticas.h"
 #include "search/registro_busca.h"

@@ -3,7 +3,6 @@
 #include "model/sistema/memoria.h"
 #include "model/sistema/verificadores.h"
 
-
 #if defined(TRAVESSIA_REGIOES_PORTAVEIS) || !(defined(__linux__) || defined(_WIN32))
 
 namespace {

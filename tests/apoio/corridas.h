@@ -16,15 +16,15 @@ public:
 
     static Corrida Uninformada(const std::string& estrategia, int limite, int missionarios = 3,
                                int canibais = 3) {
-        return Corrida(
-            [&](TEstatisticas& c) {
-                return Busca(estrategia, limite, missionarios, canibais, c.maxNosMemoria, c.nosGerados,
-                             c.nosVisitados, c.nosNaArvore, c.profundidadeMaxima);
-            });
+        return Corrida([&](TEstatisticas& c) {
+            return Busca(estrategia, limite, missionarios, canibais, c.maxNosMemoria, c.nosGerados,
+                         c.nosVisitados, c.nosNaArvore, c.profundidadeMaxima);
+        });
     }
 
     static Corrida AEstrela(int missionarios = 3, int canibais = 3) {
-        return Corrida([&](TEstatisticas& c) { return BuscaAEstrela(TProblema(missionarios, canibais, 2), c); });
+        return Corrida(
+            [&](TEstatisticas& c) { return BuscaAEstrela(TProblema(missionarios, canibais, 2), c); });
     }
 
     TEstatisticas contadores;

@@ -182,7 +182,8 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--curva", "--limite", "5"}, "--limite nao se aplica a --curva"},
         {{"--curva", "--de", "5", "--ate", "2"}, "a curva vai de um limite --de >= 0"},
         {{"--curva", "--de", "-1"}, "a curva vai de um limite --de >= 0"},
-        {{"--curva", "--ate", "101"}, "a curva vai de um limite --de >= 0 ate um limite --ate >= --de, no maximo 100"},
+        {{"--curva", "--ate", "101"},
+         "a curva vai de um limite --de >= 0 ate um limite --ate >= --de, no maximo 100"},
         {{"--curva", "--arvore", "B"}, "--curva e --arvore nao vao juntas"},
         {{"--ate", "x"}, "numero invalido para --ate: 'x'"},
         {{"--sem-descartes"}, "--sem-descartes nao se aplica a tabela"},
@@ -205,7 +206,8 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
          "o problema comeca inseguro: na margem inicial, 4 canibais e 3 missionarios"},
         {{"--passos", "A", "--missionarios", "1", "--canibais", "2"}, "o problema comeca inseguro"},
         {{"--escala", "--missionarios", "3"}, "--missionarios nao se aplica a --escala"},
-        {{"--escala", "--ate", "101"}, "a escala vai de um n --de >= 0 ate um n --ate >= --de, no maximo 100"},
+        {{"--escala", "--ate", "101"},
+         "a escala vai de um n --de >= 0 ate um n --ate >= --de, no maximo 100"},
         {{"--escala", "--de", "4", "--ate", "3"}, "a escala vai de um n --de >= 0"},
         {{"--escala", "--curva"}, "--escala e --curva nao vao juntas"},
     };
@@ -229,7 +231,8 @@ TEST(TravessiaCompara, HelpGoesToStandardOutput) {
 TEST(TravessiaCompara, AStrategyThatRunsOutOfMemoryIsSaidSoAndTheOthersStillRun) {
     const auto [tabela, arvore] = [] {
         const TGuardaOrcamento orcamento(std::size_t{4} << 20);
-        return std::pair(Compara({"--csv", "--limite", "2147483647"}), Compara({"--arvore", "B", "--limite", "2147483647"}));
+        return std::pair(Compara({"--csv", "--limite", "2147483647"}),
+                         Compara({"--arvore", "B", "--limite", "2147483647"}));
     }();
 
     EXPECT_EQ(tabela.status, 0);
@@ -321,7 +324,8 @@ TEST(TravessiaCompara, CurveRowsAreTheDepthLimitedReportsAndIterativeTotals) {
     const Execucao parte = Compara({"--curva", "--csv", "--de", "11", "--ate", "11"});
     EXPECT_EQ(Divide(parte.saida, '\n')[1], linhas[12]);
     const Execucao alinhada = Compara({"--curva", "--ate", "3"});
-    EXPECT_EQ(Divide(alinhada.saida, '\n').size(), 7u) << "the puzzle, a blank line, the header, limits 0 to 3";
+    EXPECT_EQ(Divide(alinhada.saida, '\n').size(), 7u)
+        << "the puzzle, a blank line, the header, limits 0 to 3";
 }
 
 namespace {
@@ -440,18 +444,20 @@ TEST(TravessiaCompara, ReplayPageWithoutGraphvizSaysSo) {
 // written for the tests, for each boat from 2 to 5 and each n up to 10.
 TEST(TravessiaCompara, ScaleMatchesTheFewestCrossingsOfEveryPuzzleUpToTen) {
     for (int barco = 2; barco <= 5; ++barco) {
-        const Execucao escala = Compara({"--escala", "--de", "0", "--ate", "10", "--barco", std::to_string(barco),
-                                         "--csv", "--max-nos", "20000"});
+        const Execucao escala = Compara({"--escala", "--de", "0", "--ate", "10", "--barco",
+                                         std::to_string(barco), "--csv", "--max-nos", "20000"});
         ASSERT_EQ(escala.status, 0) << escala.erros;
         const std::vector<std::string> linhas = Divide(escala.saida, '\n');
         ASSERT_EQ(linhas.size(), 1u + 11 * 5);
-        EXPECT_EQ(linhas[0], "n,estados,travessias_minimas,estrategia,solucao,profundidade,visitados,gerados,"
-                             "max_nos_memoria,tempo_ms");
+        EXPECT_EQ(linhas[0],
+                  "n,estados,travessias_minimas,estrategia,solucao,profundidade,visitados,gerados,"
+                  "max_nos_memoria,tempo_ms");
         for (std::size_t i = 1; i < linhas.size(); ++i) {
             const std::vector<std::string> campos = Divide(linhas[i], ',');
             ASSERT_EQ(campos.size(), 10u) << linhas[i];
             const int n = std::stoi(campos[0]);
-            SCOPED_TRACE(std::to_string(n) + "/" + std::to_string(n) + "/" + std::to_string(barco) + " " + campos[3]);
+            SCOPED_TRACE(std::to_string(n) + "/" + std::to_string(n) + "/" + std::to_string(barco) + " " +
+                         campos[3]);
             const std::optional<int> minimas = TravessiasMinimas(n, n, barco);
             EXPECT_EQ(campos[2], minimas ? std::to_string(*minimas) : "-");
             if (campos[4] == "sim") {
@@ -473,8 +479,8 @@ TEST(TravessiaCompara, ScaleMatchesTheFewestCrossingsOfEveryPuzzleUpToTen) {
 // Every view runs on the largest puzzle, within the cap and the memory budget.
 TEST(TravessiaCompara, TheLargestPuzzleStaysWithinTheCap) {
     const TGuardaOrcamento orcamento(std::size_t{64} << 20);
-    const Execucao tabela =
-        Compara({"--missionarios", "100", "--canibais", "100", "--barco", "20", "--max-nos", "50000", "--csv"});
+    const Execucao tabela = Compara(
+        {"--missionarios", "100", "--canibais", "100", "--barco", "20", "--max-nos", "50000", "--csv"});
     ASSERT_EQ(tabela.status, 0);
     for (const std::string& linha : Divide(tabela.saida, '\n')) {
         EXPECT_THAT(linha, ::testing::Not(::testing::HasSubstr("sem memoria")));

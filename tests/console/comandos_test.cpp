@@ -117,7 +117,8 @@ TEST(ExecutaBusca, RunOutOfMemoryLeavesNoNodeAndGivesTheMemoryBack) {
         if (caso.esgota) {
             EXPECT_EQ(resultado.Desfecho(), TDesfecho::SemMemoria);
             EXPECT_TRUE(resultado.Nos().empty());
-            EXPECT_EQ(MemoriaDosPools(), 0u) << "every node and list cell released, and the memory given back";
+            EXPECT_EQ(MemoriaDosPools(), 0u)
+                << "every node and list cell released, and the memory given back";
         } else {
             EXPECT_TRUE(resultado.Achou());
             EXPECT_LE(MemoriaDosPools(), caso.orcamento);

@@ -43,7 +43,8 @@ TEST(GeraFilhos, ABoatForThreeMakesOneChildPerCrossingInOrder) {
 // The table the searches read validity from answers as EstadoValido does, for counts in and out of
 // range, negative totals, and totals too large for a table.
 TEST(TProblema, PermittedStatesAreExactlyTheValidOnes) {
-    const std::pair<int, int> totais[] = {{3, 3}, {0, 0}, {5, 2}, {2, 5}, {-1, 3}, {3, -2}, {10, 10}, {5000, 4}};
+    const std::pair<int, int> totais[] = {{3, 3},  {0, 0},  {5, 2},   {2, 5},
+                                          {-1, 3}, {3, -2}, {10, 10}, {5000, 4}};
     for (const auto& [m, c] : totais) {
         const TProblema problema(m, c, 2);
         for (int mi = -3; mi <= 13; ++mi) {

@@ -78,7 +78,8 @@ const char* Solucao(const TResultado& resultado) {
 TEST(Estrategias, FiguresOnPuzzlesOtherThanThreeAndThree) {
     for (const Puzzle& puzzle : kPuzzles) {
         const TProblema problema(puzzle.missionarios, puzzle.canibais, puzzle.barco);
-        const std::optional<int> minimas = TravessiasMinimas(puzzle.missionarios, puzzle.canibais, puzzle.barco);
+        const std::optional<int> minimas =
+            TravessiasMinimas(puzzle.missionarios, puzzle.canibais, puzzle.barco);
         for (std::size_t i = 0; i < Estrategias().size(); ++i) {
             const TEstrategia& estrategia = Estrategias()[i];
             SCOPED_TRACE(std::to_string(puzzle.missionarios) + "/" + std::to_string(puzzle.canibais) + "/" +
@@ -112,7 +113,8 @@ TEST(Estrategias, KnownCrossingCounts) {
     for (int n = 1; n <= 10; ++n) {
         EXPECT_TRUE(TravessiasMinimas(n, n, 4).has_value()) << n << " and a boat for four";
     }
-    EXPECT_EQ(Alcance(TProblema(3, 3, 2)).estados, 16u) << "of the twenty safe states, four are never reached";
+    EXPECT_EQ(Alcance(TProblema(3, 3, 2)).estados, 16u)
+        << "of the twenty safe states, four are never reached";
 }
 
 // A cap stops a search cleanly: nothing of it stays in memory, and iterative deepening counts the nodes
@@ -124,17 +126,19 @@ TEST(Estrategias, ACapStopsTheSearchAndReleasesEverything) {
         bool interrompida;
     };
     const Caso casos[] = {
-        {'L', 26942, true}, {'L', 26943, false},  // breadth-first on 3/3/2 admits 26,943 nodes
+        {'L', 26942, true},  {'L', 26943, false},  // breadth-first on 3/3/2 admits 26,943 nodes
         {'I', 18000, true},                        // each run alone admits at most 4,515, all of them 18,546
-        {'I', 18546, false}, {'P', 15, true},      {'A', 18, true}, {'B', 100, true},
+        {'I', 18546, false}, {'P', 15, true},     {'A', 18, true}, {'B', 100, true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(1, caso.letra) + " " + std::to_string(caso.maxNos));
         {
             const TResultado resultado =
                 Executa(*EstrategiaDaLetra(caso.letra), TProblema(), {.limite = 11, .maxNos = caso.maxNos});
-            EXPECT_EQ(resultado.Desfecho(), caso.interrompida ? TDesfecho::Interrompida : TDesfecho::Concluida);
-            EXPECT_EQ(poolDoTamanho<sizeof(TNo)>.BlocosEmUso(), caso.interrompida ? 0u : resultado.Nos().size());
+            EXPECT_EQ(resultado.Desfecho(),
+                      caso.interrompida ? TDesfecho::Interrompida : TDesfecho::Concluida);
+            EXPECT_EQ(poolDoTamanho<sizeof(TNo)>.BlocosEmUso(),
+                      caso.interrompida ? 0u : resultado.Nos().size());
         }
         EXPECT_EQ(poolDoTamanho<sizeof(TNo)>.BlocosEmUso(), 0u) << "the result released its nodes";
     }

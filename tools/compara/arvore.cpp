@@ -30,9 +30,9 @@ std::string Rotulo(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) 
         (no.descartado ? descartados : entraram) += 1;
         tomados += no.ordemTomado > 0 ? 1 : 0;
     }
-    std::string rotulo = busca.Titulo() + ", " + NomeDoProblema(busca.problema) + ": " + std::to_string(entraram) + " nos entraram na fronteira, " +
-                         std::to_string(tomados) + " tomados, " + std::to_string(descartados) +
-                         " filhos descartados";
+    std::string rotulo = busca.Titulo() + ", " + NomeDoProblema(busca.problema) + ": " +
+                         std::to_string(entraram) + " nos entraram na fronteira, " + std::to_string(tomados) +
+                         " tomados, " + std::to_string(descartados) + " filhos descartados";
     rotulo += busca.resumo.achou
                   ? "; solucao na profundidade " + std::to_string(busca.resumo.profundidadeSolucao)
                   : "; sem solucao";
@@ -152,7 +152,8 @@ int StatusDoDesenho(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes,
 
 void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
     AbreGrafo(saida);
-    saida << "  graph [label=\"" << Rotulo(busca, opcoes) << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12];\n";
+    saida << "  graph [label=\"" << Rotulo(busca, opcoes)
+          << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12];\n";
     EstilosPadrao(saida);
     ImprimeLegenda(saida, opcoes);
     PercorreDesenhados(busca, opcoes, [&](const TNoDesenhado& desenhado) {
@@ -188,7 +189,8 @@ void EscreveDotDaPagina(std::ostream& saida, const TBuscaRegistrada& busca, cons
         }
         doNo += ", id=\"no" + std::to_string(desenhado.indice) + "\"";
         std::string daAresta = desenhado.no.descartado ? kEstiloArestaDescartada : "";
-        daAresta += (daAresta.empty() ? "" : ", ") + std::string("id=\"ar") + std::to_string(desenhado.indice) + "\"";
+        daAresta +=
+            (daAresta.empty() ? "" : ", ") + std::string("id=\"ar") + std::to_string(desenhado.indice) + "\"";
         EscreveNoEAresta(saida, desenhado, "", doNo, daAresta);
     });
     saida << "}\n" << std::flush;

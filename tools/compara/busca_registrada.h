@@ -14,7 +14,8 @@
 // record of its last run. A run that does not conclude (out of memory, or past its cap) keeps no
 // figures: the views say so instead.
 struct TBuscaRegistrada {
-    TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema, const TParametrosBusca& parametros);
+    TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema,
+                     const TParametrosBusca& parametros);
 
     const TEstrategia& estrategia;
     TProblema problema;

@@ -23,7 +23,8 @@ TGrade Grade(const TOpcoesCompara& opcoes) {
         case TVista::Escala:
             return GradeDaEscala(opcoes.De(), opcoes.Ate(), opcoes.barco, opcoes.Parametros(), kRepeticoes);
         default:
-            return GradeDaTabela(ComparaEstrategias(opcoes.Problema(), opcoes.Parametros(), kRepeticoes), opcoes.csv);
+            return GradeDaTabela(ComparaEstrategias(opcoes.Problema(), opcoes.Parametros(), kRepeticoes),
+                                 opcoes.csv);
     }
 }
 

@@ -33,8 +33,8 @@ TGrade GradeDaCurva(const TProblema& problema, int de, int ate, std::uint64_t ma
         }
         const auto texto = [](const std::optional<std::uint64_t>& n) { return n ? std::to_string(*n) : "-"; };
         if (!r) {
-            grade.push_back({std::to_string(limite), TextoDoDesfecho(resultado.Desfecho()), "-", "-", "-", "-",
-                             "-", texto(visitadosIterativa), texto(geradosIterativa)});
+            grade.push_back({std::to_string(limite), TextoDoDesfecho(resultado.Desfecho()), "-", "-", "-",
+                             "-", "-", texto(visitadosIterativa), texto(geradosIterativa)});
             continue;
         }
         grade.push_back({

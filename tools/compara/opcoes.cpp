@@ -29,12 +29,13 @@ using TErro = std::optional<std::string>;
 
 // A whole number from `menor` to `maior`, or the message that says it is not.
 template <typename Numero>
-TErro LeNumero(const std::string& opcao, const std::string& texto, Numero menor, Numero maior, Numero& valor) {
+TErro LeNumero(const std::string& opcao, const std::string& texto, Numero menor, Numero maior,
+               Numero& valor) {
     const char* fim = texto.data() + texto.size();
     const auto [resto, erro] = std::from_chars(texto.data(), fim, valor);
     if (texto.empty() || erro != std::errc() || resto != fim || valor < menor || valor > maior) {
-        return "numero invalido para " + opcao + ": '" + texto + "' (use de " + std::to_string(menor) + " a " +
-               std::to_string(maior) + ")";
+        return "numero invalido para " + opcao + ": '" + texto + "' (use de " + std::to_string(menor) +
+               " a " + std::to_string(maior) + ")";
     }
     return std::nullopt;
 }
@@ -101,7 +102,7 @@ const TOpcao kOpcoes[] = {
      [](TOpcoesCompara& o, const std::string& v) { return LeNumero<std::uint64_t>("--max-nos", v, 1, kMaiorMaxNos, o.maxNos); }},
     {"--limite", "N", kTodas & ~Em(TVista::Curva), false,
      [] { return "limite da busca em profundidade limitada (padrao: " + std::to_string(kLimitePadrao) +
-                 "). -1 e \"sem limite,\nrecusando estados do caminho atual\", como no programa interativo; "
+                 "). -1 e \"sem limite,\nrecusando estados do caminho atual\", como no programa interativo;\n"
                  "abaixo de -1, so a raiz"; },
      [](TOpcoesCompara& o, const std::string& v) { return LeNumero("--limite", v, kMenorInt, kMaiorInt, o.limite); }},
     {"--curva", nullptr, kTodas, true,
@@ -110,16 +111,17 @@ const TOpcao kOpcoes[] = {
                  "teria depois das rodadas 1 a n"; },
      [](TOpcoesCompara& o, const std::string&) -> TErro { o.vista = TVista::Curva; return std::nullopt; }},
     {"--escala", nullptr, kTodas, true,
-     [] { return "as estrategias nos problemas de n missionarios e n canibais, n de --de (padrao: " +
-                 std::to_string(kEscalaDe) + ")\nate --ate (padrao: " + std::to_string(kEscalaAte) +
-                 "), com o barco de --barco: estados alcancaveis, menor numero de\ntravessias e, por "
-                 "estrategia, solucao, profundidade, visitados, gerados, memoria e tempo"; },
+     [] { return "as estrategias nos problemas de n missionarios e n canibais, de n = --de\n(padrao: " +
+                 std::to_string(kEscalaDe) + ") a --ate (padrao: " + std::to_string(kEscalaAte) +
+                 "), com o barco de --barco: estados alcancaveis,\nmenor numero de travessias e, por "
+                 "estrategia, solucao, profundidade, visitados,\ngerados, memoria e tempo"; },
      [](TOpcoesCompara& o, const std::string&) -> TErro { o.vista = TVista::Escala; return std::nullopt; }},
     {"--de", "N", Em(TVista::Curva) | Em(TVista::Escala), false,
-     [] { return std::string("o primeiro limite da curva, ou o primeiro n da escala"); },
+     [] { return "o primeiro limite da curva (de 0 a " + std::to_string(kMaiorLimiteDaCurva) +
+                 "), ou o primeiro n da escala (de 0 a " + std::to_string(kMaisPessoas) + ")"; },
      [](TOpcoesCompara& o, const std::string& v) { return LeNumero("--de", v, kMenorInt, kMaiorInt, o.de); }},
     {"--ate", "M", Em(TVista::Curva) | Em(TVista::Escala), false,
-     [] { return std::string("o ultimo limite da curva, ou o ultimo n da escala"); },
+     [] { return std::string("o ultimo limite da curva, ou o ultimo n da escala, nos mesmos intervalos"); },
      [](TOpcoesCompara& o, const std::string& v) { return LeNumero("--ate", v, kMenorInt, kMaiorInt, o.ate); }},
     {"--arvore", "X", kTodas, true,
      [] { return std::string("escreve em formato Graphviz (dot) a arvore de busca da estrategia X:\n"
@@ -174,8 +176,9 @@ std::string VistasDe(TVistas vistas) {
 TErro Incompativeis(const TOpcoesCompara& opcoes, const std::vector<const TOpcao*>& dadas) {
     for (const TOpcao* opcao : dadas) {
         if ((opcao->vistas & Em(opcoes.vista)) == 0) {
-            return std::string(opcao->nome) + " nao se aplica a " + kNomesDasVistas[static_cast<int>(opcoes.vista)] +
-                   " (vale com " + VistasDe(opcao->vistas) + ")";
+            return std::string(opcao->nome) + " nao se aplica a " +
+                   kNomesDasVistas[static_cast<int>(opcoes.vista)] + " (vale com " + VistasDe(opcao->vistas) +
+                   ")";
         }
     }
     if (opcoes.estrategia != nullptr && opcoes.limite && !opcoes.estrategia->pedeLimite) {
@@ -187,8 +190,10 @@ TErro Incompativeis(const TOpcoesCompara& opcoes, const std::vector<const TOpcao
         return "a curva vai de um limite --de >= 0 ate um limite --ate >= --de, no maximo " +
                std::to_string(kMaiorLimiteDaCurva);
     }
-    if (opcoes.vista == TVista::Escala && (opcoes.De() < 0 || opcoes.Ate() < opcoes.De() || opcoes.Ate() > kMaisPessoas)) {
-        return "a escala vai de um n --de >= 0 ate um n --ate >= --de, no maximo " + std::to_string(kMaisPessoas);
+    if (opcoes.vista == TVista::Escala &&
+        (opcoes.De() < 0 || opcoes.Ate() < opcoes.De() || opcoes.Ate() > kMaisPessoas)) {
+        return "a escala vai de um n --de >= 0 ate um n --ate >= --de, no maximo " +
+               std::to_string(kMaisPessoas);
     }
     if (opcoes.vista != TVista::Escala && opcoes.missionarios > 0 && opcoes.canibais > opcoes.missionarios) {
         return "o problema comeca inseguro: na margem inicial, " + std::to_string(opcoes.canibais) +
@@ -265,12 +270,14 @@ std::string TextoDeAjuda() {
         "Uso: travessia-compara [--csv] [--limite N] [problema]\n"
         "     travessia-compara --curva [--de N] [--ate M] [--csv] [problema]\n"
         "     travessia-compara --escala [--de N] [--ate M] [--barco K] [--csv]\n"
-        "     travessia-compara --arvore X [--limite N] [--profundidade N] [--sem-descartes] [--forca] [problema]\n"
+        "     travessia-compara --arvore X [--limite N] [--profundidade N] [--sem-descartes] [--forca] "
+        "[problema]\n"
         "     travessia-compara --passos X [--limite N] [--max-passos K] [problema]\n"
-        "     travessia-compara --html X [--limite N] [--profundidade N] [--sem-descartes] [--forca] [problema]\n"
+        "     travessia-compara --html X [--limite N] [--profundidade N] [--sem-descartes] [--forca] "
+        "[problema]\n"
         "     problema: [--missionarios M] [--canibais C] [--barco K] [--max-nos N]\n"
         "\n"
-        "Compara as estrategias de busca na travessia de missionarios e canibais (padrao: " +
+        "Compara as estrategias de busca na travessia de missionarios e canibais\n(padrao: " +
         NomeDoProblema(TProblema(kMissionariosPadrao, kCanibaisPadrao, kBarcoPadrao)) +
         ").\n"
         "Sem opcoes, mostra uma tabela com uma linha por estrategia, na ordem do menu: solucao\n"
@@ -282,10 +289,12 @@ std::string TextoDeAjuda() {
         " execucoes). Na iterativa, visitados e gerados somam todas as\nrodadas.\n\n";
     constexpr std::size_t kColuna = 22;
     for (const TOpcao& opcao : kOpcoes) {
-        std::string inicio = std::string("  ") + opcao.nome + (opcao.valor ? std::string(" ") + opcao.valor : "");
+        std::string inicio =
+            std::string("  ") + opcao.nome + (opcao.valor ? std::string(" ") + opcao.valor : "");
         inicio.resize(std::max(kColuna, inicio.size() + 1), ' ');
         std::string texto = opcao.ajuda();
-        for (std::size_t quebra = texto.find('\n'); quebra != std::string::npos; quebra = texto.find('\n', quebra + 1)) {
+        for (std::size_t quebra = texto.find('\n'); quebra != std::string::npos;
+             quebra = texto.find('\n', quebra + 1)) {
             texto.insert(quebra + 1, kColuna, ' ');
         }
         ajuda += inicio + texto + "\n";

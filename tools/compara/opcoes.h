@@ -51,7 +51,9 @@ struct TOpcoesCompara {
     std::optional<int> maxPassos;          // the most steps a trace shows
 
     TProblema Problema() const { return TProblema(missionarios, canibais, barco); }
-    TParametrosBusca Parametros() const { return {.limite = limite.value_or(kLimitePadrao), .maxNos = maxNos}; }
+    TParametrosBusca Parametros() const {
+        return {.limite = limite.value_or(kLimitePadrao), .maxNos = maxNos};
+    }
     int De() const;
     int Ate() const;
 };

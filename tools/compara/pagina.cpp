@@ -3,10 +3,10 @@
 #include <sstream>
 #include <string>
 
+#include "nucleo/texto.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/busca_registrada.h"
 #include "tools/compara/graphviz.h"
-#include "nucleo/texto.h"
 
 // The page's own files, embedded at build time (embute.cmake).
 extern const char kReplayHtml[];
