@@ -8,61 +8,57 @@
 
 namespace {
 
-// The depth-first strategies return the current path, the node taken last first; the others every
-// node taken, the node taken last last.
-TResultado NoFinalNaFrente(TListaNos nos) {
-    const TNo* noFinal = nos.front();
-    return TResultado(std::move(nos), noFinal);
-}
+// Where the path of a run ends: the depth-first strategies return the current path, the node taken
+// last first; the others every node taken, the node taken last last.
+enum class TFinal { NaFrente, NoFim };
 
-TResultado NoFinalNoFim(TListaNos nos) {
-    const TNo* noFinal = nos.back();
-    return TResultado(std::move(nos), noFinal);
+// The result of `busca`, which fills the figures and returns its list of nodes.
+template <typename Busca>
+TResultado Resultado(TFinal final, Busca&& busca) {
+    TEstatisticas figuras;
+    TListaNos nos = busca(figuras);
+    const TNo* noFinal = final == TFinal::NoFim ? nos.back() : nos.front();
+    TResultado resultado(std::move(nos), noFinal);
+    resultado.figuras = figuras;
+    return resultado;
 }
 
 TResultado Largura(const TProblema& problema, const TParametrosBusca&, const TControleBusca& controle) {
-    TEstatisticas figuras;
-    TResultado resultado = NoFinalNoFim(BuscaEmLargura(problema, figuras, controle));
-    resultado.figuras = figuras;
-    return resultado;
+    return Resultado(TFinal::NoFim,
+                     [&](TEstatisticas& figuras) { return BuscaEmLargura(problema, figuras, controle); });
 }
 
 TResultado Profundidade(const TProblema& problema, const TParametrosBusca&, const TControleBusca& controle) {
-    TEstatisticas figuras;
-    TResultado resultado = NoFinalNaFrente(BuscaEmProfundidade(problema, figuras, controle));
-    resultado.figuras = figuras;
-    return resultado;
+    return Resultado(TFinal::NaFrente, [&](TEstatisticas& figuras) {
+        return BuscaEmProfundidade(problema, figuras, controle);
+    });
 }
 
 TResultado Limitada(const TProblema& problema, const TParametrosBusca& parametros,
                     const TControleBusca& controle) {
-    TEstatisticas figuras;
-    // `B -1` asks for no limit: depth-first search with the check against the current path.
-    TResultado resultado = NoFinalNaFrente(
-        parametros.limite == -1 ? BuscaEmProfundidade(problema, figuras, controle)
-                                : BuscaLimitada(problema, parametros.limite, figuras, controle));
-    resultado.figuras = figuras;
-    return resultado;
+    return Resultado(TFinal::NaFrente, [&](TEstatisticas& figuras) {
+        // `B -1` asks for no limit: depth-first search with the check against the current path.
+        return parametros.limite == -1 ? BuscaEmProfundidade(problema, figuras, controle)
+                                       : BuscaLimitada(problema, parametros.limite, figuras, controle);
+    });
 }
 
 TResultado Iterativa(const TProblema& problema, const TParametrosBusca&, const TControleBusca& controle) {
-    TListaNos solucao;
-    int proximoLimite = 0;
-    TEstatisticas figuras;
     TTotaisIterativa totais;
-    BuscaIterativa(problema, solucao, proximoLimite, figuras, totais, controle);
-    TResultado resultado = NoFinalNaFrente(std::move(solucao));
-    resultado.figuras = figuras;
+    int proximoLimite = 0;
+    TResultado resultado = Resultado(TFinal::NaFrente, [&](TEstatisticas& figuras) {
+        TListaNos solucao;
+        BuscaIterativa(problema, solucao, proximoLimite, figuras, totais, controle);
+        return solucao;
+    });
     resultado.totais = totais;
     resultado.limiteDaUltimaRodada = proximoLimite - 1;
     return resultado;
 }
 
 TResultado AEstrela(const TProblema& problema, const TParametrosBusca&, const TControleBusca& controle) {
-    TEstatisticas figuras;
-    TResultado resultado = NoFinalNoFim(BuscaAEstrela(problema, figuras, controle));
-    resultado.figuras = figuras;
-    return resultado;
+    return Resultado(TFinal::NoFim,
+                     [&](TEstatisticas& figuras) { return BuscaAEstrela(problema, figuras, controle); });
 }
 
 // clang-format off
