@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/pool.h"
+#include "tests/apoio/guardas.h"
 
 namespace {
 
@@ -58,19 +59,19 @@ TEST_F(PoolTest, AReleasedBlockIsHandedOutAgain) {
 }
 
 TEST_F(PoolTest, PastTheBudgetAnAllocationFailsAndIdleMemoryGoesBack) {
-    const std::size_t orcamento = OrcamentoDeMemoria();
-    DefineOrcamentoDeMemoria(MemoriaDosPools() + (std::size_t{4} << 20));
-    bool esgotou = false;
-    try {
-        for (int i = 0; i < 1000000; ++i) {
-            Reserva();
+    {
+        const TGuardaOrcamento orcamento(MemoriaDosPools() + (std::size_t{4} << 20));
+        bool esgotou = false;
+        try {
+            for (int i = 0; i < 1000000; ++i) {
+                Reserva();
+            }
+        } catch (const std::bad_alloc&) {
+            esgotou = true;
         }
-    } catch (const std::bad_alloc&) {
-        esgotou = true;
+        EXPECT_TRUE(esgotou);
+        EXPECT_LE(MemoriaDosPools(), OrcamentoDeMemoria());
     }
-    EXPECT_TRUE(esgotou);
-    EXPECT_LE(MemoriaDosPools(), OrcamentoDeMemoria());
-    DefineOrcamentoDeMemoria(orcamento);
 
     DevolveMemoriaOciosa();
     EXPECT_GT(MemoriaDosPools(), 0u) << "blocks are still in use: nothing may go back";
