@@ -58,8 +58,8 @@ int ExecutaComandos(std::istream& entrada, std::ostream& saida, std::ostream& er
             continue;
         }
         const TEstrategia* estrategia = EstrategiaDaLetra(comando);
-        if (estrategia == nullptr) {
-            continue;  // any other character is ignored
+        if (estrategia == nullptr || !estrategia->interativa) {
+            continue;  // any other character is ignored, the letters of the comparison tool's strategies too
         }
         if (estrategia->pedeLimite) {
             const Leitura leitura = LeLimite(entrada, limite);

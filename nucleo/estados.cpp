@@ -1,38 +1,72 @@
 #include "nucleo/estados.h"
 
 #include <deque>
-#include <vector>
 
-TAlcance Alcance(const TProblema& problema) {
-    const int m = problema.Missionarios();
-    const int c = problema.Canibais();
-    // States (m, c, b) numbered by their counts and side, each with its distance from the start.
-    const auto numero = [&](TEstado estado) {
-        return (static_cast<std::size_t>(estado.Missionarios()) * static_cast<std::size_t>(c + 1) +
-                static_cast<std::size_t>(estado.Canibais())) *
-                   2 +
-               static_cast<std::size_t>(estado.Barco());
-    };
-    std::vector<int> distancia(static_cast<std::size_t>(m + 1) * static_cast<std::size_t>(c + 1) * 2, -1);
-    TAlcance alcance;
-    const TEstado inicial = problema.Inicial();
-    std::deque<TEstado> fila = {inicial};
-    distancia[numero(inicial)] = 0;
+TMapaDeEstados::TMapaDeEstados(const TProblema& problema) : problema(problema) {
+    const std::size_t quantos = (static_cast<std::size_t>(problema.Missionarios()) + 1) *
+                                (static_cast<std::size_t>(problema.Canibais()) + 1) * 2;
+    alcancavel.assign(quantos, false);
+    const std::vector<int> doInicio = DistanciasDe(problema.Inicial(), &emOrdem);
+    for (std::size_t n = 0; n < quantos; ++n) {
+        alcancavel[n] = doInicio[n] >= 0;
+        alcancaveis += alcancavel[n] ? 1 : 0;
+    }
+    distanciaAoObjetivo = DistanciasDe(TEstado(0, 0, 0));
+}
+
+std::size_t TMapaDeEstados::Numero(TEstado estado) const {
+    return (static_cast<std::size_t>(estado.Missionarios()) * (static_cast<std::size_t>(problema.Canibais()) + 1) +
+            static_cast<std::size_t>(estado.Canibais())) * 2 +
+           static_cast<std::size_t>(estado.Barco());
+}
+
+TEstado TMapaDeEstados::Estado(std::size_t numero) const {
+    const std::size_t porM = (static_cast<std::size_t>(problema.Canibais()) + 1) * 2;
+    return TEstado(static_cast<int>(numero / porM), static_cast<int>(numero % porM / 2), static_cast<int>(numero % 2));
+}
+
+std::optional<int> TMapaDeEstados::Distancia(TEstado estado) const {
+    const int distancia = distanciaAoObjetivo[Numero(estado)];
+    return distancia < 0 ? std::nullopt : std::optional(distancia);
+}
+
+std::vector<TEstado> TMapaDeEstados::Vizinhos(TEstado estado) const {
+    std::vector<TEstado> vizinhos;
+    for (const TMovimento deslocamento : problema.Deslocamentos(estado.Barco())) {
+        const TEstado vizinho(estado.Missionarios() + deslocamento.missionarios,
+                              estado.Canibais() + deslocamento.canibais, 1 - estado.Barco());
+        if (problema.Permitido(vizinho)) {
+            vizinhos.push_back(vizinho);
+        }
+    }
+    return vizinhos;
+}
+
+std::vector<int> TMapaDeEstados::DistanciasDe(TEstado origem, std::vector<TEstado>* ordem) const {
+    std::vector<int> distancia(alcancavel.size(), -1);
+    if (!problema.Permitido(origem)) {
+        return distancia;
+    }
+    std::deque<TEstado> fila = {origem};
+    distancia[Numero(origem)] = 0;
     while (!fila.empty()) {
         const TEstado estado = fila.front();
         fila.pop_front();
-        ++alcance.estados;
-        if (EstadoObjetivo(estado) && !alcance.travessiasMinimas) {
-            alcance.travessiasMinimas = distancia[numero(estado)];
+        if (ordem != nullptr) {
+            ordem->push_back(estado);
         }
-        for (const TMovimento deslocamento : problema.Deslocamentos(estado.Barco())) {
-            const TEstado proximo(estado.Missionarios() + deslocamento.missionarios,
-                                  estado.Canibais() + deslocamento.canibais, 1 - estado.Barco());
-            if (problema.Permitido(proximo) && distancia[numero(proximo)] < 0) {
-                distancia[numero(proximo)] = distancia[numero(estado)] + 1;
-                fila.push_back(proximo);
+        for (const TEstado vizinho : Vizinhos(estado)) {
+            if (distancia[Numero(vizinho)] < 0) {
+                distancia[Numero(vizinho)] = distancia[Numero(estado)] + 1;
+                fila.push_back(vizinho);
             }
         }
     }
-    return alcance;
+    return distancia;
+}
+
+TAlcance Alcance(const TProblema& problema) {
+    const TMapaDeEstados mapa(problema);
+    const TEstado inicial = problema.Inicial();
+    return {mapa.Alcancaveis(), mapa.Alcancavel(TEstado(0, 0, 0)) ? mapa.Distancia(inicial) : std::nullopt};
 }

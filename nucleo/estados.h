@@ -2,12 +2,50 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "model/problema.h"
 
-// The puzzle as a graph of states rather than a tree of nodes: which safe states the moves reach from
-// the start, and the fewest crossings to the goal. A breadth-first walk over states, each seen once;
-// it shares nothing with the strategies it is a yardstick for.
+// The puzzle as a graph of states rather than a tree of nodes, each state seen once: which safe states
+// the moves reach from the start, and how many crossings each needs to the goal. Breadth-first walks
+// that share nothing with the strategies they are a yardstick for.
+class TMapaDeEstados {
+public:
+    explicit TMapaDeEstados(const TProblema& problema);
+
+    // Every state (m, c, b) with 0 <= m <= M and 0 <= c <= C, numbered.
+    std::size_t Quantos() const { return alcancavel.size(); }
+    std::size_t Numero(TEstado estado) const;
+    TEstado Estado(std::size_t numero) const;
+
+    // Safe and reachable from the start by some sequence of moves, the start included.
+    bool Alcancavel(TEstado estado) const { return alcancavel[Numero(estado)]; }
+    std::size_t Alcancaveis() const { return alcancaveis; }
+
+    // The reachable states in the order a breadth-first walk from the start meets them.
+    const std::vector<TEstado>& EmOrdemDeAlcance() const { return emOrdem; }
+
+    // The fewest crossings from `estado` to the goal, or nothing when it cannot reach it. Moves can be
+    // undone, so this is the walk backwards from the goal.
+    std::optional<int> Distancia(TEstado estado) const;
+
+    // The states one crossing away from `estado`, safe ones only.
+    std::vector<TEstado> Vizinhos(TEstado estado) const;
+
+    const TProblema& Problema() const { return problema; }
+
+private:
+    // The fewest crossings from `origem` to each state (-1 out of reach), and the order met.
+    std::vector<int> DistanciasDe(TEstado origem, std::vector<TEstado>* ordem = nullptr) const;
+
+    TProblema problema;
+    std::vector<bool> alcancavel;
+    std::size_t alcancaveis = 0;
+    std::vector<TEstado> emOrdem;
+    std::vector<int> distanciaAoObjetivo;  // -1 where the goal is out of reach
+};
+
+// What the scale shows of a puzzle.
 struct TAlcance {
     std::size_t estados = 0;               // safe states reachable from the start, the start included
     std::optional<int> travessiasMinimas;  // the fewest crossings to the goal; none without a solution

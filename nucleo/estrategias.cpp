@@ -56,28 +56,39 @@ TResultado Iterativa(const TProblema& problema, const TParametrosBusca&, const T
     return resultado;
 }
 
-TResultado AEstrela(const TProblema& problema, const TParametrosBusca&, const TControleBusca& controle) {
-    return Resultado(TFinal::NoFim,
-                     [&](TEstatisticas& figuras) { return BuscaAEstrela(problema, figuras, controle); });
+TResultado AEstrela(const TProblema& problema, const TParametrosBusca& parametros, const TControleBusca& controle) {
+    return Resultado(TFinal::NoFim, [&](TEstatisticas& figuras) {
+        return BuscaAEstrela(problema, figuras, controle, parametros.heuristica);
+    });
+}
+
+TResultado Gulosa(const TProblema& problema, const TParametrosBusca& parametros, const TControleBusca& controle) {
+    return Resultado(TFinal::NoFim, [&](TEstatisticas& figuras) {
+        return BuscaGulosa(problema, figuras, controle, parametros.heuristica);
+    });
 }
 
 // clang-format off
 constexpr TEstrategia kEstrategias[] = {
     {.letra = 'L', .titulo = "-------------- Resultado Busca em Largura ------------- ",
      .nome = "largura", .descricao = "Busca em largura",
-     .verificaObjetivo = false, .pedeLimite = false, .somaRodadas = false, .busca = Largura},
+     .verificaObjetivo = false, .pedeLimite = false, .somaRodadas = false, .usaHeuristica = false, .interativa = true, .busca = Largura},
     {.letra = 'P', .titulo = "------------- Resultado Busca Profundidade ------------ ",
      .nome = "profundidade", .descricao = "Busca em profundidade",
-     .verificaObjetivo = false, .pedeLimite = false, .somaRodadas = false, .busca = Profundidade},
+     .verificaObjetivo = false, .pedeLimite = false, .somaRodadas = false, .usaHeuristica = false, .interativa = true, .busca = Profundidade},
     {.letra = 'B', .titulo = "------- Resultado Busca Limitada Profundidade --------- ",
      .nome = "limitada", .descricao = "Busca em profundidade limitada",
-     .verificaObjetivo = true, .pedeLimite = true, .somaRodadas = false, .busca = Limitada},
+     .verificaObjetivo = true, .pedeLimite = true, .somaRodadas = false, .usaHeuristica = false, .interativa = true, .busca = Limitada},
     {.letra = 'I', .titulo = "-------- Resultado Busca Profundidade Iterativa ------- ",
      .nome = "iterativa", .descricao = "Busca em profundidade iterativa",
-     .verificaObjetivo = false, .pedeLimite = false, .somaRodadas = true, .busca = Iterativa},
+     .verificaObjetivo = false, .pedeLimite = false, .somaRodadas = true, .usaHeuristica = false, .interativa = true, .busca = Iterativa},
     {.letra = 'A', .titulo = "----------------- Resultado Busca A* ------------------ ",
      .nome = "A*", .descricao = "Busca A*",
-     .verificaObjetivo = false, .pedeLimite = false, .somaRodadas = false, .busca = AEstrela},
+     .verificaObjetivo = false, .pedeLimite = false, .somaRodadas = false, .usaHeuristica = true, .interativa = true, .busca = AEstrela},
+    {.letra = 'G', .titulo = "-------------- Resultado Busca Gulosa ----------------- ",
+     .nome = "gulosa", .descricao = "Busca gulosa pela melhor escolha",
+     .verificaObjetivo = false, .pedeLimite = false, .somaRodadas = false, .usaHeuristica = true, .interativa = false,
+     .busca = Gulosa},
 };
 // clang-format on
 

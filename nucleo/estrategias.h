@@ -6,6 +6,7 @@
 #include "model/problema.h"
 #include "nucleo/resultado.h"
 #include "search/controle_busca.h"
+#include "search/heuristica.h"
 
 // What a run asks of a strategy besides the puzzle.
 struct TParametrosBusca {
@@ -13,6 +14,7 @@ struct TParametrosBusca {
     // refused (the command `B -1`); any other value below 1 takes the root alone.
     int limite = 0;
     std::uint64_t maxNos = kSemTeto;  // a cap on the nodes that enter the frontier, all runs together
+    THeuristica heuristica = MissionariosNaMargem;  // the key of A* and greedy best-first search
 };
 
 // Everything that sets one search strategy apart, in one place: the command loop, the report and every
@@ -25,15 +27,17 @@ struct TEstrategia {
     bool verificaObjetivo;  // the report says so when the goal was out of reach
     bool pedeLimite;        // a depth limit follows the letter
     bool somaRodadas;       // several runs: visited, generated and the memory amounts are totals
+    bool usaHeuristica;     // its key is built from the heuristic
+    bool interativa;        // on the interactive program's menu (the others only in the comparison tool)
     // Runs the search. Passes std::bad_alloc and TBuscaInterrompida on, every node released.
     TResultado (*busca)(const TProblema& problema, const TParametrosBusca& parametros,
                         const TControleBusca& controle);
 };
 
-// The strategies, in menu order.
+// The strategies, in menu order, then those only the comparison tool offers.
 std::span<const TEstrategia> Estrategias();
 
-// The strategy of a command letter, either case, or null for any other character.
+// The strategy of a letter, either case, or null for any other character.
 const TEstrategia* EstrategiaDaLetra(char letra);
 
 // Only a to z are folded; every other byte, NUL and bytes above 127 included, stays as it is.

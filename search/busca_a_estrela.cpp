@@ -8,11 +8,6 @@
 
 namespace {
 
-// Crossings made so far plus missionaries still to carry over.
-int Chave(const TNo* filho) {
-    return filho->Profundidade() + filho->Estado().Missionarios();
-}
-
 void LiberaAbertos(TListaNoAEstrela& abertos) {
     for (const auto& [chave, no] : abertos) {
         delete no;
@@ -20,10 +15,10 @@ void LiberaAbertos(TListaNoAEstrela& abertos) {
     abertos.clear();
 }
 
-}  // namespace
-
-TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas,
-                        const TControleBusca& controle) {
+// The one loop behind A* and greedy best-first search: they differ only in the key of a node.
+template <typename Chave>
+TListaNos BuscaPelaMelhor(const TProblema& problema, int chaveDaRaiz, Chave&& chaveDe, TEstatisticas& estatisticas,
+                          const TControleBusca& controle) {
     TRegistroBusca* const registro = controle.registro;
     TListaNoAEstrela abertos;
     TListaNos fechados;
@@ -33,7 +28,7 @@ TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas,
         LiberaNos(fechados);
     });
 
-    PoeRaiz(problema, [&](TNo* raiz) { abertos.emplace(0, raiz); });
+    PoeRaiz(problema, [&](TNo* raiz) { abertos.emplace(chaveDaRaiz, raiz); });
     IniciaCorrida(estatisticas, registro, abertos.begin()->second, abertos.begin()->first);
 
     while (!abertos.empty()) {
@@ -55,7 +50,7 @@ TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas,
                                                                  : std::nullopt;
             },
             [&](TNo* filho) {
-                const int chave = Chave(filho);
+                const int chave = chaveDe(filho);
                 abertos.emplace(chave, filho);
                 ++estatisticas.nosGerados;
                 return std::optional(chave);
@@ -66,6 +61,23 @@ TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas,
     RegistraFronteira(registro, abertos, abertos.size() + fechados.size());
     LiberaAbertos(abertos);
     return fechados;
+}
+
+}  // namespace
+
+TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas, const TControleBusca& controle,
+                        const THeuristica& heuristica) {
+    // Crossings made so far plus an estimate of those still to make.
+    return BuscaPelaMelhor(
+        problema, 0, [&](const TNo* filho) { return filho->Profundidade() + heuristica(filho->Estado()); },
+        estatisticas, controle);
+}
+
+TListaNos BuscaGulosa(const TProblema& problema, TEstatisticas& estatisticas, const TControleBusca& controle,
+                      const THeuristica& heuristica) {
+    return BuscaPelaMelhor(
+        problema, heuristica(problema.Inicial()), [&](const TNo* no) { return heuristica(no->Estado()); },
+        estatisticas, controle);
 }
 
 TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, std::uint32_t& maxNosMemoria,

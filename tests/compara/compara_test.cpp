@@ -69,16 +69,17 @@ TEST(TravessiaCompara, CsvRowsCarryTheFiguresOfTheInteractiveReports) {
         const Execucao execucao = Compara({"--csv", "--limite", std::to_string(limite)});
         ASSERT_EQ(execucao.status, 0);
         const std::vector<std::string> linhas = Divide(execucao.saida, '\n');
-        ASSERT_EQ(linhas.size(), 6u);
+        ASSERT_EQ(linhas.size(), 7u) << "the interactive program's five, then greedy search";
         EXPECT_EQ(linhas[0],
                   "estrategia,solucao,profundidade,caminho,visitados,gerados,max_nos_memoria,nos_na_arvore,"
-                  "memoria_maxima_bytes,memoria_solucao_bytes,tempo_ms");
+                  "memoria_maxima_bytes,memoria_solucao_bytes,tempo_ms,fator_ramificacao,penetrancia");
+        EXPECT_EQ(linhas[6].substr(0, 7), "gulosa,");
 
         const std::string comandos[] = {"L", "P", "B " + std::to_string(limite), "I", "A"};
         for (std::size_t i = 0; i < 5; ++i) {
             SCOPED_TRACE(comandos[i]);
             const std::vector<std::string> campos = Divide(linhas[i + 1], ',');
-            ASSERT_EQ(campos.size(), 11u);
+            ASSERT_EQ(campos.size(), 13u);
             const Relatorio relatorio = RelatorioDe(comandos[i]);
             const auto valor = [&](const char* rotulo) { return relatorio.valores.at(rotulo); };
             const bool achou = !relatorio.caminho.empty();
@@ -98,6 +99,8 @@ TEST(TravessiaCompara, CsvRowsCarryTheFiguresOfTheInteractiveReports) {
                 EXPECT_EQ(MemoriaUtilizada(static_cast<std::uint32_t>(bytes / 24)), valor(rotulo));
             }
             EXPECT_THAT(campos[10], ::testing::MatchesRegex("[0-9]+\\.[0-9][0-9][0-9]"));
+            EXPECT_THAT(campos[11], ::testing::MatchesRegex(achou ? "[0-9]+\\.[0-9][0-9]" : "-"));
+            EXPECT_THAT(campos[12], ::testing::MatchesRegex(achou ? "0\\.[0-9][0-9][0-9][0-9]" : "-"));
         }
         EXPECT_EQ(Divide(linhas[3], ',')[0], "limitada(" + std::to_string(limite) + ")");
     }
@@ -107,11 +110,11 @@ TEST(TravessiaCompara, AlignedTableNamesThePuzzleAndHasOneRowPerStrategyInMenuOr
     const Execucao execucao = Compara({});
     ASSERT_EQ(execucao.status, 0);
     std::vector<std::string> linhas = Divide(execucao.saida, '\n');
-    ASSERT_EQ(linhas.size(), 8u);
+    ASSERT_EQ(linhas.size(), 9u);
     EXPECT_EQ(linhas[0], "3 missionarios, 3 canibais, barco para 2");
     EXPECT_EQ(linhas[1], "");
     linhas.erase(linhas.begin(), linhas.begin() + 2);
-    const char* nomes[] = {"estrategia", "largura", "profundidade", "limitada(11)", "iterativa", "A*"};
+    const char* nomes[] = {"estrategia", "largura", "profundidade", "limitada(11)", "iterativa", "A*", "gulosa"};
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         EXPECT_EQ(linhas[i].rfind(nomes[i], 0), 0u) << linhas[i];
         EXPECT_EQ(linhas[i].size(), linhas[0].size()) << "columns line up";
@@ -165,9 +168,9 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--limite", "99999999999"}, "numero invalido para --limite: '99999999999'"},
         {{"--limite=7x"}, "numero invalido para --limite: '7x'"},
         {{"--limite"}, "falta o valor de --limite"},
-        {{"--arvore", "X"}, "estrategia invalida para --arvore: 'X' (use L, P, B, I ou A)"},
+        {{"--arvore", "X"}, "estrategia invalida para --arvore: 'X' (use L, P, B, I, A ou G)"},
         {{"--arvore", "A", "--profundidade", "-1"}, "numero invalido para --profundidade: '-1'"},
-        {{"--arvore", "A", "--csv"}, "--csv nao se aplica a --arvore (vale com a tabela, --curva, --escala)"},
+        {{"--arvore", "A", "--csv"}, "--csv nao se aplica a --arvore (vale com a tabela, --curva, --escala, --heuristicas)"},
         {{"--html", "A", "--csv"}, "--csv nao se aplica a --html"},
         {{"--arvore", "A", "--limite", "3"}, "--limite nao se aplica a estrategia A"},
         {{"--arvore", "p", "--limite=-1"}, "--limite nao se aplica a estrategia P"},
@@ -210,6 +213,15 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
          "a escala vai de um n --de >= 0 ate um n --ate >= --de, no maximo 100"},
         {{"--escala", "--de", "4", "--ate", "3"}, "a escala vai de um n --de >= 0"},
         {{"--escala", "--curva"}, "--escala e --curva nao vao juntas"},
+        // Heuristics.
+        {{"--heuristica", "manhattan"},
+         "heuristica desconhecida: 'manhattan' (use zero, missionarios, pessoas, viagens, exata)"},
+        {{"--heuristica"}, "falta o valor de --heuristica"},
+        {{"--arvore", "L", "--heuristica", "zero"}, "--heuristica nao se aplica a estrategia L"},
+        {{"--curva", "--heuristica", "zero"}, "--heuristica nao se aplica a --curva"},
+        {{"--heuristicas", "--heuristica", "zero"}, "--heuristica nao se aplica a --heuristicas"},
+        {{"--heuristicas", "--limite", "3"}, "--limite nao se aplica a --heuristicas"},
+        {{"--heuristicas", "--escala"}, "--heuristicas e --escala nao vao juntas"},
     };
     for (const Caso& caso : casos) {
         const Execucao execucao = Compara(caso.argumentos);
@@ -237,8 +249,8 @@ TEST(TravessiaCompara, AStrategyThatRunsOutOfMemoryIsSaidSoAndTheOthersStillRun)
 
     EXPECT_EQ(tabela.status, 0);
     const std::vector<std::string> linhas = Divide(tabela.saida, '\n');
-    ASSERT_EQ(linhas.size(), 6u);
-    EXPECT_EQ(linhas[3], "limitada(2147483647),sem memoria,-,-,-,-,-,-,-,-,-");
+    ASSERT_EQ(linhas.size(), 7u);
+    EXPECT_EQ(linhas[3], "limitada(2147483647),sem memoria,-,-,-,-,-,-,-,-,-,-,-");
     EXPECT_EQ(Divide(linhas[4], ',')[4], "18537") << "iterative deepening runs after it";
 
     EXPECT_EQ(arvore.status, 1);
@@ -448,7 +460,7 @@ TEST(TravessiaCompara, ScaleMatchesTheFewestCrossingsOfEveryPuzzleUpToTen) {
                                          std::to_string(barco), "--csv", "--max-nos", "20000"});
         ASSERT_EQ(escala.status, 0) << escala.erros;
         const std::vector<std::string> linhas = Divide(escala.saida, '\n');
-        ASSERT_EQ(linhas.size(), 1u + 11 * 5);
+        ASSERT_EQ(linhas.size(), 1u + 11 * 6);
         EXPECT_EQ(linhas[0],
                   "n,estados,travessias_minimas,estrategia,solucao,profundidade,visitados,gerados,"
                   "max_nos_memoria,tempo_ms");
@@ -467,7 +479,7 @@ TEST(TravessiaCompara, ScaleMatchesTheFewestCrossingsOfEveryPuzzleUpToTen) {
                     EXPECT_EQ(std::stoi(campos[5]), *minimas);
                 }
             } else if (campos[4] == "nao" && campos[3] != "limitada(11)") {
-                EXPECT_FALSE(minimas) << "depth-first search and A* see every reachable state";
+                EXPECT_FALSE(minimas) << "depth-first, A* and greedy search see every reachable state";
             }
         }
     }

@@ -39,7 +39,7 @@ struct Puzzle {
     int missionarios;
     int canibais;
     int barco;
-    Figuras figuras[5];  // in menu order: L, P, B 11, I, A
+    Figuras figuras[6];  // in the order of the table: L, P, B 11, I, A, G (greedy, by missionaries)
 };
 
 constexpr Figuras kInterrompida = {"interrompida", 0, 0, 0, 0, 0};
@@ -52,20 +52,21 @@ constexpr Figuras kInterrompida = {"interrompida", 0, 0, 0, 0, 0};
 // not stood on yet. The depth-limited search stops at the first goal within 11, however deep.
 const Puzzle kPuzzles[] = {
     {2, 2, 2, {{"sim", 5, 131, 306, 306, 306}, {"sim", 5, 6, 11, 11, 11}, {"sim", 11, 49, 68, 35, 31},
-               {"sim", 5, 163, 170, 17, 13}, {"sim", 5, 11, 12, 12, 12}}},
+               {"sim", 5, 163, 170, 17, 13}, {"sim", 5, 11, 12, 12, 12}, {"sim", 5, 9, 11, 11, 11}}},
     {3, 2, 2, {{"sim", 7, 1125, 2961, 2961, 2961}, {"sim", 7, 11, 18, 15, 15}, {"sim", 11, 351, 371, 40, 32},
-               {"sim", 7, 1392, 1402, 26, 18}, {"sim", 7, 18, 21, 21, 21}}},
+               {"sim", 7, 1392, 1402, 26, 18}, {"sim", 7, 18, 21, 21, 21}, {"sim", 7, 10, 16, 16, 16}}},
     {4, 2, 3, {{"sim", 5, 559, 2295, 2295, 2295}, {"sim", 9, 11, 34, 33, 33}, {"sim", 11, 133, 176, 62, 55},
-               {"sim", 5, 591, 607, 29, 22}, {"sim", 5, 20, 39, 39, 39}}},
+               {"sim", 5, 591, 607, 29, 22}, {"sim", 5, 20, 39, 39, 39}, {"sim", 5, 8, 22, 22, 22}}},
     {4, 4, 3, {{"sim", 9, 17597, 55021, 55021, 55021}, {"sim", 11, 16, 28, 26, 24}, {"sim", 11, 4959, 4980, 43, 33},
-               {"sim", 9, 22847, 22863, 36, 26}, {"sim", 9, 31, 36, 36, 36}}},
+               {"sim", 9, 22847, 22863, 36, 26}, {"sim", 9, 31, 36, 36, 36}, {"sim", 9, 16, 26, 26, 26}}},
     {5, 5, 3, {{"sim", 11, 201560, 645700, 645700, 645700}, {"sim", 15, 19, 35, 33, 32},
-               {"sim", 11, 76395, 76410, 44, 27}, {"sim", 11, 279013, 279028, 44, 27}, {"sim", 11, 38, 45, 45, 45}}},
+               {"sim", 11, 76395, 76410, 44, 27}, {"sim", 11, 279013, 279028, 44, 27}, {"sim", 11, 38, 45, 45, 45},
+               {"sim", 11, 32, 45, 45, 45}}},
     // No solution. Breadth-first search and iterative deepening never run out of nodes to take (neither
     // checks for repeated states), so they stop at the cap; the others end by themselves, at the last
-    // node they took.
+    // node they took. A* and greedy search close the same 16 states, in another order.
     {4, 4, 2, {kInterrompida, {"nao", 1, 20, 20, 11, 2}, {"nao", 11, 20984, 20984, 29, 12}, kInterrompida,
-               {"nao", 6, 16, 16, 16, 16}}},
+               {"nao", 6, 16, 16, 16, 16}, {"nao", 6, 16, 16, 16, 16}}},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "tools/compara/arvore.h"
 #include "tools/compara/curva.h"
 #include "tools/compara/escala.h"
+#include "tools/compara/laboratorio.h"
 #include "tools/compara/opcoes.h"
 #include "tools/compara/pagina.h"
 #include "tools/compara/passos.h"
@@ -15,13 +16,15 @@ constexpr const char* kPrograma = "travessia-compara";
 constexpr int kFalhou = 1;
 constexpr int kOpcoesInvalidas = 2;
 
-// The views that are grids of figures.
-TGrade Grade(const TOpcoesCompara& opcoes) {
+// The views that are grids of figures; the heuristic lab also gives its counterexamples in words.
+TGrade Grade(const TOpcoesCompara& opcoes, std::vector<std::string>* contraExemplos) {
     switch (opcoes.vista) {
         case TVista::Curva:
             return GradeDaCurva(opcoes.Problema(), opcoes.De(), opcoes.Ate(), opcoes.maxNos);
         case TVista::Escala:
-            return GradeDaEscala(opcoes.De(), opcoes.Ate(), opcoes.barco, opcoes.Parametros(), kRepeticoes);
+            return GradeDaEscala(opcoes, kRepeticoes);
+        case TVista::Laboratorio:
+            return GradeDoLaboratorio(opcoes.Problema(), opcoes.Parametros(), contraExemplos);
         default:
             return GradeDaTabela(ComparaEstrategias(opcoes.Problema(), opcoes.Parametros(), kRepeticoes),
                                  opcoes.csv);
@@ -60,7 +63,8 @@ int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& sai
     if (opcoes.ajuda) {
         saida << TextoDeAjuda() << std::flush;
     } else if (opcoes.estrategia == nullptr) {
-        const TGrade grade = Grade(opcoes);
+        std::vector<std::string> contraExemplos;
+        const TGrade grade = Grade(opcoes, opcoes.csv ? nullptr : &contraExemplos);
         if (opcoes.csv) {
             ImprimeCsv(saida, grade);
         } else {
@@ -70,6 +74,12 @@ int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& sai
                 saida << "n missionarios, n canibais, barco para " << opcoes.barco << "\n\n";
             }
             ImprimeAlinhada(saida, grade);
+            if (!contraExemplos.empty()) {
+                saida << "\nPrimeiros contraexemplos:\n";
+                for (const std::string& linha : contraExemplos) {
+                    saida << "  " << linha << '\n';
+                }
+            }
         }
     } else if (const int status = UmaBusca(saida, erros, opcoes); status != 0) {
         return status;

@@ -6,16 +6,17 @@
 #include "nucleo/estados.h"
 #include "tools/compara/tabela.h"
 
-TGrade GradeDaEscala(int de, int ate, int barco, const TParametrosBusca& parametros, int repeticoes) {
+TGrade GradeDaEscala(const TOpcoesCompara& opcoes, int repeticoes) {
     // The table's columns that the scale keeps, in its order.
     const std::vector<std::string> colunas = {"estrategia", "solucao",         "profundidade", "visitados",
                                               "gerados",    "max_nos_memoria", "tempo_ms"};
     const std::vector<std::string> cabecalho = CabecalhoDaTabela(true);
     TGrade grade = {{"n", "estados", "travessias_minimas"}};
     grade[0].insert(grade[0].end(), colunas.begin(), colunas.end());
-    for (int n = de; n <= ate; ++n) {
-        const TProblema problema(n, n, barco);
+    for (int n = opcoes.De(); n <= opcoes.Ate(); ++n) {
+        const TProblema problema(n, n, opcoes.barco);
         const TAlcance alcance = Alcance(problema);
+        const TParametrosBusca parametros = opcoes.ParametrosPara(problema);
         for (const TEstrategia& estrategia : Estrategias()) {
             const std::vector<std::string> campos =
                 CamposDaLinha(MedeEstrategia(estrategia, problema, parametros, repeticoes), true);

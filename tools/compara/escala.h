@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "nucleo/estrategias.h"
+#include "tools/compara/opcoes.h"
 #include "tools/compara/grade.h"
 
-// The strategies on the puzzles of n missionaries and n cannibals with a boat for `barco`, for each n
-// from `de` to `ate`, in long form: one row per n and strategy, with the puzzle's reachable states
+// The strategies on the puzzles of n missionaries and n cannibals with the boat of `opcoes`, for each n
+// from its --de to its --ate, in long form: one row per n and strategy, with the puzzle's reachable states
 // (`estados`) and fewest crossings (`travessias_minimas`, `-` without a solution), then the strategy's
 // solucao, profundidade, visitados, gerados, max_nos_memoria and tempo_ms, as in the table.
-TGrade GradeDaEscala(int de, int ate, int barco, const TParametrosBusca& parametros, int repeticoes);
+TGrade GradeDaEscala(const TOpcoesCompara& opcoes, int repeticoes);

@@ -20,10 +20,12 @@ constexpr TVistas Em(TVista vista) {
 }
 constexpr TVistas kDesenhos = Em(TVista::Arvore) | Em(TVista::Pagina);
 constexpr TVistas kUmaBusca = kDesenhos | Em(TVista::Passos);
-constexpr TVistas kTodas = kUmaBusca | Em(TVista::Tabela) | Em(TVista::Curva) | Em(TVista::Escala);
+constexpr TVistas kTodas =
+    kUmaBusca | Em(TVista::Tabela) | Em(TVista::Curva) | Em(TVista::Escala) | Em(TVista::Laboratorio);
 
 // How the messages name each view, in the order of TVista.
-constexpr const char* kNomesDasVistas[] = {"tabela", "--curva", "--escala", "--arvore", "--passos", "--html"};
+constexpr const char* kNomesDasVistas[] = {"tabela",   "--curva", "--escala",
+                                           "--arvore", "--passos", "--html", "--heuristicas"};
 
 using TErro = std::optional<std::string>;
 
@@ -79,7 +81,7 @@ struct TOpcao {
 
 // clang-format off
 const TOpcao kOpcoes[] = {
-    {"--csv", nullptr, Em(TVista::Tabela) | Em(TVista::Curva) | Em(TVista::Escala), false,
+    {"--csv", nullptr, Em(TVista::Tabela) | Em(TVista::Curva) | Em(TVista::Escala) | Em(TVista::Laboratorio), false,
      [] { return std::string("a tabela (a curva, a escala) em CSV; a memoria em bytes, como numero inteiro"); },
      [](TOpcoesCompara& o, const std::string&) -> TErro { o.csv = true; return std::nullopt; }},
     {"--missionarios", "M", kTodas & ~Em(TVista::Escala), false,
@@ -100,7 +102,7 @@ const TOpcao kOpcoes[] = {
                  "iterativa somadas), de 1 a " + std::to_string(kMaiorMaxNos) + " (padrao: " +
                  std::to_string(kMaxNosPadrao) + ")"; },
      [](TOpcoesCompara& o, const std::string& v) { return LeNumero<std::uint64_t>("--max-nos", v, 1, kMaiorMaxNos, o.maxNos); }},
-    {"--limite", "N", kTodas & ~Em(TVista::Curva), false,
+    {"--limite", "N", kTodas & ~Em(TVista::Curva) & ~Em(TVista::Laboratorio), false,
      [] { return "limite da busca em profundidade limitada (padrao: " + std::to_string(kLimitePadrao) +
                  "). -1 e \"sem limite,\nrecusando estados do caminho atual\", como no programa interativo;\n"
                  "abaixo de -1, so a raiz"; },
@@ -123,6 +125,30 @@ const TOpcao kOpcoes[] = {
     {"--ate", "M", Em(TVista::Curva) | Em(TVista::Escala), false,
      [] { return std::string("o ultimo limite da curva, ou o ultimo n da escala, nos mesmos intervalos"); },
      [](TOpcoesCompara& o, const std::string& v) { return LeNumero("--ate", v, kMenorInt, kMaiorInt, o.ate); }},
+    {"--heuristica", "NOME", kTodas & ~Em(TVista::Curva) & ~Em(TVista::Laboratorio), false,
+     [] {
+         std::string texto = "a chave do A* e da busca gulosa (padrao: " + std::string(kHeuristicaPadrao) + "):";
+         for (const THeuristicaNomeada& h : Heuristicas()) {
+             texto += "\n  " + std::string(h.nome) + std::string(14 - std::string(h.nome).size(), ' ') + h.descricao;
+         }
+         return texto;
+     },
+     [](TOpcoesCompara& o, const std::string& v) -> TErro {
+         const auto& todas = Heuristicas();
+         if (std::none_of(todas.begin(), todas.end(), [&](const THeuristicaNomeada& h) { return v == h.nome; })) {
+             std::string nomes;
+             for (const THeuristicaNomeada& h : todas) {
+                 nomes += (nomes.empty() ? "" : ", ") + std::string(h.nome);
+             }
+             return "heuristica desconhecida: '" + v + "' (use " + nomes + ")";
+         }
+         o.heuristica = v;
+         return std::nullopt;
+     }},
+    {"--heuristicas", nullptr, kTodas, true,
+     [] { return std::string("o laboratorio de heuristicas: cada uma conferida com o custo exato de cada estado\n"
+                             "(admissivel? consistente?) e o A* e a busca gulosa com ela"); },
+     [](TOpcoesCompara& o, const std::string&) -> TErro { o.vista = TVista::Laboratorio; return std::nullopt; }},
     {"--arvore", "X", kTodas, true,
      [] { return std::string("escreve em formato Graphviz (dot) a arvore de busca da estrategia X:\n"
                              "L largura, P profundidade, B limitada, I iterativa (a ultima rodada), A A*"); },
@@ -181,6 +207,10 @@ TErro Incompativeis(const TOpcoesCompara& opcoes, const std::vector<const TOpcao
                    ")";
         }
     }
+    if (opcoes.estrategia != nullptr && opcoes.heuristica && !opcoes.estrategia->usaHeuristica) {
+        return std::string("--heuristica nao se aplica a estrategia ") + opcoes.estrategia->letra +
+               " (so ao A* e a busca gulosa)";
+    }
     if (opcoes.estrategia != nullptr && opcoes.limite && !opcoes.estrategia->pedeLimite) {
         return std::string("--limite nao se aplica a estrategia ") + opcoes.estrategia->letra +
                " (so a B, a busca em profundidade limitada)";
@@ -205,6 +235,12 @@ TErro Incompativeis(const TOpcoesCompara& opcoes, const std::vector<const TOpcao
 }
 
 }  // namespace
+
+TParametrosBusca TOpcoesCompara::ParametrosPara(const TProblema& problema) const {
+    return {.limite = limite.value_or(kLimitePadrao),
+            .maxNos = maxNos,
+            .heuristica = *HeuristicaDoNome(heuristica.value_or(kHeuristicaPadrao), problema)};
+}
 
 int TOpcoesCompara::De() const {
     return de.value_or(vista == TVista::Escala ? kEscalaDe : kCurvaDe);
@@ -275,7 +311,7 @@ std::string TextoDeAjuda() {
         "     travessia-compara --passos X [--limite N] [--max-passos K] [problema]\n"
         "     travessia-compara --html X [--limite N] [--profundidade N] [--sem-descartes] [--forca] "
         "[problema]\n"
-        "     problema: [--missionarios M] [--canibais C] [--barco K] [--max-nos N]\n"
+        "     problema: [--missionarios M] [--canibais C] [--barco K] [--max-nos N] [--heuristica NOME]\n"
         "\n"
         "Compara as estrategias de busca na travessia de missionarios e canibais\n(padrao: " +
         NomeDoProblema(TProblema(kMissionariosPadrao, kCanibaisPadrao, kBarcoPadrao)) +
@@ -286,7 +322,10 @@ std::string TextoDeAjuda() {
         "maximo de nos em memoria, nos na arvore ao final, a memoria de cada um (" +
         std::to_string(kBytesPorNo) + " bytes por no) e o\ntempo em milissegundos (mediana de " +
         std::to_string(kRepeticoes) +
-        " execucoes). Na iterativa, visitados e gerados somam todas as\nrodadas.\n\n";
+        " execucoes). Na iterativa, visitados e gerados somam todas as\nrodadas. Depois, duas medidas "
+        "da literatura: o fator de ramificacao efetivo b*, tal que\ngerados = 1 + b* + b*^2 + ... + b*^d "
+        "(Russell e Norvig, secao 3.6.1; a raiz conta como o 1),\ne a penetrancia d / gerados (Nilsson), "
+        "com d a profundidade da solucao; '-' sem solucao.\n\n";
     constexpr std::size_t kColuna = 22;
     for (const TOpcao& opcao : kOpcoes) {
         std::string inicio =

@@ -7,6 +7,8 @@
 
 #include "model/problema.h"
 #include "nucleo/estrategias.h"
+#include "nucleo/heuristicas.h"
+#include "nucleo/heuristicas.h"
 
 // What travessia-compara shows.
 enum class TVista {
@@ -16,6 +18,7 @@ enum class TVista {
     Arvore,  // one strategy's search tree, as a Graphviz graph
     Passos,  // one strategy's search step by step, as text
     Pagina,  // one strategy's search as a page that replays it
+    Laboratorio,  // each heuristic checked against the exact costs, and A* and greedy search with it
 };
 
 // The defaults and bounds of the options: the help text is built from these.
@@ -49,11 +52,12 @@ struct TOpcoesCompara {
     std::optional<int> de;                 // the first limit of the curve, or the first n of the scale
     std::optional<int> ate;                // and the last
     std::optional<int> maxPassos;          // the most steps a trace shows
+    std::optional<std::string> heuristica;  // the key of A* and greedy search, by name
 
     TProblema Problema() const { return TProblema(missionarios, canibais, barco); }
-    TParametrosBusca Parametros() const {
-        return {.limite = limite.value_or(kLimitePadrao), .maxNos = maxNos};
-    }
+    // What the searches of `problema` are run with: the limit, the cap and the heuristic.
+    TParametrosBusca ParametrosPara(const TProblema& problema) const;
+    TParametrosBusca Parametros() const { return ParametrosPara(Problema()); }
     int De() const;
     int Ate() const;
 };

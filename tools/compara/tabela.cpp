@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "nucleo/execucao.h"
+#include "nucleo/metricas.h"
 #include "nucleo/texto.h"
 
 namespace {
@@ -47,6 +48,8 @@ std::vector<std::string> CabecalhoDaTabela(bool emBytes) {
         emBytes ? "memoria_maxima_bytes" : "memoria_maxima",
         emBytes ? "memoria_solucao_bytes" : "memoria_solucao",
         "tempo_ms",
+        "fator_ramificacao",
+        "penetrancia",
     };
 }
 
@@ -58,8 +61,15 @@ std::vector<std::string> CamposDaLinha(const TLinhaTabela& linha, bool emBytes) 
         return campos;
     }
     const TResumo& r = *linha.resumo;
-    std::ostringstream tempo;
-    tempo << std::fixed << std::setprecision(3) << linha.tempoMs;
+    const auto decimais = [](std::optional<double> valor, int casas) {
+        if (!valor) {
+            return std::string("-");
+        }
+        std::ostringstream texto;
+        texto << std::fixed << std::setprecision(casas) << *valor;
+        return texto.str();
+    };
+    const bool comMedidas = r.achou && r.profundidadeSolucao > 0;
     return {
         linha.estrategia,
         r.achou ? "sim" : "nao",
@@ -71,7 +81,9 @@ std::vector<std::string> CamposDaLinha(const TLinhaTabela& linha, bool emBytes) 
         std::to_string(r.nosNaArvore),
         Memoria(r.nosMemoriaMaxima, emBytes),
         Memoria(r.nosMemoriaSolucao, emBytes),
-        tempo.str(),
+        decimais(linha.tempoMs, 3),
+        decimais(comMedidas ? FatorDeRamificacao(r.nosGerados, r.profundidadeSolucao) : std::nullopt, 2),
+        decimais(comMedidas ? Penetrancia(r.profundidadeSolucao, r.nosGerados) : std::nullopt, 4),
     };
 }
 

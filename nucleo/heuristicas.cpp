@@ -1,0 +1,79 @@
+#include "nucleo/heuristicas.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr THeuristicaNomeada kHeuristicas[] = {
+    {"zero", "0 (o A* vira a busca de custo uniforme)"},
+    {"missionarios", "m, os missionarios na margem inicial (a do programa interativo)"},
+    {"pessoas", "m + c, todos os que ainda faltam atravessar"},
+    {"viagens", "o minimo de travessias que o barco precisa para levar m + c pessoas"},
+    {"exata", "o numero exato de travessias que faltam, calculado uma vez por problema"},
+};
+
+}  // namespace
+
+std::span<const THeuristicaNomeada> Heuristicas() {
+    return kHeuristicas;
+}
+
+int Viagens(TEstado estado, int barco) {
+    const int pessoas = estado.Missionarios() + estado.Canibais();
+    if (pessoas == 0) {
+        return 0;
+    }
+    if (estado.Barco() == 0) {
+        return 1 + Viagens(TEstado(estado.Missionarios() + 1, estado.Canibais(), 1), barco);
+    }
+    if (pessoas <= barco || barco == 1) {
+        return 1;
+    }
+    const int idasEVoltas = (pessoas - barco + (barco - 1) - 1) / (barco - 1);
+    return 2 * idasEVoltas + 1;
+}
+
+std::optional<THeuristica> HeuristicaDoNome(std::string_view nome, const TProblema& problema) {
+    if (nome == "zero") {
+        return [](TEstado) { return 0; };
+    }
+    if (nome == "missionarios") {
+        return MissionariosNaMargem;
+    }
+    if (nome == "pessoas") {
+        return [](TEstado estado) { return estado.Missionarios() + estado.Canibais(); };
+    }
+    if (nome == "viagens") {
+        return [barco = problema.Barco()](TEstado estado) { return Viagens(estado, barco); };
+    }
+    if (nome == "exata") {
+        // A state that cannot reach the goal gets the number of reachable states, so that it never
+        // passes for a good one.
+        const auto mapa = std::make_shared<const TMapaDeEstados>(problema);
+        return [mapa](TEstado estado) {
+            return mapa->Distancia(estado).value_or(static_cast<int>(mapa->Alcancaveis()));
+        };
+    }
+    return std::nullopt;
+}
+
+TAnaliseHeuristica Analisa(const THeuristica& heuristica, const TMapaDeEstados& mapa) {
+    TAnaliseHeuristica analise;
+    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
+        const int h = heuristica(estado);
+        if (const std::optional<int> real = mapa.Distancia(estado); real && h > *real) {
+            ++analise.superestimados;
+            analise.primeiroSuperestimado = analise.primeiroSuperestimado.value_or(estado);
+        }
+        for (const TEstado vizinho : mapa.Vizinhos(estado)) {
+            if (h > 1 + heuristica(vizinho)) {
+                ++analise.arestasInconsistentes;
+                if (!analise.primeiraInconsistente) {
+                    analise.primeiraInconsistente = TAresta{estado, vizinho};
+                }
+            }
+        }
+    }
+    return analise;
+}

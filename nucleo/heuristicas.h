@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "model/problema.h"
+#include "nucleo/estados.h"
+#include "search/heuristica.h"
+
+// The heuristics a learner can try, by name, in the order the heuristic lab lists them.
+struct THeuristicaNomeada {
+    const char* nome;
+    const char* descricao;  // h(m, c, b) in words, for the help
+};
+std::span<const THeuristicaNomeada> Heuristicas();
+
+// The heuristic the interactive program's A* uses.
+inline constexpr const char* kHeuristicaPadrao = "missionarios";
+
+// The heuristic of that name on `problema`, or nothing for an unknown name. `exata` walks the
+// puzzle's states once, here.
+std::optional<THeuristica> HeuristicaDoNome(std::string_view nome, const TProblema& problema);
+
+// A lower bound on the crossings still needed from (m, c, b) with a boat for `barco`: with p = m + c
+// people on the start bank, 0 for none; with the boat at the far bank, one crossing to bring it back
+// with someone, and then as from (m + 1, c, 1); 1 when p fits in the boat; otherwise each round trip
+// moves at most barco - 1 people across and the last trip barco, 2 * ceil((p - barco) / (barco - 1)) + 1.
+// A boat for one can never gain anybody on a round trip: 1 for any p > 0.
+int Viagens(TEstado estado, int barco);
+
+// A move s -> t between two reachable states.
+struct TAresta {
+    TEstado de;
+    TEstado para;
+};
+
+// How a heuristic measures up against the exact cost of every reachable state.
+struct TAnaliseHeuristica {
+    // Reachable states where h is more than the crossings the goal really takes (a state that cannot
+    // reach the goal cannot be overestimated); admissible when there are none.
+    std::size_t superestimados = 0;
+    std::optional<TEstado> primeiroSuperestimado;  // in the order a walk from the start meets them
+    // Moves s -> t between reachable states where h(s) > 1 + h(t); consistent when there are none.
+    std::size_t arestasInconsistentes = 0;
+    std::optional<TAresta> primeiraInconsistente;
+
+    bool Admissivel() const { return superestimados == 0; }
+    bool Consistente() const { return arestasInconsistentes == 0; }
+};
+
+TAnaliseHeuristica Analisa(const THeuristica& heuristica, const TMapaDeEstados& mapa);
