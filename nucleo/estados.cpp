@@ -15,14 +15,17 @@ TMapaDeEstados::TMapaDeEstados(const TProblema& problema) : problema(problema) {
 }
 
 std::size_t TMapaDeEstados::Numero(TEstado estado) const {
-    return (static_cast<std::size_t>(estado.Missionarios()) * (static_cast<std::size_t>(problema.Canibais()) + 1) +
-            static_cast<std::size_t>(estado.Canibais())) * 2 +
+    return (static_cast<std::size_t>(estado.Missionarios()) *
+                (static_cast<std::size_t>(problema.Canibais()) + 1) +
+            static_cast<std::size_t>(estado.Canibais())) *
+               2 +
            static_cast<std::size_t>(estado.Barco());
 }
 
 TEstado TMapaDeEstados::Estado(std::size_t numero) const {
     const std::size_t porM = (static_cast<std::size_t>(problema.Canibais()) + 1) * 2;
-    return TEstado(static_cast<int>(numero / porM), static_cast<int>(numero % porM / 2), static_cast<int>(numero % 2));
+    return TEstado(static_cast<int>(numero / porM), static_cast<int>(numero % porM / 2),
+                   static_cast<int>(numero % 2));
 }
 
 std::optional<int> TMapaDeEstados::Distancia(TEstado estado) const {

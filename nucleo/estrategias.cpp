@@ -56,13 +56,15 @@ TResultado Iterativa(const TProblema& problema, const TParametrosBusca&, const T
     return resultado;
 }
 
-TResultado AEstrela(const TProblema& problema, const TParametrosBusca& parametros, const TControleBusca& controle) {
+TResultado AEstrela(const TProblema& problema, const TParametrosBusca& parametros,
+                    const TControleBusca& controle) {
     return Resultado(TFinal::NoFim, [&](TEstatisticas& figuras) {
         return BuscaAEstrela(problema, figuras, controle, parametros.heuristica);
     });
 }
 
-TResultado Gulosa(const TProblema& problema, const TParametrosBusca& parametros, const TControleBusca& controle) {
+TResultado Gulosa(const TProblema& problema, const TParametrosBusca& parametros,
+                  const TControleBusca& controle) {
     return Resultado(TFinal::NoFim, [&](TEstatisticas& figuras) {
         return BuscaGulosa(problema, figuras, controle, parametros.heuristica);
     });

@@ -17,8 +17,8 @@ void LiberaAbertos(TListaNoAEstrela& abertos) {
 
 // The one loop behind A* and greedy best-first search: they differ only in the key of a node.
 template <typename Chave>
-TListaNos BuscaPelaMelhor(const TProblema& problema, int chaveDaRaiz, Chave&& chaveDe, TEstatisticas& estatisticas,
-                          const TControleBusca& controle) {
+TListaNos BuscaPelaMelhor(const TProblema& problema, int chaveDaRaiz, Chave&& chaveDe,
+                          TEstatisticas& estatisticas, const TControleBusca& controle) {
     TRegistroBusca* const registro = controle.registro;
     TListaNoAEstrela abertos;
     TListaNos fechados;
@@ -65,8 +65,8 @@ TListaNos BuscaPelaMelhor(const TProblema& problema, int chaveDaRaiz, Chave&& ch
 
 }  // namespace
 
-TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas, const TControleBusca& controle,
-                        const THeuristica& heuristica) {
+TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas,
+                        const TControleBusca& controle, const THeuristica& heuristica) {
     // Crossings made so far plus an estimate of those still to make.
     return BuscaPelaMelhor(
         problema, 0, [&](const TNo* filho) { return filho->Profundidade() + heuristica(filho->Estado()); },

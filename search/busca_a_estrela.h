@@ -18,7 +18,8 @@
 // TBuscaInterrompida.
 
 // A*: the key of a child is its depth plus `heuristica` of its state; the root's is 0.
-TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas, const TControleBusca& controle = {},
+TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas,
+                        const TControleBusca& controle = {},
                         const THeuristica& heuristica = MissionariosNaMargem);
 
 // Greedy best-first search: the key of a node is `heuristica` of its state alone.

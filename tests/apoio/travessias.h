@@ -1,50 +1,95 @@
 #pragma once
 
-// The fewest crossings of a puzzle, worked out here from the rules alone, as a yardstick for the
-// program: a plain breadth-first walk over (missionaries, cannibals, boat) on the start bank that
-// uses nothing of the code under test.
+// The puzzle's states worked out here from the rules alone, as a yardstick for the program: plain
+// breadth-first walks over (missionaries, cannibals, boat) on the start bank that use nothing of the
+// code under test.
 
 #include <map>
 #include <optional>
 #include <queue>
 #include <tuple>
+#include <utility>
 #include <vector>
 
-inline std::optional<int> TravessiasMinimas(int missionarios, int canibais, int barco) {
+class EspacoDeTeste {
+public:
+    using Estado = std::tuple<int, int, int>;
+
+    EspacoDeTeste(int missionarios, int canibais, int barco)
+        : missionarios(missionarios), canibais(canibais) {
+        // Every crew of 1 to `barco` people with no more cannibals than missionaries aboard, unless none.
+        for (int m = 0; m <= barco; ++m) {
+            for (int c = 0; m + c <= barco; ++c) {
+                if (m + c > 0 && (m == 0 || c <= m)) {
+                    tripulacoes.emplace_back(m, c);
+                }
+            }
+        }
+        doInicio = Distancias({missionarios, canibais, 1});
+        ateOObjetivo = Distancias({0, 0, 0});
+    }
+
     // Safe: on each bank, no more cannibals than missionaries unless there is no missionary there.
-    const auto seguro = [&](int m, int c) {
+    bool Seguro(int m, int c) const {
         const int mOutro = missionarios - m;
         const int cOutro = canibais - c;
         return m >= 0 && c >= 0 && mOutro >= 0 && cOutro >= 0 && (m == 0 || c <= m) &&
                (mOutro == 0 || cOutro <= mOutro);
-    };
-    // Every crew of 1 to `barco` people with no more cannibals than missionaries aboard, unless none.
-    std::vector<std::pair<int, int>> tripulacoes;
-    for (int m = 0; m <= barco; ++m) {
-        for (int c = 0; m + c <= barco; ++c) {
-            if (m + c > 0 && (m == 0 || c <= m)) {
-                tripulacoes.emplace_back(m, c);
-            }
-        }
     }
-    using Estado = std::tuple<int, int, int>;
-    std::map<Estado, int> distancia = {{{missionarios, canibais, 1}, 0}};
-    std::queue<Estado> fila;
-    fila.push({missionarios, canibais, 1});
-    while (!fila.empty()) {
-        const auto [m, c, b] = fila.front();
-        fila.pop();
-        if (m == 0 && c == 0 && b == 0) {
-            return distancia[{m, c, b}];
-        }
+
+    std::vector<Estado> Vizinhos(const Estado& estado) const {
+        const auto [m, c, b] = estado;
+        const int sinal = b == 1 ? -1 : 1;
+        std::vector<Estado> vizinhos;
         for (const auto& [dm, dc] : tripulacoes) {
-            const int sinal = b == 1 ? -1 : 1;
-            const Estado proximo{m + sinal * dm, c + sinal * dc, 1 - b};
-            if (seguro(std::get<0>(proximo), std::get<1>(proximo)) && !distancia.count(proximo)) {
-                distancia[proximo] = distancia[{m, c, b}] + 1;
-                fila.push(proximo);
+            if (Seguro(m + sinal * dm, c + sinal * dc)) {
+                vizinhos.emplace_back(m + sinal * dm, c + sinal * dc, 1 - b);
             }
         }
+        return vizinhos;
     }
-    return std::nullopt;
+
+    // The states reachable from the start, with their distance from it.
+    const std::map<Estado, int>& Alcancaveis() const { return doInicio; }
+
+    // The fewest crossings from `estado` to the goal, or nothing.
+    std::optional<int> AteOObjetivo(const Estado& estado) const {
+        const auto it = ateOObjetivo.find(estado);
+        return it == ateOObjetivo.end() ? std::nullopt : std::optional(it->second);
+    }
+
+private:
+    std::map<Estado, int> Distancias(const Estado& origem) const {
+        std::map<Estado, int> distancia;
+        if (!Seguro(std::get<0>(origem), std::get<1>(origem))) {
+            return distancia;
+        }
+        distancia[origem] = 0;
+        std::queue<Estado> fila;
+        fila.push(origem);
+        while (!fila.empty()) {
+            const Estado estado = fila.front();
+            fila.pop();
+            for (const Estado& vizinho : Vizinhos(estado)) {
+                if (!distancia.count(vizinho)) {
+                    distancia[vizinho] = distancia[estado] + 1;
+                    fila.push(vizinho);
+                }
+            }
+        }
+        return distancia;
+    }
+
+    int missionarios;
+    int canibais;
+    std::vector<std::pair<int, int>> tripulacoes;
+    std::map<Estado, int> doInicio;
+    std::map<Estado, int> ateOObjetivo;
+};
+
+// The fewest crossings of a puzzle, or nothing when it has no solution.
+inline std::optional<int> TravessiasMinimas(int missionarios, int canibais, int barco) {
+    const EspacoDeTeste espaco(missionarios, canibais, barco);
+    return espaco.Alcancaveis().count({0, 0, 0}) ? espaco.AteOObjetivo({missionarios, canibais, 1})
+                                                 : std::nullopt;
 }

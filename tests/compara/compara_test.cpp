@@ -114,7 +114,8 @@ TEST(TravessiaCompara, AlignedTableNamesThePuzzleAndHasOneRowPerStrategyInMenuOr
     EXPECT_EQ(linhas[0], "3 missionarios, 3 canibais, barco para 2");
     EXPECT_EQ(linhas[1], "");
     linhas.erase(linhas.begin(), linhas.begin() + 2);
-    const char* nomes[] = {"estrategia", "largura", "profundidade", "limitada(11)", "iterativa", "A*", "gulosa"};
+    const char* nomes[] = {"estrategia", "largura", "profundidade", "limitada(11)",
+                           "iterativa",  "A*",      "gulosa"};
     for (std::size_t i = 0; i < linhas.size(); ++i) {
         EXPECT_EQ(linhas[i].rfind(nomes[i], 0), 0u) << linhas[i];
         EXPECT_EQ(linhas[i].size(), linhas[0].size()) << "columns line up";
@@ -170,7 +171,8 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--limite"}, "falta o valor de --limite"},
         {{"--arvore", "X"}, "estrategia invalida para --arvore: 'X' (use L, P, B, I, A ou G)"},
         {{"--arvore", "A", "--profundidade", "-1"}, "numero invalido para --profundidade: '-1'"},
-        {{"--arvore", "A", "--csv"}, "--csv nao se aplica a --arvore (vale com a tabela, --curva, --escala, --heuristicas)"},
+        {{"--arvore", "A", "--csv"},
+         "--csv nao se aplica a --arvore (vale com a tabela, --curva, --escala, --heuristicas)"},
         {{"--html", "A", "--csv"}, "--csv nao se aplica a --html"},
         {{"--arvore", "A", "--limite", "3"}, "--limite nao se aplica a estrategia A"},
         {{"--arvore", "p", "--limite=-1"}, "--limite nao se aplica a estrategia P"},
@@ -504,4 +506,52 @@ TEST(TravessiaCompara, TheLargestPuzzleStaysWithinTheCap) {
     EXPECT_EQ(passos.erros,
               "travessia-compara: a busca foi interrompida: mais de 50000 nos entraram na fronteira (aumente "
               "--max-nos N)\n");
+}
+
+// The heuristic lab's CSV: one row per heuristic, every field of its column's kind.
+TEST(TravessiaCompara, HeuristicLabIsWellFormedCsv) {
+    for (const std::vector<std::string>& problema :
+         {std::vector<std::string>{}, {"--missionarios", "10", "--canibais", "10", "--barco", "4"}}) {
+        std::vector<std::string> argumentos = {"--heuristicas", "--csv"};
+        argumentos.insert(argumentos.end(), problema.begin(), problema.end());
+        const Execucao lab = Compara(argumentos);
+        ASSERT_EQ(lab.status, 0) << lab.erros;
+        const std::vector<std::string> linhas = Divide(lab.saida, '\n');
+        ASSERT_EQ(linhas.size(), 6u);
+        EXPECT_EQ(linhas[0],
+                  "heuristica,admissivel,superestimados,consistente,arestas_inconsistentes,solucao,"
+                  "profundidade,otima,visitados,gerados,fator_ramificacao,gulosa_profundidade,"
+                  "gulosa_visitados,gulosa_gerados");
+        const char* nomes[] = {"zero", "missionarios", "pessoas", "viagens", "exata"};
+        const char* padroes[] = {"[a-z]+",
+                                 "sim|nao",
+                                 "[0-9]+",
+                                 "sim|nao",
+                                 "[0-9]+",
+                                 "sim|nao",
+                                 "[0-9]+",
+                                 "sim|nao",
+                                 "[0-9]+",
+                                 "[0-9]+",
+                                 "[0-9]+\\.[0-9][0-9]",
+                                 "[0-9]+",
+                                 "[0-9]+",
+                                 "[0-9]+"};
+        for (std::size_t i = 1; i < linhas.size(); ++i) {
+            const std::vector<std::string> campos = Divide(linhas[i], ',');
+            ASSERT_EQ(campos.size(), 14u) << linhas[i];
+            EXPECT_EQ(campos[0], nomes[i - 1]);
+            for (std::size_t k = 0; k < campos.size(); ++k) {
+                EXPECT_THAT(campos[k], ::testing::MatchesRegex(padroes[k])) << linhas[i];
+            }
+            // An admissible heuristic leads A* to the fewest crossings.
+            if (campos[1] == "sim") {
+                EXPECT_EQ(campos[7], "sim") << linhas[i];
+            }
+        }
+    }
+    const Execucao alinhado = Compara({"--heuristicas"});
+    EXPECT_THAT(alinhado.saida,
+                ::testing::HasSubstr(
+                    "missionarios nao e consistente: (3, 1, 1) -> (1, 1, 0): h cai 2 numa travessia"));
 }

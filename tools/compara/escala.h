@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "tools/compara/opcoes.h"
 #include "tools/compara/grade.h"
+#include "tools/compara/opcoes.h"
 
 // The strategies on the puzzles of n missionaries and n cannibals with the boat of `opcoes`, for each n
 // from its --de to its --ate, in long form: one row per n and strategy, with the puzzle's reachable states

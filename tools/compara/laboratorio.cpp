@@ -43,9 +43,9 @@ TGrade GradeDoLaboratorio(const TProblema& problema, const TParametrosBusca& par
     const TMapaDeEstados mapa(problema);
     const std::optional<int> minimas =
         mapa.Alcancavel(TEstado(0, 0, 0)) ? mapa.Distancia(problema.Inicial()) : std::nullopt;
-    TGrade grade = {{"heuristica", "admissivel", "superestimados", "consistente", "arestas_inconsistentes", "solucao",
-                     "profundidade", "otima", "visitados", "gerados", "fator_ramificacao", "gulosa_profundidade",
-                     "gulosa_visitados", "gulosa_gerados"}};
+    TGrade grade = {{"heuristica", "admissivel", "superestimados", "consistente", "arestas_inconsistentes",
+                     "solucao", "profundidade", "otima", "visitados", "gerados", "fator_ramificacao",
+                     "gulosa_profundidade", "gulosa_visitados", "gulosa_gerados"}};
     for (const THeuristicaNomeada& nomeada : Heuristicas()) {
         TParametrosBusca comEla = parametros;
         comEla.heuristica = *HeuristicaDoNome(nomeada.nome, problema);
@@ -61,9 +61,9 @@ TGrade GradeDoLaboratorio(const TProblema& problema, const TParametrosBusca& par
                                           aEstrela.solucao};
         if (aEstrela.resumo) {
             const TResumo& r = *aEstrela.resumo;
-            const std::optional<double> b =
-                r.achou && r.profundidadeSolucao > 0 ? FatorDeRamificacao(r.nosGerados, r.profundidadeSolucao)
-                                                     : std::nullopt;
+            const std::optional<double> b = r.achou && r.profundidadeSolucao > 0
+                                                ? FatorDeRamificacao(r.nosGerados, r.profundidadeSolucao)
+                                                : std::nullopt;
             std::ostringstream fator;
             fator << std::fixed << std::setprecision(2) << b.value_or(0);
             linha.insert(linha.end(), {r.achou ? std::to_string(r.profundidadeSolucao) : "-",
@@ -86,15 +86,16 @@ TGrade GradeDoLaboratorio(const TProblema& problema, const TParametrosBusca& par
             continue;
         }
         if (const auto estado = analise.primeiroSuperestimado) {
-            contraExemplos->push_back(std::string(nomeada.nome) + " nao e admissivel: " + TextoDoEstado(*estado) +
+            contraExemplos->push_back(std::string(nomeada.nome) +
+                                      " nao e admissivel: " + TextoDoEstado(*estado) +
                                       ": h = " + std::to_string(comEla.heuristica(*estado)) +
                                       ", mas o objetivo esta a " + Travessias(*mapa.Distancia(*estado)));
         }
         if (const auto aresta = analise.primeiraInconsistente) {
             const int queda = comEla.heuristica(aresta->de) - comEla.heuristica(aresta->para);
-            contraExemplos->push_back(std::string(nomeada.nome) + " nao e consistente: " +
-                                      TextoDoEstado(aresta->de) + " -> " + TextoDoEstado(aresta->para) +
-                                      ": h cai " + std::to_string(queda) + " numa travessia");
+            contraExemplos->push_back(
+                std::string(nomeada.nome) + " nao e consistente: " + TextoDoEstado(aresta->de) + " -> " +
+                TextoDoEstado(aresta->para) + ": h cai " + std::to_string(queda) + " numa travessia");
         }
     }
     return grade;

@@ -24,8 +24,8 @@ constexpr TVistas kTodas =
     kUmaBusca | Em(TVista::Tabela) | Em(TVista::Curva) | Em(TVista::Escala) | Em(TVista::Laboratorio);
 
 // How the messages name each view, in the order of TVista.
-constexpr const char* kNomesDasVistas[] = {"tabela",   "--curva", "--escala",
-                                           "--arvore", "--passos", "--html", "--heuristicas"};
+constexpr const char* kNomesDasVistas[] = {"tabela",   "--curva", "--escala",     "--arvore",
+                                           "--passos", "--html",  "--heuristicas"};
 
 using TErro = std::optional<std::string>;
 

@@ -8,16 +8,15 @@
 #include "model/problema.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/heuristicas.h"
-#include "nucleo/heuristicas.h"
 
 // What travessia-compara shows.
 enum class TVista {
-    Tabela,  // the strategies side by side
-    Curva,   // the depth-limited search limit by limit
-    Escala,  // the strategies on the puzzles n and n, for a range of n
-    Arvore,  // one strategy's search tree, as a Graphviz graph
-    Passos,  // one strategy's search step by step, as text
-    Pagina,  // one strategy's search as a page that replays it
+    Tabela,       // the strategies side by side
+    Curva,        // the depth-limited search limit by limit
+    Escala,       // the strategies on the puzzles n and n, for a range of n
+    Arvore,       // one strategy's search tree, as a Graphviz graph
+    Passos,       // one strategy's search step by step, as text
+    Pagina,       // one strategy's search as a page that replays it
     Laboratorio,  // each heuristic checked against the exact costs, and A* and greedy search with it
 };
 
@@ -46,12 +45,12 @@ struct TOpcoesCompara {
     int canibais = kCanibaisPadrao;
     int barco = kBarcoPadrao;
     std::uint64_t maxNos = kMaxNosPadrao;
-    std::optional<int> profundidadeCorte;  // leave out of the tree every node deeper than this
-    bool semDescartes = false;             // leave the turned-away children out of the tree
-    bool forca = false;                    // draw a tree however many nodes it has
-    std::optional<int> de;                 // the first limit of the curve, or the first n of the scale
-    std::optional<int> ate;                // and the last
-    std::optional<int> maxPassos;          // the most steps a trace shows
+    std::optional<int> profundidadeCorte;   // leave out of the tree every node deeper than this
+    bool semDescartes = false;              // leave the turned-away children out of the tree
+    bool forca = false;                     // draw a tree however many nodes it has
+    std::optional<int> de;                  // the first limit of the curve, or the first n of the scale
+    std::optional<int> ate;                 // and the last
+    std::optional<int> maxPassos;           // the most steps a trace shows
     std::optional<std::string> heuristica;  // the key of A* and greedy search, by name
 
     TProblema Problema() const { return TProblema(missionarios, canibais, barco); }
