@@ -12,7 +12,7 @@ trap 'rm -rf "$tmp"' EXIT
 
 "$compara" --escala --barco 3 --de 1 --ate 10 --csv > "$tmp/escala.csv"
 # One file per strategy: n and nodes generated, for the runs that found a solution.
-for estrategia in largura profundidade 'limitada(11)' iterativa 'A*'; do
+for estrategia in largura profundidade 'limitada(11)' iterativa 'A*' gulosa; do
     awk -F, -v e="$estrategia" '$4 == e && $5 == "sim" { print $1 "," $8 }' "$tmp/escala.csv" \
         > "$tmp/$(echo "$estrategia" | tr 'A-Z' 'a-z' | tr -dc 'a-z').csv"
 done
@@ -35,6 +35,7 @@ plot "$tmp/largura.csv" using 1:2 with linespoints pt 7 ps 0.6 lw 2 lc rgb "#2ca
      "$tmp/profundidade.csv" using 1:2 with linespoints pt 5 ps 0.6 lw 2 lc rgb "#ff7f0e" title "P (profundidade)", \
      "$tmp/limitada.csv" using 1:2 with linespoints pt 9 ps 0.6 lw 2 lc rgb "#1f77b4" title "B 11 (limitada)", \
      "$tmp/iterativa.csv" using 1:2 with linespoints pt 11 ps 0.6 lw 2 lc rgb "#d62728" title "I (iterativa)", \
-     "$tmp/a.csv" using 1:2 with linespoints pt 13 ps 0.6 lw 2 lc rgb "#9467bd" title "A*"
+     "$tmp/a.csv" using 1:2 with linespoints pt 13 ps 0.6 lw 2 lc rgb "#9467bd" title "A*", \
+     "$tmp/gulosa.csv" using 1:2 with linespoints pt 15 ps 0.6 lw 2 lc rgb "#8c564b" title "G (gulosa)"
 GNUPLOT
 echo "docs/escala.svg written"
