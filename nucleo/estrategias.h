@@ -24,6 +24,7 @@ struct TEstrategia {
     const char* titulo;     // the report's title line
     const char* nome;       // the short name in the comparison tool's table
     const char* descricao;  // the long name in the comparison tool's titles
+    const char* regra;      // which node of the frontier comes out next, in words (UTF-8, for the page)
     bool verificaObjetivo;  // the report says so when the goal was out of reach
     bool pedeLimite;        // a depth limit follows the letter
     bool somaRodadas;       // several runs: visited, generated and the memory amounts are totals

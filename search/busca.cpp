@@ -55,7 +55,8 @@ TListaNos BuscaNaoInformada(const TProblema& problema, Disciplina disciplina, in
     });
 
     PoeRaiz(problema, [&](TNo* raiz) { abertos.push_back(raiz); });
-    IniciaCorrida(estatisticas, registro, abertos.front());
+    IniciaCorrida(estatisticas, registro, abertos.front(), std::nullopt,
+                  disciplina.admissao == Admissao::AteOLimite ? std::optional(limite) : std::nullopt);
 
     while (!abertos.empty()) {
         VerificaTeto(estatisticas, controle);

@@ -1,14 +1,37 @@
 #include "search/registro_busca.h"
 
-void TRegistroBusca::NovaCorrida() {
-    nos.clear();
-    fronteiras.clear();
+#include <algorithm>
+
+void TRegistroBusca::NovaCorrida(std::optional<int> limite) {
     indicePorNo.clear();
-    tomados = 0;
-    entraram = 0;
+    if (!corridas.empty()) {
+        corridas.back().fimDosNos = nos.size();
+    }
+    corridas.push_back({.limite = limite,
+                        .primeiroNo = nos.size(),
+                        .fimDosNos = nos.size(),
+                        .passosAntes = tomados,
+                        .fronteiras = {}});
+}
+
+int TRegistroBusca::Passos() const {
+    return tomados;
+}
+
+const TCorridaRegistrada& TRegistroBusca::CorridaDoPasso(int passo) const {
+    const auto depois =
+        std::upper_bound(corridas.begin(), corridas.end(), passo,
+                         [](int p, const TCorridaRegistrada& c) { return p <= c.passosAntes; });
+    return depois == corridas.begin() ? corridas.front() : *(depois - 1);
+}
+
+const TFronteiraRegistrada& TRegistroBusca::DepoisDoPasso(int passo) const {
+    const TCorridaRegistrada& corrida = CorridaDoPasso(passo);
+    return corrida.fronteiras[static_cast<std::size_t>(std::max(passo - corrida.passosAntes, 0))];
 }
 
 void TRegistroBusca::Entrou(const TNo* no, std::optional<int> chave) {
+    corridas.back().fimDosNos = nos.size() + 1;
     indicePorNo[no] = static_cast<int>(nos.size());
     nos.push_back(Registrado(no));
     nos.back().chave = chave;
@@ -27,6 +50,7 @@ void TRegistroBusca::Descartado(const TNo* filho, TDescarte motivo) {
     descartado.descartado = true;
     descartado.motivo = motivo;
     nos.push_back(descartado);
+    corridas.back().fimDosNos = nos.size();
 }
 
 int TRegistroBusca::IndiceDe(const TNo* no) const {

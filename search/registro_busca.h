@@ -20,7 +20,7 @@ struct TNoRegistrado {
     int pai = -1;  // index in the record, -1 for the root
     TEstado estado;
     int profundidade = 0;
-    int ordemTomado = 0;  // 1 for the first node taken, 0 for a node never taken
+    int ordemTomado = 0;  // the step that took it, counted over all runs from 1; 0 for a node never taken
     bool descartado = false;
     TDescarte motivo = TDescarte::Invalido;  // only when `descartado`
     std::optional<int> chave;                // A*'s key, for a node that entered its open list
@@ -35,13 +35,25 @@ struct TFronteiraRegistrada {
     std::size_t entraram = 0;      // nodes that have entered the frontier so far, the root included
 };
 
+// One run of a search in the record: iterative deepening makes one per depth limit, the others one.
+struct TCorridaRegistrada {
+    std::optional<int> limite;   // the depth limit of a depth-limited run
+    std::size_t primeiroNo = 0;  // its nodes are Nos()[primeiroNo, fimDosNos)
+    std::size_t fimDosNos = 0;
+    int passosAntes = 0;  // the steps of the runs before it
+    // [0] before its first take, [j] after its j-th node taken was dealt with.
+    std::vector<TFronteiraRegistrada> fronteiras;
+
+    int Passos() const { return static_cast<int>(fronteiras.size()) - 1; }
+};
+
 // Records how a search grew its tree: every node that entered the frontier, the order in which nodes
-// were taken, every child it turned away, and the frontier between takes. A search given a record
-// reports to it as it runs; without one it does nothing extra. The record keeps the last run only:
-// iterative deepening starts it afresh for each of its runs.
+// were taken, every child it turned away, and the frontier between takes, run by run. A search given
+// a record reports to it as it runs; without one it does nothing extra. Nodes are numbered, and steps
+// counted, over all runs.
 class TRegistroBusca {
 public:
-    void NovaCorrida();
+    void NovaCorrida(std::optional<int> limite = std::nullopt);
     void Entrou(const TNo* no, std::optional<int> chave = std::nullopt);
     void Tomado(const TNo* no);
     void Descartado(const TNo* filho, TDescarte motivo);
@@ -54,13 +66,21 @@ public:
              it != fronteira.end() && registrada.primeiros.size() < TFronteiraRegistrada::kPrimeiros; ++it) {
             registrada.primeiros.push_back(IndiceDe(noDe(*it)));
         }
-        fronteiras.push_back(std::move(registrada));
+        corridas.back().fronteiras.push_back(std::move(registrada));
     }
 
+    // Every node of every run, its index its id.
     const std::vector<TNoRegistrado>& Nos() const { return nos; }
+    const std::vector<TCorridaRegistrada>& Corridas() const { return corridas; }
 
-    // [0] before the first take, [k] after the k-th node taken was dealt with.
-    const std::vector<TFronteiraRegistrada>& Fronteiras() const { return fronteiras; }
+    // The steps of all runs together.
+    int Passos() const;
+
+    // The run that step `passo` (from 1) belongs to; step 0, before the first take, to the first.
+    const TCorridaRegistrada& CorridaDoPasso(int passo) const;
+
+    // The frontier after step `passo` (before the first take for 0).
+    const TFronteiraRegistrada& DepoisDoPasso(int passo) const;
 
     // The index of a node that entered the frontier and is still alive, or -1.
     int IndiceDe(const TNo* no) const;
@@ -70,9 +90,9 @@ private:
     int IndiceDoPai(const TNo* no) const;
 
     std::vector<TNoRegistrado> nos;
-    std::vector<TFronteiraRegistrada> fronteiras;
+    std::vector<TCorridaRegistrada> corridas;
     // Nodes are released and their memory reused while a search runs, so an address names the node
-    // that entered last with it.
+    // of the current run that entered last with it.
     std::unordered_map<const TNo*, int> indicePorNo;
     int tomados = 0;
     std::size_t entraram = 0;

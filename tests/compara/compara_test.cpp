@@ -371,7 +371,9 @@ TEST(TravessiaCompara, TraceHasOneBlockPerNodeTakenWithTheRecordsFigures) {
         {{"--passos", "B", "--limite", "11", "--max-passos", "100"}, 100, "... faltam 4406 passos"},
         {{"--passos", "B", "--limite", "2"}, 9, "fim da busca sem solucao no passo 9"},
         {{"--passos", "L"}, 200, "... faltam 11678 passos"},
-        {{"--passos", "I", "--max-passos", "0"}, 0, "... faltam 4506 passos"},
+        // Every run of iterative deepening, one after the other: 18,537 steps in all.
+        {{"--passos", "I", "--max-passos", "0"}, 0, "... faltam 18537 passos"},
+        {{"--passos", "I", "--max-passos", "20"}, 20, "... faltam 18517 passos"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.argumentos[1]);
@@ -385,15 +387,20 @@ TEST(TravessiaCompara, TraceHasOneBlockPerNodeTakenWithTheRecordsFigures) {
         const char letra = caso.argumentos[1][0];
         const TBuscaRegistrada busca(*EstrategiaDaLetra(letra), TProblema(),
                                      {.limite = letra == 'B' ? std::stoi(caso.argumentos[3]) : 11});
-        const auto& fronteiras = busca.registro.Fronteiras();
         for (std::size_t k = 1; k <= blocos.size(); ++k) {
             const std::vector<std::string>& bloco = blocos[k - 1];
+            const TFronteiraRegistrada& depois = busca.registro.DepoisDoPasso(static_cast<int>(k));
             EXPECT_THAT(bloco.front(), ::testing::StartsWith("#" + std::to_string(k) + " ("));
             EXPECT_EQ(bloco.back(), "  visitados " + std::to_string(k) + ", entraram " +
-                                        std::to_string(fronteiras[k].entraram) + ", nos em memoria " +
-                                        std::to_string(fronteiras[k].nosEmMemoria));
+                                        std::to_string(depois.entraram) + ", nos em memoria " +
+                                        std::to_string(depois.nosEmMemoria));
             EXPECT_THAT(bloco[bloco.size() - 2],
-                        ::testing::StartsWith("  fronteira (" + std::to_string(fronteiras[k].tamanho) + ")"));
+                        ::testing::StartsWith("  fronteira (" + std::to_string(depois.tamanho) + ")"));
+            if (letra == 'I') {
+                // Run 1 (limit 1) takes 4 nodes, run 2 (limit 2) 9, run 3 the rest shown.
+                const int limite = k <= 4 ? 1 : k <= 13 ? 2 : 3;
+                EXPECT_THAT(bloco.front(), ::testing::EndsWith(" limite " + std::to_string(limite)));
+            }
         }
     }
     EXPECT_THAT(Compara({"--passos", "L"}).saida, ::testing::HasSubstr("mostrando os primeiros 200"));
@@ -428,12 +435,16 @@ TEST(TravessiaCompara, ReplayPageIsOneFileThatCarriesItsOwnStyleScriptAndTree) {
     }
     ASSERT_EQ(pagina.status, 0) << pagina.erros;
     EXPECT_THAT(pagina.saida, ::testing::StartsWith("<!DOCTYPE html>"));
-    EXPECT_THAT(pagina.saida, ::testing::HasSubstr("<title>Busca A*, passo a passo</title>"));
+    EXPECT_THAT(pagina.saida,
+                ::testing::HasSubstr("<title>Busca A* (heurística missionarios), passo a passo</title>"));
+    EXPECT_THAT(pagina.saida, ::testing::HasSubstr("<meta charset=\"utf-8\">"));
+    EXPECT_THAT(pagina.saida, ::testing::HasSubstr("3 missionários"));
     EXPECT_THAT(pagina.saida, ::testing::HasSubstr("id=\"contadores\""));
     EXPECT_THAT(pagina.saida, ::testing::HasSubstr("g.node.fronteira"));     // the style
     EXPECT_THAT(pagina.saida, ::testing::HasSubstr("function classeDoNo"));  // the script
     EXPECT_THAT(pagina.saida, ::testing::HasSubstr("<svg"));
-    for (const char* marca : {"/*TITULO*/", "/*ESTILO*/", "/*SCRIPT*/", "/*DADOS*/", "<!--SVG-->"}) {
+    for (const char* marca :
+         {"/*TITULO*/", "/*ESTILO*/", "/*SCRIPT*/", "/*DADOS*/", "/*PROBLEMA*/", "<!--LADOS-->"}) {
         EXPECT_EQ(pagina.saida.find(marca), std::string::npos) << marca;
     }
     EXPECT_EQ(pagina.saida.find("http"), std::string::npos) << "nothing from the network";

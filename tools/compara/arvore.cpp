@@ -26,7 +26,9 @@ std::string Rotulo(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) 
     int entraram = 0;
     int tomados = 0;
     int descartados = 0;
-    for (const TNoRegistrado& no : busca.registro.Nos()) {
+    const TCorridaRegistrada& corrida = busca.registro.Corridas().back();
+    for (std::size_t i = corrida.primeiroNo; i < corrida.fimDosNos; ++i) {
+        const TNoRegistrado& no = busca.registro.Nos()[i];
         (no.descartado ? descartados : entraram) += 1;
         tomados += no.ordemTomado > 0 ? 1 : 0;
     }
@@ -93,8 +95,9 @@ std::string TextoDoNo(const TNoDesenhado& desenhado) {
     std::string texto = TextoDoEstado(no.estado);
     if (no.descartado) {
         texto += std::string("\\n") + NomeDoDescarte(no.motivo);
-    } else if (no.ordemTomado > 0) {
-        texto += "\\n#" + std::to_string(no.ordemTomado) + (desenhado.cortado ? "\\nfilhos cortados" : "");
+    } else if (desenhado.ordemNaCorrida > 0) {
+        texto += "\\n#" + std::to_string(desenhado.ordemNaCorrida) +
+                 (desenhado.cortado ? "\\nfilhos cortados" : "");
     }
     return texto;
 }
@@ -113,13 +116,15 @@ void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, const 
 
 }  // namespace
 
-void PercorreDesenhados(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes,
+void PercorreDesenhados(const TBuscaRegistrada& busca, const TCorridaRegistrada& corrida,
+                        const TOpcoesCompara& opcoes,
                         const std::function<void(const TNoDesenhado&)>& visita) {
     const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
     // The drawn nodes with a child that the cut (not --sem-descartes) left out.
     std::vector<bool> cortados(nos.size());
     if (opcoes.profundidadeCorte) {
-        for (const TNoRegistrado& no : nos) {
+        for (std::size_t i = corrida.primeiroNo; i < corrida.fimDosNos; ++i) {
+            const TNoRegistrado& no = nos[i];
             const bool filhoDesenhavel = !(no.descartado && opcoes.semDescartes);
             if (no.pai >= 0 && filhoDesenhavel && Omitido(no, opcoes) &&
                 !Omitido(nos[static_cast<std::size_t>(no.pai)], opcoes)) {
@@ -127,19 +132,27 @@ void PercorreDesenhados(const TBuscaRegistrada& busca, const TOpcoesCompara& opc
             }
         }
     }
-    for (std::size_t i = 0; i < nos.size(); ++i) {
+    for (std::size_t i = corrida.primeiroNo; i < corrida.fimDosNos; ++i) {
         if (!Omitido(nos[i], opcoes)) {
-            visita({i, nos[i], cortados[i]});
+            const int ordem = nos[i].ordemTomado > 0 ? nos[i].ordemTomado - corrida.passosAntes : 0;
+            visita({i, nos[i], cortados[i], ordem});
         }
     }
 }
 
-int StatusDoDesenho(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes, std::ostream& erros) {
+int StatusDoDesenho(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes, bool todasAsCorridas,
+                    std::ostream& erros) {
     if (DizSeNaoConcluiu(busca, erros)) {
         return 1;
     }
     std::size_t desenhados = 0;
-    PercorreDesenhados(busca, opcoes, [&](const TNoDesenhado&) { ++desenhados; });
+    const auto& corridas = busca.registro.Corridas();
+    for (auto corrida = todasAsCorridas ? corridas.begin() : corridas.end() - 1; corrida != corridas.end();
+         ++corrida) {
+        std::size_t daCorrida = 0;
+        PercorreDesenhados(busca, *corrida, opcoes, [&](const TNoDesenhado&) { ++daCorrida; });
+        desenhados = std::max(desenhados, daCorrida);
+    }
     if (desenhados > kMaisNosDesenhados && !opcoes.forca) {
         erros << "travessia-compara: a arvore teria " << desenhados << " nos, mais do que os "
               << kMaisNosDesenhados << " que o Graphviz desenha num instante; corte-a com --profundidade N"
@@ -156,9 +169,9 @@ void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TOpcoe
           << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12];\n";
     EstilosPadrao(saida);
     ImprimeLegenda(saida, opcoes);
-    PercorreDesenhados(busca, opcoes, [&](const TNoDesenhado& desenhado) {
+    PercorreDesenhados(busca, busca.registro.Corridas().back(), opcoes, [&](const TNoDesenhado& desenhado) {
         const bool noCaminho = busca.noCaminho[desenhado.indice];
-        const bool naoTomado = !desenhado.no.descartado && desenhado.no.ordemTomado == 0;
+        const bool naoTomado = !desenhado.no.descartado && desenhado.ordemNaCorrida == 0;
         std::string doNo;
         if (desenhado.no.descartado) {
             doNo = std::string(", ") + kEstiloDescartado;
@@ -179,26 +192,28 @@ void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TOpcoe
     saida << "}\n" << std::flush;
 }
 
-void EscreveDotDaPagina(std::ostream& saida, const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
+void EscreveDotDaPagina(std::ostream& saida, const TBuscaRegistrada& busca, const TCorridaRegistrada& corrida,
+                        const TOpcoesCompara& opcoes, const std::string& prefixo) {
     AbreGrafo(saida);
     EstilosPadrao(saida);
-    PercorreDesenhados(busca, opcoes, [&](const TNoDesenhado& desenhado) {
+    PercorreDesenhados(busca, corrida, opcoes, [&](const TNoDesenhado& desenhado) {
         std::string doNo = desenhado.no.descartado ? std::string(", ") + kEstiloDescartado : "";
         if (desenhado.cortado) {
             doNo += std::string(", ") + kEstiloCortado;
         }
-        doNo += ", id=\"no" + std::to_string(desenhado.indice) + "\"";
+        const std::string numero = std::to_string(desenhado.indice);
+        doNo += ", id=\"" + prefixo + "no" + numero + "\"";
         std::string daAresta = desenhado.no.descartado ? kEstiloArestaDescartada : "";
-        daAresta +=
-            (daAresta.empty() ? "" : ", ") + std::string("id=\"ar") + std::to_string(desenhado.indice) + "\"";
+        daAresta += (daAresta.empty() ? "" : ", ") + std::string("id=\"") + prefixo + "ar" + numero + "\"";
         EscreveNoEAresta(saida, desenhado, "", doNo, daAresta);
     });
     saida << "}\n" << std::flush;
 }
 
 int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opcoes) {
-    const TBuscaRegistrada busca(*opcoes.estrategia, opcoes.Problema(), opcoes.Parametros());
-    if (const int status = StatusDoDesenho(busca, opcoes, erros); status != 0) {
+    const TBuscaRegistrada busca(*opcoes.estrategia, opcoes.Problema(), opcoes.Parametros(),
+                                 opcoes.NomeDaHeuristica());
+    if (const int status = StatusDoDesenho(busca, opcoes, false, erros); status != 0) {
         return status;
     }
     EscreveDot(saida, busca, opcoes);

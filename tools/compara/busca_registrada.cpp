@@ -4,10 +4,11 @@
 #include "tools/compara/opcoes.h"
 
 TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema,
-                                   const TParametrosBusca& parametros)
+                                   const TParametrosBusca& parametros, std::string nomeDaHeuristica)
     : estrategia(estrategia),
       problema(problema),
       parametros(parametros),
+      nomeDaHeuristica(std::move(nomeDaHeuristica)),
       resultado(Executa(estrategia, problema, parametros, &registro)) {
     if (!resultado.Concluida()) {
         return;

@@ -6,20 +6,22 @@
 
 #include "model/problema.h"
 #include "nucleo/estrategias.h"
+#include "nucleo/heuristicas.h"
 #include "nucleo/resultado.h"
 #include "search/registro_busca.h"
 
 // One run of a strategy with a record of how its tree grew: what the views of the comparison tool
 // (the tree picture, the step trace, the replay page) are drawn from. For iterative deepening, the
-// record of its last run. A run that does not conclude (out of memory, or past its cap) keeps no
+// record of all its runs. A run that does not conclude (out of memory, or past its cap) keeps no
 // figures: the views say so instead.
 struct TBuscaRegistrada {
     TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema,
-                     const TParametrosBusca& parametros);
+                     const TParametrosBusca& parametros, std::string nomeDaHeuristica = kHeuristicaPadrao);
 
     const TEstrategia& estrategia;
     TProblema problema;
     TParametrosBusca parametros;
+    std::string nomeDaHeuristica;  // the name of `parametros.heuristica`
     TRegistroBusca registro;
     TResultado resultado;
     TResumo resumo{};             // only for a concluded run

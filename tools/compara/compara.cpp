@@ -39,11 +39,12 @@ int UmaBusca(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opc
         case TVista::Pagina:
             return ImprimePagina(saida, erros, opcoes);
         default: {
-            const TBuscaRegistrada busca(*opcoes.estrategia, opcoes.Problema(), opcoes.Parametros());
+            const TBuscaRegistrada busca(*opcoes.estrategia, opcoes.Problema(), opcoes.Parametros(),
+                                         opcoes.NomeDaHeuristica());
             if (DizSeNaoConcluiu(busca, erros)) {
                 return kFalhou;
             }
-            ImprimePassos(saida, busca, opcoes.maxPassos);
+            (opcoes.json ? ImprimePassosJson : ImprimePassos)(saida, busca, opcoes.maxPassos);
             return 0;
         }
     }

@@ -54,18 +54,36 @@ TErro LeNumero(const std::string& opcao, const std::string& texto, Numero menor,
 constexpr int kMenorInt = std::numeric_limits<int>::min();
 constexpr int kMaiorInt = std::numeric_limits<int>::max();
 
-TErro EscolheBusca(TOpcoesCompara& opcoes, TVista vista, const std::string& opcao, const std::string& letra) {
-    opcoes.vista = vista;
-    opcoes.estrategia = letra.size() == 1 ? EstrategiaDaLetra(letra[0]) : nullptr;
-    if (opcoes.estrategia == nullptr) {
+// The strategy of `letra`, or the message that names the letters there are.
+TErro LeEstrategia(const std::string& opcao, const std::string& letra, const TEstrategia*& estrategia) {
+    estrategia = letra.size() == 1 ? EstrategiaDaLetra(letra[0]) : nullptr;
+    if (estrategia == nullptr) {
         std::string letras;
-        for (const TEstrategia& estrategia : Estrategias()) {
-            letras += letras.empty() ? "" : (&estrategia == &Estrategias().back() ? " ou " : ", ");
-            letras += estrategia.letra;
+        for (const TEstrategia& uma : Estrategias()) {
+            letras += letras.empty() ? "" : (&uma == &Estrategias().back() ? " ou " : ", ");
+            letras += uma.letra;
         }
         return "estrategia invalida para " + opcao + ": '" + letra + "' (use " + letras + ")";
     }
     return std::nullopt;
+}
+
+TErro EscolheBusca(TOpcoesCompara& opcoes, TVista vista, const std::string& opcao, const std::string& letra) {
+    opcoes.vista = vista;
+    return LeEstrategia(opcao, letra, opcoes.estrategia);
+}
+
+// One strategy, or two side by side: "X" or "X,Y".
+TErro EscolheBuscas(TOpcoesCompara& opcoes, const std::string& opcao, const std::string& letras) {
+    opcoes.vista = TVista::Pagina;
+    const auto virgula = letras.find(',');
+    if (TErro erro = LeEstrategia(opcao, letras.substr(0, virgula), opcoes.estrategia)) {
+        return erro;
+    }
+    if (virgula == std::string::npos) {
+        return std::nullopt;
+    }
+    return LeEstrategia(opcao, letras.substr(virgula + 1), opcoes.outra);
 }
 
 // One option: its name, the name of its value in the help (none for a flag), the views it applies to,
@@ -170,11 +188,14 @@ const TOpcao kOpcoes[] = {
      [] { return "mostra no maximo K passos (sem ela, buscas longas mostram os primeiros " +
                  std::to_string(kPassosSemPedido) + ")"; },
      [](TOpcoesCompara& o, const std::string& v) { return LeNumero("--max-passos", v, 0, kMaiorInt, o.maxPassos); }},
+    {"--json", nullptr, Em(TVista::Passos), false,
+     [] { return std::string("o passo a passo como um documento JSON (a forma esta em docs/passos-json.md)"); },
+     [](TOpcoesCompara& o, const std::string&) -> TErro { o.json = true; return std::nullopt; }},
     {"--html", "X", kTodas, true,
      [] { return std::string("uma pagina HTML, sem nada da rede, que reproduz a busca da estrategia X passo a\n"
-                             "passo sobre a arvore (precisa do Graphviz); abra-a com #passo=k no fim do\n"
-                             "endereco para comecar no passo k"); },
-     [](TOpcoesCompara& o, const std::string& v) { return EscolheBusca(o, TVista::Pagina, "--html", v); }},
+                             "passo sobre a arvore (precisa do Graphviz); X,Y poe duas buscas lado a lado;\n"
+                             "abra-a com #passo=k no fim do endereco para comecar no passo k"); },
+     [](TOpcoesCompara& o, const std::string& v) { return EscolheBuscas(o, "--html", v); }},
     {"--help", nullptr, kTodas, false,
      [] { return std::string("esta ajuda"); },
      [](TOpcoesCompara& o, const std::string&) -> TErro { o.ajuda = true; return std::nullopt; }},
@@ -207,12 +228,19 @@ TErro Incompativeis(const TOpcoesCompara& opcoes, const std::vector<const TOpcao
                    ")";
         }
     }
-    if (opcoes.estrategia != nullptr && opcoes.heuristica && !opcoes.estrategia->usaHeuristica) {
-        return std::string("--heuristica nao se aplica a estrategia ") + opcoes.estrategia->letra +
-               " (so ao A* e a busca gulosa)";
+    // With two strategies side by side, an option applies when it applies to one of them.
+    const auto algumaQue = [&](bool TEstrategia::*campo) {
+        return (opcoes.estrategia->*campo) || (opcoes.outra != nullptr && opcoes.outra->*campo);
+    };
+    const std::string letras = opcoes.estrategia == nullptr
+                                   ? ""
+                                   : std::string(1, opcoes.estrategia->letra) +
+                                         (opcoes.outra ? std::string(",") + opcoes.outra->letra : "");
+    if (opcoes.estrategia != nullptr && opcoes.heuristica && !algumaQue(&TEstrategia::usaHeuristica)) {
+        return "--heuristica nao se aplica a estrategia " + letras + " (so ao A* e a busca gulosa)";
     }
-    if (opcoes.estrategia != nullptr && opcoes.limite && !opcoes.estrategia->pedeLimite) {
-        return std::string("--limite nao se aplica a estrategia ") + opcoes.estrategia->letra +
+    if (opcoes.estrategia != nullptr && opcoes.limite && !algumaQue(&TEstrategia::pedeLimite)) {
+        return "--limite nao se aplica a estrategia " + letras +
                " (so a B, a busca em profundidade limitada)";
     }
     if (opcoes.vista == TVista::Curva &&
@@ -239,7 +267,7 @@ TErro Incompativeis(const TOpcoesCompara& opcoes, const std::vector<const TOpcao
 TParametrosBusca TOpcoesCompara::ParametrosPara(const TProblema& problema) const {
     return {.limite = limite.value_or(kLimitePadrao),
             .maxNos = maxNos,
-            .heuristica = *HeuristicaDoNome(heuristica.value_or(kHeuristicaPadrao), problema)};
+            .heuristica = *HeuristicaDoNome(NomeDaHeuristica(), problema)};
 }
 
 int TOpcoesCompara::De() const {
@@ -308,8 +336,8 @@ std::string TextoDeAjuda() {
         "     travessia-compara --escala [--de N] [--ate M] [--barco K] [--csv]\n"
         "     travessia-compara --arvore X [--limite N] [--profundidade N] [--sem-descartes] [--forca] "
         "[problema]\n"
-        "     travessia-compara --passos X [--limite N] [--max-passos K] [problema]\n"
-        "     travessia-compara --html X [--limite N] [--profundidade N] [--sem-descartes] [--forca] "
+        "     travessia-compara --passos X [--limite N] [--max-passos K] [--json] [problema]\n"
+        "     travessia-compara --html X[,Y] [--limite N] [--profundidade N] [--sem-descartes] [--forca] "
         "[problema]\n"
         "     problema: [--missionarios M] [--canibais C] [--barco K] [--max-nos N] [--heuristica NOME]\n"
         "\n"

@@ -39,6 +39,7 @@ struct TOpcoesCompara {
     bool ajuda = false;
     TVista vista = TVista::Tabela;
     const TEstrategia* estrategia = nullptr;  // the strategy of a tree, a trace or a page
+    const TEstrategia* outra = nullptr;       // a second strategy, beside the first on a page
     bool csv = false;
     std::optional<int> limite;  // depth limit of the depth-limited strategy
     int missionarios = kMissionariosPadrao;
@@ -52,6 +53,9 @@ struct TOpcoesCompara {
     std::optional<int> ate;                 // and the last
     std::optional<int> maxPassos;           // the most steps a trace shows
     std::optional<std::string> heuristica;  // the key of A* and greedy search, by name
+    bool json = false;                      // the step trace as JSON
+
+    std::string NomeDaHeuristica() const { return heuristica.value_or(kHeuristicaPadrao); }
 
     TProblema Problema() const { return TProblema(missionarios, canibais, barco); }
     // What the searches of `problema` are run with: the limit, the cap and the heuristic.

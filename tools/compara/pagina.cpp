@@ -1,7 +1,10 @@
 #include "tools/compara/pagina.h"
 
+#include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "nucleo/texto.h"
 #include "tools/compara/arvore.h"
@@ -15,35 +18,100 @@ extern const char kReplayJs[];
 
 namespace {
 
-// What the page's script needs: each node drawn and the figures of each step, as JSON.
-std::string Dados(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
+// Text for the page, which is read in a browser: with its accents.
+std::string ProblemaNaPagina(const TProblema& problema) {
+    return std::to_string(problema.Missionarios()) + " missionários, " + std::to_string(problema.Canibais()) +
+           " canibais, barco para " + std::to_string(problema.Barco());
+}
+
+std::string TituloNaPagina(const TBuscaRegistrada& busca) {
+    std::string titulo = busca.estrategia.descricao;
+    if (busca.estrategia.pedeLimite) {
+        titulo += " (limite " + std::to_string(busca.parametros.limite) + ")";
+    }
+    if (busca.estrategia.usaHeuristica) {
+        titulo += " (heurística " + busca.nomeDaHeuristica + ")";
+    }
+    return titulo;
+}
+
+std::string Json(const std::string& texto) {
+    std::string escrito = "\"";
+    for (const char c : texto) {
+        if (c == '"' || c == '\\') {
+            escrito += '\\';
+        }
+        escrito += c == '<' ? std::string("\\u003c") : std::string(1, c);
+    }
+    return escrito + "\"";
+}
+
+std::string OuNulo(const std::optional<int>& valor) {
+    return valor ? std::to_string(*valor) : "null";
+}
+
+// The nodes the page draws of every run of `busca`, by id.
+std::set<std::size_t> Desenhados(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
+    std::set<std::size_t> desenhados;
+    for (const TCorridaRegistrada& corrida : busca.registro.Corridas()) {
+        PercorreDesenhados(busca, corrida, opcoes,
+                           [&](const TNoDesenhado& no) { desenhados.insert(no.indice); });
+    }
+    return desenhados;
+}
+
+// What the page's script needs of one side: each node drawn, each run, and each step: the figures after
+// it, the node taken (and the nearest drawn node on its way up, when the cut hid it).
+std::string DadosDoLado(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
     const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
-    const std::vector<TFronteiraRegistrada>& fronteiras = busca.registro.Fronteiras();
+    const std::vector<TCorridaRegistrada>& corridas = busca.registro.Corridas();
+    const std::set<std::size_t> desenhados = Desenhados(busca, opcoes);
     std::ostringstream json;
-    json << "{\"passos\":" << fronteiras.size() - 1
-         << ",\"achou\":" << (busca.resumo.achou ? "true" : "false") << ",\"nos\":[";
+    json << "{\"titulo\":" << Json(TituloNaPagina(busca)) << ",\"regra\":" << Json(busca.estrategia.regra)
+         << ",\"achou\":" << (busca.resumo.achou ? "true" : "false")
+         << ",\"passos\":" << busca.registro.Passos() << ",\"corridas\":[";
+    for (std::size_t r = 0; r < corridas.size(); ++r) {
+        json << (r == 0 ? "" : ",") << "{\"limite\":" << OuNulo(corridas[r].limite)
+             << ",\"inicio\":" << corridas[r].passosAntes << ",\"passos\":" << corridas[r].Passos() << "}";
+    }
+    json << "],\"nos\":[";
     const char* separador = "";
-    PercorreDesenhados(busca, opcoes, [&](const TNoDesenhado& desenhado) {
-        const std::size_t i = desenhado.indice;
-        const TNoRegistrado& no = desenhado.no;
-        // A node is generated, or turned away, while its parent is the node being expanded.
-        const int gerado = no.pai < 0 ? 0 : nos[static_cast<std::size_t>(no.pai)].ordemTomado;
-        json << separador << "{\"i\":" << i << ",\"e\":\"" << TextoDoEstado(no.estado)
-             << "\",\"p\":" << no.profundidade << ",\"t\":" << no.ordemTomado << ",\"g\":" << gerado
-             << ",\"d\":" << (no.descartado ? "true" : "false")
-             << ",\"c\":" << (busca.noCaminho[i] ? "true" : "false") << ",\"k\":";
-        if (no.chave) {
-            json << *no.chave;
-        } else {
-            json << "null";
+    for (std::size_t r = 0; r < corridas.size(); ++r) {
+        PercorreDesenhados(busca, corridas[r], opcoes, [&](const TNoDesenhado& desenhado) {
+            const TNoRegistrado& no = desenhado.no;
+            // A node is generated, or turned away, while its parent is the node being expanded; a root
+            // when its run starts.
+            const int gerado =
+                no.pai < 0 ? corridas[r].passosAntes : nos[static_cast<std::size_t>(no.pai)].ordemTomado;
+            json << separador << "{\"i\":" << desenhado.indice << ",\"r\":" << r << ",\"e\":\""
+                 << TextoDoEstado(no.estado) << "\",\"p\":" << no.profundidade << ",\"t\":" << no.ordemTomado
+                 << ",\"g\":" << gerado << ",\"d\":" << (no.descartado ? "true" : "false")
+                 << ",\"c\":" << (busca.noCaminho[desenhado.indice] ? "true" : "false")
+                 << ",\"k\":" << OuNulo(no.chave) << "}";
+            separador = ",";
+        });
+    }
+    json << "],\"figuras\":[";
+    std::vector<int> tomadoNoPasso(static_cast<std::size_t>(busca.registro.Passos()) + 1, -1);
+    for (std::size_t i = 0; i < nos.size(); ++i) {
+        if (nos[i].ordemTomado > 0) {
+            tomadoNoPasso[static_cast<std::size_t>(nos[i].ordemTomado)] = static_cast<int>(i);
+        }
+    }
+    for (int passo = 0; passo <= busca.registro.Passos(); ++passo) {
+        const TFronteiraRegistrada& depois = busca.registro.DepoisDoPasso(passo);
+        json << (passo == 0 ? "" : ",") << "{\"v\":" << passo << ",\"g\":" << depois.entraram
+             << ",\"m\":" << depois.nosEmMemoria;
+        if (const int tomado = tomadoNoPasso[static_cast<std::size_t>(passo)]; tomado >= 0) {
+            const TNoRegistrado& no = nos[static_cast<std::size_t>(tomado)];
+            int visivel = tomado;
+            while (visivel >= 0 && desenhados.count(static_cast<std::size_t>(visivel)) == 0) {
+                visivel = nos[static_cast<std::size_t>(visivel)].pai;
+            }
+            json << ",\"no\":" << tomado << ",\"e\":\"" << TextoDoEstado(no.estado)
+                 << "\",\"p\":" << no.profundidade << ",\"k\":" << OuNulo(no.chave) << ",\"a\":" << visivel;
         }
         json << "}";
-        separador = ",";
-    });
-    json << "],\"figuras\":[";
-    for (std::size_t passo = 0; passo < fronteiras.size(); ++passo) {
-        json << (passo == 0 ? "" : ",") << "{\"v\":" << passo << ",\"g\":" << fronteiras[passo].entraram
-             << ",\"m\":" << fronteiras[passo].nosEmMemoria << "}";
     }
     json << "]}";
     return json.str();
@@ -56,33 +124,77 @@ void Substitui(std::string& texto, const std::string& marca, const std::string& 
     }
 }
 
+// One side of the page: its title, its figures, the node taken, and one drawing per run.
+std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes, int lado,
+                                       std::string& erro) {
+    std::string secao = "<section class=\"lado\" data-lado=\"" + std::to_string(lado) + "\">\n  <h2>" +
+                        TituloNaPagina(busca) +
+                        "</h2>\n  <p class=\"rodada\"></p>\n  <p class=\"contadores\"" +
+                        (lado == 0 ? " id=\"contadores\"" : "") +
+                        " aria-live=\"polite\"></p>\n  <p class=\"tomado\"></p>\n  <div class=\"arvore\">\n";
+    const std::vector<TCorridaRegistrada>& corridas = busca.registro.Corridas();
+    for (std::size_t r = 0; r < corridas.size(); ++r) {
+        std::ostringstream dot;
+        const std::string prefixo = "l" + std::to_string(lado) + "c" + std::to_string(r);
+        EscreveDotDaPagina(dot, busca, corridas[r], opcoes, prefixo);
+        const std::optional<std::string> svg = SvgDoGrafo(dot.str(), erro);
+        if (!svg) {
+            return std::nullopt;
+        }
+        // The picture alone: no XML prologue, and no namespace declarations, which an HTML page implies.
+        const std::size_t inicio = svg->find("<svg");
+        std::string figura = inicio == std::string::npos ? *svg : svg->substr(inicio);
+        Substitui(figura, " xmlns=\"http://www.w3.org/2000/svg\"", "");
+        Substitui(figura, " xmlns:xlink=\"http://www.w3.org/1999/xlink\"", "");
+        Substitui(figura, ">invalido<", ">inválido<");
+        Substitui(figura, ">alem do limite<", ">além do limite<");
+        secao += "    <div class=\"corrida\" data-corrida=\"" + std::to_string(r) + "\">\n" + figura +
+                 "    </div>\n";
+    }
+    return secao + "  </div>\n</section>\n";
+}
+
 }  // namespace
 
 int ImprimePagina(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opcoes) {
-    const TBuscaRegistrada busca(*opcoes.estrategia, opcoes.Problema(), opcoes.Parametros());
-    if (const int status = StatusDoDesenho(busca, opcoes, erros); status != 0) {
-        return status;
+    std::vector<std::unique_ptr<TBuscaRegistrada>> buscas;
+    for (const TEstrategia* estrategia : {opcoes.estrategia, opcoes.outra}) {
+        if (estrategia == nullptr) {
+            continue;
+        }
+        buscas.push_back(std::make_unique<TBuscaRegistrada>(*estrategia, opcoes.Problema(),
+                                                            opcoes.Parametros(), opcoes.NomeDaHeuristica()));
+        if (const int status = StatusDoDesenho(*buscas.back(), opcoes, true, erros); status != 0) {
+            return status;
+        }
     }
-    std::ostringstream dot;
-    EscreveDotDaPagina(dot, busca, opcoes);
-    std::string erro;
-    const std::optional<std::string> svg = SvgDoGrafo(dot.str(), erro);
-    if (!svg) {
-        erros << "travessia-compara: " << erro << "\n" << std::flush;
-        return 1;
+    std::string lados;
+    std::string dados = "{\"lados\":[";
+    int passos = 0;
+    for (std::size_t l = 0; l < buscas.size(); ++l) {
+        std::string erro;
+        const std::optional<std::string> secao = SecaoDoLado(*buscas[l], opcoes, static_cast<int>(l), erro);
+        if (!secao) {
+            erros << "travessia-compara: " << erro << "\n" << std::flush;
+            return 1;
+        }
+        lados += *secao;
+        dados += (l == 0 ? "" : ",") + DadosDoLado(*buscas[l], opcoes);
+        passos = std::max(passos, buscas[l]->registro.Passos());
     }
-    // The picture alone: no XML prologue, and no namespace declarations, which an HTML page implies.
-    const std::size_t inicio = svg->find("<svg");
-    std::string figura = inicio == std::string::npos ? *svg : svg->substr(inicio);
-    Substitui(figura, " xmlns=\"http://www.w3.org/2000/svg\"", "");
-    Substitui(figura, " xmlns:xlink=\"http://www.w3.org/1999/xlink\"", "");
+    dados += "],\"passos\":" + std::to_string(passos) + "}";
+
+    std::string titulo = TituloNaPagina(*buscas.front());
+    if (buscas.size() > 1) {
+        titulo += " e " + TituloNaPagina(*buscas.back());
+    }
     std::string pagina = kReplayHtml;
-    Substitui(pagina, "/*TITULO*/", busca.Titulo() + ", passo a passo");
-    Substitui(pagina, "/*PROBLEMA*/", NomeDoProblema(busca.problema));
+    Substitui(pagina, "/*TITULO*/", titulo + ", passo a passo");
+    Substitui(pagina, "/*PROBLEMA*/", ProblemaNaPagina(buscas.front()->problema));
     Substitui(pagina, "/*ESTILO*/", kReplayCss);
     Substitui(pagina, "/*SCRIPT*/", kReplayJs);
-    Substitui(pagina, "/*DADOS*/", Dados(busca, opcoes));
-    Substitui(pagina, "<!--SVG-->", figura);
+    Substitui(pagina, "/*DADOS*/", dados);
+    Substitui(pagina, "<!--LADOS-->", lados);
     saida << pagina << std::flush;
     return 0;
 }

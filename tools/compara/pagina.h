@@ -4,12 +4,18 @@
 
 #include "tools/compara/opcoes.h"
 
-// Writes one self-contained HTML page that replays the search of `opcoes.estrategia` step by step on
-// its tree (laid out by Graphviz, cut as --profundidade asks): first, previous, next, last, play and a
-// slider, the keys left, right, Home, End and space; at step k the nodes taken so far with their
-// order, the one taken at k, the frontier, the children turned away so far, and at the last step the
-// path to the goal; the figures after step k in words and on the element `contadores`
-// (`data-visitados`, `data-gerados`); `#passo=k` opens it at step k. It needs nothing from the network.
-// Returns the exit status: 0; 1 when Graphviz is missing or fails, or the search does not conclude; 2
+// Writes one self-contained HTML page, in UTF-8 and needing nothing from the network, that replays the
+// search of `opcoes.estrategia` step by step on its tree, or of it and `opcoes.outra` side by side on
+// the same puzzle with the same options. Each tree is laid out by Graphviz and cut as --profundidade
+// asks; iterative deepening shows every run, each on its own tree. One set of controls drives both
+// sides: first, previous, next, last, play and a slider (marked where each run starts), the keys left,
+// right, Home, End and space, and `#passo=k`. At step k each side shows the nodes taken so far with
+// their order, the one taken at k, the frontier, the children turned away so far, and at its last step
+// the path to the goal; a side that has finished stays at its last step and says so; with two sides,
+// the states a side took that the other never takes are marked. Each side's figures after step k are
+// in words and on an element of class `contadores` (`data-visitados`, `data-gerados`), the first also
+// with id `contadores`. A quiz (`modo-pergunta`) asks for the node the first side takes next before
+// showing it, and keeps the score on `pontuacao` (`data-acertos`, `data-tentativas`).
+// Returns the exit status: 0; 1 when Graphviz is missing or fails, or a search does not conclude; 2
 // for a tree too large to draw.
 int ImprimePagina(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opcoes);

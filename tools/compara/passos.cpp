@@ -8,29 +8,6 @@
 
 namespace {
 
-// The index of the node taken at each step, [0] unused.
-std::vector<int> TomadosPorPasso(const std::vector<TNoRegistrado>& nos) {
-    std::vector<int> tomados(1, -1);
-    for (std::size_t i = 0; i < nos.size(); ++i) {
-        if (nos[i].ordemTomado > 0) {
-            tomados.resize(std::max(tomados.size(), static_cast<std::size_t>(nos[i].ordemTomado) + 1), -1);
-            tomados[static_cast<std::size_t>(nos[i].ordemTomado)] = static_cast<int>(i);
-        }
-    }
-    return tomados;
-}
-
-// Each node's children, in the order the search met them.
-std::vector<std::vector<int>> FilhosDeCada(const std::vector<TNoRegistrado>& nos) {
-    std::vector<std::vector<int>> filhos(nos.size());
-    for (std::size_t i = 0; i < nos.size(); ++i) {
-        if (nos[i].pai >= 0) {
-            filhos[static_cast<std::size_t>(nos[i].pai)].push_back(static_cast<int>(i));
-        }
-    }
-    return filhos;
-}
-
 void ImprimeFronteira(std::ostream& saida, const std::vector<TNoRegistrado>& nos,
                       const TFronteiraRegistrada& fronteira) {
     saida << "  fronteira (" << fronteira.tamanho << "):";
@@ -46,46 +23,130 @@ void ImprimeFronteira(std::ostream& saida, const std::vector<TNoRegistrado>& nos
     saida << '\n';
 }
 
+const char* Destino(const TNoRegistrado& filho) {
+    return filho.descartado ? NomeDoDescarte(filho.motivo) : "entrou";
+}
+
 }  // namespace
+
+std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca) {
+    const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
+    std::vector<int> tomados(static_cast<std::size_t>(busca.registro.Passos()) + 1, -1);
+    std::vector<std::vector<int>> filhos(nos.size());
+    for (std::size_t i = 0; i < nos.size(); ++i) {
+        if (nos[i].ordemTomado > 0) {
+            tomados[static_cast<std::size_t>(nos[i].ordemTomado)] = static_cast<int>(i);
+        }
+        if (nos[i].pai >= 0) {
+            filhos[static_cast<std::size_t>(nos[i].pai)].push_back(static_cast<int>(i));
+        }
+    }
+    std::vector<TPasso> passos;
+    for (int k = 1; k < static_cast<int>(tomados.size()); ++k) {
+        const int tomado = tomados[static_cast<std::size_t>(k)];
+        const TCorridaRegistrada& corrida = busca.registro.CorridaDoPasso(k);
+        passos.push_back({k, tomado, std::move(filhos[static_cast<std::size_t>(tomado)]),
+                          busca.registro.DepoisDoPasso(k),
+                          busca.estrategia.somaRodadas ? corrida.limite : std::nullopt});
+    }
+    return passos;
+}
+
+int PassosMostrados(int passos, std::optional<int> maxPassos) {
+    return std::min(passos, maxPassos.value_or(passos > kPassosSemPedido ? kPassosSemPedido : passos));
+}
 
 void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos) {
     const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
-    const std::vector<TFronteiraRegistrada>& fronteiras = busca.registro.Fronteiras();
-    const std::vector<int> tomados = TomadosPorPasso(nos);
-    const std::vector<std::vector<int>> filhos = FilhosDeCada(nos);
-    const int passos = static_cast<int>(tomados.size()) - 1;
-    const int mostrados =
-        std::min(passos, maxPassos.value_or(passos > kPassosSemPedido ? kPassosSemPedido : passos));
+    const std::vector<TPasso> passos = PassosDe(busca);
+    const int total = static_cast<int>(passos.size());
+    const int mostrados = PassosMostrados(total, maxPassos);
 
-    saida << busca.Titulo() << ", passo a passo (" << NomeDoProblema(busca.problema) << "): " << passos
+    saida << busca.Titulo() << ", passo a passo (" << NomeDoProblema(busca.problema) << "): " << total
           << " nos tomados";
-    if (mostrados < passos && !maxPassos) {
+    if (mostrados < total && !maxPassos) {
         saida << "; mostrando os primeiros " << mostrados << " (use --max-passos N para ver mais ou menos)";
     }
     saida << "\n\n";
-    for (int passo = 1; passo <= mostrados; ++passo) {
-        const TNoRegistrado& tomado = nos[static_cast<std::size_t>(tomados[static_cast<std::size_t>(passo)])];
-        saida << '#' << passo << ' ' << TextoDoEstado(tomado.estado) << " profundidade "
+    for (int k = 0; k < mostrados; ++k) {
+        const TPasso& passo = passos[static_cast<std::size_t>(k)];
+        const TNoRegistrado& tomado = nos[static_cast<std::size_t>(passo.tomado)];
+        saida << '#' << passo.numero << ' ' << TextoDoEstado(tomado.estado) << " profundidade "
               << tomado.profundidade;
         if (tomado.chave) {
             saida << " chave " << *tomado.chave;
         }
-        saida << '\n';
-        for (const int indice : filhos[static_cast<std::size_t>(tomados[static_cast<std::size_t>(passo)])]) {
-            const TNoRegistrado& filho = nos[static_cast<std::size_t>(indice)];
-            saida << "  filho " << TextoDoEstado(filho.estado) << ' '
-                  << (filho.descartado ? NomeDoDescarte(filho.motivo) : "entrou") << '\n';
+        if (passo.limite) {
+            saida << " limite " << *passo.limite;
         }
-        const TFronteiraRegistrada& depois = fronteiras[static_cast<std::size_t>(passo)];
-        ImprimeFronteira(saida, nos, depois);
-        saida << "  visitados " << passo << ", entraram " << depois.entraram << ", nos em memoria "
-              << depois.nosEmMemoria << "\n\n";
+        saida << '\n';
+        for (const int indice : passo.filhos) {
+            const TNoRegistrado& filho = nos[static_cast<std::size_t>(indice)];
+            saida << "  filho " << TextoDoEstado(filho.estado) << ' ' << Destino(filho) << '\n';
+        }
+        ImprimeFronteira(saida, nos, passo.depois);
+        saida << "  visitados " << passo.numero << ", entraram " << passo.depois.entraram
+              << ", nos em memoria " << passo.depois.nosEmMemoria << "\n\n";
     }
-    if (mostrados < passos) {
-        saida << "... faltam " << passos - mostrados << " passos\n";
+    if (mostrados < total) {
+        saida << "... faltam " << total - mostrados << " passos\n";
     } else {
         saida << (busca.resumo.achou ? "objetivo alcancado no passo " : "fim da busca sem solucao no passo ")
-              << passos << '\n';
+              << total << '\n';
     }
     saida << std::flush;
+}
+
+void ImprimePassosJson(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos) {
+    const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
+    const std::vector<TPasso> passos = PassosDe(busca);
+    const int total = static_cast<int>(passos.size());
+    const int mostrados = PassosMostrados(total, maxPassos);
+    const auto estado = [](TEstado e) {
+        return "[" + std::to_string(e.Missionarios()) + "," + std::to_string(e.Canibais()) + "," +
+               std::to_string(e.Barco()) + "]";
+    };
+
+    saida << "{\n  \"problema\": {\"missionarios\": " << busca.problema.Missionarios()
+          << ", \"canibais\": " << busca.problema.Canibais() << ", \"barco\": " << busca.problema.Barco()
+          << "},\n"
+          << "  \"estrategia\": \"" << busca.estrategia.nome << "\",\n";
+    if (busca.estrategia.usaHeuristica) {
+        saida << "  \"heuristica\": \"" << busca.nomeDaHeuristica << "\",\n";
+    }
+    if (busca.estrategia.pedeLimite) {
+        saida << "  \"limite\": " << busca.parametros.limite << ",\n";
+    }
+    saida << "  \"total_de_passos\": " << total << ",\n"
+          << "  \"achou\": " << (busca.resumo.achou ? "true" : "false") << ",\n"
+          << "  \"passos\": [";
+    for (int k = 0; k < mostrados; ++k) {
+        const TPasso& passo = passos[static_cast<std::size_t>(k)];
+        const TNoRegistrado& tomado = nos[static_cast<std::size_t>(passo.tomado)];
+        saida << (k == 0 ? "\n" : ",\n") << "    {\"passo\": " << passo.numero << ", \"no\": " << passo.tomado
+              << ", \"estado\": " << estado(tomado.estado) << ", \"profundidade\": " << tomado.profundidade;
+        if (tomado.chave) {
+            saida << ", \"chave\": " << *tomado.chave;
+        }
+        if (passo.limite) {
+            saida << ", \"limite\": " << *passo.limite;
+        }
+        saida << ",\n     \"filhos\": [";
+        for (std::size_t f = 0; f < passo.filhos.size(); ++f) {
+            const TNoRegistrado& filho = nos[static_cast<std::size_t>(passo.filhos[f])];
+            saida << (f == 0 ? "" : ", ") << "{\"estado\": " << estado(filho.estado);
+            if (!filho.descartado) {
+                saida << ", \"no\": " << passo.filhos[f];
+            }
+            saida << ", \"destino\": \"" << Destino(filho) << "\"}";
+        }
+        saida << "],\n     \"fronteira\": [";
+        for (std::size_t f = 0; f < passo.depois.primeiros.size(); ++f) {
+            saida << (f == 0 ? "" : ", ") << passo.depois.primeiros[f];
+        }
+        saida << "], \"tamanho_da_fronteira\": " << passo.depois.tamanho
+              << ", \"visitados\": " << passo.numero << ", \"gerados\": " << passo.depois.entraram
+              << ", \"nos_em_memoria\": " << passo.depois.nosEmMemoria << "}";
+    }
+    saida << (mostrados > 0 ? "\n  ]\n}\n" : "]\n}\n") << std::flush;
 }

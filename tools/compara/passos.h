@@ -2,16 +2,35 @@
 
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "tools/compara/busca_registrada.h"
 
 // With no --max-passos, a search of more steps than this shows only this many.
 inline constexpr int kPassosSemPedido = 200;
 
+// One step of a recorded search: the node taken, what became of its children, the frontier after it.
+struct TPasso {
+    int numero;               // from 1, over all runs
+    int tomado;               // the node's id (its index in the record)
+    std::vector<int> filhos;  // ids of its children, in move order, entered or turned away
+    const TFronteiraRegistrada& depois;
+    std::optional<int> limite;  // the run's depth limit, for iterative deepening
+};
+
+// The steps of `busca`, in order.
+std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca);
+
+// How many steps a trace shows: `maxPassos`, or all of them up to kPassosSemPedido when not given.
+int PassosMostrados(int passos, std::optional<int> maxPassos);
+
 // The search step by step, as plain text: one block for each node taken, in order. Its first line is
-// "#k", the node's state and depth (and A*'s key); then each child in move order with its fate
-// ("entrou", "invalido", "repetido", "alem do limite"); then the frontier after the step, in the order
-// it will be taken, cut after a dozen nodes ("... e mais N"); then the figures so far: visited,
-// entered, nodes in memory. At most `maxPassos` blocks (kPassosSemPedido when not given, for a
-// search of more steps), and a line that says how many steps were left out.
+// "#k", the node's state and depth (and the key of A* or greedy search, and for iterative deepening
+// the run's limit); then each child in move order with its fate ("entrou", "invalido", "repetido",
+// "alem do limite"); then the frontier after the step, in the order it will be taken, cut after a
+// dozen nodes ("... e mais N"); then the figures so far: visited, entered, nodes in memory. At most
+// PassosMostrados blocks, and a line that says how many steps were left out.
 void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos);
+
+// The same steps as one JSON document (its shape is described in docs/passos-json.md).
+void ImprimePassosJson(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos);

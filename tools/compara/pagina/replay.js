@@ -1,45 +1,92 @@
 "use strict";
 
-// Replays a search on the tree that Graphviz drew. The data says, for each node of the tree, the step
-// at which it was generated (or turned away) and the step at which it was taken; for each step, the
-// figures the search had then.
+// Replays one search, or two side by side, on the trees that Graphviz drew. The data says, for each
+// side: each node drawn (the run it belongs to, the step at which it was generated or turned away, the
+// step at which it was taken), each run (its depth limit and first step), and for each step the figures
+// the search had then and the node it took. One slider drives both sides; a side whose search has
+// ended stays at its last step.
 (function () {
   const dados = JSON.parse(document.getElementById("dados").textContent);
   const ultimo = dados.passos;
   const barra = document.getElementById("barra");
-  const contadores = document.getElementById("contadores");
-  const tomado = document.getElementById("tomado");
   const botaoTocar = document.getElementById("tocar");
+  const caixaPergunta = document.getElementById("modo-pergunta");
+  const pontuacao = document.getElementById("pontuacao");
+  const resposta = document.getElementById("resposta");
   const intervaloMs = 700;
+  const classes = ["futuro", "descartado", "caminho", "atual", "tomado", "fronteira"];
   let passo = 0;
   let relogio = null;
+  let acertos = 0;
+  let tentativas = 0;
+  let candidato = null;
 
-  const nos = dados.nos.map(function (no) {
-    const grupo = document.getElementById("no" + no.i);
-    const textos = grupo ? grupo.querySelectorAll("text") : [];
+  if (dados.lados.length > 1) {
+    document.body.classList.add("dois-lados");
+  }
+
+  const lados = dados.lados.map(function (lado, l) {
+    const secao = document.querySelector('.lado[data-lado="' + l + '"]');
+    const nos = lado.nos.map(function (no) {
+      const prefixo = "l" + l + "c" + no.r;
+      const grupo = document.getElementById(prefixo + "no" + no.i);
+      if (grupo) {
+        grupo.dataset.no = String(no.i);
+      }
+      const textos = grupo ? grupo.querySelectorAll("text") : [];
+      return {
+        dados: no,
+        grupo: grupo,
+        aresta: document.getElementById(prefixo + "ar" + no.i),
+        // The line "#n" of a taken node, shown once it has been taken.
+        ordem: no.t > 0 && textos.length > 1 ? textos[1] : null,
+      };
+    });
+    const porId = new Map(nos.map(function (no) { return [no.dados.i, no]; }));
+    const tomados = new Set(lado.nos.filter(function (no) { return no.t > 0; }).map(function (no) { return no.e; }));
     return {
-      dados: no,
-      grupo: grupo,
-      aresta: document.getElementById("ar" + no.i),
-      // The line "#n" of a taken node, shown once it has been taken.
-      ordem: no.t > 0 && textos.length > 1 ? textos[1] : null,
+      dados: lado,
+      secao: secao,
+      corridas: Array.from(secao.querySelectorAll(".corrida")),
+      nos: nos,
+      porId: porId,
+      estadosTomados: tomados,
+      contadores: secao.querySelector(".contadores"),
+      tomado: secao.querySelector(".tomado"),
+      rodada: secao.querySelector(".rodada"),
     };
   });
+  // With two sides, each marks the states it took that the other never takes.
+  lados.forEach(function (lado, l) {
+    lado.outro = lados.length > 1 ? lados[1 - l] : null;
+  });
 
-  function classeDoNo(no, k) {
+  // The run of a side that step k (clamped to the side's steps) belongs to.
+  function corridaDoPasso(lado, k) {
+    let indice = 0;
+    lado.dados.corridas.forEach(function (corrida, r) {
+      if (k > corrida.inicio) {
+        indice = r;
+      }
+    });
+    return indice;
+  }
+
+  function classeDoNo(lado, no, k, corrida) {
+    const figuras = lado.dados.figuras[k];
     if (no.g > k) {
       return "futuro";
     }
     if (no.d) {
       return "descartado";
     }
-    if (k === ultimo && no.c && dados.achou) {
+    if (k === lado.dados.passos && no.c && lado.dados.achou && corrida === lado.dados.corridas.length - 1) {
       return "caminho";
     }
-    if (no.t === k && k > 0) {
+    if (k > 0 && figuras.a === no.i) {
       return "atual";
     }
-    if (no.t > 0 && no.t < k) {
+    if (no.t > 0 && no.t <= k) {
       return "tomado";
     }
     return "fronteira";
@@ -49,41 +96,74 @@
     if (!elemento) {
       return;
     }
-    ["futuro", "descartado", "caminho", "atual", "tomado", "fronteira"].forEach(function (c) {
+    classes.forEach(function (c) {
       elemento.classList.toggle(c, c === classe);
     });
   }
 
-  function mostra(k) {
-    passo = Math.max(0, Math.min(ultimo, k));
-    nos.forEach(function (no) {
-      const classe = classeDoNo(no.dados, passo);
+  function texto(figuras) {
+    let dito = "Tomado neste passo: " + figuras.e + ", profundidade " + figuras.p;
+    if (figuras.k !== null) {
+      dito += ", chave " + figuras.k;
+    }
+    return dito;
+  }
+
+  function mostraLado(lado) {
+    const k = Math.min(passo, lado.dados.passos);
+    const corrida = corridaDoPasso(lado, k);
+    lado.corridas.forEach(function (div, r) { div.hidden = r !== corrida; });
+    lado.nos.forEach(function (no) {
+      if (no.dados.r !== corrida) {
+        return;
+      }
+      const classe = classeDoNo(lado, no.dados, k, corrida);
       marca(no.grupo, classe);
       marca(no.aresta, classe === "fronteira" || classe === "atual" || classe === "tomado" ? "tomado" : classe);
       if (no.ordem) {
-        no.ordem.classList.toggle("ordem-oculta", no.dados.t > passo);
+        no.ordem.classList.toggle("ordem-oculta", no.dados.t > k);
+      }
+      if (no.grupo) {
+        const exclusivo = lado.outro !== null && no.dados.t > 0 && no.dados.t <= k &&
+          !lado.outro.estadosTomados.has(no.dados.e);
+        no.grupo.classList.toggle("exclusivo", exclusivo);
       }
     });
-    const figuras = dados.figuras[passo];
-    contadores.dataset.passo = String(passo);
-    contadores.dataset.visitados = String(figuras.v);
-    contadores.dataset.gerados = String(figuras.g);
-    contadores.textContent = "Passo " + passo + " de " + ultimo + ": " + figuras.v + " visitados, " +
-      figuras.g + " gerados (entraram na fronteira, a raiz inclusive), " + figuras.m + " nos em memoria.";
-    const atual = dados.nos.find(function (no) { return no.t === passo && passo > 0; });
-    if (passo === 0) {
-      tomado.textContent = "Antes do primeiro passo: a fronteira tem so a raiz.";
+    const figuras = lado.dados.figuras[k];
+    lado.contadores.dataset.passo = String(k);
+    lado.contadores.dataset.visitados = String(figuras.v);
+    lado.contadores.dataset.gerados = String(figuras.g);
+    lado.contadores.textContent = "Passo " + k + " de " + lado.dados.passos + ": " + figuras.v + " visitados, " +
+      figuras.g + " gerados (entraram na fronteira, a raiz inclusive), " + figuras.m + " nós em memória.";
+    const limite = lado.dados.corridas[corrida].limite;
+    lado.rodada.textContent = limite !== null && lado.dados.corridas.length > 1
+      ? "Rodada " + (corrida + 1) + " de " + lado.dados.corridas.length + ", limite de profundidade " + limite + "."
+      : "";
+    let dito;
+    if (k === 0) {
+      dito = "Antes do primeiro passo: a fronteira tem só a raiz.";
     } else {
-      let texto = "Tomado neste passo: " + atual.e + ", profundidade " + atual.p;
-      if (atual.k !== null) {
-        texto += ", chave " + atual.k;
+      dito = texto(figuras);
+      if (figuras.a !== figuras.no) {
+        dito += " (abaixo do corte da árvore: o destaque fica no ancestral desenhado mais fundo)";
       }
-      if (passo === ultimo) {
-        texto += dados.achou ? ". E o objetivo: o caminho destacado e a solucao." : ". A busca termina sem solucao.";
+      if (k === lado.dados.passos) {
+        dito += lado.dados.achou ? ". É o objetivo: o caminho destacado é a solução" : ". A busca termina sem solução";
       }
-      tomado.textContent = texto + ".";
+      dito += ".";
     }
+    if (passo > lado.dados.passos) {
+      dito += " Esta busca terminou no passo " + lado.dados.passos + " e fica nele.";
+    }
+    lado.tomado.textContent = dito;
+  }
+
+  function mostra(k) {
+    passo = Math.max(0, Math.min(ultimo, k));
+    lados.forEach(mostraLado);
     barra.value = String(passo);
+    candidato = null;
+    atualizaPergunta();
     const fragmento = "#passo=" + passo;
     if (window.location.hash !== fragmento) {
       history.replaceState(null, "", fragmento);
@@ -95,6 +175,55 @@
     return achado ? Number(achado[1]) : 0;
   }
 
+  // The quiz, on the first side: the node it takes at the next step is not shown until the learner
+  // picks, from the frontier, the node they think comes next.
+  const perguntado = lados[0];
+  document.getElementById("regra").textContent = "Regra de " + perguntado.dados.titulo + ": " + perguntado.dados.regra + ".";
+
+  function perguntando() {
+    return caixaPergunta.checked && passo < perguntado.dados.passos;
+  }
+
+  function nosDaFronteira() {
+    return perguntado.nos.filter(function (no) {
+      return no.grupo && no.grupo.classList.contains("fronteira") && !no.grupo.closest(".corrida").hidden;
+    });
+  }
+
+  function atualizaPergunta() {
+    document.body.classList.toggle("perguntando", perguntando());
+    perguntado.nos.forEach(function (no) {
+      if (no.grupo) {
+        no.grupo.classList.toggle("candidato", no === candidato);
+      }
+    });
+    pontuacao.dataset.acertos = String(acertos);
+    pontuacao.dataset.tentativas = String(tentativas);
+    pontuacao.textContent = acertos + (acertos === 1 ? " acerto" : " acertos") + " em " + tentativas +
+      (tentativas === 1 ? " tentativa" : " tentativas");
+  }
+
+  function chuta(no) {
+    const proximo = perguntado.dados.figuras[passo + 1];
+    const certo = no.dados.i === proximo.no;
+    tentativas += 1;
+    acertos += certo ? 1 : 0;
+    resposta.className = certo ? "certo" : "errado";
+    resposta.textContent = (certo ? "Certo: " : "Não: ") + "no passo " + (passo + 1) + " sai " + proximo.e +
+      " (nó " + proximo.no + ")" + (certo ? "." : "; você escolheu " + no.dados.e + " (nó " + no.dados.i + ").");
+    mostra(passo + 1);
+  }
+
+  function avanca() {
+    if (perguntando()) {
+      resposta.className = "";
+      resposta.textContent = "Modo pergunta: clique no nó da fronteira que sai no passo " + (passo + 1) +
+        ", ou escolha-o com as setas para cima e para baixo e confirme com Enter.";
+      return;
+    }
+    mostra(passo + 1);
+  }
+
   function para() {
     if (relogio !== null) {
       clearInterval(relogio);
@@ -104,7 +233,7 @@
   }
 
   function tocaOuPara() {
-    if (relogio !== null) {
+    if (relogio !== null || perguntando()) {
       para();
       return;
     }
@@ -121,20 +250,80 @@
     }, intervaloMs);
   }
 
+  // Where each run starts, on the slider and as buttons.
+  if (lados.some(function (lado) { return lado.dados.corridas.length > 1; })) {
+    const marcas = document.getElementById("marcas");
+    const rodadas = document.getElementById("rodadas");
+    rodadas.hidden = false;
+    rodadas.append("Rodadas: ");
+    lados.forEach(function (lado) {
+      lado.dados.corridas.forEach(function (corrida) {
+        const opcao = document.createElement("option");
+        opcao.value = String(corrida.inicio + 1);
+        marcas.append(opcao);
+        const botao = document.createElement("button");
+        botao.type = "button";
+        botao.className = "rodada-botao";
+        botao.textContent = "limite " + corrida.limite + " (passo " + (corrida.inicio + 1) + ")";
+        botao.addEventListener("click", function () { para(); mostra(corrida.inicio + 1); });
+        rodadas.append(botao);
+      });
+    });
+  }
+
   document.getElementById("primeiro").addEventListener("click", function () { para(); mostra(0); });
   document.getElementById("anterior").addEventListener("click", function () { para(); mostra(passo - 1); });
-  document.getElementById("proximo").addEventListener("click", function () { para(); mostra(passo + 1); });
+  document.getElementById("proximo").addEventListener("click", function () { para(); avanca(); });
   document.getElementById("ultimo").addEventListener("click", function () { para(); mostra(ultimo); });
   botaoTocar.addEventListener("click", tocaOuPara);
   barra.max = String(ultimo);
   barra.addEventListener("input", function () { para(); mostra(Number(barra.value)); });
+  caixaPergunta.addEventListener("change", function () {
+    para();
+    resposta.className = "";
+    resposta.textContent = caixaPergunta.checked
+      ? "Qual nó sai da fronteira no passo " + (passo + 1) + "? Clique nele, ou use as setas para cima e para baixo e Enter."
+      : "";
+    atualizaPergunta();
+  });
+  perguntado.nos.forEach(function (no) {
+    if (no.grupo) {
+      no.grupo.addEventListener("click", function () {
+        if (perguntando() && no.grupo.classList.contains("fronteira")) {
+          chuta(no);
+        }
+      });
+    }
+  });
   document.addEventListener("keydown", function (evento) {
     if (evento.target === barra && evento.key !== " ") {
       return; // the slider moves itself with the arrows, Home and End
     }
+    if (evento.target === caixaPergunta && evento.key === " ") {
+      return; // space ticks the box
+    }
+    const escolhe = function (sentido) {
+      const fronteira = nosDaFronteira();
+      if (!perguntando() || fronteira.length === 0) {
+        return;
+      }
+      const atual = fronteira.indexOf(candidato);
+      candidato = fronteira[(atual + sentido + fronteira.length) % fronteira.length];
+      if (atual < 0 && sentido < 0) {
+        candidato = fronteira[fronteira.length - 1];
+      }
+      atualizaPergunta();
+    };
     const teclas = {
       ArrowLeft: function () { para(); mostra(passo - 1); },
-      ArrowRight: function () { para(); mostra(passo + 1); },
+      ArrowRight: function () { para(); avanca(); },
+      ArrowDown: function () { escolhe(1); },
+      ArrowUp: function () { escolhe(-1); },
+      Enter: function () {
+        if (perguntando() && candidato !== null) {
+          chuta(candidato);
+        }
+      },
       Home: function () { para(); mostra(0); },
       End: function () { para(); mostra(ultimo); },
       " ": tocaOuPara,
