@@ -2,43 +2,14 @@
 // Opens the page from a file in headless Chromium and steps through it with the fragment, the
 // keyboard and the buttons, checking the figures, the highlighted nodes and the browser's console.
 // Exits 0 when all holds, 1 on the first failure, 77 when no browser can be had.
-import { existsSync } from "node:fs";
 import { pathToFileURL } from "node:url";
+import { abreNavegador, novaPagina, verificador } from "./navegador.mjs";
 
 const [pagina, retrato] = process.argv.slice(2);
-const navegador = process.env.CHROMIUM ?? "/usr/bin/chromium";
-if (!existsSync(navegador)) {
-  console.log(`no browser at ${navegador}: install Debian's chromium (or set CHROMIUM) to run this test`);
-  process.exit(77);
-}
-let chromium;
+const { confere, falhas } = verificador();
+const browser = await abreNavegador();
 try {
-  ({ chromium } = await import("playwright-core"));
-} catch {
-  console.log("playwright-core is not installed: run 'npm ci' in tests/navegador to run this test");
-  process.exit(77);
-}
-
-let falhas = 0;
-function confere(condicao, mensagem) {
-  if (!condicao) {
-    console.error(`FALHOU: ${mensagem}`);
-    falhas += 1;
-  }
-}
-
-const browser = await chromium.launch({
-  executablePath: navegador,
-  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-    "--disable-component-update", "--disable-sync"],
-});
-try {
-  const page = await browser.newPage({ viewport: { width: 1400, height: 1000 } });
-  const erros = [];
-  const pedidos = [];
-  page.on("console", (mensagem) => { if (mensagem.type() === "error") erros.push(mensagem.text()); });
-  page.on("pageerror", (erro) => erros.push(String(erro)));
-  page.on("request", (pedido) => { if (!pedido.url().startsWith("file:")) pedidos.push(pedido.url()); });
+  const { page, erros, pedidos } = await novaPagina(browser);
   const endereco = pathToFileURL(pagina).href;
 
   const figuras = () => page.$eval("#contadores", (e) => [Number(e.dataset.visitados), Number(e.dataset.gerados)]);
@@ -106,5 +77,5 @@ try {
 } finally {
   await browser.close();
 }
-console.log(falhas === 0 ? "the replay page behaves" : `${falhas} checks failed`);
-process.exit(falhas === 0 ? 0 : 1);
+console.log(falhas() === 0 ? "the replay page behaves" : `${falhas()} checks failed`);
+process.exit(falhas() === 0 ? 0 : 1);

@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Usage: roda.sh PATH/TO/travessia-compara : writes the A* replay page and tests it in headless
-# Chromium (replay.mjs). Exits 77 (skipped) where Graphviz, Node.js, Chromium or playwright-core is
-# missing; `npm ci` in this folder installs playwright-core from the lock file.
+# Usage: roda.sh PATH/TO/travessia-compara : writes the replay pages and the traces, and tests them in
+# headless Chromium (replay.mjs, paginas.mjs). Exits 77 (skipped) where Graphviz, Node.js, Chromium or
+# playwright-core is missing; `npm ci` in this folder installs playwright-core from the lock file.
 set -euo pipefail
 command -v dot > /dev/null || { echo "Graphviz not found: install graphviz"; exit 77; }
 command -v node > /dev/null || { echo "Node.js not found: install nodejs"; exit 77; }
+compara=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-"$1" --html A > "$tmp/a-estrela.html"
+"$compara" --html A > "$tmp/a.html"
+"$compara" --html P,A > "$tmp/p-a.html"
+"$compara" --html I --missionarios 2 --canibais 2 > "$tmp/i-2-2.html"
+"$compara" --html L --profundidade 2 > "$tmp/l-corte.html"
+"$compara" --passos A --json > "$tmp/a.json"
+"$compara" --passos A > "$tmp/a.txt"
 cd "$(dirname "$0")"
-node replay.mjs "$tmp/a-estrela.html"
+status=0
+node replay.mjs "$tmp/a.html" || status=$?
+[ "$status" -eq 77 ] && exit 77
+node paginas.mjs "$tmp" || status=$?
+exit "$status"

@@ -38,6 +38,9 @@ std::string Rotulo(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) 
     rotulo += busca.resumo.achou
                   ? "; solucao na profundidade " + std::to_string(busca.resumo.profundidadeSolucao)
                   : "; sem solucao";
+    if (busca.registro.Corridas().size() > 1) {
+        rotulo += "; a arvore e a da ultima rodada, limite " + std::to_string(busca.resultado.limiteDaUltimaRodada);
+    }
     if (opcoes.profundidadeCorte) {
         rotulo += "; arvore cortada abaixo da profundidade " + std::to_string(*opcoes.profundidadeCorte);
     }

@@ -29,7 +29,9 @@ std::string TBuscaRegistrada::Titulo() const {
     if (estrategia.pedeLimite) {
         titulo += " (limite " + std::to_string(parametros.limite) + ")";
     } else if (estrategia.somaRodadas) {
-        titulo += " (ultima rodada, limite " + std::to_string(resultado.limiteDaUltimaRodada) + ")";
+        const std::size_t rodadas = registro.Corridas().size();
+        titulo += " (" + std::to_string(rodadas) + (rodadas == 1 ? " rodada" : " rodadas") + ", limites 1 a " +
+                  std::to_string(resultado.limiteDaUltimaRodada) + ")";
     }
     return titulo;
 }

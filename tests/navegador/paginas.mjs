@@ -1,0 +1,149 @@
+// The replay page's newer views in a real browser: usage
+//   node paginas.mjs PASTA [SCREENSHOT.png]
+// where PASTA holds the pages and traces roda.sh wrote: two searches side by side (p-a.html), the quiz
+// (a.html), every run of iterative deepening (i-2-2.html), a cut tree stepped to the end (l-corte.html),
+// and the JSON and text traces of A* (a.json, a.txt). Exits 0 when all holds, 1 on a failure, 77 when no
+// browser can be had.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { abreNavegador, novaPagina, verificador } from "./navegador.mjs";
+
+const [pasta, retrato] = process.argv.slice(2);
+const { confere, falhas } = verificador();
+const browser = await abreNavegador();
+const paginas = [];
+try {
+  const abre = async (arquivo, fragmento = "", largura = 1400) => {
+    const aberta = await novaPagina(browser, largura);
+    paginas.push({ arquivo, ...aberta });
+    await aberta.page.goto(pathToFileURL(join(pasta, arquivo)).href + fragmento);
+    await aberta.page.waitForSelector("#contadores[data-passo]");
+    return aberta.page;
+  };
+  const figurasDosLados = (page) => page.$$eval(".contadores",
+    (elementos) => elementos.map((e) => [Number(e.dataset.visitados), Number(e.dataset.gerados)]));
+
+  // Two searches side by side: P ends at step 12 and stays there while A* goes on to 18.
+  const esperado = {
+    0: [[0, 1], [0, 1]], 5: [[5, 9], [5, 7]], 12: [[12, 16], [12, 13]], 18: [[12, 16], [18, 19]],
+  };
+  for (const [passo, lados] of Object.entries(esperado)) {
+    const page = await abre("p-a.html", `#passo=${passo}`);
+    const figuras = await figurasDosLados(page);
+    confere(JSON.stringify(figuras) === JSON.stringify(lados), `P,A no passo ${passo}: ${JSON.stringify(figuras)}`);
+    const fim = await page.$eval('.lado[data-lado="0"] .tomado', (e) => e.textContent);
+    confere(fim.includes("terminou no passo 12") === (Number(passo) > 12), `P diz que terminou so depois do 12: ${fim}`);
+    if (passo === "5") {
+      // A* has taken states that depth-first search never takes, and the reverse: both are marked.
+      const exclusivos = await page.$$eval(".lado g.node.exclusivo", (nos) => nos.length);
+      confere(exclusivos > 0, "estados tomados so por um dos lados marcados");
+      if (retrato) await page.screenshot({ path: retrato });
+    }
+  }
+  {
+    const page = await abre("p-a.html", "#passo=3");
+    await page.keyboard.press("ArrowRight");
+    confere(JSON.stringify(await figurasDosLados(page)) === JSON.stringify([[4, 8], [4, 6]]), "uma seta move os dois lados");
+    const estreita = await abre("p-a.html", "#passo=3", 700);
+    const [esquerda, direita] = await estreita.$$eval(".lado", (lados) => lados.map((l) => l.getBoundingClientRect().top));
+    confere(direita > esquerda, "numa tela estreita os lados ficam um sobre o outro");
+  }
+
+  // The quiz: a right guess and a wrong one by clicks, then by keys; the step moves on after each.
+  {
+    const page = await abre("a.html");
+    const pontos = () => page.$eval("#pontuacao", (e) => [Number(e.dataset.acertos), Number(e.dataset.tentativas)]);
+    const passo = () => page.$eval("#contadores", (e) => Number(e.dataset.passo));
+    const dados = await page.$eval("#dados", (e) => JSON.parse(e.textContent).lados[0]);
+    confere((await page.$eval("#regra", (e) => e.textContent)).includes("empates: o primeiro a entrar"), "a regra dos empates");
+    await page.check("#modo-pergunta");
+    await page.click("#proximo");
+    confere(await passo() === 0, "no modo pergunta, proximo nao mostra o passo");
+    const clica = async (no) => page.click(`.lado[data-lado="0"] g.node[data-no="${no}"]`);
+    // Step 1 takes the root, the one node of the frontier.
+    await clica(dados.figuras[1].no);
+    confere(JSON.stringify(await pontos()) === "[1,1]", `um acerto com um clique: ${await pontos()}`);
+    confere(await passo() === 1, "e o passo avanca");
+    // Step 2 takes (2, 2, 0), the smallest key; (3, 2, 0) is a wrong guess.
+    const errado = dados.nos.find((no) => no.e === "(3, 2, 0)" && no.g === 1).i;
+    await clica(errado);
+    confere(JSON.stringify(await pontos()) === "[1,2]", `um erro com um clique: ${await pontos()}`);
+    confere((await page.$eval("#resposta", (e) => e.textContent)).includes(dados.figuras[2].e), "a resposta diz qual era");
+    // By keys: choose among the frontier with the arrows and confirm with Enter.
+    const proximo = dados.figuras[3].no;
+    let escolhido = null;
+    for (let i = 0; i < 6 && escolhido !== proximo; i += 1) {
+      await page.keyboard.press("ArrowDown");
+      escolhido = await page.$eval('.lado[data-lado="0"] g.node.candidato', (g) => Number(g.dataset.no));
+    }
+    await page.keyboard.press("Enter");
+    confere(JSON.stringify(await pontos()) === "[2,3]", `um acerto pelo teclado: ${await pontos()}`);
+    const outro = await page.$$eval('.lado[data-lado="0"] g.node.fronteira', (nos) => nos.map((g) => Number(g.dataset.no)));
+    const ruim = outro.find((no) => no !== dados.figuras[4].no);
+    do {
+      await page.keyboard.press("ArrowUp");
+    } while (await page.$eval('.lado[data-lado="0"] g.node.candidato', (g) => Number(g.dataset.no)) !== ruim);
+    await page.keyboard.press("Enter");
+    confere(JSON.stringify(await pontos()) === "[2,4]", `um erro pelo teclado: ${await pontos()}`);
+    confere(await passo() === 4, "quatro palpites, quatro passos");
+  }
+
+  // Iterative deepening on 2, 2 and 2: every run, each on its own tree, the slider over all of them.
+  {
+    const page = await abre("i-2-2.html");
+    const dados = await page.$eval("#dados", (e) => JSON.parse(e.textContent).lados[0]);
+    confere(dados.corridas.length === 5 && dados.passos === 163, `cinco rodadas, 163 passos: ${dados.corridas.length}, ${dados.passos}`);
+    confere(await page.$$eval("#marcas option", (o) => o.length) === 5, "o inicio de cada rodada marcado na barra");
+    const visiveis = () => page.$$eval(".corrida", (cs) => cs.filter((c) => !c.hidden).map((c) => Number(c.dataset.corrida)));
+    const vistas = new Set();
+    for (let passo = 0; passo <= dados.passos; passo += 1) {
+      if (passo > 0) await page.keyboard.press("ArrowRight");
+      const [corrida] = await visiveis();
+      vistas.add(corrida);
+      const atual = await page.$$eval(".corrida:not([hidden]) g.node.atual", (nos) => nos.length);
+      if (passo > 0 && passo < dados.passos) confere(atual === 1, `passo ${passo}: um no destacado`);
+    }
+    confere(vistas.size === 5, `as cinco arvores mostradas: ${[...vistas]}`);
+    confere((await page.$eval(".rodada", (e) => e.textContent)).includes("limite de profundidade 5"), "a rodada e o limite ditos");
+    confere(JSON.stringify(await figurasDosLados(page)) === "[[163,170]]", "no fim, os totais da iterativa");
+  }
+
+  // A tree cut at depth 2, stepped to the end: the steps below the cut are told in words.
+  {
+    const page = await abre("l-corte.html", "#passo=30");
+    for (let i = 0; i < 40; i += 1) await page.keyboard.press("ArrowRight");
+    confere((await page.$eval("#tomado, .tomado", (e) => e.textContent)).includes("abaixo do corte"), "o passo abaixo do corte dito");
+    await page.keyboard.press("End");
+  }
+
+  // The JSON trace: a real parser reads it; its steps are the text trace's and the page's.
+  {
+    const json = JSON.parse(readFileSync(join(pasta, "a.json"), "utf8"));
+    const texto = readFileSync(join(pasta, "a.txt"), "utf8").split("\n").filter((l) => l.startsWith("#"));
+    confere(json.problema.missionarios === 3 && json.problema.barco === 2, "o problema");
+    confere(json.estrategia === "A*" && json.heuristica === "missionarios", "a estrategia e a heuristica");
+    confere(json.passos.length === 18 && texto.length === 18, "dezoito passos nos dois");
+    const page = await abre("a.html");
+    const dados = await page.$eval("#dados", (e) => JSON.parse(e.textContent).lados[0]);
+    const idsNaPagina = new Set(await page.$$eval("g.node[data-no]", (nos) => nos.map((g) => Number(g.dataset.no))));
+    json.passos.forEach((passo, k) => {
+      const [m, c, b] = passo.estado;
+      confere(texto[k].startsWith(`#${k + 1} (${m}, ${c}, ${b}) profundidade ${passo.profundidade} chave ${passo.chave}`),
+        `passo ${k + 1} no texto: ${texto[k]}`);
+      confere(dados.figuras[k + 1].no === passo.no && dados.figuras[k + 1].g === passo.gerados, `passo ${k + 1} na pagina`);
+      confere(idsNaPagina.has(passo.no), `o no ${passo.no} desenhado com data-no`);
+      passo.filhos.filter((f) => f.no !== undefined).forEach((f) => confere(idsNaPagina.has(f.no), `filho ${f.no} desenhado`));
+      passo.fronteira.forEach((id) => confere(idsNaPagina.has(id), `fronteira ${id} desenhada`));
+    });
+  }
+
+  for (const { arquivo, erros, pedidos } of paginas) {
+    confere(erros.length === 0, `${arquivo}: erros no console: ${erros.join(" | ")}`);
+    confere(pedidos.length === 0, `${arquivo}: pedidos a rede: ${pedidos.join(" ")}`);
+  }
+} finally {
+  await browser.close();
+}
+console.log(falhas() === 0 ? "the newer page views behave" : `${falhas()} checks failed`);
+process.exit(falhas() === 0 ? 0 : 1);
