@@ -25,9 +25,11 @@ void ImprimeCaminho(std::ostream& saida, const TNo* no) {
     for (; no != nullptr; no = no->Pai()) {
         caminho.push_back(no);
     }
+    // Through the stream's buffer: a path a million lines long is written in large blocks, not a
+    // write a line. The report's closing lines flush it before the prompt.
     for (auto it = caminho.rbegin(); it != caminho.rend(); ++it) {
         EscreveEstado(saida, (*it)->Estado());
-        saida << std::endl;
+        saida << '\n';
     }
 }
 

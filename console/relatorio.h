@@ -5,7 +5,8 @@
 #include "nucleo/estrategias.h"
 #include "nucleo/resultado.h"
 
-// The path from the root to `no`, one "(m, c, b)" line per node, the root first. Nothing for null.
+// The path from the root to `no`, one "(m, c, b)" line per node, the root first, left in the stream's
+// buffer. Nothing for null.
 void ImprimeCaminho(std::ostream& saida, const TNo* no);
 
 // The report of a finished search command, ending with the prompt for the next command.

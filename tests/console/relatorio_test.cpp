@@ -56,6 +56,40 @@ TEST(ImprimeCaminho, AMillionNodesDeepPathIsPrintedWhole) {
     EXPECT_EQ(texto.substr(texto.size() - 20), "(3, 3, 1)\n(0, 0, 0)\n");
 }
 
+namespace {
+
+// A stream buffer that counts how often it was asked to flush.
+class ContaDescargas : public std::stringbuf {
+public:
+    int descargas = 0;
+
+protected:
+    int sync() override {
+        ++descargas;
+        return std::stringbuf::sync();
+    }
+};
+
+}  // namespace
+
+// A deep path goes through the buffer: a few flushes for the whole report, not one per line, and the
+// report still ends flushed, its prompt shown.
+TEST(ImprimeResultado, ADeepPathIsNotFlushedLineByLine) {
+    constexpr int kProfundidade = 100000;
+    std::vector<TNo> cadeia(kProfundidade + 1);
+    for (int i = 0; i <= kProfundidade; ++i) {
+        cadeia[i].DefineEstado(TEstado(3, 3, 1));
+        cadeia[i].DefineProfundidade(i);
+        cadeia[i].DefinePai(i == 0 ? nullptr : &cadeia[i - 1]);
+    }
+    ContaDescargas buffer;
+    std::ostream saida(&buffer);
+    ImprimeCaminho(saida, &cadeia.back());
+    EXPECT_EQ(buffer.descargas, 0);
+    const std::string texto = buffer.str();
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), kProfundidade + 1);
+}
+
 TEST(ImprimeResultado, TimeIsPrintedInTheStreamsDefaultFormat) {
     TListaNos raiz = {new TNo};
     const TNo* noFinal = raiz.front();
