@@ -67,6 +67,15 @@ public:
 
     std::size_t Total() const { return total; }
 
+    void Cobra(std::size_t bytes) {
+        if (total + cobrado + bytes > Orcamento() || total + cobrado + bytes < bytes) {
+            throw std::bad_alloc();
+        }
+        cobrado += bytes;
+    }
+    void Devolve(std::size_t bytes) noexcept { cobrado -= std::min(bytes, cobrado); }
+    std::size_t Cobrado() const { return cobrado; }
+
     void RecomecaSeOciosa() {
         if (NadaEmUso() && !regioes.empty()) {
             for (TPoolDeBlocos* pool : pools) {
@@ -99,7 +108,8 @@ private:
             total == 0 ? kPrimeiraRegiao
                        : std::clamp(total, kGraoDeRegiao, kMaiorRegiao) / kGraoDeRegiao * kGraoDeRegiao;
         const std::size_t orcamentoAtual = Orcamento();
-        const std::size_t sobra = orcamentoAtual > total ? orcamentoAtual - total : 0;
+        const std::size_t ocupado = total + cobrado;
+        const std::size_t sobra = orcamentoAtual > ocupado ? orcamentoAtual - ocupado : 0;
         tamanho = std::min(tamanho, sobra / kFatia * kFatia);
         if (tamanho == 0) {
             throw std::bad_alloc();
@@ -144,6 +154,7 @@ private:
     std::byte* proxima = nullptr;
     std::byte* fimDaRegiao = nullptr;
     std::size_t total = 0;
+    std::size_t cobrado = 0;               // memory outside the pools charged to the same budget
     std::optional<std::size_t> orcamento;  // read from the system when first needed, unless set
 };
 
@@ -221,6 +232,18 @@ void DefineOrcamentoDeMemoria(std::size_t bytes) {
 
 std::size_t MemoriaDosPools() {
     return Regioes().Total();
+}
+
+void CobraDoOrcamento(std::size_t bytes) {
+    Regioes().Cobra(bytes);
+}
+
+void DevolveAoOrcamento(std::size_t bytes) noexcept {
+    Regioes().Devolve(bytes);
+}
+
+std::size_t MemoriaCobrada() {
+    return Regioes().Cobrado();
 }
 
 void RecomecaMemoriaOciosa() {

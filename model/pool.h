@@ -122,6 +122,39 @@ void DefineOrcamentoDeMemoria(std::size_t bytes);
 // The bytes the pools hold now, in use or free.
 std::size_t MemoriaDosPools();
 
+// Memory that is not the pools' but counts against the same budget, such as what the comparison tool
+// records of a search: charging it throws std::bad_alloc when the pools and the charges together would
+// pass the budget; give it back when it is freed.
+void CobraDoOrcamento(std::size_t bytes);
+void DevolveAoOrcamento(std::size_t bytes) noexcept;
+std::size_t MemoriaCobrada();
+
+// The standard allocator, with each allocation charged to the memory budget.
+template <typename T>
+struct TAlocadorCobrado {
+    using value_type = T;
+
+    TAlocadorCobrado() = default;
+    template <typename U>
+    TAlocadorCobrado(const TAlocadorCobrado<U>&) noexcept {}
+
+    T* allocate(std::size_t n) {
+        CobraDoOrcamento(n * sizeof(T));
+        try {
+            return std::allocator<T>().allocate(n);
+        } catch (...) {
+            DevolveAoOrcamento(n * sizeof(T));
+            throw;
+        }
+    }
+    void deallocate(T* p, std::size_t n) noexcept {
+        std::allocator<T>().deallocate(p, n);
+        DevolveAoOrcamento(n * sizeof(T));
+    }
+
+    friend bool operator==(const TAlocadorCobrado&, const TAlocadorCobrado&) { return true; }
+};
+
 // When no block of any pool is in use, the pools start again from the beginning of the memory they
 // hold, so that the next search takes its blocks in address order, as from fresh memory, rather than
 // in the scattered order the last one gave them back in (a deep search runs twice as fast for it).

@@ -31,21 +31,27 @@ const TFronteiraRegistrada& TRegistroBusca::DepoisDoPasso(int passo) const {
 }
 
 void TRegistroBusca::Entrou(const TNo* no, std::optional<int> chave) {
+    ++entraram;
+    if (!Detalha()) {
+        return;
+    }
     corridas.back().fimDosNos = nos.size() + 1;
     indicePorNo[no] = static_cast<int>(nos.size());
     nos.push_back(Registrado(no));
     nos.back().chave = chave;
-    ++entraram;
 }
 
 void TRegistroBusca::Tomado(const TNo* no) {
-    const int indice = IndiceDe(no);
-    if (indice >= 0) {
-        nos[static_cast<std::size_t>(indice)].ordemTomado = ++tomados;
+    ++tomados;
+    if (const int indice = Detalha() ? IndiceDe(no) : -1; indice >= 0) {
+        nos[static_cast<std::size_t>(indice)].ordemTomado = tomados;
     }
 }
 
 void TRegistroBusca::Descartado(const TNo* filho, TDescarte motivo) {
+    if (!Detalha()) {
+        return;
+    }
     TNoRegistrado descartado = Registrado(filho);
     descartado.descartado = true;
     descartado.motivo = motivo;

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "model/no.h"
+#include "model/pool.h"
+
+// What the record keeps counts against the searches' memory budget, like the nodes themselves.
+template <typename T>
+using TVetorCobrado = std::vector<T, TAlocadorCobrado<T>>;
 
 // Why a child never entered the frontier.
 enum class TDescarte {
@@ -29,7 +34,7 @@ struct TNoRegistrado {
 // The search between two takes: the head of its frontier in the order it will be taken, and counts.
 struct TFronteiraRegistrada {
     static constexpr std::size_t kPrimeiros = 12;
-    std::vector<int> primeiros;    // record indices of the first kPrimeiros nodes of the frontier
+    TVetorCobrado<int> primeiros;  // record indices of the first kPrimeiros nodes of the frontier
     std::size_t tamanho = 0;       // nodes in the frontier
     std::size_t nosEmMemoria = 0;  // nodes held by frontier and closed list (or current path)
     std::size_t entraram = 0;      // nodes that have entered the frontier so far, the root included
@@ -42,7 +47,7 @@ struct TCorridaRegistrada {
     std::size_t fimDosNos = 0;
     int passosAntes = 0;  // the steps of the runs before it
     // [0] before its first take, [j] after its j-th node taken was dealt with.
-    std::vector<TFronteiraRegistrada> fronteiras;
+    TVetorCobrado<TFronteiraRegistrada> fronteiras;
 
     int Passos() const { return static_cast<int>(fronteiras.size()) - 1; }
 };
@@ -53,6 +58,10 @@ struct TCorridaRegistrada {
 // counted, over all runs.
 class TRegistroBusca {
 public:
+    // Keeps the nodes and frontiers of the first `passos` steps only, and merely counts the rest: what a
+    // view that shows that many steps needs.
+    explicit TRegistroBusca(std::optional<int> passos = std::nullopt) : passosDetalhados(passos) {}
+
     void NovaCorrida(std::optional<int> limite = std::nullopt);
     void Entrou(const TNo* no, std::optional<int> chave = std::nullopt);
     void Tomado(const TNo* no);
@@ -61,6 +70,9 @@ public:
     // The frontier as it stands, taken from its first element on; `noDe` gives the node of an element.
     template <typename Lista, typename NoDe>
     void Fronteira(const Lista& fronteira, std::size_t nosEmMemoria, NoDe noDe) {
+        if (!Detalha()) {
+            return;
+        }
         TFronteiraRegistrada registrada{{}, fronteira.size(), nosEmMemoria, entraram};
         for (auto it = fronteira.begin();
              it != fronteira.end() && registrada.primeiros.size() < TFronteiraRegistrada::kPrimeiros; ++it) {
@@ -70,8 +82,8 @@ public:
     }
 
     // Every node of every run, its index its id.
-    const std::vector<TNoRegistrado>& Nos() const { return nos; }
-    const std::vector<TCorridaRegistrada>& Corridas() const { return corridas; }
+    const TVetorCobrado<TNoRegistrado>& Nos() const { return nos; }
+    const TVetorCobrado<TCorridaRegistrada>& Corridas() const { return corridas; }
 
     // The steps of all runs together.
     int Passos() const;
@@ -86,14 +98,20 @@ public:
     int IndiceDe(const TNo* no) const;
 
 private:
+    // Whether the step under way is one whose details are kept.
+    bool Detalha() const { return !passosDetalhados || tomados <= *passosDetalhados; }
+
     TNoRegistrado Registrado(const TNo* no) const;
     int IndiceDoPai(const TNo* no) const;
 
-    std::vector<TNoRegistrado> nos;
-    std::vector<TCorridaRegistrada> corridas;
+    TVetorCobrado<TNoRegistrado> nos;
+    TVetorCobrado<TCorridaRegistrada> corridas;
     // Nodes are released and their memory reused while a search runs, so an address names the node
     // of the current run that entered last with it.
-    std::unordered_map<const TNo*, int> indicePorNo;
+    std::unordered_map<const TNo*, int, std::hash<const TNo*>, std::equal_to<>,
+                       TAlocadorCobrado<std::pair<const TNo* const, int>>>
+        indicePorNo;
     int tomados = 0;
     std::size_t entraram = 0;
+    std::optional<int> passosDetalhados;
 };

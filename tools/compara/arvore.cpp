@@ -39,7 +39,8 @@ std::string Rotulo(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) 
                   ? "; solucao na profundidade " + std::to_string(busca.resumo.profundidadeSolucao)
                   : "; sem solucao";
     if (busca.registro.Corridas().size() > 1) {
-        rotulo += "; a arvore e a da ultima rodada, limite " + std::to_string(busca.resultado.limiteDaUltimaRodada);
+        rotulo +=
+            "; a arvore e a da ultima rodada, limite " + std::to_string(busca.resultado.limiteDaUltimaRodada);
     }
     if (opcoes.profundidadeCorte) {
         rotulo += "; arvore cortada abaixo da profundidade " + std::to_string(*opcoes.profundidadeCorte);
@@ -122,7 +123,7 @@ void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, const 
 void PercorreDesenhados(const TBuscaRegistrada& busca, const TCorridaRegistrada& corrida,
                         const TOpcoesCompara& opcoes,
                         const std::function<void(const TNoDesenhado&)>& visita) {
-    const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
+    const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     // The drawn nodes with a child that the cut (not --sem-descartes) left out.
     std::vector<bool> cortados(nos.size());
     if (opcoes.profundidadeCorte) {

@@ -4,11 +4,13 @@
 #include "tools/compara/opcoes.h"
 
 TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema,
-                                   const TParametrosBusca& parametros, std::string nomeDaHeuristica)
+                                   const TParametrosBusca& parametros, std::string nomeDaHeuristica,
+                                   std::optional<int> passosDetalhados)
     : estrategia(estrategia),
       problema(problema),
       parametros(parametros),
       nomeDaHeuristica(std::move(nomeDaHeuristica)),
+      registro(passosDetalhados),
       resultado(Executa(estrategia, problema, parametros, &registro)) {
     if (!resultado.Concluida()) {
         return;
@@ -30,8 +32,8 @@ std::string TBuscaRegistrada::Titulo() const {
         titulo += " (limite " + std::to_string(parametros.limite) + ")";
     } else if (estrategia.somaRodadas) {
         const std::size_t rodadas = registro.Corridas().size();
-        titulo += " (" + std::to_string(rodadas) + (rodadas == 1 ? " rodada" : " rodadas") + ", limites 1 a " +
-                  std::to_string(resultado.limiteDaUltimaRodada) + ")";
+        titulo += " (" + std::to_string(rodadas) + (rodadas == 1 ? " rodada" : " rodadas") +
+                  ", limites 1 a " + std::to_string(resultado.limiteDaUltimaRodada) + ")";
     }
     return titulo;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,8 +16,11 @@
 // record of all its runs. A run that does not conclude (out of memory, or past its cap) keeps no
 // figures: the views say so instead.
 struct TBuscaRegistrada {
+    // With `passosDetalhados`, the record keeps the details of that many steps only (a trace that shows
+    // no more), and counts the rest.
     TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema,
-                     const TParametrosBusca& parametros, std::string nomeDaHeuristica = kHeuristicaPadrao);
+                     const TParametrosBusca& parametros, std::string nomeDaHeuristica = kHeuristicaPadrao,
+                     std::optional<int> passosDetalhados = std::nullopt);
 
     const TEstrategia& estrategia;
     TProblema problema;

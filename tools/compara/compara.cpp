@@ -39,8 +39,10 @@ int UmaBusca(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opc
         case TVista::Pagina:
             return ImprimePagina(saida, erros, opcoes);
         default: {
+            // The record keeps the details of the steps the trace shows, and counts the others.
             const TBuscaRegistrada busca(*opcoes.estrategia, opcoes.Problema(), opcoes.Parametros(),
-                                         opcoes.NomeDaHeuristica());
+                                         opcoes.NomeDaHeuristica(),
+                                         opcoes.maxPassos.value_or(kPassosSemPedido));
             if (DizSeNaoConcluiu(busca, erros)) {
                 return kFalhou;
             }

@@ -63,8 +63,8 @@ std::set<std::size_t> Desenhados(const TBuscaRegistrada& busca, const TOpcoesCom
 // What the page's script needs of one side: each node drawn, each run, and each step: the figures after
 // it, the node taken (and the nearest drawn node on its way up, when the cut hid it).
 std::string DadosDoLado(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
-    const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
-    const std::vector<TCorridaRegistrada>& corridas = busca.registro.Corridas();
+    const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
+    const TVetorCobrado<TCorridaRegistrada>& corridas = busca.registro.Corridas();
     const std::set<std::size_t> desenhados = Desenhados(busca, opcoes);
     std::ostringstream json;
     json << "{\"titulo\":" << Json(TituloNaPagina(busca)) << ",\"regra\":" << Json(busca.estrategia.regra)
@@ -132,7 +132,7 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TOpc
                         "</h2>\n  <p class=\"rodada\"></p>\n  <p class=\"contadores\"" +
                         (lado == 0 ? " id=\"contadores\"" : "") +
                         " aria-live=\"polite\"></p>\n  <p class=\"tomado\"></p>\n  <div class=\"arvore\">\n";
-    const std::vector<TCorridaRegistrada>& corridas = busca.registro.Corridas();
+    const TVetorCobrado<TCorridaRegistrada>& corridas = busca.registro.Corridas();
     for (std::size_t r = 0; r < corridas.size(); ++r) {
         std::ostringstream dot;
         const std::string prefixo = "l" + std::to_string(lado) + "c" + std::to_string(r);

@@ -8,7 +8,7 @@
 
 namespace {
 
-void ImprimeFronteira(std::ostream& saida, const std::vector<TNoRegistrado>& nos,
+void ImprimeFronteira(std::ostream& saida, const TVetorCobrado<TNoRegistrado>& nos,
                       const TFronteiraRegistrada& fronteira) {
     saida << "  fronteira (" << fronteira.tamanho << "):";
     if (fronteira.tamanho == 0) {
@@ -30,7 +30,7 @@ const char* Destino(const TNoRegistrado& filho) {
 }  // namespace
 
 std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca) {
-    const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
+    const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     std::vector<int> tomados(static_cast<std::size_t>(busca.registro.Passos()) + 1, -1);
     std::vector<std::vector<int>> filhos(nos.size());
     for (std::size_t i = 0; i < nos.size(); ++i) {
@@ -42,7 +42,8 @@ std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca) {
         }
     }
     std::vector<TPasso> passos;
-    for (int k = 1; k < static_cast<int>(tomados.size()); ++k) {
+    // The steps whose details the record kept.
+    for (int k = 1; k < static_cast<int>(tomados.size()) && tomados[static_cast<std::size_t>(k)] >= 0; ++k) {
         const int tomado = tomados[static_cast<std::size_t>(k)];
         const TCorridaRegistrada& corrida = busca.registro.CorridaDoPasso(k);
         passos.push_back({k, tomado, std::move(filhos[static_cast<std::size_t>(tomado)]),
@@ -57,10 +58,10 @@ int PassosMostrados(int passos, std::optional<int> maxPassos) {
 }
 
 void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos) {
-    const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
+    const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     const std::vector<TPasso> passos = PassosDe(busca);
-    const int total = static_cast<int>(passos.size());
-    const int mostrados = PassosMostrados(total, maxPassos);
+    const int total = busca.registro.Passos();
+    const int mostrados = std::min(PassosMostrados(total, maxPassos), static_cast<int>(passos.size()));
 
     saida << busca.Titulo() << ", passo a passo (" << NomeDoProblema(busca.problema) << "): " << total
           << " nos tomados";
@@ -98,10 +99,10 @@ void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, std::opti
 }
 
 void ImprimePassosJson(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos) {
-    const std::vector<TNoRegistrado>& nos = busca.registro.Nos();
+    const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     const std::vector<TPasso> passos = PassosDe(busca);
-    const int total = static_cast<int>(passos.size());
-    const int mostrados = PassosMostrados(total, maxPassos);
+    const int total = busca.registro.Passos();
+    const int mostrados = std::min(PassosMostrados(total, maxPassos), static_cast<int>(passos.size()));
     const auto estado = [](TEstado e) {
         return "[" + std::to_string(e.Missionarios()) + "," + std::to_string(e.Canibais()) + "," +
                std::to_string(e.Barco()) + "]";

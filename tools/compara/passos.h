@@ -18,7 +18,7 @@ struct TPasso {
     std::optional<int> limite;  // the run's depth limit, for iterative deepening
 };
 
-// The steps of `busca`, in order.
+// The steps of `busca` whose details its record kept, in order.
 std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca);
 
 // How many steps a trace shows: `maxPassos`, or all of them up to kPassosSemPedido when not given.
