@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -565,4 +567,34 @@ TEST(TravessiaCompara, HeuristicLabIsWellFormedCsv) {
     EXPECT_THAT(alinhado.saida,
                 ::testing::HasSubstr(
                     "missionarios nao e consistente: (3, 1, 1) -> (1, 1, 0): h cai 2 numa travessia"));
+}
+
+// A dot that fails is not one that is missing: each failure says what happened, and dot's own words
+// follow on a line of their own.
+TEST(TravessiaCompara, ReplayPageTellsHowGraphvizFailed) {
+    struct Caso {
+        const char* script;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"echo 'Error: <stdin>: syntax error in line 1' >&2; exit 3",
+         "travessia-compara: o Graphviz (dot) terminou com o status 3 sem desenhar a arvore\n"
+         "Error: <stdin>: syntax error in line 1\n"},
+        {"kill -SEGV $$", "travessia-compara: o Graphviz (dot) foi encerrado pelo sinal 11"},
+        {"cat > /dev/null",
+         "travessia-compara: o Graphviz (dot) terminou sem erro, mas nao escreveu desenho algum\n"},
+    };
+    const std::string pasta = ::testing::TempDir() + "/dot-falso";
+    std::filesystem::create_directories(pasta);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.script);
+        std::ofstream(pasta + "/dot") << "#!/bin/sh\n" << caso.script << "\n";
+        std::filesystem::permissions(pasta + "/dot", std::filesystem::perms::owner_all);
+        const TGuardaAmbiente soOFalso("PATH", pasta + ":/usr/bin:/bin");
+        const Execucao pagina = Compara({"--html", "A"});
+        EXPECT_EQ(pagina.status, 1);
+        EXPECT_EQ(pagina.saida, "");
+        EXPECT_THAT(pagina.erros, ::testing::StartsWith(caso.mensagem));
+    }
+    std::filesystem::remove_all(pasta);
 }

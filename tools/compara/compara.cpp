@@ -1,5 +1,7 @@
 #include "tools/compara/compara.h"
 
+#include <new>
+
 #include "nucleo/falhas.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/curva.h"
@@ -54,7 +56,7 @@ int UmaBusca(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opc
 
 }  // namespace
 
-int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros) {
+int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros) try {
     const TLeituraOpcoes leitura = LeOpcoes(argumentos);
     if (!leitura.opcoes) {
         erros << kPrograma << ": " << leitura.erro << "\n"
@@ -88,4 +90,8 @@ int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& sai
         return status;
     }
     return EscritaFalhou(saida, erros, kPrograma) ? kFalhou : 0;
+} catch (const std::bad_alloc&) {
+    // The searches stop on the memory budget by themselves; this is memory that ran out around them.
+    DizQueAMemoriaAcabou(erros, kPrograma);
+    return kFalhou;
 }

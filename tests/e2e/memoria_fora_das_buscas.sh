@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Usage: memoria_fora_das_buscas.sh PATH/TO/travessia-compara
+# Memory that runs out outside a search (the heuristic lab's maps of 100 x 100 states, under a small
+# address-space limit) ends the program with status 1 and a message, never with an uncaught
+# std::bad_alloc. Limits too small for the program to load at all (status 127) say nothing and are
+# passed over; at least one limit must reach the message.
+set -uo pipefail
+compara=$1
+erros=$(mktemp)
+trap 'rm -f "$erros"' EXIT
+vistos=0
+for limite in $(seq 6000 100 7000); do
+    (ulimit -v "$limite" && exec "$compara" --heuristicas --missionarios 100 --canibais 100 --barco 20 \
+        --max-nos 100000 > /dev/null 2> "$erros")
+    status=$?
+    case $status in
+        0 | 127) ;;
+        1)
+            grep -q '^travessia-compara: memoria insuficiente$' "$erros" || { echo "$limite: status 1 without the message"; cat "$erros"; exit 1; }
+            vistos=$((vistos + 1)) ;;
+        *) echo "$limite: status $status"; cat "$erros"; exit 1 ;;
+    esac
+done
+[ "$vistos" -gt 0 ] || { echo "no limit ran out of memory: nothing was checked"; exit 1; }
+echo "memory that ran out outside a search was said $vistos times, with status 1"

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Usage: sinal_encerra_dot.sh PATH/TO/travessia-compara
+# A travessia-compara ended by SIGTERM, SIGINT or SIGHUP while dot draws its page ends dot too, and
+# exits with the signal's usual status. The dot here is a stand-in that would draw for a minute.
+set -uo pipefail
+compara=$1
+pasta=$(mktemp -d)
+trap 'rm -rf "$pasta"' EXIT
+printf '#!/bin/sh\nexec sleep 60\n' > "$pasta/dot"
+chmod +x "$pasta/dot"
+for sinal in TERM INT HUP; do
+    PATH="$pasta:$PATH" "$compara" --html A > /dev/null 2>&1 &
+    programa=$!
+    dot=""
+    for _ in $(seq 100); do
+        dot=$(pgrep -P "$programa" sleep || true)
+        [ -n "$dot" ] && break
+        sleep 0.05
+    done
+    [ -n "$dot" ] || { echo "$sinal: dot never started"; kill -KILL "$programa"; exit 1; }
+    kill -"$sinal" "$programa"
+    wait "$programa"
+    status=$?
+    esperado=$((128 + $(kill -l "$sinal")))
+    [ "$status" -eq "$esperado" ] || { echo "$sinal: status $status, expected $esperado"; exit 1; }
+    for _ in $(seq 40); do
+        kill -0 "$dot" 2> /dev/null || break
+        sleep 0.05
+    done
+    if kill -0 "$dot" 2> /dev/null; then
+        echo "$sinal: dot ($dot) still runs"
+        kill -KILL "$dot"
+        exit 1
+    fi
+done
+echo "each signal ended dot, then travessia-compara with the signal's status"
