@@ -31,8 +31,8 @@ constexpr char kLetraSair = 'S';
 
 void ExecutaERelata(const TEstrategia& estrategia, int limite, TResultado& sessao, std::ostream& saida) {
     const double tempoMs = ExecutaBusca(estrategia, limite, sessao);
-    if (sessao.Desfecho() == TDesfecho::SemMemoria) {
-        ImprimeMemoriaInsuficiente(saida, estrategia);
+    if (!sessao.Concluida()) {
+        ImprimeBuscaInterrompida(saida, estrategia, sessao.Desfecho());
     } else {
         ImprimeResultado(saida, estrategia, sessao, tempoMs);
     }

@@ -56,8 +56,8 @@ void ImprimeResultado(std::ostream& saida, const TEstrategia& estrategia, const 
     ImprimeFecho(saida);
 }
 
-void ImprimeMemoriaInsuficiente(std::ostream& saida, const TEstrategia& estrategia) {
+void ImprimeBuscaInterrompida(std::ostream& saida, const TEstrategia& estrategia, TDesfecho desfecho) {
     ImprimeCabecalho(saida, estrategia);
-    saida << kMemoriaInsuficiente << std::endl;
+    saida << (desfecho == TDesfecho::SemMemoria ? kMemoriaInsuficiente : kTetoDeNos) << std::endl;
     ImprimeFecho(saida);
 }

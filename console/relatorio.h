@@ -13,6 +13,7 @@ void ImprimeCaminho(std::ostream& saida, const TNo* no);
 void ImprimeResultado(std::ostream& saida, const TEstrategia& estrategia, const TResultado& resultado,
                       double tempoMs);
 
-// What a search command prints instead of its report when it ran out of memory: the report's title
-// block, one line that says so, and the report's closing lines and prompt.
-void ImprimeMemoriaInsuficiente(std::ostream& saida, const TEstrategia& estrategia);
+// What a search command prints instead of its report when it did not conclude (it ran out of memory,
+// or passed a cap on its nodes): the report's title block, one line that says why, and the report's
+// closing lines and prompt.
+void ImprimeBuscaInterrompida(std::ostream& saida, const TEstrategia& estrategia, TDesfecho desfecho);

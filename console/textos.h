@@ -22,6 +22,9 @@ inline constexpr const char* kLimiteInsuficiente =
 
 inline constexpr const char* kMemoriaInsuficiente = "Memoria insuficiente: a busca foi interrompida.";
 
+// Only where a harness caps the searches' nodes (the fuzzer); the program itself sets no cap.
+inline constexpr const char* kTetoDeNos = "Teto de nos: a busca foi interrompida.";
+
 inline constexpr const char* kRotuloTempo = "O tempo de execucao foi              : ";
 inline constexpr const char* kRotuloVisitados = "Nos Visitados                        : ";
 inline constexpr const char* kRotuloGerados = "Nos Gerados                          : ";

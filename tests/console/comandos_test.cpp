@@ -202,3 +202,14 @@ TEST(ExecutaComandos, InputThatCannotBeReadIsAFailureNotAnEnd) {
         EXPECT_EQ(Ocorrencias(out.str(), "Resultado Busca A*"), std::string(lido) == "A\n" ? 1u : 0u);
     }
 }
+
+// Where a harness caps the searches, a search past the cap says so in place of its report, and the
+// session goes on.
+TEST(ExecutaComandos, ASearchPastTheHarnesssCapIsStoppedAndSaidSo) {
+    DefineTetoDasBuscas(100);
+    const std::string saida = Sessao("L\nP\nS\n");
+    DefineTetoDasBuscas(kSemTeto);
+    EXPECT_EQ(Ocorrencias(saida, "\nTeto de nos: a busca foi interrompida.\n"), 1u);
+    EXPECT_NE(saida.find("Nos Visitados                        : 12\n"), std::string::npos)
+        << "P admits 16 nodes";
+}

@@ -8,15 +8,19 @@
 #include <string_view>
 
 #include "console/comandos.h"
+#include "console/execucao.h"
 #include "model/pool.h"
 
 namespace {
 
-// Any input is a valid session, and any int is a valid limit: a limit in the billions runs until the
-// memory budget stops it, so the budget is kept small for each input to run in a blink. So is the
-// number of searches.
-constexpr std::size_t kOrcamento = std::size_t{8} << 20;
-constexpr int kMaisBuscas = 16;
+// Any input is a valid session, and any int is a valid limit: a limit in the billions would run until
+// the memory budget stops it. Each search is held instead to a cap on its nodes a little above what
+// B 11 admits (4,515), so that depth-first, depth-limited and A* searches end as the program ends them
+// and breadth-first search and iterative deepening are stopped with their message; to a small budget;
+// and an input to a few searches: each input runs in a blink.
+constexpr std::size_t kOrcamento = std::size_t{4} << 20;
+constexpr std::uint64_t kTetoDeNos = 4600;
+constexpr int kMaisBuscas = 3;
 
 bool SessaoCurta(std::string_view entrada) {
     int buscas = 0;
@@ -36,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         return -1;  // not kept in the corpus
     }
     DefineOrcamentoDeMemoria(kOrcamento);
+    DefineTetoDasBuscas(kTetoDeNos);
     std::istringstream in(entrada);
     std::ostringstream out;
     std::ostringstream erros;
