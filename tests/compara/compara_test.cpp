@@ -192,6 +192,8 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--curva", "--ate", "101"},
          "a curva vai de um limite --de >= 0 ate um limite --ate >= --de, no maximo 100"},
         {{"--curva", "--arvore", "B"}, "--curva e --arvore nao vao juntas"},
+        // Each limit of the curve runs every limit before it, for iterative deepening's totals.
+        {{"--curva", "--de", "2147483647", "--ate", "2147483647"}, "a curva vai de um limite --de >= 0"},
         {{"--ate", "x"}, "numero invalido para --ate: 'x'"},
         {{"--sem-descartes"}, "--sem-descartes nao se aplica a tabela"},
         {{"--csv=sim"}, "--csv nao leva valor"},
