@@ -56,6 +56,19 @@
       rodada: secao.querySelector(".rodada"),
     };
   });
+  // A tree is shrunk to its box at most to half its size; a wider one keeps that width and its box
+  // scrolls, so that its labels stay readable.
+  lados.forEach(function (lado) {
+    const caixa = lado.secao.querySelector(".arvore");
+    lado.secao.querySelectorAll(".arvore svg").forEach(function (svg) {
+      const largura = svg.viewBox.baseVal ? svg.viewBox.baseVal.width : 0;
+      if (largura / 2 > caixa.clientWidth) {
+        svg.style.maxWidth = "none";
+        svg.style.width = largura / 2 + "pt";
+      }
+    });
+  });
+
   // With two sides, each marks the states it took that the other never takes.
   lados.forEach(function (lado, l) {
     lado.outro = lados.length > 1 ? lados[1 - l] : null;
@@ -129,6 +142,15 @@
         no.grupo.classList.toggle("exclusivo", exclusivo);
       }
     });
+    // In a tree wider than its box, the box follows the node taken.
+    const atual = lado.nos.find(function (no) { return no.dados.r === corrida && no.grupo && no.grupo.classList.contains("atual"); });
+    const caixa = lado.secao.querySelector(".arvore");
+    if (atual && caixa.scrollWidth > caixa.clientWidth) {
+      const noNaTela = atual.grupo.getBoundingClientRect();
+      const caixaNaTela = caixa.getBoundingClientRect();
+      caixa.scrollLeft += noNaTela.left + noNaTela.width / 2 - (caixaNaTela.left + caixaNaTela.width / 2);
+      caixa.scrollTop += noNaTela.top + noNaTela.height / 2 - (caixaNaTela.top + caixaNaTela.height / 2);
+    }
     const figuras = lado.dados.figuras[k];
     lado.contadores.dataset.passo = String(k);
     lado.contadores.dataset.visitados = String(figuras.v);
@@ -256,7 +278,7 @@
     const rodadas = document.getElementById("rodadas");
     rodadas.hidden = false;
     rodadas.append("Rodadas: ");
-    lados.forEach(function (lado) {
+    lados.filter(function (lado) { return lado.dados.corridas.length > 1; }).forEach(function (lado) {
       lado.dados.corridas.forEach(function (corrida) {
         const opcao = document.createElement("option");
         opcao.value = String(corrida.inicio + 1);
