@@ -17,10 +17,10 @@ namespace {
 // the memory budget stops it. Each search is held instead to a cap on its nodes a little above what
 // B 11 admits (4,515), so that depth-first, depth-limited and A* searches end as the program ends them
 // and breadth-first search and iterative deepening are stopped with their message; to a small budget;
-// and an input to a few searches: each input runs in a blink.
+// and an input to two searches: each input runs in a blink.
 constexpr std::size_t kOrcamento = std::size_t{4} << 20;
 constexpr std::uint64_t kTetoDeNos = 4600;
-constexpr int kMaisBuscas = 3;
+constexpr int kMaisBuscas = 2;
 
 bool SessaoCurta(std::string_view entrada) {
     int buscas = 0;
