@@ -74,7 +74,6 @@ public:
         cobrado += bytes;
     }
     void Devolve(std::size_t bytes) noexcept { cobrado -= std::min(bytes, cobrado); }
-    std::size_t Cobrado() const { return cobrado; }
 
     void RecomecaSeOciosa() {
         if (NadaEmUso() && !regioes.empty()) {
@@ -240,10 +239,6 @@ void CobraDoOrcamento(std::size_t bytes) {
 
 void DevolveAoOrcamento(std::size_t bytes) noexcept {
     Regioes().Devolve(bytes);
-}
-
-std::size_t MemoriaCobrada() {
-    return Regioes().Cobrado();
 }
 
 void RecomecaMemoriaOciosa() {

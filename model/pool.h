@@ -127,7 +127,6 @@ std::size_t MemoriaDosPools();
 // pass the budget; give it back when it is freed.
 void CobraDoOrcamento(std::size_t bytes);
 void DevolveAoOrcamento(std::size_t bytes) noexcept;
-std::size_t MemoriaCobrada();
 
 // The standard allocator, with each allocation charged to the memory budget.
 template <typename T>

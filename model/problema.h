@@ -77,6 +77,16 @@ public:
                                   : permitidos[m * (maiorC + 1) + c] != 0;
     }
 
+    // The states (m, c, b) with 0 <= m <= M, 0 <= c <= C and b 0 or 1, numbered from 0, for tables
+    // over them: how many there are, or 0 on a puzzle too large to tabulate; and the number of one.
+    std::size_t EstadosNumerados() const { return permitidos.empty() ? 0 : permitidos.size() * 2; }
+    std::size_t NumeroDoEstado(TEstado estado) const {
+        return (static_cast<std::size_t>(estado.Missionarios()) * (maiorC + 1) +
+                static_cast<std::size_t>(estado.Canibais())) *
+                   2 +
+               (estado.Barco() != 0 ? 1 : 0);
+    }
+
     // The largest totals whose states get a table of their own.
     static constexpr int kMaisPessoasNaTabela = 4096;
 

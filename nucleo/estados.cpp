@@ -3,8 +3,7 @@
 #include <deque>
 
 TMapaDeEstados::TMapaDeEstados(const TProblema& problema) : problema(problema) {
-    const std::size_t quantos = (static_cast<std::size_t>(problema.Missionarios()) + 1) *
-                                (static_cast<std::size_t>(problema.Canibais()) + 1) * 2;
+    const std::size_t quantos = problema.EstadosNumerados();
     alcancavel.assign(quantos, false);
     const std::vector<int> doInicio = DistanciasDe(problema.Inicial(), &emOrdem);
     for (std::size_t n = 0; n < quantos; ++n) {
@@ -14,22 +13,8 @@ TMapaDeEstados::TMapaDeEstados(const TProblema& problema) : problema(problema) {
     distanciaAoObjetivo = DistanciasDe(TEstado(0, 0, 0));
 }
 
-std::size_t TMapaDeEstados::Numero(TEstado estado) const {
-    return (static_cast<std::size_t>(estado.Missionarios()) *
-                (static_cast<std::size_t>(problema.Canibais()) + 1) +
-            static_cast<std::size_t>(estado.Canibais())) *
-               2 +
-           static_cast<std::size_t>(estado.Barco());
-}
-
-TEstado TMapaDeEstados::Estado(std::size_t numero) const {
-    const std::size_t porM = (static_cast<std::size_t>(problema.Canibais()) + 1) * 2;
-    return TEstado(static_cast<int>(numero / porM), static_cast<int>(numero % porM / 2),
-                   static_cast<int>(numero % 2));
-}
-
 std::optional<int> TMapaDeEstados::Distancia(TEstado estado) const {
-    const int distancia = distanciaAoObjetivo[Numero(estado)];
+    const int distancia = distanciaAoObjetivo[problema.NumeroDoEstado(estado)];
     return distancia < 0 ? std::nullopt : std::optional(distancia);
 }
 
@@ -51,7 +36,7 @@ std::vector<int> TMapaDeEstados::DistanciasDe(TEstado origem, std::vector<TEstad
         return distancia;
     }
     std::deque<TEstado> fila = {origem};
-    distancia[Numero(origem)] = 0;
+    distancia[problema.NumeroDoEstado(origem)] = 0;
     while (!fila.empty()) {
         const TEstado estado = fila.front();
         fila.pop_front();
@@ -59,8 +44,8 @@ std::vector<int> TMapaDeEstados::DistanciasDe(TEstado origem, std::vector<TEstad
             ordem->push_back(estado);
         }
         for (const TEstado vizinho : Vizinhos(estado)) {
-            if (distancia[Numero(vizinho)] < 0) {
-                distancia[Numero(vizinho)] = distancia[Numero(estado)] + 1;
+            if (distancia[problema.NumeroDoEstado(vizinho)] < 0) {
+                distancia[problema.NumeroDoEstado(vizinho)] = distancia[problema.NumeroDoEstado(estado)] + 1;
                 fila.push_back(vizinho);
             }
         }

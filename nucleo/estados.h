@@ -13,13 +13,8 @@ class TMapaDeEstados {
 public:
     explicit TMapaDeEstados(const TProblema& problema);
 
-    // Every state (m, c, b) with 0 <= m <= M and 0 <= c <= C, numbered.
-    std::size_t Quantos() const { return alcancavel.size(); }
-    std::size_t Numero(TEstado estado) const;
-    TEstado Estado(std::size_t numero) const;
-
     // Safe and reachable from the start by some sequence of moves, the start included.
-    bool Alcancavel(TEstado estado) const { return alcancavel[Numero(estado)]; }
+    bool Alcancavel(TEstado estado) const { return alcancavel[problema.NumeroDoEstado(estado)]; }
     std::size_t Alcancaveis() const { return alcancaveis; }
 
     // The reachable states in the order a breadth-first walk from the start meets them.

@@ -14,34 +14,22 @@
 class TEstadosFechados {
 public:
     explicit TEstadosFechados(const TProblema& problema)
-        : canibais(static_cast<std::size_t>(problema.Canibais())) {
-        if (problema.Missionarios() >= 0 && problema.Canibais() >= 0 &&
-            problema.Missionarios() <= TProblema::kMaisPessoasNaTabela &&
-            problema.Canibais() <= TProblema::kMaisPessoasNaTabela) {
-            fechado.assign((static_cast<std::size_t>(problema.Missionarios()) + 1) * (canibais + 1) * 2, 0);
-        }
-    }
+        : problema(problema), fechado(problema.EstadosNumerados(), 0) {}
 
     // `no` has just been put into `fechados`.
     void Fecha(const TNo* no) {
         if (!fechado.empty()) {
-            fechado[Numero(no->Estado())] = 1;
+            fechado[problema.NumeroDoEstado(no->Estado())] = 1;
         }
     }
 
     // Whether a node of `fechados` holds the state of `filho`, a child that passed the validity test.
     bool Repetido(TNo* filho, const TListaNos& fechados) const {
-        return fechado.empty() ? EstadoRepetido(filho, fechados) : fechado[Numero(filho->Estado())] != 0;
+        return fechado.empty() ? EstadoRepetido(filho, fechados)
+                               : fechado[problema.NumeroDoEstado(filho->Estado())] != 0;
     }
 
 private:
-    std::size_t Numero(TEstado estado) const {
-        return (static_cast<std::size_t>(estado.Missionarios()) * (canibais + 1) +
-                static_cast<std::size_t>(estado.Canibais())) *
-                   2 +
-               (estado.Barco() != 0 ? 1 : 0);
-    }
-
-    std::size_t canibais;
+    const TProblema& problema;
     std::vector<unsigned char> fechado;  // by state number: 1 once a node of that state was closed
 };

@@ -10,6 +10,7 @@
 #include "tools/compara/arvore.h"
 #include "tools/compara/busca_registrada.h"
 #include "tools/compara/graphviz.h"
+#include "tools/compara/passos.h"
 
 // The page's own files, embedded at build time (embute.cmake).
 extern const char kReplayHtml[];
@@ -92,17 +93,13 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TOpcoesCompara& opc
         });
     }
     json << "],\"figuras\":[";
-    std::vector<int> tomadoNoPasso(static_cast<std::size_t>(busca.registro.Passos()) + 1, -1);
-    for (std::size_t i = 0; i < nos.size(); ++i) {
-        if (nos[i].ordemTomado > 0) {
-            tomadoNoPasso[static_cast<std::size_t>(nos[i].ordemTomado)] = static_cast<int>(i);
-        }
-    }
+    const std::vector<TPasso> passos = PassosDe(busca);
     for (int passo = 0; passo <= busca.registro.Passos(); ++passo) {
         const TFronteiraRegistrada& depois = busca.registro.DepoisDoPasso(passo);
         json << (passo == 0 ? "" : ",") << "{\"v\":" << passo << ",\"g\":" << depois.entraram
              << ",\"m\":" << depois.nosEmMemoria;
-        if (const int tomado = tomadoNoPasso[static_cast<std::size_t>(passo)]; tomado >= 0) {
+        if (passo > 0) {
+            const int tomado = passos[static_cast<std::size_t>(passo) - 1].tomado;
             const TNoRegistrado& no = nos[static_cast<std::size_t>(tomado)];
             int visivel = tomado;
             while (visivel >= 0 && desenhados.count(static_cast<std::size_t>(visivel)) == 0) {

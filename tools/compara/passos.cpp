@@ -27,6 +27,11 @@ const char* Destino(const TNoRegistrado& filho) {
     return filho.descartado ? NomeDoDescarte(filho.motivo) : "entrou";
 }
 
+// How many steps a trace shows: `maxPassos`, or all of them up to kPassosSemPedido when not given.
+int PassosMostrados(int passos, std::optional<int> maxPassos) {
+    return std::min(passos, maxPassos.value_or(passos > kPassosSemPedido ? kPassosSemPedido : passos));
+}
+
 }  // namespace
 
 std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca) {
@@ -51,10 +56,6 @@ std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca) {
                           busca.estrategia.somaRodadas ? corrida.limite : std::nullopt});
     }
     return passos;
-}
-
-int PassosMostrados(int passos, std::optional<int> maxPassos) {
-    return std::min(passos, maxPassos.value_or(passos > kPassosSemPedido ? kPassosSemPedido : passos));
 }
 
 void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos) {

@@ -21,15 +21,13 @@ struct TPasso {
 // The steps of `busca` whose details its record kept, in order.
 std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca);
 
-// How many steps a trace shows: `maxPassos`, or all of them up to kPassosSemPedido when not given.
-int PassosMostrados(int passos, std::optional<int> maxPassos);
-
 // The search step by step, as plain text: one block for each node taken, in order. Its first line is
 // "#k", the node's state and depth (and the key of A* or greedy search, and for iterative deepening
 // the run's limit); then each child in move order with its fate ("entrou", "invalido", "repetido",
 // "alem do limite"); then the frontier after the step, in the order it will be taken, cut after a
 // dozen nodes ("... e mais N"); then the figures so far: visited, entered, nodes in memory. At most
-// PassosMostrados blocks, and a line that says how many steps were left out.
+// `maxPassos` blocks (kPassosSemPedido when not given, for a search of more steps), and a line that
+// says how many steps were left out.
 void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos);
 
 // The same steps as one JSON document (its shape is described in docs/passos-json.md).
