@@ -19,11 +19,9 @@ void Executa(benchmark::State& state, char letra, int limite = 0) {
     for (auto _ : state) {
         ExecutaBusca(estrategia, limite, resultado);  // as a command runs: the last result released first
     }
-    const auto raizes =
-        static_cast<std::uint32_t>(estrategia.somaRodadas ? resultado.limiteDaUltimaRodada : 1);
-    const std::uint32_t visitados =
-        estrategia.somaRodadas ? resultado.totais.totalNosVisitados : resultado.figuras.nosVisitados;
-    const double nosPorRodada = NosCriados(raizes, visitados, resultado.Achou());
+    // One root for each run.
+    const auto raizes = static_cast<std::uint32_t>(resultado.Rodadas() ? resultado.Rodadas()->ultimoLimite : 1);
+    const double nosPorRodada = NosCriados(raizes, Resume(resultado).nosVisitados, resultado.Achou());
     state.counters["nos_criados"] = nosPorRodada;
     state.counters["nos_por_segundo"] =
         benchmark::Counter(nosPorRodada, benchmark::Counter::kIsIterationInvariantRate);

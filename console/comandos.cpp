@@ -29,8 +29,9 @@ Leitura LeLimite(std::istream& entrada, int& limite) {
 constexpr char kLetraMenu = 'M';
 constexpr char kLetraSair = 'S';
 
-void ExecutaERelata(const TEstrategia& estrategia, int limite, TResultado& sessao, std::ostream& saida) {
-    const double tempoMs = ExecutaBusca(estrategia, limite, sessao);
+void ExecutaERelata(const TEstrategia& estrategia, int limite, std::uint64_t maxNos, TResultado& sessao,
+                    std::ostream& saida) {
+    const double tempoMs = ExecutaBusca(estrategia, limite, sessao, maxNos);
     if (!sessao.Concluida()) {
         ImprimeBuscaInterrompida(saida, estrategia, sessao.Desfecho());
     } else {
@@ -40,7 +41,7 @@ void ExecutaERelata(const TEstrategia& estrategia, int limite, TResultado& sessa
 
 }  // namespace
 
-int ExecutaComandos(std::istream& entrada, std::ostream& saida, std::ostream& erros) {
+int ExecutaComandos(std::istream& entrada, std::ostream& saida, std::ostream& erros, std::uint64_t maxNos) {
     constexpr int kFalhou = 1;
     TResultado sessao;
     int limite = 0;  // the depth limit typed after `B`
@@ -70,7 +71,7 @@ int ExecutaComandos(std::istream& entrada, std::ostream& saida, std::ostream& er
                 continue;
             }
         }
-        ExecutaERelata(*estrategia, limite, sessao, saida);
+        ExecutaERelata(*estrategia, limite, maxNos, sessao, saida);
     }
     if (!saida) {
         return kFalhou;

@@ -3,21 +3,10 @@
 #include "console/relogio.h"
 #include "nucleo/execucao.h"
 
-namespace {
-
-std::uint64_t tetoDasBuscas = kSemTeto;
-
-}  // namespace
-
-void DefineTetoDasBuscas(std::uint64_t maxNos) {
-    tetoDasBuscas = maxNos;
-}
-
-double ExecutaBusca(const TEstrategia& estrategia, int limite, TResultado& resultado) {
-    static const TProblema kTresTresEBarcoParaDois;
+double ExecutaBusca(const TEstrategia& estrategia, int limite, TResultado& resultado, std::uint64_t maxNos) {
     resultado = TResultado();
     const std::int64_t inicio = LeRelogioMs();
-    resultado = Executa(estrategia, kTresTresEBarcoParaDois, {.limite = limite, .maxNos = tetoDasBuscas});
+    resultado = Executa(estrategia, ProblemaClassico(), {.limite = limite, .maxNos = maxNos});
     const std::int64_t fim = LeRelogioMs();
     return static_cast<double>(fim - inicio);
 }

@@ -35,10 +35,10 @@ void ImprimeCaminho(std::ostream& saida, const TNo* no) {
 
 void ImprimeResultado(std::ostream& saida, const TEstrategia& estrategia, const TResultado& resultado,
                       double tempoMs) {
-    const TResumo resumo = Resume(resultado, estrategia.somaRodadas);
+    const TResumo resumo = Resume(resultado);
 
     ImprimeCabecalho(saida, estrategia);
-    if (estrategia.verificaObjetivo && !resumo.achou) {
+    if (estrategia.pedeLimite && !resumo.achou) {
         saida << kLimiteInsuficiente << std::endl;
     } else {
         ImprimeCaminho(saida, resultado.NoFinal());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/lista_nos.h"
-#include "model/operadores.h"
+#include "model/problema.h"
 #include "model/problema.h"
 
 // Expands `no` into one new child per crossing of the boat of `problema`, in the order of
@@ -12,7 +12,6 @@
 // its own costs the searches a few per cent.
 [[gnu::always_inline]] inline TListaNos GeraFilhos(TNo* no, const TProblema& problema) {
     const TEstado estado = no->Estado();
-    const int barco = (estado.Barco() + 1) % 2;  // every crossing takes the boat to the other side
     TListaNos filhos;
     try {
         for (const TMovimento deslocamento : problema.Deslocamentos(estado.Barco())) {
@@ -21,8 +20,7 @@
             TNo* filho = new TNo;
             filho->DefinePai(no);
             filho->DefineProfundidade(no->Profundidade() + 1);
-            filho->DefineEstado(TEstado(estado.Missionarios() + deslocamento.missionarios,
-                                        estado.Canibais() + deslocamento.canibais, barco));
+            filho->DefineEstado(Atravessa(estado, deslocamento));
             filhos.back() = filho;
         }
     } catch (...) {
@@ -35,6 +33,5 @@
 // Expands `no` into exactly five new children, one per move of a boat for two, in the fixed order:
 // one missionary, one cannibal, two missionaries, two cannibals, one missionary and one cannibal.
 inline TListaNos GeraFilhos(TNo* no) {
-    static const TProblema barcoParaDois;
-    return GeraFilhos(no, barcoParaDois);
+    return GeraFilhos(no, ProblemaClassico());
 }

@@ -3,7 +3,7 @@
 #include <list>
 
 #include "model/no.h"
-#include "model/pool.h"
+#include "memoria/pool.h"
 
 // A list of node pointers: frontier, closed list, current path, children or solution. A list never
 // owns its nodes; copying it copies pointers and destroying it releases list cells only.

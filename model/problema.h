@@ -14,6 +14,20 @@ struct TMovimento {
     friend bool operator==(const TMovimento&, const TMovimento&) = default;
 };
 
+// The crossing rule: the state after the boat crosses, which adds `deslocamento` to the start bank's
+// counts (negative when people leave it) and takes the boat to the other side. Nothing is checked: the
+// result may hold negative counts or counts above the totals.
+inline TEstado Atravessa(TEstado estado, TMovimento deslocamento) {
+    return TEstado(estado.Missionarios() + deslocamento.missionarios, estado.Canibais() + deslocamento.canibais,
+                   (estado.Barco() + 1) % 2);
+}
+
+// What `movimento` adds to the start bank's counts from `estado`: the people who cross leave the start
+// bank when the boat is there, and arrive at it when the boat is at the far bank.
+inline TMovimento DeslocamentoDe(TEstado estado, TMovimento movimento) {
+    return estado.Barco() != 0 ? TMovimento{-movimento.missionarios, -movimento.canibais} : movimento;
+}
+
 // The crossings a boat for `capacidade` people can make, in the order every search tries them: for
 // each number n of people from 1 to `capacidade`, n missionaries, n cannibals, then the mixed crews
 // with missionaries descending (n-1 and 1, n-2 and 2, ...), leaving out a crew with more cannibals
@@ -33,14 +47,13 @@ inline std::vector<TMovimento> MovimentosDoBarco(int capacidade) {
 }
 
 // The puzzle: how many missionaries and cannibals start on the first bank with the boat, and how many
-// people the boat carries. By default three, three and two.
+// people the boat carries.
 class TProblema {
 public:
-    TProblema() : TProblema(3, 3, 2) {}
-    TProblema(int missionarios, int canibais, int barco)
-        : missionarios(missionarios), canibais(canibais), barco(barco), movimentos(MovimentosDoBarco(barco)) {
+    TProblema(int missionarios, int canibais, int lugares)
+        : missionarios(missionarios), canibais(canibais), lugares(lugares), movimentos(MovimentosDoBarco(lugares)) {
         for (const TMovimento movimento : movimentos) {
-            saidas.push_back({-movimento.missionarios, -movimento.canibais});
+            saidas.push_back(DeslocamentoDe(Inicial(), movimento));
         }
         if (std::max(missionarios, canibais) <= kMaisPessoasNaTabela) {
             for (int m = 0; m <= std::max(missionarios, 0); ++m) {
@@ -53,15 +66,15 @@ public:
 
     int Missionarios() const { return missionarios; }
     int Canibais() const { return canibais; }
-    int Barco() const { return barco; }  // the boat's capacity
+    int LugaresNoBarco() const { return lugares; }
 
     // Everybody and the boat on the start bank.
     TEstado Inicial() const { return TEstado(missionarios, canibais, 1); }
 
     const std::vector<TMovimento>& Movimentos() const { return movimentos; }
 
-    // What each crossing adds to the start bank's counts, in the same order: the crossing itself when
-    // the boat is at the far bank (`barco` 0), and its opposite when it leaves the start bank.
+    // What each crossing adds to the start bank's counts from a state with the boat on side `barco`, in
+    // the same order (DeslocamentoDe, made once for each side).
     const std::vector<TMovimento>& Deslocamentos(int barco) const { return barco != 0 ? saidas : movimentos; }
 
     // EstadoValido for this puzzle's totals, read from a table made once: every child of every search
@@ -93,7 +106,7 @@ public:
 private:
     int missionarios;
     int canibais;
-    int barco;
+    int lugares;
     std::vector<TMovimento> movimentos;
     std::vector<TMovimento> saidas;
     std::vector<unsigned char> permitidos;  // by (m, c), missionaries first
@@ -101,3 +114,9 @@ private:
     unsigned maiorM = static_cast<unsigned>(std::max(missionarios, 0));
     unsigned maiorC = static_cast<unsigned>(std::max(canibais, 0));
 };
+
+// Three missionaries, three cannibals and a boat for two: the interactive program's puzzle.
+inline const TProblema& ProblemaClassico() {
+    static const TProblema classico(3, 3, 2);
+    return classico;
+}

@@ -21,8 +21,7 @@ std::optional<int> TMapaDeEstados::Distancia(TEstado estado) const {
 std::vector<TEstado> TMapaDeEstados::Vizinhos(TEstado estado) const {
     std::vector<TEstado> vizinhos;
     for (const TMovimento deslocamento : problema.Deslocamentos(estado.Barco())) {
-        const TEstado vizinho(estado.Missionarios() + deslocamento.missionarios,
-                              estado.Canibais() + deslocamento.canibais, 1 - estado.Barco());
+        const TEstado vizinho = Atravessa(estado, deslocamento);
         if (problema.Permitido(vizinho)) {
             vizinhos.push_back(vizinho);
         }

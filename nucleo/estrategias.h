@@ -4,9 +4,9 @@
 #include <span>
 
 #include "model/problema.h"
-#include "nucleo/resultado.h"
 #include "search/controle_busca.h"
 #include "search/heuristica.h"
+#include "search/resultado_busca.h"
 
 // What a run asks of a strategy besides the puzzle.
 struct TParametrosBusca {
@@ -25,14 +25,12 @@ struct TEstrategia {
     const char* nome;       // the short name in the comparison tool's table
     const char* descricao;  // the long name in the comparison tool's titles
     const char* regra;      // which node of the frontier comes out next, in words (UTF-8, for the page)
-    bool verificaObjetivo;  // the report says so when the goal was out of reach
-    bool pedeLimite;        // a depth limit follows the letter
-    bool somaRodadas;       // several runs: visited, generated and the memory amounts are totals
+    bool pedeLimite;        // a depth limit follows the letter, and may keep the goal out of reach
     bool usaHeuristica;     // its key is built from the heuristic
     bool interativa;        // on the interactive program's menu (the others only in the comparison tool)
     // Runs the search. Passes std::bad_alloc and TBuscaInterrompida on, every node released.
-    TResultado (*busca)(const TProblema& problema, const TParametrosBusca& parametros,
-                        const TControleBusca& controle);
+    TResultadoBusca (*busca)(const TProblema& problema, const TParametrosBusca& parametros,
+                             const TControleBusca& controle);
 };
 
 // The strategies, in menu order, then those only the comparison tool offers.

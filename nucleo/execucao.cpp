@@ -2,13 +2,13 @@
 
 #include <new>
 
-#include "model/pool.h"
+#include "memoria/pool.h"
 
 TResultado Executa(const TEstrategia& estrategia, const TProblema& problema,
                    const TParametrosBusca& parametros, TRegistroBusca* registro) {
     RecomecaMemoriaOciosa();
     try {
-        return estrategia.busca(problema, parametros, {.registro = registro, .maxNos = parametros.maxNos});
+        return TResultado(estrategia.busca(problema, parametros, {.registro = registro, .maxNos = parametros.maxNos}));
     } catch (const TBuscaInterrompida&) {
         return TResultado(TDesfecho::Interrompida);
     } catch (const std::bad_alloc&) {

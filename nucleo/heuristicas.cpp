@@ -45,7 +45,7 @@ std::optional<THeuristica> HeuristicaDoNome(std::string_view nome, const TProble
         return [](TEstado estado) { return estado.Missionarios() + estado.Canibais(); };
     }
     if (nome == "viagens") {
-        return [barco = problema.Barco()](TEstado estado) { return Viagens(estado, barco); };
+        return [barco = problema.LugaresNoBarco()](TEstado estado) { return Viagens(estado, barco); };
     }
     if (nome == "exata") {
         // A state that cannot reach the goal gets the number of reachable states, so that it never

@@ -1,16 +1,18 @@
 #include "nucleo/resultado.h"
 
-TResumo Resume(const TResultado& resultado, bool somaRodadas) {
-    const TEstatisticas& figuras = resultado.figuras;
-    const TTotaisIterativa& totais = resultado.totais;
+TResumo Resume(const TResultado& resultado) {
+    const TEstatisticas& figuras = resultado.Figuras();
+    const TTotaisIterativa totais = resultado.Rodadas() ? resultado.Rodadas()->totais
+                                                        : TTotaisIterativa{figuras.nosVisitados, figuras.nosGerados,
+                                                                           figuras.maxNosMemoria, figuras.nosNaArvore};
     return {
         resultado.Achou(),
-        somaRodadas ? totais.totalNosVisitados : figuras.nosVisitados,
-        somaRodadas ? totais.totalNosGerados : figuras.nosGerados,
+        totais.totalNosVisitados,
+        totais.totalNosGerados,
         figuras.maxNosMemoria,
         figuras.nosNaArvore,
-        somaRodadas ? totais.maxNosMemoriaTotal : figuras.maxNosMemoria,
-        somaRodadas ? totais.maxNosNaArvore : figuras.nosNaArvore,
+        totais.maxNosMemoriaTotal,
+        totais.maxNosNaArvore,
         resultado.NoFinal()->Profundidade(),
         figuras.profundidadeMaxima,
     };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-#include "model/lista_nos.h"
-#include "search/estatisticas.h"
+#include "search/resultado_busca.h"
 
 // How a run ended.
 enum class TDesfecho {
@@ -12,50 +12,32 @@ enum class TDesfecho {
     SemMemoria,    // node memory ran out
 };
 
-// The outcome of one run of a strategy. It owns the nodes the search returned and releases them when
-// it goes, or when another result is moved into it; it knows the node where the run's path ends.
+// The outcome of one run of a strategy: how it ended and, when it concluded, what its search returned.
+// It owns the nodes of that result and releases them when it goes, or when another result is moved
+// into it.
 class TResultado {
 public:
     TResultado() = default;
     explicit TResultado(TDesfecho desfecho) : desfecho(desfecho) {}
-    // `noFinal` must be a node of `nos`.
-    TResultado(TListaNos nos, const TNo* noFinal) : nos(std::move(nos)), noFinal(noFinal) {}
-
-    TResultado(TResultado&& outro) noexcept { *this = std::move(outro); }
-    TResultado& operator=(TResultado&& outro) noexcept {
-        if (this != &outro) {
-            LiberaNos(nos);
-            nos.swap(outro.nos);
-            noFinal = outro.noFinal;
-            outro.noFinal = nullptr;
-            desfecho = outro.desfecho;
-            figuras = outro.figuras;
-            totais = outro.totais;
-            limiteDaUltimaRodada = outro.limiteDaUltimaRodada;
-        }
-        return *this;
-    }
-    TResultado(const TResultado&) = delete;
-    TResultado& operator=(const TResultado&) = delete;
-    ~TResultado() { LiberaNos(nos); }
+    explicit TResultado(TResultadoBusca busca) : busca(std::move(busca)) {}
 
     TDesfecho Desfecho() const { return desfecho; }
     bool Concluida() const { return desfecho == TDesfecho::Concluida; }
 
     // The node where the path of the run ends: the goal when it was reached. Null unless concluded.
-    const TNo* NoFinal() const { return noFinal; }
-    bool Achou() const { return noFinal != nullptr && EstadoObjetivo(noFinal->Estado()); }
+    const TNo* NoFinal() const { return busca.noFinal; }
+    bool Achou() const { return busca.noFinal != nullptr && EstadoObjetivo(busca.noFinal->Estado()); }
 
     // The nodes the search returned (the closed list, or the current path).
-    const TListaNos& Nos() const { return nos; }
+    const TListaNos& Nos() const { return busca.nos.Lista(); }
 
-    TEstatisticas figuras;    // of the run, or of the last run
-    TTotaisIterativa totais;  // over the runs, for a strategy of several runs
-    int limiteDaUltimaRodada = 0;
+    // Of the run, or of the last run.
+    const TEstatisticas& Figuras() const { return busca.figuras; }
+    // For a strategy of several runs: the totals over them and the last one's limit.
+    const std::optional<TRodadas>& Rodadas() const { return busca.rodadas; }
 
 private:
-    TListaNos nos;
-    const TNo* noFinal = nullptr;
+    TResultadoBusca busca;
     TDesfecho desfecho = TDesfecho::Concluida;
 };
 
@@ -72,7 +54,6 @@ struct TResumo {
     std::int32_t profundidadeMaxima;
 };
 
-// The figures of a concluded run. For a strategy of several runs (`somaRodadas`) the visited and
-// generated counts and the two memory amounts come from the totals, the other figures from the last
-// run's.
-TResumo Resume(const TResultado& resultado, bool somaRodadas);
+// The figures of a concluded run. For a strategy of several runs the visited and generated counts and
+// the two memory amounts come from the totals over its runs, the other figures from the last run's.
+TResumo Resume(const TResultado& resultado);

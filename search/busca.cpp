@@ -7,46 +7,35 @@
 
 namespace {
 
-// A queue frontier keeps every node taken (the closed list); a stack frontier keeps the current path.
-enum class Fronteira { Fila, Pilha };
-
-// Which children may enter the frontier, besides being valid.
-enum class Admissao { Sempre, ForaDoCaminho, AteOLimite, Nunca };
-
-struct Disciplina {
-    Fronteira fronteira;
-    Admissao admissao;
+// The two frontier disciplines. A queue frontier keeps every node taken (the closed list), and the
+// path ends at the node taken last; a stack frontier keeps the current path, newest first.
+struct TFila {
+    static void Admite(TListaNos& abertos, TNo* filho) { abertos.push_back(filho); }
+    static void Fecha(TListaNos& fechados, TNo* atual) { fechados.push_back(atual); }
+    static const TNo* Final(const TListaNos& fechados) { return fechados.back(); }
 };
 
-// Backtracking: the nodes in front of the parent of `atual` are finished dead ends.
-void AvancaCaminho(TListaNos& caminho, TNo* atual) {
-    while (!caminho.empty() && caminho.front() != atual->Pai()) {
-        delete caminho.front();
-        caminho.pop_front();
+struct TPilha {
+    static void Admite(TListaNos& abertos, TNo* filho) { abertos.push_front(filho); }
+    // Backtracking: the nodes in front of the parent of `atual` are finished dead ends.
+    static void Fecha(TListaNos& caminho, TNo* atual) {
+        while (!caminho.empty() && caminho.front() != atual->Pai()) {
+            delete caminho.front();
+            caminho.pop_front();
+        }
+        caminho.push_front(atual);
     }
-    caminho.push_front(atual);
-}
+    static const TNo* Final(const TListaNos& caminho) { return caminho.front(); }
+};
 
-// Why a valid child may not enter the frontier, or nothing when it may.
-std::optional<TDescarte> Recusa(Admissao admissao, TNo* filho, const TListaNos& caminho, int limite) {
-    switch (admissao) {
-        case Admissao::Sempre:
-            return std::nullopt;
-        case Admissao::ForaDoCaminho:
-            return EstadoRepetido(filho, caminho) ? std::optional(TDescarte::Repetido) : std::nullopt;
-        case Admissao::AteOLimite:
-            return filho->Profundidade() <= limite ? std::nullopt : std::optional(TDescarte::AlemDoLimite);
-        case Admissao::Nunca:
-            break;
-    }
-    return TDescarte::Recusado;
-}
-
-// The one loop behind the three uninformed strategies: they differ only in the frontier's discipline and
-// in which valid children they admit.
-TListaNos BuscaNaoInformada(const TProblema& problema, Disciplina disciplina, int limite,
-                            TEstatisticas& estatisticas, const TControleBusca& controle) {
+// The one loop behind the uninformed strategies: they differ only in the frontier's discipline and in
+// which valid children they admit, which `recusa` decides (returning the reason to turn one away).
+// `limite` is the depth limit a depth-limited run tells its record.
+template <typename Disciplina, typename Recusa>
+TResultadoBusca BuscaNaoInformada(const TProblema& problema, Recusa&& recusa, std::optional<int> limite,
+                                  const TControleBusca& controle) {
     TRegistroBusca* const registro = controle.registro;
+    TEstatisticas estatisticas;
     TListaNos abertos;
     TListaNos fechados;  // with a stack frontier, the current path, newest first
     const TAoAbandonar liberaTudo([&] {
@@ -55,33 +44,23 @@ TListaNos BuscaNaoInformada(const TProblema& problema, Disciplina disciplina, in
     });
 
     PoeRaiz(problema, [&](TNo* raiz) { abertos.push_back(raiz); });
-    IniciaCorrida(estatisticas, registro, abertos.front(), std::nullopt,
-                  disciplina.admissao == Admissao::AteOLimite ? std::optional(limite) : std::nullopt);
+    IniciaCorrida(estatisticas, registro, abertos.front(), std::nullopt, limite);
 
     while (!abertos.empty()) {
         VerificaTeto(estatisticas, controle);
         TNo* atual = abertos.front();
         ContaTomado(estatisticas, abertos, abertos.size() + fechados.size(), atual, registro);
         // Into the closed list or the path before it leaves the frontier, so that it is always in one.
-        if (disciplina.fronteira == Fronteira::Fila) {
-            fechados.push_back(atual);
-        } else {
-            AvancaCaminho(fechados, atual);
-        }
+        Disciplina::Fecha(fechados, atual);
         abertos.pop_front();
         if (EstadoObjetivo(atual->Estado())) {
             break;
         }
 
         ExpandeEAdmite(
-            atual, problema, registro,
-            [&](TNo* filho) { return Recusa(disciplina.admissao, filho, fechados, limite); },
+            atual, problema, registro, [&](TNo* filho) { return recusa(filho, fechados); },
             [&](TNo* filho) {
-                if (disciplina.fronteira == Fronteira::Fila) {
-                    abertos.push_back(filho);
-                } else {
-                    abertos.push_front(filho);
-                }
+                Disciplina::Admite(abertos, filho);
                 ++estatisticas.nosGerados;
                 return std::optional<int>();
             });
@@ -90,43 +69,27 @@ TListaNos BuscaNaoInformada(const TProblema& problema, Disciplina disciplina, in
     estatisticas.nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());
     RegistraFronteira(registro, abertos, abertos.size() + fechados.size());
     LiberaNos(abertos);
-    return fechados;
+    const TNo* final = Disciplina::Final(fechados);
+    return {TNosDaBusca(std::move(fechados)), final, estatisticas, std::nullopt};
 }
 
 }  // namespace
 
-TListaNos BuscaEmLargura(const TProblema& problema, TEstatisticas& estatisticas,
-                         const TControleBusca& controle) {
-    return BuscaNaoInformada(problema, {Fronteira::Fila, Admissao::Sempre}, 0, estatisticas, controle);
+TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& controle) {
+    const auto admiteTodos = [](TNo*, const TListaNos&) { return std::optional<TDescarte>(); };
+    return BuscaNaoInformada<TFila>(problema, admiteTodos, std::nullopt, controle);
 }
 
-TListaNos BuscaEmProfundidade(const TProblema& problema, TEstatisticas& estatisticas,
-                              const TControleBusca& controle) {
-    return BuscaNaoInformada(problema, {Fronteira::Pilha, Admissao::ForaDoCaminho}, 0, estatisticas,
-                             controle);
+TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBusca& controle) {
+    const auto foraDoCaminho = [](TNo* filho, const TListaNos& caminho) {
+        return EstadoRepetido(filho, caminho) ? std::optional(TDescarte::Repetido) : std::nullopt;
+    };
+    return BuscaNaoInformada<TPilha>(problema, foraDoCaminho, std::nullopt, controle);
 }
 
-TListaNos BuscaLimitada(const TProblema& problema, int limite, TEstatisticas& estatisticas,
-                        const TControleBusca& controle) {
-    return BuscaNaoInformada(problema, {Fronteira::Pilha, Admissao::AteOLimite}, limite, estatisticas,
-                             controle);
-}
-
-TListaNos Busca(std::string estrategia, int limite, int totalMissionarios, int totalCanibais,
-                std::uint32_t& maxNosMemoria, std::uint32_t& nosGerados, std::uint32_t& nosVisitados,
-                std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima) {
-    const TProblema problema(totalMissionarios, totalCanibais, 2);
-    TEstatisticas estatisticas;
-    TListaNos resultado;
-    if (estrategia == kLargura) {
-        resultado = BuscaEmLargura(problema, estatisticas);
-    } else if (estrategia == kProfundidade && limite == kSemLimite) {
-        resultado = BuscaEmProfundidade(problema, estatisticas);
-    } else if (estrategia == kProfundidade) {
-        resultado = BuscaLimitada(problema, limite, estatisticas);
-    } else {
-        resultado = BuscaNaoInformada(problema, {Fronteira::Pilha, Admissao::Nunca}, 0, estatisticas, {});
-    }
-    estatisticas.CopiaPara(maxNosMemoria, nosGerados, nosVisitados, nosNaArvore, profundidadeMaxima);
-    return resultado;
+TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TControleBusca& controle) {
+    const auto ateOLimite = [limite](TNo* filho, const TListaNos&) {
+        return filho->Profundidade() <= limite ? std::nullopt : std::optional(TDescarte::AlemDoLimite);
+    };
+    return BuscaNaoInformada<TPilha>(problema, ateOLimite, limite, controle);
 }

@@ -17,9 +17,9 @@ void LiberaAbertos(TListaNoAEstrela& abertos) {
 
 // The one loop behind A* and greedy best-first search: they differ only in the key of a node.
 template <typename Chave>
-TListaNos BuscaPelaMelhor(const TProblema& problema, int chaveDaRaiz, Chave&& chaveDe,
-                          TEstatisticas& estatisticas, const TControleBusca& controle) {
+TResultadoBusca BuscaPelaMelhor(const TProblema& problema, Chave&& chaveDe, const TControleBusca& controle) {
     TRegistroBusca* const registro = controle.registro;
+    TEstatisticas estatisticas;
     TListaNoAEstrela abertos;
     TListaNos fechados;
     TEstadosFechados estadosFechados(problema);
@@ -28,7 +28,7 @@ TListaNos BuscaPelaMelhor(const TProblema& problema, int chaveDaRaiz, Chave&& ch
         LiberaNos(fechados);
     });
 
-    PoeRaiz(problema, [&](TNo* raiz) { abertos.emplace(chaveDaRaiz, raiz); });
+    PoeRaiz(problema, [&](TNo* raiz) { abertos.emplace(chaveDe(raiz), raiz); });
     IniciaCorrida(estatisticas, registro, abertos.begin()->second, abertos.begin()->first);
 
     while (!abertos.empty()) {
@@ -60,31 +60,20 @@ TListaNos BuscaPelaMelhor(const TProblema& problema, int chaveDaRaiz, Chave&& ch
     estatisticas.nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());
     RegistraFronteira(registro, abertos, abertos.size() + fechados.size());
     LiberaAbertos(abertos);
-    return fechados;
+    const TNo* final = fechados.back();
+    return {TNosDaBusca(std::move(fechados)), final, estatisticas, std::nullopt};
 }
 
 }  // namespace
 
-TListaNos BuscaAEstrela(const TProblema& problema, TEstatisticas& estatisticas,
-                        const TControleBusca& controle, const THeuristica& heuristica) {
+TResultadoBusca BuscaAEstrela(const TProblema& problema, const THeuristica& heuristica,
+                              const TControleBusca& controle) {
     // Crossings made so far plus an estimate of those still to make.
     return BuscaPelaMelhor(
-        problema, 0, [&](const TNo* filho) { return filho->Profundidade() + heuristica(filho->Estado()); },
-        estatisticas, controle);
+        problema, [&](const TNo* no) { return no->Profundidade() + heuristica(no->Estado()); }, controle);
 }
 
-TListaNos BuscaGulosa(const TProblema& problema, TEstatisticas& estatisticas, const TControleBusca& controle,
-                      const THeuristica& heuristica) {
-    return BuscaPelaMelhor(
-        problema, heuristica(problema.Inicial()), [&](const TNo* no) { return heuristica(no->Estado()); },
-        estatisticas, controle);
-}
-
-TListaNos BuscaAEstrela(int totalMissionarios, int totalCanibais, std::uint32_t& maxNosMemoria,
-                        std::uint32_t& nosGerados, std::uint32_t& nosVisitados, std::uint32_t& nosNaArvore,
-                        std::int32_t& profundidadeMaxima) {
-    TEstatisticas estatisticas;
-    TListaNos resultado = BuscaAEstrela(TProblema(totalMissionarios, totalCanibais, 2), estatisticas);
-    estatisticas.CopiaPara(maxNosMemoria, nosGerados, nosVisitados, nosNaArvore, profundidadeMaxima);
-    return resultado;
+TResultadoBusca BuscaGulosa(const TProblema& problema, const THeuristica& heuristica,
+                            const TControleBusca& controle) {
+    return BuscaPelaMelhor(problema, [&](const TNo* no) { return heuristica(no->Estado()); }, controle);
 }

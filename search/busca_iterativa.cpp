@@ -4,43 +4,31 @@
 
 #include "search/busca.h"
 
-void BuscaIterativa(const TProblema& problema, TListaNos& solucao, int& limite, TEstatisticas& estatisticas,
-                    TTotaisIterativa& totais, const TControleBusca& controle) {
-    totais = {};
-    limite = 1;
+TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& controle) {
+    TResultadoBusca resultado;
+    TRodadas rodadas;
+    TTotaisIterativa& totais = rodadas.totais;
     TControleBusca daRodada = controle;
-    do {
-        LiberaNos(solucao);
+    for (int limite = 1;; ++limite) {
+        resultado = {};  // the last run's nodes released before the next run takes memory
         // The cap holds for all runs together: each run may take what the runs before it left.
         if (controle.maxNos != kSemTeto) {
             daRodada.maxNos =
                 controle.maxNos - std::min<std::uint64_t>(controle.maxNos, totais.totalNosGerados);
         }
-        solucao = BuscaLimitada(problema, limite, estatisticas, daRodada);
-        totais.maxNosMemoriaTotal = std::max(totais.maxNosMemoriaTotal, estatisticas.maxNosMemoria);
-        totais.maxNosNaArvore = std::max(totais.maxNosNaArvore, estatisticas.nosNaArvore);
-        totais.totalNosGerados += estatisticas.nosGerados;
-        totais.totalNosVisitados += estatisticas.nosVisitados;
+        resultado = BuscaLimitada(problema, limite, daRodada);
+        const TEstatisticas& figuras = resultado.figuras;
+        totais.maxNosMemoriaTotal = std::max(totais.maxNosMemoriaTotal, figuras.maxNosMemoria);
+        totais.maxNosNaArvore = std::max(totais.maxNosNaArvore, figuras.nosNaArvore);
+        totais.totalNosGerados += figuras.nosGerados;
+        totais.totalNosVisitados += figuras.nosVisitados;
+        rodadas.ultimoLimite = limite;
         // A run that took no node at its limit has seen the whole tree: a deeper one would see no more.
-        const bool cortada = estatisticas.profundidadeMaxima >= limite;
-        ++limite;
-        if (!cortada) {
+        const bool cortada = figuras.profundidadeMaxima >= limite;
+        if (!cortada || EstadoObjetivo(resultado.noFinal->Estado())) {
             break;
         }
-    } while (!EstadoObjetivo(solucao.front()->Estado()));
-}
-
-void BuscaProfundidadeIterativa(TListaNos& solucao, int& limite, std::uint32_t& maxNosMemoria,
-                                std::uint32_t& nosGerados, std::uint32_t& nosVisitados,
-                                std::uint32_t& nosNaArvore, std::int32_t& profundidadeMaxima,
-                                std::uint32_t& totalNosVisitados, std::uint32_t& totalNosGerados,
-                                std::uint32_t& maxNosMemoriaTotal, std::uint32_t& maxNosNaArvore) {
-    TEstatisticas estatisticas;
-    TTotaisIterativa totais;
-    BuscaIterativa(TProblema(), solucao, limite, estatisticas, totais);
-    estatisticas.CopiaPara(maxNosMemoria, nosGerados, nosVisitados, nosNaArvore, profundidadeMaxima);
-    totalNosVisitados = totais.totalNosVisitados;
-    totalNosGerados = totais.totalNosGerados;
-    maxNosMemoriaTotal = totais.maxNosMemoriaTotal;
-    maxNosNaArvore = totais.maxNosNaArvore;
+    }
+    resultado.rodadas = rodadas;
+    return resultado;
 }

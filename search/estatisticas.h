@@ -9,16 +9,6 @@ struct TEstatisticas {
     std::uint32_t nosVisitados = 0;   // nodes taken from the frontier, the goal included
     std::uint32_t nosNaArvore = 0;    // nodes held when the search ended
     std::int32_t profundidadeMaxima = 0;  // greatest depth of a node taken
-
-    // Hands the figures to the five separate counters of the searches' fixed entry points.
-    void CopiaPara(std::uint32_t& maxNos, std::uint32_t& gerados, std::uint32_t& visitados,
-                   std::uint32_t& naArvore, std::int32_t& profundidade) const {
-        maxNos = maxNosMemoria;
-        gerados = nosGerados;
-        visitados = nosVisitados;
-        naArvore = nosNaArvore;
-        profundidade = profundidadeMaxima;
-    }
 };
 
 // What iterative deepening adds up over the runs of one command.

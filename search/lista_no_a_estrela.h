@@ -3,7 +3,7 @@
 #include <map>
 
 #include "model/no.h"
-#include "model/pool.h"
+#include "memoria/pool.h"
 
 // The open list of A*: nodes ordered by ascending key; among equal keys, the one inserted first comes
 // first (a multimap inserts behind every entry with an equal key). It refers to nodes, never owns them.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/no.h"
-#include "model/pool.h"
+#include "memoria/pool.h"
 
 // What the record keeps counts against the searches' memory budget, like the nodes themselves.
 template <typename T>
@@ -17,7 +17,6 @@ enum class TDescarte {
     Invalido,      // a bank would hold more cannibals than missionaries, or a count is out of range
     AlemDoLimite,  // deeper than the depth limit
     Repetido,      // its state is on the current path (depth-first) or in the closed list (A*)
-    Recusado,      // an unknown strategy text admits no child
 };
 
 // One node as a search saw it, kept after the node itself is gone.

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "search/busca.h"
-#include "search/busca_a_estrela.h"
 #include "search/estatisticas.h"
+#include "search/interface_interativa.h"
 
 class Corrida {
 public:
@@ -23,8 +22,10 @@ public:
     }
 
     static Corrida AEstrela(int missionarios = 3, int canibais = 3) {
-        return Corrida(
-            [&](TEstatisticas& c) { return BuscaAEstrela(TProblema(missionarios, canibais, 2), c); });
+        return Corrida([&](TEstatisticas& c) {
+            return BuscaAEstrela(missionarios, canibais, c.maxNosMemoria, c.nosGerados, c.nosVisitados,
+                                 c.nosNaArvore, c.profundidadeMaxima);
+        });
     }
 
     TEstatisticas contadores;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "model/pool.h"
+#include "memoria/pool.h"
 
 // A memory budget of `bytes` for the searches while the guard lives, starting from no memory held.
 class TGuardaOrcamento {

@@ -10,7 +10,7 @@
 
 #include "console/comandos.h"
 #include "console/relatorio.h"
-#include "model/pool.h"
+#include "memoria/pool.h"
 #include "nucleo/texto.h"
 #include "tests/apoio/guardas.h"
 #include "tests/apoio/travessias.h"
@@ -389,7 +389,7 @@ TEST(TravessiaCompara, TraceHasOneBlockPerNodeTakenWithTheRecordsFigures) {
 
         // Every block against the record of the same search.
         const char letra = caso.argumentos[1][0];
-        const TBuscaRegistrada busca(*EstrategiaDaLetra(letra), TProblema(),
+        const TBuscaRegistrada busca(*EstrategiaDaLetra(letra), ProblemaClassico(),
                                      {.limite = letra == 'B' ? std::stoi(caso.argumentos[3]) : 11});
         for (std::size_t k = 1; k <= blocos.size(); ++k) {
             const std::vector<std::string>& bloco = blocos[k - 1];
@@ -413,7 +413,7 @@ TEST(TravessiaCompara, TraceHasOneBlockPerNodeTakenWithTheRecordsFigures) {
 TEST(TravessiaCompara, TraceOfAStarShowsKeysFatesAndAShortenedFrontier) {
     const std::vector<std::vector<std::string>> blocos = Blocos(Compara({"--passos", "A"}).saida);
     EXPECT_EQ(blocos[0], (std::vector<std::string>{
-                             "#1 (3, 3, 1) profundidade 0 chave 0",
+                             "#1 (3, 3, 1) profundidade 0 chave 3",
                              "  filho (2, 3, 0) invalido",
                              "  filho (3, 2, 0) entrou",
                              "  filho (1, 3, 0) invalido",
@@ -430,6 +430,30 @@ TEST(TravessiaCompara, TraceOfAStarShowsKeysFatesAndAShortenedFrontier) {
         largura.back()[largura.back().size() - 2],
         ::testing::MatchesRegex("  fronteira \\([0-9]+\\):( \\([0-9, -]+\\)){12} \\.\\.\\. e mais [0-9]+"));
     EXPECT_THAT(Compara({"--passos", "B", "--limite", "1"}).saida, ::testing::HasSubstr("alem do limite"));
+}
+
+// The root's key follows the same rule as every other node's: depth 0 plus h, or h alone for greedy search.
+TEST(TravessiaCompara, TraceGivesTheRootItsKeyByTheRule) {
+    struct Caso {
+        std::vector<std::string> argumentos;
+        const char* texto;
+        const char* json;
+    };
+    const Caso casos[] = {
+        {{"--passos", "A"}, "#1 (3, 3, 1) profundidade 0 chave 3\n", "\"chave\": 3,"},
+        {{"--passos", "A", "--heuristica", "exata"}, "#1 (3, 3, 1) profundidade 0 chave 11\n", "\"chave\": 11,"},
+        {{"--passos", "G", "--heuristica", "viagens"}, "#1 (3, 3, 1) profundidade 0 chave 9\n", "\"chave\": 9,"},
+        {{"--passos", "A", "--heuristica", "zero"}, "#1 (3, 3, 1) profundidade 0 chave 0\n", "\"chave\": 0,"},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_THAT(Compara(caso.argumentos).saida, ::testing::HasSubstr(caso.texto));
+        std::vector<std::string> json = caso.argumentos;
+        json.push_back("--json");
+        const std::string documento = Compara(json).saida;
+        const std::size_t primeiro = documento.find("\"passo\": 1,");
+        ASSERT_NE(primeiro, std::string::npos);
+        EXPECT_EQ(documento.find(caso.json, primeiro), documento.find("\"chave\":", primeiro)) << caso.json;
+    }
 }
 
 TEST(TravessiaCompara, ReplayPageIsOneFileThatCarriesItsOwnStyleScriptAndTree) {

@@ -4,17 +4,17 @@
 
 #include "console/comandos.h"
 #include "console/execucao.h"
-#include "model/pool.h"
+#include "memoria/pool.h"
 #include "nucleo/estrategias.h"
 #include "tests/apoio/guardas.h"
 
 namespace {
 
-std::string Sessao(const std::string& entrada) {
+std::string Sessao(const std::string& entrada, std::uint64_t maxNos = kSemTeto) {
     std::istringstream in(entrada);
     std::ostringstream out;
     std::ostringstream erros;
-    EXPECT_EQ(ExecutaComandos(in, out, erros), 0);
+    EXPECT_EQ(ExecutaComandos(in, out, erros, maxNos), 0);
     EXPECT_EQ(erros.str(), "");
     return out.str();
 }
@@ -206,9 +206,7 @@ TEST(ExecutaComandos, InputThatCannotBeReadIsAFailureNotAnEnd) {
 // Where a harness caps the searches, a search past the cap says so in place of its report, and the
 // session goes on.
 TEST(ExecutaComandos, ASearchPastTheHarnesssCapIsStoppedAndSaidSo) {
-    DefineTetoDasBuscas(100);
-    const std::string saida = Sessao("L\nP\nS\n");
-    DefineTetoDasBuscas(kSemTeto);
+    const std::string saida = Sessao("L\nP\nS\n", 100);
     EXPECT_EQ(Ocorrencias(saida, "\nTeto de nos: a busca foi interrompida.\n"), 1u);
     EXPECT_NE(saida.find("Nos Visitados                        : 12\n"), std::string::npos)
         << "P admits 16 nodes";

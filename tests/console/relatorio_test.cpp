@@ -93,7 +93,7 @@ TEST(ImprimeResultado, ADeepPathIsNotFlushedLineByLine) {
 TEST(ImprimeResultado, TimeIsPrintedInTheStreamsDefaultFormat) {
     TListaNos raiz = {new TNo};
     const TNo* noFinal = raiz.front();
-    const TResultado resultado(std::move(raiz), noFinal);
+    const TResultado resultado(TResultadoBusca{TNosDaBusca(std::move(raiz)), noFinal, {}, {}});
     struct Caso {
         double tempoMs;
         const char* texto;

@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
 # Usage: sinal_encerra_dot.sh PATH/TO/travessia-compara
 # A travessia-compara ended by SIGTERM, SIGINT or SIGHUP while dot draws its page ends dot too, and
-# exits with the signal's usual status. The dot here is a stand-in that would draw for a minute.
+# exits with the signal's usual status, once dot has ended: nothing is left for another process to
+# reap. The dot here is a stand-in that would draw for a minute and, asked to stop, takes a moment
+# to do so and leaves a mark when it has.
 set -uo pipefail
 compara=$1
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
-printf '#!/bin/sh\nexec sleep 60\n' > "$pasta/dot"
+cat > "$pasta/dot" << FIM
+#!/bin/sh
+trap 'kill \$desenho; sleep 0.3; touch "$pasta/encerrado"; exit 143' TERM
+sleep 60 &
+desenho=\$!
+wait \$desenho
+FIM
 chmod +x "$pasta/dot"
 for sinal in TERM INT HUP; do
+    rm -f "$pasta/encerrado"
     PATH="$pasta:$PATH" "$compara" --html A > /dev/null 2>&1 &
     programa=$!
     dot=""
     for _ in $(seq 100); do
-        dot=$(pgrep -P "$programa" sleep || true)
+        dot=$(pgrep -P "$programa" || true)
         [ -n "$dot" ] && break
         sleep 0.05
     done
@@ -23,6 +32,7 @@ for sinal in TERM INT HUP; do
     status=$?
     esperado=$((128 + $(kill -l "$sinal")))
     [ "$status" -eq "$esperado" ] || { echo "$sinal: status $status, expected $esperado"; exit 1; }
+    [ -f "$pasta/encerrado" ] || { echo "$sinal: travessia-compara ended before dot did"; exit 1; }
     for _ in $(seq 40); do
         kill -0 "$dot" 2> /dev/null || break
         sleep 0.05

@@ -9,7 +9,7 @@
 
 #include "console/comandos.h"
 #include "console/execucao.h"
-#include "model/pool.h"
+#include "memoria/pool.h"
 
 namespace {
 
@@ -40,11 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         return -1;  // not kept in the corpus
     }
     DefineOrcamentoDeMemoria(kOrcamento);
-    DefineTetoDasBuscas(kTetoDeNos);
     std::istringstream in(entrada);
     std::ostringstream out;
     std::ostringstream erros;
-    if (ExecutaComandos(in, out, erros) != 0 || !erros.str().empty()) {
+    if (ExecutaComandos(in, out, erros, kTetoDeNos) != 0 || !erros.str().empty()) {
         std::abort();
     }
     const std::string saida = out.str();

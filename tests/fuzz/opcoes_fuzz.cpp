@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/pool.h"
+#include "memoria/pool.h"
 #include "tools/compara/compara.h"
 #include "tools/compara/opcoes.h"
 

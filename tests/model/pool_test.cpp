@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "model/pool.h"
+#include "memoria/pool.h"
 #include "tests/apoio/guardas.h"
 
 namespace {

@@ -116,7 +116,7 @@ TEST(Viagens, TheLowerBoundOnCrossingsLeft) {
 }
 
 TEST(HeuristicaDoNome, EveryListedNameAndNoOther) {
-    const TProblema problema;
+    const TProblema& problema = ProblemaClassico();
     for (const THeuristicaNomeada& h : Heuristicas()) {
         EXPECT_TRUE(HeuristicaDoNome(h.nome, problema)) << h.nome;
     }

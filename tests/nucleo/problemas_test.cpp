@@ -4,7 +4,7 @@
 #include <optional>
 #include <tuple>
 
-#include "model/pool.h"
+#include "memoria/pool.h"
 #include "nucleo/estados.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/execucao.h"
@@ -92,7 +92,7 @@ TEST(Estrategias, FiguresOnPuzzlesOtherThanThreeAndThree) {
                 EXPECT_TRUE(resultado.Nos().empty());
                 continue;
             }
-            const TResumo r = Resume(resultado, estrategia.somaRodadas);
+            const TResumo r = Resume(resultado);
             EXPECT_EQ(std::make_tuple(r.profundidadeSolucao, r.nosVisitados, r.nosGerados, r.maxNosMemoria,
                                       r.nosNaArvore),
                       std::make_tuple(esperadas.profundidade, esperadas.visitados, esperadas.gerados,
@@ -135,7 +135,7 @@ TEST(Estrategias, ACapStopsTheSearchAndReleasesEverything) {
         SCOPED_TRACE(std::string(1, caso.letra) + " " + std::to_string(caso.maxNos));
         {
             const TResultado resultado =
-                Executa(*EstrategiaDaLetra(caso.letra), TProblema(), {.limite = 11, .maxNos = caso.maxNos});
+                Executa(*EstrategiaDaLetra(caso.letra), ProblemaClassico(), {.limite = 11, .maxNos = caso.maxNos});
             EXPECT_EQ(resultado.Desfecho(),
                       caso.interrompida ? TDesfecho::Interrompida : TDesfecho::Concluida);
             EXPECT_EQ(poolDoTamanho<sizeof(TNo)>.BlocosEmUso(),
@@ -150,6 +150,7 @@ TEST(Estrategias, IterativeDeepeningEndsWhenARunSeesTheWholeTree) {
     const TResultado resultado = Executa(*EstrategiaDaLetra('I'), TProblema(0, 0, 2), {});
     ASSERT_TRUE(resultado.Concluida());
     EXPECT_FALSE(resultado.Achou()) << "(0, 0, 1): the boat is on the wrong bank, and nobody can row it";
-    EXPECT_EQ(resultado.limiteDaUltimaRodada, 1);
-    EXPECT_EQ(resultado.totais.totalNosVisitados, 1u);
+    ASSERT_TRUE(resultado.Rodadas());
+    EXPECT_EQ(resultado.Rodadas()->ultimoLimite, 1);
+    EXPECT_EQ(resultado.Rodadas()->totais.totalNosVisitados, 1u);
 }

@@ -4,7 +4,8 @@
 #include <numeric>
 #include <span>
 
-#include "search/busca_iterativa.h"
+#include "search/estatisticas.h"
+#include "search/interface_interativa.h"
 #include "tests/apoio/arvore.h"
 #include "tests/apoio/caminhos.h"
 #include "tests/apoio/limites.h"
@@ -21,7 +22,11 @@ struct Iterativa {
     Iterativa() { Executa(); }
     ~Iterativa() { LiberaNos(solucao); }
 
-    void Executa() { BuscaIterativa(TProblema(), solucao, limite, c, t); }
+    void Executa() {
+        BuscaProfundidadeIterativa(solucao, limite, c.maxNosMemoria, c.nosGerados, c.nosVisitados, c.nosNaArvore,
+                                   c.profundidadeMaxima, t.totalNosVisitados, t.totalNosGerados,
+                                   t.maxNosMemoriaTotal, t.maxNosNaArvore);
+    }
 };
 
 }  // namespace

@@ -40,7 +40,7 @@ std::string Rotulo(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) 
                   : "; sem solucao";
     if (busca.registro.Corridas().size() > 1) {
         rotulo +=
-            "; a arvore e a da ultima rodada, limite " + std::to_string(busca.resultado.limiteDaUltimaRodada);
+            "; a arvore e a da ultima rodada, limite " + std::to_string(busca.resultado.Rodadas()->ultimoLimite);
     }
     if (opcoes.profundidadeCorte) {
         rotulo += "; arvore cortada abaixo da profundidade " + std::to_string(*opcoes.profundidadeCorte);

@@ -15,7 +15,7 @@ TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblem
     if (!resultado.Concluida()) {
         return;
     }
-    resumo = Resume(resultado, estrategia.somaRodadas);
+    resumo = Resume(resultado);
     noCaminho.assign(registro.Nos().size(), false);
     if (resumo.achou) {
         for (const TNo* no = resultado.NoFinal(); no != nullptr; no = no->Pai()) {
@@ -30,10 +30,10 @@ std::string TBuscaRegistrada::Titulo() const {
     std::string titulo = estrategia.descricao;
     if (estrategia.pedeLimite) {
         titulo += " (limite " + std::to_string(parametros.limite) + ")";
-    } else if (estrategia.somaRodadas) {
+    } else if (resultado.Rodadas()) {
         const std::size_t rodadas = registro.Corridas().size();
         titulo += " (" + std::to_string(rodadas) + (rodadas == 1 ? " rodada" : " rodadas") +
-                  ", limites 1 a " + std::to_string(resultado.limiteDaUltimaRodada) + ")";
+                  ", limites 1 a " + std::to_string(resultado.Rodadas()->ultimoLimite) + ")";
     }
     return titulo;
 }
@@ -60,9 +60,7 @@ const char* NomeDoDescarte(TDescarte motivo) {
         case TDescarte::AlemDoLimite:
             return "alem do limite";
         case TDescarte::Repetido:
-            return "repetido";
-        case TDescarte::Recusado:
             break;
     }
-    return "recusado";
+    return "repetido";
 }

@@ -21,7 +21,7 @@ TGrade GradeDaCurva(const TProblema& problema, int de, int ate, std::uint64_t ma
     for (int limite = std::min(de, 1); limite <= ate; ++limite) {
         const TResultado resultado = Executa(limitada, problema, {.limite = limite, .maxNos = maxNos});
         const std::optional<TResumo> r =
-            resultado.Concluida() ? std::optional(Resume(resultado, limitada.somaRodadas)) : std::nullopt;
+            resultado.Concluida() ? std::optional(Resume(resultado)) : std::nullopt;
         if (limite >= 1 && r && visitadosIterativa) {
             *visitadosIterativa += r->nosVisitados;
             *geradosIterativa += r->nosGerados;

@@ -32,7 +32,7 @@ TCorridaDoLaboratorio Corre(char letra, const TProblema& problema, const TParame
     if (!resultado.Concluida()) {
         return {TextoDoDesfecho(resultado.Desfecho()), std::nullopt};
     }
-    const TResumo resumo = Resume(resultado, estrategia.somaRodadas);
+    const TResumo resumo = Resume(resultado);
     return {SimOuNao(resumo.achou), resumo};
 }
 

@@ -280,7 +280,7 @@ int TOpcoesCompara::Ate() const {
 
 std::string NomeDoProblema(const TProblema& problema) {
     return std::to_string(problema.Missionarios()) + " missionarios, " + std::to_string(problema.Canibais()) +
-           " canibais, barco para " + std::to_string(problema.Barco());
+           " canibais, barco para " + std::to_string(problema.LugaresNoBarco());
 }
 
 TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos) {

@@ -22,7 +22,7 @@ namespace {
 // Text for the page, which is read in a browser: with its accents.
 std::string ProblemaNaPagina(const TProblema& problema) {
     return std::to_string(problema.Missionarios()) + " missionários, " + std::to_string(problema.Canibais()) +
-           " canibais, barco para " + std::to_string(problema.Barco());
+           " canibais, barco para " + std::to_string(problema.LugaresNoBarco());
 }
 
 std::string TituloNaPagina(const TBuscaRegistrada& busca) {

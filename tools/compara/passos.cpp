@@ -53,7 +53,7 @@ std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca) {
         const TCorridaRegistrada& corrida = busca.registro.CorridaDoPasso(k);
         passos.push_back({k, tomado, std::move(filhos[static_cast<std::size_t>(tomado)]),
                           busca.registro.DepoisDoPasso(k),
-                          busca.estrategia.somaRodadas ? corrida.limite : std::nullopt});
+                          busca.resultado.Rodadas() ? corrida.limite : std::nullopt});
     }
     return passos;
 }
@@ -110,7 +110,7 @@ void ImprimePassosJson(std::ostream& saida, const TBuscaRegistrada& busca, std::
     };
 
     saida << "{\n  \"problema\": {\"missionarios\": " << busca.problema.Missionarios()
-          << ", \"canibais\": " << busca.problema.Canibais() << ", \"barco\": " << busca.problema.Barco()
+          << ", \"canibais\": " << busca.problema.Canibais() << ", \"barco\": " << busca.problema.LugaresNoBarco()
           << "},\n"
           << "  \"estrategia\": \"" << busca.estrategia.nome << "\",\n";
     if (busca.estrategia.usaHeuristica) {

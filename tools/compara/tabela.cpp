@@ -105,7 +105,7 @@ TLinhaTabela MedeEstrategia(const TEstrategia& estrategia, const TProblema& prob
         }
         tempos.push_back(duracao.count());
     }
-    return {nome, TDesfecho::Concluida, Resume(resultado, estrategia.somaRodadas), Mediana(tempos)};
+    return {nome, TDesfecho::Concluida, Resume(resultado), Mediana(tempos)};
 }
 
 std::vector<TLinhaTabela> ComparaEstrategias(const TProblema& problema, const TParametrosBusca& parametros,

@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "model/sistema/verificadores.h"
+#include "memoria/verificadores.h"
 
 // Fixed-size blocks for the many small, short-lived objects of a search: nodes and list cells. Freed
 // blocks are kept on a free list and handed out again, so a long session reuses the same memory and

@@ -1,10 +1,10 @@
-#include "model/pool.h"
+#include "memoria/pool.h"
 
 #include <optional>
 #include <vector>
 
-#include "model/sistema/memoria.h"
-#include "model/sistema/verificadores.h"
+#include "memoria/sistema/memoria.h"
+#include "memoria/verificadores.h"
 
 // A pool takes this much at a time: a few thousand blocks.
 constexpr std::size_t kFatia = std::size_t{64} << 10;

@@ -21,12 +21,6 @@
 #define TRAVESSIA_DESENVENENA(endereco, tamanho) ((void)(endereco), (void)(tamanho))
 #endif
 
-// AddressSanitizer's leak checker sees only what the global allocator hands out, so a sanitized build
-// takes its memory regions from there, like the builds that ask for the portable way.
-#if defined(TRAVESSIA_ASAN) || defined(TRAVESSIA_PORTAVEL)
-#define TRAVESSIA_REGIOES_PORTAVEIS 1
-#endif
-
 // valgrind's memcheck, asked at run time; its client requests cost nothing when it is not there.
 // Without valgrind's header the requests are no-ops, and the program never believes it runs under it.
 #if __has_include(<valgrind/memcheck.h>)

@@ -5,68 +5,6 @@
 #include <fstream>
 #include <system_error>
 
-namespace {
-
-constexpr const char* kSemGraphviz =
-    "o Graphviz nao foi encontrado: instale-o (pacote graphviz) para que o programa dot esteja no PATH";
-
-}  // namespace
-
-#if defined(_WIN32)
-
-#include <cstdlib>
-
-namespace {
-
-// The graph in a file of its own, removed with this object.
-class TArquivoTemporario {
-public:
-    explicit TArquivoTemporario(const std::string& conteudo) {
-        std::error_code erro;
-        const auto pasta = std::filesystem::temp_directory_path(erro);
-        for (int tentativa = 0; tentativa < 100 && caminho.empty(); ++tentativa) {
-            auto candidato = pasta / ("travessia-arvore-" + std::to_string(std::rand()) + ".dot");
-            if (!std::filesystem::exists(candidato, erro)) {
-                caminho = candidato;
-            }
-        }
-        std::ofstream(caminho, std::ios::binary) << conteudo;
-    }
-    ~TArquivoTemporario() {
-        std::error_code erro;
-        std::filesystem::remove(caminho, erro);
-    }
-    TArquivoTemporario(const TArquivoTemporario&) = delete;
-    TArquivoTemporario& operator=(const TArquivoTemporario&) = delete;
-
-    std::filesystem::path caminho;
-};
-
-}  // namespace
-
-std::optional<std::string> SvgDoGrafo(const std::string& dot, std::string& erro) {
-    const TArquivoTemporario grafo(dot);
-    // A Windows path holds no double quote, so quoting it keeps it one argument.
-    const std::string comando = "dot -Tsvg \"" + grafo.caminho.string() + "\" 2>NUL";
-    FILE* leitura = _popen(comando.c_str(), "rb");
-    if (leitura == nullptr) {
-        erro = kSemGraphviz;
-        return std::nullopt;
-    }
-    std::string svg;
-    char bloco[4096];
-    for (std::size_t lidos; (lidos = std::fread(bloco, 1, sizeof(bloco), leitura)) > 0;) {
-        svg.append(bloco, lidos);
-    }
-    if (_pclose(leitura) != 0 || svg.empty()) {
-        erro = kSemGraphviz;
-        return std::nullopt;
-    }
-    return svg;
-}
-
-#else
-
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -86,7 +24,11 @@ volatile std::sig_atomic_t dotEmCurso = 0;
 
 void EncerraDotEPropaga(int sinal) {
     if (dotEmCurso > 0) {
-        kill(static_cast<pid_t>(dotEmCurso), SIGTERM);
+        // Waited for, so that no ended dot is left for another process to reap.
+        const auto dot = static_cast<pid_t>(dotEmCurso);
+        kill(dot, SIGTERM);
+        while (waitpid(dot, nullptr, 0) < 0 && errno == EINTR) {
+        }
     }
     std::signal(sinal, SIG_DFL);
     std::raise(sinal);
@@ -268,5 +210,3 @@ std::optional<std::string> SvgDoGrafo(const std::string& dot, std::string& erro)
     }
     return std::nullopt;
 }
-
-#endif

@@ -1,26 +1,13 @@
-#include <algorithm>
-#include <cstdint>
-
-#include "model/sistema/memoria.h"
-
-namespace {
-
-// What is left of a limit once the program's own use is taken off, less a quarter for everything
-// that is not a node: stream buffers, and the path a report collects before printing it.
-[[maybe_unused]] std::size_t SobraDe(std::uint64_t limite, std::uint64_t emUso) {
-    return limite > emUso ? static_cast<std::size_t>((limite - emUso) / 4 * 3) : 0;
-}
-
-}  // namespace
-
-#if defined(__linux__) && !defined(TRAVESSIA_PORTAVEL)
-
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <optional>
+
+#include "memoria/sistema/memoria.h"
 
 namespace {
 
@@ -60,28 +47,3 @@ std::size_t OrcamentoDoSistema() {
     }
     return orcamento;
 }
-
-#elif defined(_WIN32) && !defined(TRAVESSIA_PORTAVEL)
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
-std::size_t OrcamentoDoSistema() {
-    MEMORYSTATUSEX estado{};
-    estado.dwLength = sizeof(estado);
-    if (!GlobalMemoryStatusEx(&estado)) {
-        return std::size_t{1} << 30;
-    }
-    return std::min(static_cast<std::size_t>(estado.ullTotalPhys / 2), SobraDe(estado.ullAvailVirtual, 0));
-}
-
-#else
-
-// Nothing to ask the system: a budget that any machine this program runs on can hold.
-std::size_t OrcamentoDoSistema() {
-    return std::size_t{1} << 30;
-}
-
-#endif

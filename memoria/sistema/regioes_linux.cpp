@@ -1,29 +1,9 @@
-#include <new>
-
-#include "model/sistema/memoria.h"
-#include "model/sistema/verificadores.h"
-
-#if defined(TRAVESSIA_REGIOES_PORTAVEIS) || !(defined(__linux__) || defined(_WIN32))
-
-namespace {
-
-constexpr std::align_val_t kAlinhamentoPortavel{4096};
-
-}  // namespace
-
-void* ReservaRegiao(std::size_t tamanho) {
-    return ::operator new(tamanho, kAlinhamentoPortavel, std::nothrow);
-}
-
-void LiberaRegiao(void* regiao, std::size_t) {
-    ::operator delete(regiao, kAlinhamentoPortavel);
-}
-
-#elif defined(__linux__)
-
 #include <sys/mman.h>
 
+#include <cstddef>
 #include <cstdint>
+
+#include "memoria/sistema/memoria.h"
 
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
@@ -66,21 +46,3 @@ void* ReservaRegiao(std::size_t tamanho) {
 void LiberaRegiao(void* regiao, std::size_t tamanho) {
     munmap(regiao, tamanho);
 }
-
-#elif defined(_WIN32)
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
-// Committed at once: Windows backs committed pages with its page file, and zeroes them on first touch.
-void* ReservaRegiao(std::size_t tamanho) {
-    return VirtualAlloc(nullptr, tamanho, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-}
-
-void LiberaRegiao(void* regiao, std::size_t) {
-    VirtualFree(regiao, 0, MEM_RELEASE);
-}
-
-#endif
