@@ -52,8 +52,12 @@ std::vector<int> TMapaDeEstados::DistanciasDe(TEstado origem, std::vector<TEstad
     return distancia;
 }
 
+TAlcance Alcance(const TMapaDeEstados& mapa) {
+    const TEstado objetivo(0, 0, 0);
+    return {mapa.Alcancaveis(),
+            mapa.Alcancavel(objetivo) ? mapa.Distancia(mapa.Problema().Inicial()) : std::nullopt};
+}
+
 TAlcance Alcance(const TProblema& problema) {
-    const TMapaDeEstados mapa(problema);
-    const TEstado inicial = problema.Inicial();
-    return {mapa.Alcancaveis(), mapa.Alcancavel(TEstado(0, 0, 0)) ? mapa.Distancia(inicial) : std::nullopt};
+    return Alcance(TMapaDeEstados(problema));
 }

@@ -46,4 +46,5 @@ struct TAlcance {
     std::optional<int> travessiasMinimas;  // the fewest crossings to the goal; none without a solution
 };
 
+TAlcance Alcance(const TMapaDeEstados& mapa);
 TAlcance Alcance(const TProblema& problema);

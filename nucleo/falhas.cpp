@@ -25,13 +25,16 @@ bool EscritaFalhou(std::ostream& saida, std::ostream& erros, std::string_view pr
     if (saida.flush()) {
         return false;
     }
-    const int erro = errno;
+    DizQueAEscritaFalhou(erros, programa, errno);
+    return true;
+}
+
+void DizQueAEscritaFalhou(std::ostream& erros, std::string_view programa, int erro) {
     erros << programa << ": nao foi possivel escrever na saida padrao";
     if (erro != 0) {
         erros << " (" << RazaoDaFalha(erro) << ")";
     }
     erros << std::endl;
-    return true;
 }
 
 void DizQueALeituraFalhou(std::ostream& erros, std::string_view programa, int erro) {

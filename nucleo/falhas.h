@@ -14,6 +14,10 @@ std::string RazaoDaFalha(int erro);
 // `erros` in one line that names `programa` and the reason.
 bool EscritaFalhou(std::ostream& saida, std::ostream& erros, std::string_view programa);
 
+// Says on `erros`, in one line that names `programa`, that standard output could not be written, and
+// why when `erro` (an errno value) is not 0.
+void DizQueAEscritaFalhou(std::ostream& erros, std::string_view programa, int erro);
+
 // Says on `erros`, in one line that names `programa`, that standard input could not be read, and why
 // when `erro` (an errno value) is not 0.
 void DizQueALeituraFalhou(std::ostream& erros, std::string_view programa, int erro = 0);

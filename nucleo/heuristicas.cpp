@@ -13,6 +13,35 @@ constexpr THeuristicaNomeada kHeuristicas[] = {
     {"exata", "o numero exato de travessias que faltam, calculado uma vez por problema"},
 };
 
+// The heuristic named `nome` on `problema`; `exata` reads the exact costs of `mapa`, walking the
+// puzzle's states first when it is null.
+std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& problema,
+                                  std::shared_ptr<const TMapaDeEstados> mapa) {
+    if (nome == "zero") {
+        return [](TEstado) { return 0; };
+    }
+    if (nome == "missionarios") {
+        return MissionariosNaMargem;
+    }
+    if (nome == "pessoas") {
+        return [](TEstado estado) { return estado.Missionarios() + estado.Canibais(); };
+    }
+    if (nome == "viagens") {
+        return [barco = problema.LugaresNoBarco()](TEstado estado) { return Viagens(estado, barco); };
+    }
+    if (nome == "exata") {
+        if (mapa == nullptr) {
+            mapa = std::make_shared<const TMapaDeEstados>(problema);
+        }
+        // A state that cannot reach the goal gets the number of reachable states, so that it never
+        // passes for a good one.
+        return [mapa](TEstado estado) {
+            return mapa->Distancia(estado).value_or(static_cast<int>(mapa->Alcancaveis()));
+        };
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::span<const THeuristicaNomeada> Heuristicas() {
@@ -35,27 +64,11 @@ int Viagens(TEstado estado, int barco) {
 }
 
 std::optional<THeuristica> HeuristicaDoNome(std::string_view nome, const TProblema& problema) {
-    if (nome == "zero") {
-        return [](TEstado) { return 0; };
-    }
-    if (nome == "missionarios") {
-        return MissionariosNaMargem;
-    }
-    if (nome == "pessoas") {
-        return [](TEstado estado) { return estado.Missionarios() + estado.Canibais(); };
-    }
-    if (nome == "viagens") {
-        return [barco = problema.LugaresNoBarco()](TEstado estado) { return Viagens(estado, barco); };
-    }
-    if (nome == "exata") {
-        // A state that cannot reach the goal gets the number of reachable states, so that it never
-        // passes for a good one.
-        const auto mapa = std::make_shared<const TMapaDeEstados>(problema);
-        return [mapa](TEstado estado) {
-            return mapa->Distancia(estado).value_or(static_cast<int>(mapa->Alcancaveis()));
-        };
-    }
-    return std::nullopt;
+    return DoNome(nome, problema, nullptr);
+}
+
+std::optional<THeuristica> HeuristicaDoNome(std::string_view nome, std::shared_ptr<const TMapaDeEstados> mapa) {
+    return DoNome(nome, mapa->Problema(), mapa);
 }
 
 TAnaliseHeuristica Analisa(const THeuristica& heuristica, const TMapaDeEstados& mapa) {

@@ -15,6 +15,7 @@
 #include "tests/apoio/guardas.h"
 #include "tests/apoio/travessias.h"
 #include "tools/compara/busca_registrada.h"
+#include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"
 
 namespace {
@@ -102,7 +103,15 @@ TEST(TravessiaCompara, CsvRowsCarryTheFiguresOfTheInteractiveReports) {
             }
             EXPECT_THAT(campos[10], ::testing::MatchesRegex("[0-9]+\\.[0-9][0-9][0-9]"));
             EXPECT_THAT(campos[11], ::testing::MatchesRegex(achou ? "[0-9]+\\.[0-9][0-9]" : "-"));
-            EXPECT_THAT(campos[12], ::testing::MatchesRegex(achou ? "0\\.[0-9][0-9][0-9][0-9]" : "-"));
+            if (achou) {
+                // d / gerados, to three significant figures.
+                const double esperada = std::stod(valor("Profundidade da Solucao              ")) /
+                                        std::stod(valor("Nos Gerados                          "));
+                EXPECT_THAT(campos[12], ::testing::MatchesRegex("0\\.0*[1-9][0-9]?[0-9]?"));
+                EXPECT_NEAR(std::stod(campos[12]), esperada, esperada * 0.005);
+            } else {
+                EXPECT_EQ(campos[12], "-");
+            }
         }
         EXPECT_EQ(Divide(linhas[3], ',')[0], "limitada(" + std::to_string(limite) + ")");
     }
@@ -559,7 +568,7 @@ TEST(TravessiaCompara, HeuristicLabIsWellFormedCsv) {
         ASSERT_EQ(linhas.size(), 6u);
         EXPECT_EQ(linhas[0],
                   "heuristica,admissivel,superestimados,consistente,arestas_inconsistentes,solucao,"
-                  "profundidade,otima,visitados,gerados,fator_ramificacao,gulosa_profundidade,"
+                  "profundidade,otima,visitados,gerados,fator_ramificacao,gulosa_solucao,gulosa_profundidade,"
                   "gulosa_visitados,gulosa_gerados");
         const char* nomes[] = {"zero", "missionarios", "pessoas", "viagens", "exata"};
         const char* padroes[] = {"[a-z]+",
@@ -573,12 +582,13 @@ TEST(TravessiaCompara, HeuristicLabIsWellFormedCsv) {
                                  "[0-9]+",
                                  "[0-9]+",
                                  "[0-9]+\\.[0-9][0-9]",
+                                 "sim|nao",
                                  "[0-9]+",
                                  "[0-9]+",
                                  "[0-9]+"};
         for (std::size_t i = 1; i < linhas.size(); ++i) {
             const std::vector<std::string> campos = Divide(linhas[i], ',');
-            ASSERT_EQ(campos.size(), 14u) << linhas[i];
+            ASSERT_EQ(campos.size(), 15u) << linhas[i];
             EXPECT_EQ(campos[0], nomes[i - 1]);
             for (std::size_t k = 0; k < campos.size(); ++k) {
                 EXPECT_THAT(campos[k], ::testing::MatchesRegex(padroes[k])) << linhas[i];

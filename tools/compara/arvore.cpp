@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "nucleo/nomes.h"
 #include "nucleo/texto.h"
 #include "tools/compara/busca_registrada.h"
 
@@ -17,12 +18,12 @@ constexpr const char* kEstiloArestaDescartada = "style=dashed, color=gray70";
 constexpr const char* kEstiloArestaDoCaminho = "penwidth=2.5, color=\"#b45f06\"";
 
 // Whether the picture leaves a node out: deeper than the cut, or turned away when those are not wanted.
-bool Omitido(const TNoRegistrado& no, const TOpcoesCompara& opcoes) {
-    return (opcoes.profundidadeCorte && no.profundidade > *opcoes.profundidadeCorte) ||
-           (no.descartado && opcoes.semDescartes);
+bool Omitido(const TNoRegistrado& no, const TCorte& corte) {
+    return (corte.profundidade && no.profundidade > *corte.profundidade) ||
+           (no.descartado && corte.semDescartes);
 }
 
-std::string Rotulo(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
+std::string Rotulo(const TBuscaRegistrada& busca, const TCorte& corte) {
     int entraram = 0;
     int tomados = 0;
     int descartados = 0;
@@ -33,8 +34,9 @@ std::string Rotulo(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) 
         tomados += no.ordemTomado > 0 ? 1 : 0;
     }
     std::string rotulo = busca.Titulo() + ", " + NomeDoProblema(busca.problema) + ": " +
-                         std::to_string(entraram) + " nos entraram na fronteira, " + std::to_string(tomados) +
-                         " tomados, " + std::to_string(descartados) + " filhos descartados";
+                         Quantidade(entraram, "no entrou", "nos entraram") + " na fronteira, " +
+                         Quantidade(tomados, "tomado", "tomados") + ", " +
+                         Quantidade(descartados, "filho descartado", "filhos descartados");
     rotulo += busca.resumo.achou
                   ? "; solucao na profundidade " + std::to_string(busca.resumo.profundidadeSolucao)
                   : "; sem solucao";
@@ -42,14 +44,14 @@ std::string Rotulo(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) 
         rotulo +=
             "; a arvore e a da ultima rodada, limite " + std::to_string(busca.resultado.Rodadas()->ultimoLimite);
     }
-    if (opcoes.profundidadeCorte) {
-        rotulo += "; arvore cortada abaixo da profundidade " + std::to_string(*opcoes.profundidadeCorte);
+    if (corte.profundidade) {
+        rotulo += "; arvore cortada abaixo da profundidade " + std::to_string(*corte.profundidade);
     }
     return rotulo;
 }
 
 // What each look of a node means, as a box of sample nodes beside the tree.
-void ImprimeLegenda(std::ostream& saida, const TOpcoesCompara& opcoes) {
+void ImprimeLegenda(std::ostream& saida, const TCorte& corte) {
     struct Amostra {
         const char* rotulo;
         const char* estilo;
@@ -59,10 +61,10 @@ void ImprimeLegenda(std::ostream& saida, const TOpcoesCompara& opcoes) {
         {"caminho ate o objetivo", kEstiloCaminho},
         {"nao tomado\\nainda na fronteira ao final", kEstiloNaoTomado},
     };
-    if (!opcoes.semDescartes) {
+    if (!corte.semDescartes) {
         amostras.push_back({"filho descartado\\n(invalido, repetido ou alem do limite)", kEstiloDescartado});
     }
-    if (opcoes.profundidadeCorte) {
+    if (corte.profundidade) {
         amostras.push_back({"filhos cortados\\nabaixo da profundidade do corte", kEstiloCortado});
     }
     saida << "  subgraph cluster_legenda {\n"
@@ -94,11 +96,11 @@ std::string IdDoNo(const TNoDesenhado& desenhado) {
 }
 
 // A node's state, and what became of it: turned away (and why), or its order of taking.
-std::string TextoDoNo(const TNoDesenhado& desenhado) {
+std::string TextoDoNo(const TNoDesenhado& desenhado, TGrafia grafia) {
     const TNoRegistrado& no = desenhado.no;
     std::string texto = TextoDoEstado(no.estado);
     if (no.descartado) {
-        texto += std::string("\\n") + NomeDoDescarte(no.motivo);
+        texto += std::string("\\n") + NomeDoDescarte(no.motivo, grafia);
     } else if (desenhado.ordemNaCorrida > 0) {
         texto += "\\n#" + std::to_string(desenhado.ordemNaCorrida) +
                  (desenhado.cortado ? "\\nfilhos cortados" : "");
@@ -108,9 +110,9 @@ std::string TextoDoNo(const TNoDesenhado& desenhado) {
 
 // A node and the edge from its parent: the node's label ends with `fimDoRotulo`, and each takes the
 // attributes given (none when empty).
-void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, const char* fimDoRotulo,
+void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, TGrafia grafia, const char* fimDoRotulo,
                       const std::string& atributosDoNo, const std::string& atributosDaAresta) {
-    saida << "  " << IdDoNo(desenhado) << " [label=\"" << TextoDoNo(desenhado) << fimDoRotulo << "\""
+    saida << "  " << IdDoNo(desenhado) << " [label=\"" << TextoDoNo(desenhado, grafia) << fimDoRotulo << "\""
           << atributosDoNo << "];\n";
     if (desenhado.no.pai >= 0) {
         saida << "  n" << desenhado.no.pai << " -> " << IdDoNo(desenhado)
@@ -121,30 +123,30 @@ void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, const 
 }  // namespace
 
 void PercorreDesenhados(const TBuscaRegistrada& busca, const TCorridaRegistrada& corrida,
-                        const TOpcoesCompara& opcoes,
+                        const TCorte& corte,
                         const std::function<void(const TNoDesenhado&)>& visita) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     // The drawn nodes with a child that the cut (not --sem-descartes) left out.
     std::vector<bool> cortados(nos.size());
-    if (opcoes.profundidadeCorte) {
+    if (corte.profundidade) {
         for (std::size_t i = corrida.primeiroNo; i < corrida.fimDosNos; ++i) {
             const TNoRegistrado& no = nos[i];
-            const bool filhoDesenhavel = !(no.descartado && opcoes.semDescartes);
-            if (no.pai >= 0 && filhoDesenhavel && Omitido(no, opcoes) &&
-                !Omitido(nos[static_cast<std::size_t>(no.pai)], opcoes)) {
+            const bool filhoDesenhavel = !(no.descartado && corte.semDescartes);
+            if (no.pai >= 0 && filhoDesenhavel && Omitido(no, corte) &&
+                !Omitido(nos[static_cast<std::size_t>(no.pai)], corte)) {
                 cortados[static_cast<std::size_t>(no.pai)] = true;
             }
         }
     }
     for (std::size_t i = corrida.primeiroNo; i < corrida.fimDosNos; ++i) {
-        if (!Omitido(nos[i], opcoes)) {
+        if (!Omitido(nos[i], corte)) {
             const int ordem = nos[i].ordemTomado > 0 ? nos[i].ordemTomado - corrida.passosAntes : 0;
             visita({i, nos[i], cortados[i], ordem});
         }
     }
 }
 
-int StatusDoDesenho(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes, bool todasAsCorridas,
+int StatusDoDesenho(const TBuscaRegistrada& busca, const TCorte& corte, bool todasAsCorridas,
                     std::ostream& erros) {
     if (DizSeNaoConcluiu(busca, erros)) {
         return 1;
@@ -154,10 +156,10 @@ int StatusDoDesenho(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes,
     for (auto corrida = todasAsCorridas ? corridas.begin() : corridas.end() - 1; corrida != corridas.end();
          ++corrida) {
         std::size_t daCorrida = 0;
-        PercorreDesenhados(busca, *corrida, opcoes, [&](const TNoDesenhado&) { ++daCorrida; });
+        PercorreDesenhados(busca, *corrida, corte, [&](const TNoDesenhado&) { ++daCorrida; });
         desenhados = std::max(desenhados, daCorrida);
     }
-    if (desenhados > kMaisNosDesenhados && !opcoes.forca) {
+    if (desenhados > kMaisNosDesenhados && !corte.forca) {
         erros << "travessia-compara: a arvore teria " << desenhados << " nos, mais do que os "
               << kMaisNosDesenhados << " que o Graphviz desenha num instante; corte-a com --profundidade N"
               << " (ou force-a com --forca)\n"
@@ -167,13 +169,13 @@ int StatusDoDesenho(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes,
     return 0;
 }
 
-void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
+void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TCorte& corte) {
     AbreGrafo(saida);
-    saida << "  graph [label=\"" << Rotulo(busca, opcoes)
+    saida << "  graph [label=\"" << Rotulo(busca, corte)
           << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12];\n";
     EstilosPadrao(saida);
-    ImprimeLegenda(saida, opcoes);
-    PercorreDesenhados(busca, busca.registro.Corridas().back(), opcoes, [&](const TNoDesenhado& desenhado) {
+    ImprimeLegenda(saida, corte);
+    PercorreDesenhados(busca, busca.registro.Corridas().back(), corte, [&](const TNoDesenhado& desenhado) {
         const bool noCaminho = busca.noCaminho[desenhado.indice];
         const bool naoTomado = !desenhado.no.descartado && desenhado.ordemNaCorrida == 0;
         std::string doNo;
@@ -191,16 +193,16 @@ void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TOpcoe
         const char* daAresta = desenhado.no.descartado ? kEstiloArestaDescartada
                                : noCaminho             ? kEstiloArestaDoCaminho
                                                        : "";
-        EscreveNoEAresta(saida, desenhado, naoTomado ? "\\nnao tomado" : "", doNo, daAresta);
+        EscreveNoEAresta(saida, desenhado, TGrafia::Simples, naoTomado ? "\\nnao tomado" : "", doNo, daAresta);
     });
     saida << "}\n" << std::flush;
 }
 
 void EscreveDotDaPagina(std::ostream& saida, const TBuscaRegistrada& busca, const TCorridaRegistrada& corrida,
-                        const TOpcoesCompara& opcoes, const std::string& prefixo) {
+                        const TCorte& corte, const std::string& prefixo) {
     AbreGrafo(saida);
     EstilosPadrao(saida);
-    PercorreDesenhados(busca, corrida, opcoes, [&](const TNoDesenhado& desenhado) {
+    PercorreDesenhados(busca, corrida, corte, [&](const TNoDesenhado& desenhado) {
         std::string doNo = desenhado.no.descartado ? std::string(", ") + kEstiloDescartado : "";
         if (desenhado.cortado) {
             doNo += std::string(", ") + kEstiloCortado;
@@ -209,17 +211,15 @@ void EscreveDotDaPagina(std::ostream& saida, const TBuscaRegistrada& busca, cons
         doNo += ", id=\"" + prefixo + "no" + numero + "\"";
         std::string daAresta = desenhado.no.descartado ? kEstiloArestaDescartada : "";
         daAresta += (daAresta.empty() ? "" : ", ") + std::string("id=\"") + prefixo + "ar" + numero + "\"";
-        EscreveNoEAresta(saida, desenhado, "", doNo, daAresta);
+        EscreveNoEAresta(saida, desenhado, TGrafia::Acentuada, "", doNo, daAresta);
     });
     saida << "}\n" << std::flush;
 }
 
-int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opcoes) {
-    const TBuscaRegistrada busca(*opcoes.estrategia, opcoes.Problema(), opcoes.Parametros(),
-                                 opcoes.NomeDaHeuristica());
-    if (const int status = StatusDoDesenho(busca, opcoes, false, erros); status != 0) {
+int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca, const TCorte& corte) {
+    if (const int status = StatusDoDesenho(busca, corte, false, erros); status != 0) {
         return status;
     }
-    EscreveDot(saida, busca, opcoes);
+    EscreveDot(saida, busca, corte);
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "tools/compara/busca_registrada.h"
 
 #include "nucleo/execucao.h"
-#include "tools/compara/opcoes.h"
 
 TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema,
                                    const TParametrosBusca& parametros, std::string nomeDaHeuristica,
@@ -26,16 +25,8 @@ TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblem
     }
 }
 
-std::string TBuscaRegistrada::Titulo() const {
-    std::string titulo = estrategia.descricao;
-    if (estrategia.pedeLimite) {
-        titulo += " (limite " + std::to_string(parametros.limite) + ")";
-    } else if (resultado.Rodadas()) {
-        const std::size_t rodadas = registro.Corridas().size();
-        titulo += " (" + std::to_string(rodadas) + (rodadas == 1 ? " rodada" : " rodadas") +
-                  ", limites 1 a " + std::to_string(resultado.Rodadas()->ultimoLimite) + ")";
-    }
-    return titulo;
+std::string TBuscaRegistrada::Titulo(TGrafia grafia) const {
+    return TituloDaBusca(estrategia, parametros, nomeDaHeuristica, resultado.Rodadas(), grafia);
 }
 
 bool DizSeNaoConcluiu(const TBuscaRegistrada& busca, std::ostream& erros) {
@@ -51,16 +42,4 @@ bool DizSeNaoConcluiu(const TBuscaRegistrada& busca, std::ostream& erros) {
             break;
     }
     return true;
-}
-
-const char* NomeDoDescarte(TDescarte motivo) {
-    switch (motivo) {
-        case TDescarte::Invalido:
-            return "invalido";
-        case TDescarte::AlemDoLimite:
-            return "alem do limite";
-        case TDescarte::Repetido:
-            break;
-    }
-    return "repetido";
 }

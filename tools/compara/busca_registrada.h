@@ -8,6 +8,7 @@
 #include "model/problema.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/heuristicas.h"
+#include "nucleo/nomes.h"
 #include "nucleo/resultado.h"
 #include "search/registro_busca.h"
 
@@ -31,12 +32,9 @@ struct TBuscaRegistrada {
     TResumo resumo{};             // only for a concluded run
     std::vector<bool> noCaminho;  // for each node of the record: on the path to the goal
 
-    // "Busca em profundidade limitada (limite 11)" and the like.
-    std::string Titulo() const;
+    // "Busca em profundidade limitada (limite 11)" and the like (TituloDaBusca).
+    std::string Titulo(TGrafia grafia = TGrafia::Simples) const;
 };
 
 // When the run of `busca` did not conclude, says why on `erros` and returns true.
 bool DizSeNaoConcluiu(const TBuscaRegistrada& busca, std::ostream& erros);
-
-// Why a child was turned away, in words: "invalido", "repetido", "alem do limite".
-const char* NomeDoDescarte(TDescarte motivo);

@@ -1,53 +1,96 @@
 #include "tools/compara/curva.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "nucleo/estrategias.h"
+#include "nucleo/estados.h"
 #include "nucleo/execucao.h"
-#include "tools/compara/tabela.h"
+#include "nucleo/nomes.h"
+#include "tools/compara/colunas.h"
 
-TGrade GradeDaCurva(const TProblema& problema, int de, int ate, std::uint64_t maxNos) {
-    const auto estrategias = Estrategias();
-    const TEstrategia& limitada = *std::find_if(estrategias.begin(), estrategias.end(),
+namespace {
+
+// The figures of the depth-limited search with `limite`, capped at `maxNos`.
+TCorridaMedida Limitada(const TProblema& problema, int limite, std::uint64_t maxNos) {
+    const TEstrategia& limitada = *std::find_if(Estrategias().begin(), Estrategias().end(),
                                                 [](const TEstrategia& e) { return e.pedeLimite; });
-    TGrade grade = {{"limite", "solucao", "profundidade", "visitados", "gerados", "max_nos_memoria",
-                     "nos_na_arvore", "visitados_iterativa", "gerados_iterativa"}};
-    // Iterative deepening runs the limits from 1: the ones before `de` count in its totals too.
-    std::optional<std::uint64_t> visitadosIterativa = 0;
-    std::optional<std::uint64_t> geradosIterativa = 0;
+    const TResultado resultado = Executa(limitada, problema, {.limite = limite, .maxNos = maxNos});
+    return {"", resultado.Desfecho(), resultado.Concluida() ? std::optional(Resume(resultado)) : std::nullopt,
+            std::nullopt};
+}
+
+// What iterative deepening would have added up after its runs 1 to n, or nothing once its runs
+// together would pass the cap.
+struct TTotais {
+    std::uint64_t visitados = 0;
+    std::uint64_t gerados = 0;
+};
+
+}  // namespace
+
+void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& problema, int de, int ate,
+                 std::uint64_t maxNos, bool csv) {
+    if (!csv) {
+        saida << NomeDoProblema(problema) << "\n\n";
+    }
+    // The figures in the order of the columns; solucao first, then profundidade.
+    constexpr TFigura kColunas[] = {TFigura::Solucao, TFigura::Profundidade, TFigura::Visitados,
+                                    TFigura::Gerados, TFigura::MaxNosMemoria, TFigura::NosNaArvore};
+    std::vector<TColunaDaGrade> colunas = {{"limite", 6}};
+    for (const TColunaDaGrade& coluna : ColunasDasFiguras(kColunas, csv)) {
+        colunas.push_back(coluna);
+    }
+    colunas.push_back({"visitados_iterativa", 0});
+    colunas.push_back({"gerados_iterativa", 0});
+    TEscritorDeGrade grade(saida, csv, colunas);
+
+    // No goal lies shallower than the fewest crossings (none without a solution): a run with a limit
+    // below them explores its whole tree, which holds the tree of every smaller limit. Once one such
+    // run passes the cap, so does every run with a larger limit below them, and it need not be run.
+    const std::optional<int> minimas = Alcance(problema).travessiasMinimas;
+    const auto semObjetivoAte = [&](int limite) { return !minimas || limite < *minimas; };
+    std::optional<int> interrompidaEm;
+
+    std::optional<TTotais> totais = TTotais{};
     for (int limite = std::min(de, 1); limite <= ate; ++limite) {
-        const TResultado resultado = Executa(limitada, problema, {.limite = limite, .maxNos = maxNos});
-        const std::optional<TResumo> r =
-            resultado.Concluida() ? std::optional(Resume(resultado)) : std::nullopt;
-        if (limite >= 1 && r && visitadosIterativa) {
-            *visitadosIterativa += r->nosVisitados;
-            *geradosIterativa += r->nosGerados;
-        } else if (limite >= 1) {
-            visitadosIterativa = geradosIterativa = std::nullopt;
+        if (limite < de && !totais) {
+            limite = de - 1;  // the limits before `de` only count towards the totals, which are gone
+            continue;
+        }
+        progresso.Mostra("curva: limite " + std::to_string(limite) + " de " + std::to_string(ate));
+        TCorridaMedida corrida;
+        if (interrompidaEm && semObjetivoAte(limite)) {
+            corrida.desfecho = TDesfecho::Interrompida;
+        } else {
+            corrida = Limitada(problema, limite, maxNos);
+            if (corrida.desfecho == TDesfecho::Interrompida && semObjetivoAte(limite)) {
+                interrompidaEm = limite;
+            }
+        }
+        if (limite >= 1 && totais) {
+            // Iterative deepening's run with this limit may take what the runs before it left of the cap.
+            const std::uint64_t resta = maxNos - std::min(maxNos, totais->gerados);
+            std::optional<TResumo> rodada = corrida.resumo;
+            if (rodada && rodada->nosGerados > resta) {
+                rodada = Limitada(problema, limite, resta).resumo;
+            }
+            if (rodada) {
+                totais->visitados += rodada->nosVisitados;
+                totais->gerados += rodada->nosGerados;
+            } else {
+                totais.reset();
+            }
         }
         if (limite < de) {
             continue;
         }
-        const auto texto = [](const std::optional<std::uint64_t>& n) { return n ? std::to_string(*n) : "-"; };
-        if (!r) {
-            grade.push_back({std::to_string(limite), TextoDoDesfecho(resultado.Desfecho()), "-", "-", "-",
-                             "-", "-", texto(visitadosIterativa), texto(geradosIterativa)});
-            continue;
-        }
-        grade.push_back({
-            std::to_string(limite),
-            r->achou ? "sim" : "nao",
-            std::to_string(r->profundidadeSolucao),
-            std::to_string(r->nosVisitados),
-            std::to_string(r->nosGerados),
-            std::to_string(r->maxNosMemoria),
-            std::to_string(r->nosNaArvore),
-            texto(visitadosIterativa),
-            texto(geradosIterativa),
-        });
+        std::vector<std::string> campos = {std::to_string(limite)};
+        AcrescentaFiguras(campos, kColunas, corrida, csv);
+        campos.push_back(totais ? std::to_string(totais->visitados) : "-");
+        campos.push_back(totais ? std::to_string(totais->gerados) : "-");
+        grade.Linha(campos);
     }
-    return grade;
+    progresso.Termina();
 }

@@ -1,34 +1,41 @@
 #include "tools/compara/escala.h"
 
-#include <algorithm>
-#include <string>
+#include <vector>
 
 #include "nucleo/estados.h"
+#include "nucleo/heuristicas.h"
+#include "nucleo/nomes.h"
+#include "tools/compara/colunas.h"
 #include "tools/compara/tabela.h"
 
-TGrade GradeDaEscala(const TOpcoesCompara& opcoes, int repeticoes) {
-    // The table's columns that the scale keeps, in its order.
-    const std::vector<std::string> colunas = {"estrategia", "solucao",         "profundidade", "visitados",
-                                              "gerados",    "max_nos_memoria", "tempo_ms"};
-    const std::vector<std::string> cabecalho = CabecalhoDaTabela(true);
-    TGrade grade = {{"n", "estados", "travessias_minimas"}};
-    grade[0].insert(grade[0].end(), colunas.begin(), colunas.end());
-    for (int n = opcoes.De(); n <= opcoes.Ate(); ++n) {
-        const TProblema problema(n, n, opcoes.barco);
+void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedida& pedida, bool csv) {
+    constexpr TFigura kFiguras[] = {TFigura::Estrategia, TFigura::Solucao,       TFigura::Profundidade,
+                                    TFigura::Visitados,  TFigura::Gerados,       TFigura::MaxNosMemoria,
+                                    TFigura::TempoMs};
+    if (!csv) {
+        saida << NomeDosProblemas(pedida.lugaresNoBarco) << "\n\n";
+    }
+    std::vector<TColunaDaGrade> colunas = {{"n", 3}, {"estados", 0}, {"travessias_minimas", 0}};
+    for (const TColunaDaGrade& coluna : ColunasDasFiguras(kFiguras, csv)) {
+        colunas.push_back(coluna);
+    }
+    TEscritorDeGrade grade(saida, csv, colunas);
+    for (int n = pedida.de; n <= pedida.ate; ++n) {
+        const TProblema problema(n, n, pedida.lugaresNoBarco);
         const TAlcance alcance = Alcance(problema);
-        const TParametrosBusca parametros = opcoes.ParametrosPara(problema);
+        const TParametrosBusca parametros = {.limite = pedida.limite,
+                                             .maxNos = pedida.maxNos,
+                                             .heuristica = *HeuristicaDoNome(pedida.heuristica, problema)};
         for (const TEstrategia& estrategia : Estrategias()) {
-            const std::vector<std::string> campos =
-                CamposDaLinha(MedeEstrategia(estrategia, problema, parametros, repeticoes), true);
-            std::vector<std::string> linha = {
+            progresso.Mostra("escala: n = " + std::to_string(n) + " de " + std::to_string(pedida.ate) + ", " +
+                             estrategia.nome + "...");
+            std::vector<std::string> campos = {
                 std::to_string(n), std::to_string(alcance.estados),
                 alcance.travessiasMinimas ? std::to_string(*alcance.travessiasMinimas) : "-"};
-            for (const std::string& coluna : colunas) {
-                const auto indice = std::find(cabecalho.begin(), cabecalho.end(), coluna) - cabecalho.begin();
-                linha.push_back(campos[static_cast<std::size_t>(indice)]);
-            }
-            grade.push_back(std::move(linha));
+            AcrescentaFiguras(campos, kFiguras, MedeEstrategia(estrategia, problema, parametros, kRepeticoes),
+                              true);
+            grade.Linha(campos);
         }
     }
-    return grade;
+    progresso.Termina();
 }

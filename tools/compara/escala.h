@@ -1,12 +1,24 @@
 #pragma once
 
-#include <cstdint>
+#include <ostream>
+#include <string>
 
-#include "tools/compara/grade.h"
-#include "tools/compara/opcoes.h"
+#include "nucleo/estrategias.h"
+#include "tools/compara/progresso.h"
 
-// The strategies on the puzzles of n missionaries and n cannibals with the boat of `opcoes`, for each n
-// from its --de to its --ate, in long form: one row per n and strategy, with the puzzle's reachable states
-// (`estados`) and fewest crossings (`travessias_minimas`, `-` without a solution), then the strategy's
-// solucao, profundidade, visitados, gerados, max_nos_memoria and tempo_ms, as in the table.
-TGrade GradeDaEscala(const TOpcoesCompara& opcoes, int repeticoes);
+// What the scale runs: the puzzles of n missionaries and n cannibals for n from `de` to `ate`, with a
+// boat for `lugaresNoBarco`, each strategy with the limit, cap and heuristic (by name) given.
+struct TEscalaPedida {
+    int de = 0;
+    int ate = 0;
+    int lugaresNoBarco = 2;
+    int limite = 0;
+    std::uint64_t maxNos = 0;
+    std::string heuristica;
+};
+
+// The scale, in long form: one row per n and strategy, with the puzzle's reachable states (`estados`)
+// and fewest crossings (`travessias_minimas`, `-` without a solution), then the strategy's solucao,
+// profundidade, visitados, gerados, max_nos_memoria and tempo_ms, as in the table. Each row is written
+// as soon as it is known.
+void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedida& pedida, bool csv);

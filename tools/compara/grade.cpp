@@ -1,30 +1,31 @@
 #include "tools/compara/grade.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <iomanip>
 
-void ImprimeAlinhada(std::ostream& saida, const TGrade& grade) {
-    std::vector<std::size_t> larguras;
-    for (const auto& fila : grade) {
-        larguras.resize(std::max(larguras.size(), fila.size()), 0);
-        for (std::size_t c = 0; c < fila.size(); ++c) {
-            larguras[c] = std::max(larguras[c], fila[c].size());
-        }
+TEscritorDeGrade::TEscritorDeGrade(std::ostream& saida, bool csv, std::vector<TColunaDaGrade> colunas)
+    : saida(saida), csv(csv) {
+    std::vector<std::string> nomes;
+    for (const TColunaDaGrade& coluna : colunas) {
+        larguras.push_back(std::max(coluna.largura, coluna.nome.size()));
+        nomes.push_back(coluna.nome);
     }
-    for (const auto& fila : grade) {
-        for (std::size_t c = 0; c < fila.size(); ++c) {
-            saida << (c == 0 ? std::left : std::right) << std::setw(static_cast<int>(larguras[c])) << fila[c]
-                  << (c + 1 < fila.size() ? "  " : "\n");
-        }
-    }
-    saida << std::flush;
+    Linha(nomes);
 }
 
-void ImprimeCsv(std::ostream& saida, const TGrade& grade) {
-    for (const auto& fila : grade) {
-        for (std::size_t c = 0; c < fila.size(); ++c) {
-            saida << fila[c] << (c + 1 < fila.size() ? "," : "\n");
+void TEscritorDeGrade::Linha(const std::vector<std::string>& campos) {
+    for (std::size_t c = 0; c < campos.size(); ++c) {
+        const bool ultima = c + 1 == campos.size();
+        if (csv) {
+            saida << campos[c] << (ultima ? "\n" : ",");
+            continue;
         }
+        const int largura = c < larguras.size() ? static_cast<int>(larguras[c]) : 0;
+        saida << (c == 0 ? std::left : std::right) << std::setw(ultima && c == 0 ? 0 : largura) << campos[c]
+              << (ultima ? "\n" : "  ");
     }
-    saida << std::flush;
+    if (!saida.flush()) {
+        throw TEscritaInterrompida{errno};
+    }
 }

@@ -4,11 +4,32 @@
 #include <string>
 #include <vector>
 
-// A grid of texts, the header first: the table and the curve of the comparison tool.
-using TGrade = std::vector<std::vector<std::string>>;
+// Thrown by a writer whose output could not be written (a full disk, a closed pipe), so that a long
+// view stops at once rather than working on for nobody; `erro` is the errno value of the failure.
+struct TEscritaInterrompida {
+    int erro;
+};
 
-// In aligned columns two spaces apart, the first to the left and the others, figures, to the right.
-void ImprimeAlinhada(std::ostream& saida, const TGrade& grade);
+// One column of a grid: its name in the header, and the width it keeps in aligned text (the name's
+// length at least).
+struct TColunaDaGrade {
+    std::string nome;
+    std::size_t largura = 0;
+};
 
-// As comma-separated values, one line a row.
-void ImprimeCsv(std::ostream& saida, const TGrade& grade);
+// Writes a grid of figures row by row, each row as soon as it is known and flushed at once, so that a
+// long view shows its first rows while it works and an interrupted one keeps what it wrote: as
+// comma-separated values, or in aligned columns two spaces apart, the first to the left and the
+// others, figures, to the right. The header is written when the writer is made.
+class TEscritorDeGrade {
+public:
+    TEscritorDeGrade(std::ostream& saida, bool csv, std::vector<TColunaDaGrade> colunas);
+
+    // Throws TEscritaInterrompida when the row could not be written.
+    void Linha(const std::vector<std::string>& campos);
+
+private:
+    std::ostream& saida;
+    bool csv;
+    std::vector<std::size_t> larguras;
+};

@@ -1,102 +1,89 @@
 #include "tools/compara/laboratorio.h"
 
-#include <iomanip>
-#include <sstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "nucleo/estados.h"
 #include "nucleo/execucao.h"
 #include "nucleo/heuristicas.h"
-#include "nucleo/metricas.h"
+#include "nucleo/nomes.h"
 #include "nucleo/texto.h"
-#include "tools/compara/tabela.h"
+#include "tools/compara/colunas.h"
 
 namespace {
 
-std::string SimOuNao(bool valor) {
-    return valor ? "sim" : "nao";
+constexpr TFigura kAntesDaOtima[] = {TFigura::Solucao, TFigura::Profundidade};
+constexpr TFigura kDepoisDaOtima[] = {TFigura::Visitados, TFigura::Gerados, TFigura::FatorRamificacao};
+constexpr TFigura kDaGulosa[] = {TFigura::Solucao, TFigura::Profundidade, TFigura::Visitados, TFigura::Gerados};
+
+TCorridaMedida Corre(char letra, const TProblema& problema, const TParametrosBusca& parametros) {
+    const TResultado resultado = Executa(*EstrategiaDaLetra(letra), problema, parametros);
+    return {"", resultado.Desfecho(), resultado.Concluida() ? std::optional(Resume(resultado)) : std::nullopt,
+            std::nullopt};
 }
 
-std::string Travessias(int n) {
-    return std::to_string(n) + (n == 1 ? " travessia" : " travessias");
-}
-
-// A concluded run's figures, or what became of it.
-struct TCorridaDoLaboratorio {
-    std::string solucao;
-    std::optional<TResumo> resumo;
-};
-
-TCorridaDoLaboratorio Corre(char letra, const TProblema& problema, const TParametrosBusca& parametros) {
-    const TEstrategia& estrategia = *EstrategiaDaLetra(letra);
-    const TResultado resultado = Executa(estrategia, problema, parametros);
-    if (!resultado.Concluida()) {
-        return {TextoDoDesfecho(resultado.Desfecho()), std::nullopt};
+std::vector<std::string> ContraExemplos(const char* nome, const THeuristica& heuristica,
+                                        const TAnaliseHeuristica& analise, const TMapaDeEstados& mapa) {
+    std::vector<std::string> linhas;
+    if (const auto estado = analise.primeiroSuperestimado) {
+        linhas.push_back(std::string(nome) + " nao e admissivel: " + TextoDoEstado(*estado) +
+                         ": h = " + std::to_string(heuristica(*estado)) + ", mas o objetivo esta a " +
+                         Quantidade(*mapa.Distancia(*estado), "travessia", "travessias"));
     }
-    const TResumo resumo = Resume(resultado);
-    return {SimOuNao(resumo.achou), resumo};
+    if (const auto aresta = analise.primeiraInconsistente) {
+        const int queda = heuristica(aresta->de) - heuristica(aresta->para);
+        linhas.push_back(std::string(nome) + " nao e consistente: " + TextoDoEstado(aresta->de) + " -> " +
+                         TextoDoEstado(aresta->para) + ": h cai " + std::to_string(queda) + " numa travessia");
+    }
+    return linhas;
 }
 
 }  // namespace
 
-TGrade GradeDoLaboratorio(const TProblema& problema, const TParametrosBusca& parametros,
-                          std::vector<std::string>* contraExemplos) {
-    const TMapaDeEstados mapa(problema);
-    const std::optional<int> minimas =
-        mapa.Alcancavel(TEstado(0, 0, 0)) ? mapa.Distancia(problema.Inicial()) : std::nullopt;
-    TGrade grade = {{"heuristica", "admissivel", "superestimados", "consistente", "arestas_inconsistentes",
-                     "solucao", "profundidade", "otima", "visitados", "gerados", "fator_ramificacao",
-                     "gulosa_profundidade", "gulosa_visitados", "gulosa_gerados"}};
+void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
+                       std::uint64_t maxNos, bool csv) {
+    if (!csv) {
+        saida << NomeDoProblema(problema) << "\n\n";
+    }
+    std::vector<TColunaDaGrade> colunas = {{"heuristica", 12},          {"admissivel", 0}, {"superestimados", 0},
+                                           {"consistente", 0},          {"arestas_inconsistentes", 0}};
+    for (const auto& grupo : {ColunasDasFiguras(kAntesDaOtima, csv), std::vector<TColunaDaGrade>{{"otima", 0}},
+                              ColunasDasFiguras(kDepoisDaOtima, csv), ColunasDasFiguras(kDaGulosa, csv, "gulosa_")}) {
+        colunas.insert(colunas.end(), grupo.begin(), grupo.end());
+    }
+    TEscritorDeGrade grade(saida, csv, colunas);
+
+    const auto mapa = std::make_shared<const TMapaDeEstados>(problema);
+    const std::optional<int> minimas = Alcance(*mapa).travessiasMinimas;
+    std::vector<std::string> contraExemplos;
     for (const THeuristicaNomeada& nomeada : Heuristicas()) {
-        TParametrosBusca comEla = parametros;
-        comEla.heuristica = *HeuristicaDoNome(nomeada.nome, problema);
-        const TAnaliseHeuristica analise = Analisa(comEla.heuristica, mapa);
-        const TCorridaDoLaboratorio aEstrela = Corre('A', problema, comEla);
-        const TCorridaDoLaboratorio gulosa = Corre('G', problema, comEla);
+        progresso.Mostra(std::string("heuristicas: ") + nomeada.nome + "...");
+        const TParametrosBusca comEla = {.maxNos = maxNos, .heuristica = *HeuristicaDoNome(nomeada.nome, mapa)};
+        const TAnaliseHeuristica analise = Analisa(comEla.heuristica, *mapa);
+        const TCorridaMedida aEstrela = Corre('A', problema, comEla);
+        const TCorridaMedida gulosa = Corre('G', problema, comEla);
 
-        std::vector<std::string> linha = {nomeada.nome,
-                                          SimOuNao(analise.Admissivel()),
-                                          std::to_string(analise.superestimados),
-                                          SimOuNao(analise.Consistente()),
-                                          std::to_string(analise.arestasInconsistentes),
-                                          aEstrela.solucao};
-        if (aEstrela.resumo) {
-            const TResumo& r = *aEstrela.resumo;
-            const std::optional<double> b = r.achou && r.profundidadeSolucao > 0
-                                                ? FatorDeRamificacao(r.nosGerados, r.profundidadeSolucao)
-                                                : std::nullopt;
-            std::ostringstream fator;
-            fator << std::fixed << std::setprecision(2) << b.value_or(0);
-            linha.insert(linha.end(), {r.achou ? std::to_string(r.profundidadeSolucao) : "-",
-                                       r.achou ? SimOuNao(r.profundidadeSolucao == minimas) : "-",
-                                       std::to_string(r.nosVisitados), std::to_string(r.nosGerados),
-                                       b ? fator.str() : "-"});
-        } else {
-            linha.insert(linha.end(), 5, "-");
-        }
-        if (gulosa.resumo && gulosa.resumo->achou) {
-            linha.insert(linha.end(), {std::to_string(gulosa.resumo->profundidadeSolucao),
-                                       std::to_string(gulosa.resumo->nosVisitados),
-                                       std::to_string(gulosa.resumo->nosGerados)});
-        } else {
-            linha.insert(linha.end(), {gulosa.resumo ? "-" : gulosa.solucao, "-", "-"});
-        }
-        grade.push_back(std::move(linha));
+        std::vector<std::string> campos = {nomeada.nome, SimOuNao(analise.Admissivel()),
+                                           std::to_string(analise.superestimados), SimOuNao(analise.Consistente()),
+                                           std::to_string(analise.arestasInconsistentes)};
+        AcrescentaFiguras(campos, kAntesDaOtima, aEstrela, csv);
+        const bool achou = aEstrela.resumo && aEstrela.resumo->achou;
+        campos.push_back(achou ? SimOuNao(aEstrela.resumo->profundidadeSolucao == minimas) : "-");
+        AcrescentaFiguras(campos, kDepoisDaOtima, aEstrela, csv);
+        AcrescentaFiguras(campos, kDaGulosa, gulosa, csv);
+        grade.Linha(campos);
 
-        if (contraExemplos == nullptr) {
-            continue;
-        }
-        if (const auto estado = analise.primeiroSuperestimado) {
-            contraExemplos->push_back(std::string(nomeada.nome) +
-                                      " nao e admissivel: " + TextoDoEstado(*estado) +
-                                      ": h = " + std::to_string(comEla.heuristica(*estado)) +
-                                      ", mas o objetivo esta a " + Travessias(*mapa.Distancia(*estado)));
-        }
-        if (const auto aresta = analise.primeiraInconsistente) {
-            const int queda = comEla.heuristica(aresta->de) - comEla.heuristica(aresta->para);
-            contraExemplos->push_back(
-                std::string(nomeada.nome) + " nao e consistente: " + TextoDoEstado(aresta->de) + " -> " +
-                TextoDoEstado(aresta->para) + ": h cai " + std::to_string(queda) + " numa travessia");
+        for (std::string& linha : ContraExemplos(nomeada.nome, comEla.heuristica, analise, *mapa)) {
+            contraExemplos.push_back(std::move(linha));
         }
     }
-    return grade;
+    progresso.Termina();
+    if (!csv && !contraExemplos.empty()) {
+        saida << "\nPrimeiros contraexemplos:\n";
+        for (const std::string& linha : contraExemplos) {
+            saida << "  " << linha << '\n';
+        }
+        saida << std::flush;
+    }
 }

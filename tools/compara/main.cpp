@@ -5,10 +5,12 @@
 
 #include "nucleo/falhas.h"
 #include "tools/compara/compara.h"
+#include "tools/compara/terminal.h"
 
 int main(int argc, char** argv) {
     try {
-        return ExecutaCompara(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+        return ExecutaCompara(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
+                              ErrosNumTerminal() ? &std::cerr : nullptr);
     } catch (const std::bad_alloc&) {
         DizQueAMemoriaAcabou(std::cerr, "travessia-compara");
         return 1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "nucleo/nomes.h"
 #include "nucleo/texto.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/busca_registrada.h"
@@ -20,20 +21,8 @@ extern const char kReplayJs[];
 namespace {
 
 // Text for the page, which is read in a browser: with its accents.
-std::string ProblemaNaPagina(const TProblema& problema) {
-    return std::to_string(problema.Missionarios()) + " missionários, " + std::to_string(problema.Canibais()) +
-           " canibais, barco para " + std::to_string(problema.LugaresNoBarco());
-}
-
 std::string TituloNaPagina(const TBuscaRegistrada& busca) {
-    std::string titulo = busca.estrategia.descricao;
-    if (busca.estrategia.pedeLimite) {
-        titulo += " (limite " + std::to_string(busca.parametros.limite) + ")";
-    }
-    if (busca.estrategia.usaHeuristica) {
-        titulo += " (heurística " + busca.nomeDaHeuristica + ")";
-    }
-    return titulo;
+    return busca.Titulo(TGrafia::Acentuada);
 }
 
 std::string Json(const std::string& texto) {
@@ -52,10 +41,10 @@ std::string OuNulo(const std::optional<int>& valor) {
 }
 
 // The nodes the page draws of every run of `busca`, by id.
-std::set<std::size_t> Desenhados(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
+std::set<std::size_t> Desenhados(const TBuscaRegistrada& busca, const TCorte& corte) {
     std::set<std::size_t> desenhados;
     for (const TCorridaRegistrada& corrida : busca.registro.Corridas()) {
-        PercorreDesenhados(busca, corrida, opcoes,
+        PercorreDesenhados(busca, corrida, corte,
                            [&](const TNoDesenhado& no) { desenhados.insert(no.indice); });
     }
     return desenhados;
@@ -63,10 +52,10 @@ std::set<std::size_t> Desenhados(const TBuscaRegistrada& busca, const TOpcoesCom
 
 // What the page's script needs of one side: each node drawn, each run, and each step: the figures after
 // it, the node taken (and the nearest drawn node on its way up, when the cut hid it).
-std::string DadosDoLado(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes) {
+std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     const TVetorCobrado<TCorridaRegistrada>& corridas = busca.registro.Corridas();
-    const std::set<std::size_t> desenhados = Desenhados(busca, opcoes);
+    const std::set<std::size_t> desenhados = Desenhados(busca, corte);
     std::ostringstream json;
     json << "{\"titulo\":" << Json(TituloNaPagina(busca)) << ",\"regra\":" << Json(busca.estrategia.regra)
          << ",\"achou\":" << (busca.resumo.achou ? "true" : "false")
@@ -78,7 +67,7 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TOpcoesCompara& opc
     json << "],\"nos\":[";
     const char* separador = "";
     for (std::size_t r = 0; r < corridas.size(); ++r) {
-        PercorreDesenhados(busca, corridas[r], opcoes, [&](const TNoDesenhado& desenhado) {
+        PercorreDesenhados(busca, corridas[r], corte, [&](const TNoDesenhado& desenhado) {
             const TNoRegistrado& no = desenhado.no;
             // A node is generated, or turned away, while its parent is the node being expanded; a root
             // when its run starts.
@@ -122,7 +111,7 @@ void Substitui(std::string& texto, const std::string& marca, const std::string& 
 }
 
 // One side of the page: its title, its figures, the node taken, and one drawing per run.
-std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TOpcoesCompara& opcoes, int lado,
+std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int lado,
                                        std::string& erro) {
     std::string secao = "<section class=\"lado\" data-lado=\"" + std::to_string(lado) + "\">\n  <h2>" +
                         TituloNaPagina(busca) +
@@ -133,7 +122,7 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TOpc
     for (std::size_t r = 0; r < corridas.size(); ++r) {
         std::ostringstream dot;
         const std::string prefixo = "l" + std::to_string(lado) + "c" + std::to_string(r);
-        EscreveDotDaPagina(dot, busca, corridas[r], opcoes, prefixo);
+        EscreveDotDaPagina(dot, busca, corridas[r], corte, prefixo);
         const std::optional<std::string> svg = SvgDoGrafo(dot.str(), erro);
         if (!svg) {
             return std::nullopt;
@@ -143,8 +132,6 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TOpc
         std::string figura = inicio == std::string::npos ? *svg : svg->substr(inicio);
         Substitui(figura, " xmlns=\"http://www.w3.org/2000/svg\"", "");
         Substitui(figura, " xmlns:xlink=\"http://www.w3.org/1999/xlink\"", "");
-        Substitui(figura, ">invalido<", ">inválido<");
-        Substitui(figura, ">alem do limite<", ">além do limite<");
         secao += "    <div class=\"corrida\" data-corrida=\"" + std::to_string(r) + "\">\n" + figura +
                  "    </div>\n";
     }
@@ -153,15 +140,10 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TOpc
 
 }  // namespace
 
-int ImprimePagina(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opcoes) {
-    std::vector<std::unique_ptr<TBuscaRegistrada>> buscas;
-    for (const TEstrategia* estrategia : {opcoes.estrategia, opcoes.outra}) {
-        if (estrategia == nullptr) {
-            continue;
-        }
-        buscas.push_back(std::make_unique<TBuscaRegistrada>(*estrategia, opcoes.Problema(),
-                                                            opcoes.Parametros(), opcoes.NomeDaHeuristica()));
-        if (const int status = StatusDoDesenho(*buscas.back(), opcoes, true, erros); status != 0) {
+int ImprimePagina(std::ostream& saida, std::ostream& erros, const std::vector<const TBuscaRegistrada*>& buscas,
+                  const TCorte& corte) {
+    for (const TBuscaRegistrada* busca : buscas) {
+        if (const int status = StatusDoDesenho(*busca, corte, true, erros); status != 0) {
             return status;
         }
     }
@@ -170,13 +152,13 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros, const TOpcoesCompara
     int passos = 0;
     for (std::size_t l = 0; l < buscas.size(); ++l) {
         std::string erro;
-        const std::optional<std::string> secao = SecaoDoLado(*buscas[l], opcoes, static_cast<int>(l), erro);
+        const std::optional<std::string> secao = SecaoDoLado(*buscas[l], corte, static_cast<int>(l), erro);
         if (!secao) {
             erros << "travessia-compara: " << erro << "\n" << std::flush;
             return 1;
         }
         lados += *secao;
-        dados += (l == 0 ? "" : ",") + DadosDoLado(*buscas[l], opcoes);
+        dados += (l == 0 ? "" : ",") + DadosDoLado(*buscas[l], corte);
         passos = std::max(passos, buscas[l]->registro.Passos());
     }
     dados += "],\"passos\":" + std::to_string(passos) + "}";
@@ -187,7 +169,7 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros, const TOpcoesCompara
     }
     std::string pagina = kReplayHtml;
     Substitui(pagina, "/*TITULO*/", titulo + ", passo a passo");
-    Substitui(pagina, "/*PROBLEMA*/", ProblemaNaPagina(buscas.front()->problema));
+    Substitui(pagina, "/*PROBLEMA*/", NomeDoProblema(buscas.front()->problema, TGrafia::Acentuada));
     Substitui(pagina, "/*ESTILO*/", kReplayCss);
     Substitui(pagina, "/*SCRIPT*/", kReplayJs);
     Substitui(pagina, "/*DADOS*/", dados);

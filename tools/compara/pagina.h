@@ -2,12 +2,14 @@
 
 #include <ostream>
 
-#include "tools/compara/opcoes.h"
+#include <vector>
+
+#include "tools/compara/arvore.h"
+#include "tools/compara/busca_registrada.h"
 
 // Writes one self-contained HTML page, in UTF-8 and needing nothing from the network, that replays the
-// search of `opcoes.estrategia` step by step on its tree, or of it and `opcoes.outra` side by side on
-// the same puzzle with the same options. Each tree is laid out by Graphviz and cut as --profundidade
-// asks; iterative deepening shows every run, each on its own tree. One set of controls drives both
+// search of `buscas` (one, or two side by side on the same puzzle) step by step on its tree. Each tree
+// is laid out by Graphviz and cut by `corte`; iterative deepening shows every run, each on its own tree. One set of controls drives both
 // sides: first, previous, next, last, play and a slider (marked where each run starts), the keys left,
 // right, Home, End and space, and `#passo=k`. At step k each side shows the nodes taken so far with
 // their order, the one taken at k, the frontier, the children turned away so far, and at its last step
@@ -18,4 +20,5 @@
 // showing it, and keeps the score on `pontuacao` (`data-acertos`, `data-tentativas`).
 // Returns the exit status: 0; 1 when Graphviz is missing or fails, or a search does not conclude; 2
 // for a tree too large to draw.
-int ImprimePagina(std::ostream& saida, std::ostream& erros, const TOpcoesCompara& opcoes);
+int ImprimePagina(std::ostream& saida, std::ostream& erros, const std::vector<const TBuscaRegistrada*>& buscas,
+                  const TCorte& corte);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "nucleo/nomes.h"
 #include "nucleo/texto.h"
-#include "tools/compara/opcoes.h"
 
 namespace {
 
@@ -58,14 +58,16 @@ std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca) {
     return passos;
 }
 
-void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos) {
+namespace {
+
+void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     const std::vector<TPasso> passos = PassosDe(busca);
     const int total = busca.registro.Passos();
     const int mostrados = std::min(PassosMostrados(total, maxPassos), static_cast<int>(passos.size()));
 
-    saida << busca.Titulo() << ", passo a passo (" << NomeDoProblema(busca.problema) << "): " << total
-          << " nos tomados";
+    saida << busca.Titulo() << ", passo a passo (" << NomeDoProblema(busca.problema)
+          << "): " << Quantidade(total, "no tomado", "nos tomados");
     if (mostrados < total && !maxPassos) {
         saida << "; mostrando os primeiros " << mostrados << " (use --max-passos N para ver mais ou menos)";
     }
@@ -91,7 +93,8 @@ void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, std::opti
               << ", nos em memoria " << passo.depois.nosEmMemoria << "\n\n";
     }
     if (mostrados < total) {
-        saida << "... faltam " << total - mostrados << " passos\n";
+        saida << "... " << (total - mostrados == 1 ? "falta " : "faltam ")
+              << Quantidade(total - mostrados, "passo", "passos") << '\n';
     } else {
         saida << (busca.resumo.achou ? "objetivo alcancado no passo " : "fim da busca sem solucao no passo ")
               << total << '\n';
@@ -99,7 +102,7 @@ void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, std::opti
     saida << std::flush;
 }
 
-void ImprimePassosJson(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos) {
+void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     const std::vector<TPasso> passos = PassosDe(busca);
     const int total = busca.registro.Passos();
@@ -151,4 +154,10 @@ void ImprimePassosJson(std::ostream& saida, const TBuscaRegistrada& busca, std::
               << ", \"nos_em_memoria\": " << passo.depois.nosEmMemoria << "}";
     }
     saida << (mostrados > 0 ? "\n  ]\n}\n" : "]\n}\n") << std::flush;
+}
+
+}  // namespace
+
+void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, const TPassosPedidos& pedidos) {
+    (pedidos.json ? ImprimePassosEmJson : ImprimePassosEmTexto)(saida, busca, pedidos.maxPassos);
 }

@@ -9,6 +9,13 @@
 // With no --max-passos, a search of more steps than this shows only this many.
 inline constexpr int kPassosSemPedido = 200;
 
+// What a trace shows: at most `maxPassos` steps (kPassosSemPedido when not given, for a search of more
+// steps), as text or as JSON.
+struct TPassosPedidos {
+    std::optional<int> maxPassos;
+    bool json = false;
+};
+
 // One step of a recorded search: the node taken, what became of its children, the frontier after it.
 struct TPasso {
     int numero;               // from 1, over all runs
@@ -26,9 +33,6 @@ std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca);
 // the run's limit); then each child in move order with its fate ("entrou", "invalido", "repetido",
 // "alem do limite"); then the frontier after the step, in the order it will be taken, cut after a
 // dozen nodes ("... e mais N"); then the figures so far: visited, entered, nodes in memory. At most
-// `maxPassos` blocks (kPassosSemPedido when not given, for a search of more steps), and a line that
-// says how many steps were left out.
-void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos);
-
-// The same steps as one JSON document (its shape is described in docs/passos-json.md).
-void ImprimePassosJson(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos);
+// `pedidos.maxPassos` blocks, and a line that says how many steps were left out. With `pedidos.json`,
+// the same steps as one JSON document (its shape is described in docs/passos-json.md).
+void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, const TPassosPedidos& pedidos);

@@ -2,18 +2,19 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iomanip>
-#include <sstream>
+#include <vector>
 
 #include "nucleo/execucao.h"
-#include "nucleo/metricas.h"
-#include "nucleo/texto.h"
+#include "nucleo/nomes.h"
 
 namespace {
 
-std::string Memoria(std::uint32_t nos, bool emBytes) {
-    return emBytes ? std::to_string(BytesDosNos(nos)) : MemoriaUtilizada(nos);
-}
+constexpr TFigura kFiguras[] = {
+    TFigura::Estrategia,     TFigura::Solucao,       TFigura::Profundidade, TFigura::Caminho,
+    TFigura::Visitados,      TFigura::Gerados,       TFigura::MaxNosMemoria, TFigura::NosNaArvore,
+    TFigura::MemoriaMaxima,  TFigura::MemoriaSolucao, TFigura::TempoMs,     TFigura::FatorRamificacao,
+    TFigura::Penetrancia,
+};
 
 double Mediana(std::vector<double> valores) {
     std::sort(valores.begin(), valores.end());
@@ -23,72 +24,8 @@ double Mediana(std::vector<double> valores) {
 
 }  // namespace
 
-const char* TextoDoDesfecho(TDesfecho desfecho) {
-    switch (desfecho) {
-        case TDesfecho::Interrompida:
-            return "interrompida";
-        case TDesfecho::SemMemoria:
-            return "sem memoria";
-        case TDesfecho::Concluida:
-            break;
-    }
-    return "concluida";
-}
-
-std::vector<std::string> CabecalhoDaTabela(bool emBytes) {
-    return {
-        "estrategia",
-        "solucao",
-        "profundidade",
-        "caminho",
-        "visitados",
-        "gerados",
-        "max_nos_memoria",
-        "nos_na_arvore",
-        emBytes ? "memoria_maxima_bytes" : "memoria_maxima",
-        emBytes ? "memoria_solucao_bytes" : "memoria_solucao",
-        "tempo_ms",
-        "fator_ramificacao",
-        "penetrancia",
-    };
-}
-
-std::vector<std::string> CamposDaLinha(const TLinhaTabela& linha, bool emBytes) {
-    if (!linha.resumo) {
-        std::vector<std::string> campos(CabecalhoDaTabela(emBytes).size(), "-");
-        campos[0] = linha.estrategia;
-        campos[1] = TextoDoDesfecho(linha.desfecho);
-        return campos;
-    }
-    const TResumo& r = *linha.resumo;
-    const auto decimais = [](std::optional<double> valor, int casas) {
-        if (!valor) {
-            return std::string("-");
-        }
-        std::ostringstream texto;
-        texto << std::fixed << std::setprecision(casas) << *valor;
-        return texto.str();
-    };
-    const bool comMedidas = r.achou && r.profundidadeSolucao > 0;
-    return {
-        linha.estrategia,
-        r.achou ? "sim" : "nao",
-        std::to_string(r.profundidadeSolucao),
-        r.achou ? std::to_string(r.profundidadeSolucao + 1) : "-",
-        std::to_string(r.nosVisitados),
-        std::to_string(r.nosGerados),
-        std::to_string(r.maxNosMemoria),
-        std::to_string(r.nosNaArvore),
-        Memoria(r.nosMemoriaMaxima, emBytes),
-        Memoria(r.nosMemoriaSolucao, emBytes),
-        decimais(linha.tempoMs, 3),
-        decimais(comMedidas ? FatorDeRamificacao(r.nosGerados, r.profundidadeSolucao) : std::nullopt, 2),
-        decimais(comMedidas ? Penetrancia(r.profundidadeSolucao, r.nosGerados) : std::nullopt, 4),
-    };
-}
-
-TLinhaTabela MedeEstrategia(const TEstrategia& estrategia, const TProblema& problema,
-                            const TParametrosBusca& parametros, int repeticoes) {
+TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& problema,
+                              const TParametrosBusca& parametros, int repeticoes) {
     std::string nome = estrategia.nome;
     if (estrategia.pedeLimite) {
         nome += "(" + std::to_string(parametros.limite) + ")";
@@ -101,26 +38,24 @@ TLinhaTabela MedeEstrategia(const TEstrategia& estrategia, const TProblema& prob
         resultado = Executa(estrategia, problema, parametros);
         const std::chrono::duration<double, std::milli> duracao = std::chrono::steady_clock::now() - inicio;
         if (!resultado.Concluida()) {
-            return {nome, resultado.Desfecho(), std::nullopt, 0};
+            return {nome, resultado.Desfecho(), std::nullopt, std::nullopt};
         }
         tempos.push_back(duracao.count());
     }
     return {nome, TDesfecho::Concluida, Resume(resultado), Mediana(tempos)};
 }
 
-std::vector<TLinhaTabela> ComparaEstrategias(const TProblema& problema, const TParametrosBusca& parametros,
-                                             int repeticoes) {
-    std::vector<TLinhaTabela> linhas;
+void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
+                  const TParametrosBusca& parametros, bool csv) {
+    if (!csv) {
+        saida << NomeDoProblema(problema) << "\n\n";
+    }
+    TEscritorDeGrade grade(saida, csv, ColunasDasFiguras(kFiguras, csv));
     for (const TEstrategia& estrategia : Estrategias()) {
-        linhas.push_back(MedeEstrategia(estrategia, problema, parametros, repeticoes));
+        progresso.Mostra(std::string("tabela: ") + estrategia.nome + "...");
+        std::vector<std::string> campos;
+        AcrescentaFiguras(campos, kFiguras, MedeEstrategia(estrategia, problema, parametros, kRepeticoes), csv);
+        grade.Linha(campos);
     }
-    return linhas;
-}
-
-TGrade GradeDaTabela(const std::vector<TLinhaTabela>& linhas, bool emBytes) {
-    TGrade grade = {CabecalhoDaTabela(emBytes)};
-    for (const TLinhaTabela& linha : linhas) {
-        grade.push_back(CamposDaLinha(linha, emBytes));
-    }
-    return grade;
+    progresso.Termina();
 }

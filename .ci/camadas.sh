@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The layers of the code, lowest first: a file may include files of its own layer or of the layers
+# below it, never of a layer above it (nor of a sibling: console/ and tools/ stand side by side). The
+# same holds between the files of the comparison tool. Prints each include that runs upward, and fails
+# if there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The folders, lowest first; folders on one line are siblings, which may not include each other.
+camadas=(
+    "memoria"
+    "model"
+    "search"
+    "nucleo"
+    "console tools"
+)
+
+# The comparison tool's files, lowest first, by the name of the file without its extension.
+camadasDaComparacao=(
+    "grade progresso colunas graphviz graphviz_posix graphviz_windows terminal busca_registrada"
+    "tabela curva laboratorio arvore passos"
+    "escala pagina"
+    "pedido"
+    "vistas"
+    "opcoes"
+    "compara"
+    "main"
+)
+
+nivel() {  # the layer of a folder, or of a file of the comparison tool, among the lines given
+    local nome=$1; shift
+    local i=0
+    for linha in "$@"; do
+        for item in $linha; do
+            [ "$item" = "$nome" ] && { echo "$i"; return; }
+        done
+        i=$((i + 1))
+    done
+    echo -1
+}
+
+falhas=0
+while IFS= read -r arquivo; do
+    pasta=${arquivo%%/*}
+    deQuem=$(nivel "$pasta" "${camadas[@]}")
+    while IFS= read -r incluido; do
+        pastaIncluida=${incluido%%/*}
+        [ "$pastaIncluida" = "$pasta" ] && continue
+        deQual=$(nivel "$pastaIncluida" "${camadas[@]}")
+        [ "$deQual" -lt 0 ] && continue  # not one of the program's folders
+        if [ "$deQual" -ge "$deQuem" ]; then
+            echo "$arquivo includes $incluido, which is not below it"
+            falhas=$((falhas + 1))
+        fi
+    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$arquivo")
+done < <(find memoria model search nucleo console tools -name '*.h' -o -name '*.cpp' | sort)
+
+while IFS= read -r arquivo; do
+    nome=$(basename "${arquivo%.*}")
+    deQuem=$(nivel "$nome" "${camadasDaComparacao[@]}")
+    if [ "$deQuem" -lt 0 ]; then
+        echo "$arquivo has no place in the comparison tool's layers (.ci/camadas.sh)"
+        falhas=$((falhas + 1))
+        continue
+    fi
+    while IFS= read -r incluido; do
+        incluidoNome=$(basename "${incluido%.*}")
+        deQual=$(nivel "$incluidoNome" "${camadasDaComparacao[@]}")
+        if [ "$deQual" -gt "$deQuem" ]; then
+            echo "$arquivo includes $incluido, which is above it"
+            falhas=$((falhas + 1))
+        fi
+    done < <(sed -n 's/^#include "\(tools\/compara\/[^"]*\)".*/\1/p' "$arquivo")
+done < <(find tools/compara -maxdepth 1 -name '*.h' -o -maxdepth 1 -name '*.cpp' | sort)
+
+if [ "$falhas" -gt 0 ]; then
+    echo "$falhas includes run against the layers"
+    exit 1
+fi
+echo "every include runs down the layers"

@@ -1,0 +1,69 @@
+#include "nucleo/nomes.h"
+
+namespace {
+
+const char* Grafado(TGrafia grafia, const char* simples, const char* acentuado) {
+    return grafia == TGrafia::Simples ? simples : acentuado;
+}
+
+}  // namespace
+
+std::string Quantidade(std::int64_t n, std::string_view singular, std::string_view plural) {
+    return std::to_string(n) + " " + std::string(n == 1 ? singular : plural);
+}
+
+std::string NomeDoProblema(const TProblema& problema, TGrafia grafia) {
+    return Quantidade(problema.Missionarios(), Grafado(grafia, "missionario", "missionário"),
+                      Grafado(grafia, "missionarios", "missionários")) +
+           ", " + Quantidade(problema.Canibais(), "canibal", "canibais") + ", barco para " +
+           std::to_string(problema.LugaresNoBarco());
+}
+
+std::string NomeDosProblemas(int lugaresNoBarco) {
+    return "n missionarios, n canibais, barco para " + std::to_string(lugaresNoBarco);
+}
+
+const char* NomeDoDesfecho(TDesfecho desfecho, TGrafia grafia) {
+    switch (desfecho) {
+        case TDesfecho::Interrompida:
+            return "interrompida";
+        case TDesfecho::SemMemoria:
+            return Grafado(grafia, "sem memoria", "sem memória");
+        case TDesfecho::Concluida:
+            break;
+    }
+    return Grafado(grafia, "concluida", "concluída");
+}
+
+const char* NomeDoDescarte(TDescarte motivo, TGrafia grafia) {
+    switch (motivo) {
+        case TDescarte::Invalido:
+            return Grafado(grafia, "invalido", "inválido");
+        case TDescarte::AlemDoLimite:
+            return Grafado(grafia, "alem do limite", "além do limite");
+        case TDescarte::Repetido:
+            break;
+    }
+    return "repetido";
+}
+
+const char* SimOuNao(bool valor, TGrafia grafia) {
+    return valor ? "sim" : Grafado(grafia, "nao", "não");
+}
+
+std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca& parametros,
+                          std::string_view heuristica, const std::optional<TRodadas>& rodadas, TGrafia grafia) {
+    std::string titulo = estrategia.descricao;
+    if (estrategia.pedeLimite) {
+        titulo += " (limite " + std::to_string(parametros.limite) + ")";
+    }
+    if (rodadas) {
+        const int ultimo = rodadas->ultimoLimite;
+        titulo += " (" + Quantidade(ultimo, "rodada", "rodadas") +
+                  (ultimo == 1 ? ", limite 1)" : ", limites 1 a " + std::to_string(ultimo) + ")");
+    }
+    if (estrategia.usaHeuristica) {
+        titulo += std::string(" (") + Grafado(grafia, "heuristica ", "heurística ") + std::string(heuristica) + ")";
+    }
+    return titulo;
+}

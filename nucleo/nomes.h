@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/problema.h"
+#include "nucleo/estrategias.h"
+#include "nucleo/resultado.h"
+#include "search/registro_busca.h"
+
+// The names and words that every view of a search uses, each written once. Text for a terminal or a
+// file is plain ASCII, like the interactive program's; text for a page, read in a browser, has its
+// accents.
+enum class TGrafia { Simples, Acentuada };
+
+// "1 missionario", "2 missionarios": a count and its noun, singular for exactly one.
+std::string Quantidade(std::int64_t n, std::string_view singular, std::string_view plural);
+
+// "3 missionarios, 3 canibais, barco para 2".
+std::string NomeDoProblema(const TProblema& problema, TGrafia grafia = TGrafia::Simples);
+
+// The puzzles of the scale: "n missionarios, n canibais, barco para 2".
+std::string NomeDosProblemas(int lugaresNoBarco);
+
+// What a run that did not conclude is called: "interrompida", "sem memoria" ("concluida" otherwise).
+const char* NomeDoDesfecho(TDesfecho desfecho, TGrafia grafia = TGrafia::Simples);
+
+// Why a child was turned away: "invalido", "repetido", "alem do limite".
+const char* NomeDoDescarte(TDescarte motivo, TGrafia grafia = TGrafia::Simples);
+
+// "sim" or "nao".
+const char* SimOuNao(bool valor, TGrafia grafia = TGrafia::Simples);
+
+// The title of one run of `estrategia`: its long name, then its limit, its runs and its heuristic
+// where it has them: "Busca em profundidade limitada (limite 11)", "Busca em profundidade iterativa
+// (11 rodadas, limites 1 a 11)", "Busca A* (heuristica exata)".
+std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca& parametros,
+                          std::string_view heuristica, const std::optional<TRodadas>& rodadas,
+                          TGrafia grafia = TGrafia::Simples);

@@ -1,0 +1,182 @@
+// The grids that long views write row by row, their figures, and the progress they show.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tools/compara/colunas.h"
+#include "tools/compara/compara.h"
+#include "tools/compara/grade.h"
+#include "tools/compara/progresso.h"
+
+namespace {
+
+std::vector<std::string> Linhas(const std::vector<std::string>& argumentos) {
+    std::ostringstream saida;
+    std::ostringstream erros;
+    EXPECT_EQ(ExecutaCompara(argumentos, saida, erros), 0) << erros.str();
+    std::vector<std::string> linhas;
+    std::istringstream in(saida.str());
+    for (std::string linha; std::getline(in, linha);) {
+        linhas.push_back(linha);
+    }
+    return linhas;
+}
+
+std::vector<std::string> Campos(const std::string& linha) {
+    std::vector<std::string> campos;
+    std::istringstream in(linha);
+    for (std::string campo; std::getline(in, campo, ',');) {
+        campos.push_back(campo);
+    }
+    return campos;
+}
+
+// Counts the times the stream's buffer is asked to write its contents out.
+class ContaDescargas : public std::stringbuf {
+public:
+    int descargas = 0;
+
+protected:
+    int sync() override {
+        ++descargas;
+        return std::stringbuf::sync();
+    }
+};
+
+// A buffer that takes nothing, as a full disk.
+class Cheio : public std::streambuf {
+protected:
+    int overflow(int) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+}  // namespace
+
+TEST(Penetrancia, ThreeSignificantFiguresHoweverLargeTheSearch) {
+    struct Caso {
+        int profundidade;
+        std::uint32_t gerados;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {11, 16, "0.688"},
+        {11, 26943, "0.000408"},
+        {11, 20000000, "5.5e-07"},  // printed as 0.0000 with four fixed decimals
+        {1, 2000000000, "5e-10"},
+        {3, 4, "0.75"},
+    };
+    for (const Caso& caso : casos) {
+        TCorridaMedida corrida;
+        corrida.resumo = TResumo{.achou = true,
+                                 .nosVisitados = 1,
+                                 .nosGerados = caso.gerados,
+                                 .maxNosMemoria = 1,
+                                 .nosNaArvore = 1,
+                                 .nosMemoriaMaxima = 1,
+                                 .nosMemoriaSolucao = 1,
+                                 .profundidadeSolucao = caso.profundidade,
+                                 .profundidadeMaxima = caso.profundidade};
+        EXPECT_EQ(TextoDaFigura(TFigura::Penetrancia, corrida, false), caso.texto);
+        EXPECT_EQ(TextoDaFigura(TFigura::Penetrancia, corrida, true), caso.texto) << "the same in the CSV";
+    }
+}
+
+TEST(TEscritorDeGrade, EachRowIsFlushedAsItIsWrittenAndTheColumnsLineUp) {
+    ContaDescargas buffer;
+    std::ostream saida(&buffer);
+    TEscritorDeGrade grade(saida, false, {{"n", 3}, {"gerados", 9}});
+    EXPECT_EQ(buffer.descargas, 1) << "the header at once";
+    grade.Linha({"1", "4"});
+    EXPECT_EQ(buffer.descargas, 2);
+    grade.Linha({"100", "123456789"});
+    EXPECT_EQ(buffer.str(), "n      gerados\n1            4\n100  123456789\n");
+}
+
+TEST(TEscritorDeGrade, AnOutputThatCannotBeWrittenStopsTheView) {
+    Cheio cheio;
+    std::ostream saida(&cheio);
+    EXPECT_THROW(TEscritorDeGrade(saida, true, {{"n", 0}}), TEscritaInterrompida);
+}
+
+TEST(TProgresso, OneLineReplacedInPlaceAndRemovedAtTheEnd) {
+    std::ostringstream terminal;
+    {
+        TProgresso progresso(&terminal, std::chrono::milliseconds(0));
+        progresso.Mostra("escala: n = 1");
+    }
+    EXPECT_EQ(terminal.str(), "\rescala: n = 1\x1b[K\r\x1b[K");
+
+    std::ostringstream cedo;
+    {
+        TProgresso progresso(&cedo);
+        progresso.Mostra("tabela: largura...");
+    }
+    EXPECT_EQ(cedo.str(), "") << "nothing for a view quicker than half a second";
+}
+
+TEST(TravessiaCompara, WithoutATerminalLongViewsShowNoProgress) {
+    std::ostringstream saida;
+    std::ostringstream erros;
+    EXPECT_EQ(ExecutaCompara({"--escala", "--ate", "3", "--csv"}, saida, erros, nullptr), 0);
+    EXPECT_EQ(erros.str(), "");
+}
+
+// The curve's iterative totals add the runs up against the cap, as iterative deepening does: past it,
+// the table calls iterative deepening interrupted, and the curve shows no totals.
+TEST(TravessiaCompara, CurveSumsIterativeRunsAgainstTheCap) {
+    struct Caso {
+        std::uint64_t maxNos;
+        int ate;
+        std::vector<std::string> geradosIterativa;  // rows 11 to `ate`
+        const char* tabela;                          // iterative deepening's row in the table
+    };
+    const Caso casos[] = {
+        {18545, 11, {"-"}, "interrompida"},
+        {18546, 11, {"18546"}, "sim"},
+        {20000, 13, {"18546", "-", "-"}, "sim"},
+        {1000000, 12, {"18546", "28068"}, "sim"},
+    };
+    for (const Caso& caso : casos) {
+        const std::string maxNos = std::to_string(caso.maxNos);
+        const std::vector<std::string> curva =
+            Linhas({"--curva", "--de", "11", "--ate", std::to_string(caso.ate), "--max-nos", maxNos, "--csv"});
+        ASSERT_EQ(curva.size(), caso.geradosIterativa.size() + 1) << maxNos;
+        for (std::size_t i = 0; i < caso.geradosIterativa.size(); ++i) {
+            EXPECT_EQ(Campos(curva[i + 1]).back(), caso.geradosIterativa[i]) << maxNos << ", row " << i;
+        }
+        const std::vector<std::string> tabela = Linhas({"--max-nos", maxNos, "--csv"});
+        EXPECT_EQ(Campos(tabela[4])[0], "iterativa");
+        EXPECT_EQ(Campos(tabela[4])[1], caso.tabela) << maxNos;
+    }
+}
+
+// A limit whose run passed the cap below the fewest crossings is not run again for every larger
+// limit, and the limits before --de are not run once the totals are gone: the curve of the largest
+// puzzle stays quick.
+TEST(TravessiaCompara, CurveOfTheLargestPuzzleSaysWhatEachLimitDid) {
+    const std::vector<std::string> curva = Linhas({"--curva", "--missionarios", "100", "--canibais", "100",
+                                                   "--barco", "20", "--de", "8", "--ate", "20", "--csv"});
+    ASSERT_EQ(curva.size(), 14u);
+    for (std::size_t i = 1; i < curva.size(); ++i) {
+        const std::vector<std::string> campos = Campos(curva[i]);
+        EXPECT_EQ(campos[1], "interrompida") << curva[i];
+        EXPECT_EQ(campos.back(), "-") << curva[i];
+    }
+}
+
+// With no solution, greedy search's figures are shown as A*'s are.
+TEST(TravessiaCompara, LabShowsGreedyFiguresWithoutASolution) {
+    const std::vector<std::string> lab = Linhas({"--heuristicas", "--missionarios", "4", "--canibais", "4", "--csv"});
+    ASSERT_EQ(lab.size(), 6u);
+    for (std::size_t i = 1; i < lab.size(); ++i) {
+        const std::vector<std::string> campos = Campos(lab[i]);
+        ASSERT_EQ(campos.size(), 15u);
+        EXPECT_EQ(campos[5], "nao");
+        EXPECT_EQ(campos[11], "nao") << "gulosa_solucao";
+        EXPECT_THAT(campos[12], ::testing::MatchesRegex("[0-9]+")) << "gulosa_profundidade";
+        EXPECT_THAT(campos[13], ::testing::MatchesRegex("[0-9]+")) << "gulosa_visitados";
+        EXPECT_THAT(campos[14], ::testing::MatchesRegex("[0-9]+")) << "gulosa_gerados";
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/problema.h"
+#include "nucleo/estrategias.h"
+#include "nucleo/heuristicas.h"
+#include "tools/compara/arvore.h"
+#include "tools/compara/passos.h"
+
+// The defaults and bounds of what the command line asks for.
+inline constexpr int kLimitePadrao = 11;                 // --limite
+inline constexpr int kMissionariosPadrao = 3;            // --missionarios
+inline constexpr int kCanibaisPadrao = 3;                // --canibais
+inline constexpr int kBarcoPadrao = 2;                   // --barco
+inline constexpr std::uint64_t kMaxNosPadrao = 1000000;  // --max-nos: every view in seconds
+inline constexpr int kMaisPessoas = 100;                 // the most missionaries, or cannibals
+inline constexpr int kMaiorBarco = 20;                   // the largest boat
+inline constexpr std::uint64_t kMaiorMaxNos = 2000000000;
+
+// What the command line of travessia-compara asks for, read and checked: the puzzle, the strategies,
+// what their searches run with, and each view's own settings. The table of views hands each view the
+// part it draws.
+struct TPedido {
+    int missionarios = kMissionariosPadrao;
+    int canibais = kCanibaisPadrao;
+    int lugaresNoBarco = kBarcoPadrao;
+    std::vector<const TEstrategia*> estrategias;  // of a tree, a trace, or a page (one or two)
+    std::optional<int> limite;                    // of the depth-limited strategy
+    std::uint64_t maxNos = kMaxNosPadrao;
+    std::optional<std::string> heuristica;  // the key of A* and greedy search, by name
+    bool csv = false;
+    TCorte corte;            // the tree and the page
+    TPassosPedidos passos;   // the trace
+    int de = 0;              // the curve's first limit, or the scale's first n
+    int ate = 0;             // and the last
+
+    std::string NomeDaHeuristica() const { return heuristica.value_or(kHeuristicaPadrao); }
+    TProblema Problema() const { return TProblema(missionarios, canibais, lugaresNoBarco); }
+    // What the searches of `problema` run with: the limit, the cap and the heuristic.
+    TParametrosBusca ParametrosPara(const TProblema& problema) const {
+        return {.limite = limite.value_or(kLimitePadrao),
+                .maxNos = maxNos,
+                .heuristica = *HeuristicaDoNome(NomeDaHeuristica(), problema)};
+    }
+};
