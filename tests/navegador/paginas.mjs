@@ -1,8 +1,8 @@
 // The replay page's newer views in a real browser: usage
 //   node paginas.mjs PASTA [SCREENSHOT.png]
 // where PASTA holds the pages and traces roda.sh wrote: two searches side by side (p-a.html), the quiz
-// (a.html), every run of iterative deepening (i-2-2.html), a cut tree stepped to the end (l-corte.html),
-// and the JSON and text traces of A* (a.json, a.txt). Exits 0 when all holds, 1 on a failure, 77 when no
+// (a.html), every run of iterative deepening (i-2-2.html), trees cut at depth 2 and 1 (l-corte.html,
+// l-corte-1.html, p-corte-1.html), and the JSON and text traces of A* (a.json, a.txt). Exits 0 when all holds, 1 on a failure, 77 when no
 // browser can be had.
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -87,6 +87,61 @@ try {
     await page.keyboard.press("Enter");
     confere(JSON.stringify(await pontos()) === "[2,4]", `um erro pelo teclado: ${await pontos()}`);
     confere(await passo() === 4, "quatro palpites, quatro passos");
+  }
+
+  // The buttons work from the keyboard: Enter and space on a focused button do what a click does, and
+  // nothing else.
+  {
+    const page = await abre("a.html", "#passo=5");
+    const passo = () => page.$eval("#contadores", (e) => Number(e.dataset.passo));
+    const tocar = () => page.$eval("#tocar", (b) => b.textContent);
+    const casos = [["#proximo", "Enter", 6], ["#proximo", "Space", 7], ["#anterior", "Enter", 6],
+      ["#anterior", "Space", 5], ["#ultimo", "Enter", 18], ["#ultimo", "Space", 18], ["#primeiro", "Space", 0],
+      ["#primeiro", "Enter", 0]];
+    for (const [botao, tecla, esperado] of casos) {
+      await page.focus(botao);
+      await page.keyboard.press(tecla);
+      confere(await passo() === esperado, `${tecla} em ${botao}: passo ${await passo()}, esperado ${esperado}`);
+      confere((await tocar()).includes("tocar"), `${tecla} em ${botao} nao poe a busca a tocar`);
+    }
+    await page.focus("#tocar");
+    await page.keyboard.press("Enter");
+    confere((await tocar()).includes("pausar"), "Enter em tocar toca");
+    await page.keyboard.press("Space");
+    confere((await tocar()).includes("tocar"), "espaco em pausar pausa");
+    // On the focused slider, the arrows move the slider once, as the slider itself does.
+    await page.$eval("#barra", (b) => { b.value = "3"; b.dispatchEvent(new Event("input")); });
+    await page.focus("#barra");
+    await page.keyboard.press("ArrowRight");
+    confere(await passo() === 4, `uma seta na barra, um passo: ${await passo()}`);
+  }
+
+  // Where the next node is not drawn (the root of iterative deepening's next run, or a node below the
+  // cut), the quiz says so and steps on without scoring; then it asks again.
+  {
+    const casos = [["i-2-2.html", 5, "rodada 2"], ["l-corte-1.html", 4, "abaixo do corte"],
+      ["p-corte-1.html", 2, "abaixo do corte"]];
+    for (const [arquivo, inicio, motivo] of casos) {
+      const page = await abre(arquivo, `#passo=${inicio}`);
+      const passo = () => page.$eval("#contadores", (e) => Number(e.dataset.passo));
+      const tentativas = () => page.$eval("#pontuacao", (e) => Number(e.dataset.tentativas));
+      await page.check("#modo-pergunta");
+      const dito = await page.$eval("#resposta", (e) => e.textContent);
+      confere(dito.includes(motivo), `${arquivo} no passo ${inicio}: diz por que nao pergunta: ${dito}`);
+      await page.keyboard.press("ArrowRight");
+      confere(await passo() === inicio + 1, `${arquivo}: a seta passa ao passo ${inicio + 1}: ${await passo()}`);
+      confere(await tentativas() === 0, `${arquivo}: sem pontuar`);
+      if (arquivo === "i-2-2.html") {
+        await page.keyboard.press("ArrowRight");
+        confere(await passo() === inicio + 1, "na nova rodada, a pergunta volta");
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.press("Enter");
+        confere(await tentativas() === 1 && await passo() === inicio + 2, "e se responde com seta e Enter");
+      } else {
+        await page.click("#proximo");
+        confere(await passo() === inicio + 2, `${arquivo}: proximo tambem passa adiante`);
+      }
+    }
   }
 
   // Iterative deepening on 2, 2 and 2: every run, each on its own tree, the slider over all of them.

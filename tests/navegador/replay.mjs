@@ -65,6 +65,7 @@ try {
 
   // Space plays and pauses.
   await page.click("#primeiro");
+  await page.$eval("#primeiro", (botao) => botao.blur());  // space on a focused button is the button's
   await page.keyboard.press(" ");
   await page.waitForTimeout(1600);
   await page.keyboard.press(" ");

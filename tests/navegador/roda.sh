@@ -12,6 +12,8 @@ trap 'rm -rf "$tmp"' EXIT
 "$compara" --html P,A > "$tmp/p-a.html"
 "$compara" --html I --missionarios 2 --canibais 2 > "$tmp/i-2-2.html"
 "$compara" --html L --profundidade 2 > "$tmp/l-corte.html"
+"$compara" --html L --profundidade 1 > "$tmp/l-corte-1.html"
+"$compara" --html P --profundidade 1 > "$tmp/p-corte-1.html"
 "$compara" --passos A --json > "$tmp/a.json"
 "$compara" --passos A > "$tmp/a.txt"
 cd "$(dirname "$0")"

@@ -206,6 +206,34 @@
     return caixaPergunta.checked && passo < perguntado.dados.passos;
   }
 
+  // The node the first side takes at the next step, when the quiz can ask for it: one drawn in the tree
+  // on screen, and so in its frontier. The root of the next run of iterative deepening and a node below
+  // the tree's cut are not, and the quiz steps over them without asking.
+  function proximoPerguntavel() {
+    if (!perguntando()) {
+      return null;
+    }
+    const proximo = perguntado.dados.figuras[passo + 1];
+    if (proximo.a !== proximo.no || corridaDoPasso(perguntado, passo + 1) !== corridaDoPasso(perguntado, passo)) {
+      return null;
+    }
+    const no = perguntado.porId.get(proximo.no);
+    return no && no.grupo && no.grupo.classList.contains("fronteira") ? no : null;
+  }
+
+  // Why the quiz does not ask for the node of the next step, in words.
+  function semPergunta() {
+    const k = passo + 1;
+    const proximo = perguntado.dados.figuras[k];
+    const corrida = corridaDoPasso(perguntado, k);
+    if (corrida !== corridaDoPasso(perguntado, passo)) {
+      return "O passo " + k + " começa a rodada " + (corrida + 1) + ", com limite de profundidade " +
+        perguntado.dados.corridas[corrida].limite + ": a raiz sai primeiro, sem pergunta.";
+    }
+    return "O nó que sai no passo " + k + ", " + proximo.e + ", está abaixo do corte da árvore e não foi " +
+      "desenhado: o passo é dado sem pergunta.";
+  }
+
   function nosDaFronteira() {
     return perguntado.nos.filter(function (no) {
       return no.grupo && no.grupo.classList.contains("fronteira") && !no.grupo.closest(".corrida").hidden;
@@ -213,7 +241,7 @@
   }
 
   function atualizaPergunta() {
-    document.body.classList.toggle("perguntando", perguntando());
+    document.body.classList.toggle("perguntando", proximoPerguntavel() !== null);
     perguntado.nos.forEach(function (no) {
       if (no.grupo) {
         no.grupo.classList.toggle("candidato", no === candidato);
@@ -237,6 +265,12 @@
   }
 
   function avanca() {
+    if (perguntando() && proximoPerguntavel() === null) {
+      resposta.className = "";
+      resposta.textContent = semPergunta();
+      mostra(passo + 1);
+      return;
+    }
     if (perguntando()) {
       resposta.className = "";
       resposta.textContent = "Modo pergunta: clique no nó da fronteira que sai no passo " + (passo + 1) +
@@ -303,30 +337,45 @@
   caixaPergunta.addEventListener("change", function () {
     para();
     resposta.className = "";
-    resposta.textContent = caixaPergunta.checked
-      ? "Qual nó sai da fronteira no passo " + (passo + 1) + "? Clique nele, ou use as setas para cima e para baixo e Enter."
-      : "";
+    resposta.textContent = !perguntando() ? ""
+      : proximoPerguntavel() === null ? semPergunta() + " Avance com a seta para a direita ou com próximo."
+      : "Qual nó sai da fronteira no passo " + (passo + 1) + "? Clique nele, ou use as setas para cima e para baixo e Enter.";
     atualizaPergunta();
   });
   perguntado.nos.forEach(function (no) {
     if (no.grupo) {
       no.grupo.addEventListener("click", function () {
-        if (perguntando() && no.grupo.classList.contains("fronteira")) {
+        if (proximoPerguntavel() !== null && no.grupo.classList.contains("fronteira")) {
           chuta(no);
         }
       });
     }
   });
-  document.addEventListener("keydown", function (evento) {
-    if (evento.target === barra && evento.key !== " ") {
-      return; // the slider moves itself with the arrows, Home and End
+  // Whether a focused control handles `tecla` itself: a button (or link) its Enter and space, a
+  // checkbox its space, the slider its arrows, Home, End and page keys, a field every key.
+  function teclaDoControle(alvo, tecla) {
+    if (!(alvo instanceof Element)) {
+      return false;
     }
-    if (evento.target === caixaPergunta && evento.key === " ") {
-      return; // space ticks the box
+    if (alvo.matches("button, a[href], summary")) {
+      return tecla === "Enter" || tecla === " ";
+    }
+    if (alvo.matches("input[type=checkbox], input[type=radio]")) {
+      return tecla === " ";
+    }
+    if (alvo.matches("input[type=range]")) {
+      return ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Home", "End", "PageUp", "PageDown"].includes(tecla);
+    }
+    return alvo.matches("input, select, textarea, [contenteditable]");
+  }
+
+  document.addEventListener("keydown", function (evento) {
+    if (teclaDoControle(evento.target, evento.key)) {
+      return;
     }
     const escolhe = function (sentido) {
       const fronteira = nosDaFronteira();
-      if (!perguntando() || fronteira.length === 0) {
+      if (proximoPerguntavel() === null || fronteira.length === 0) {
         return;
       }
       const atual = fronteira.indexOf(candidato);
@@ -342,7 +391,7 @@
       ArrowDown: function () { escolhe(1); },
       ArrowUp: function () { escolhe(-1); },
       Enter: function () {
-        if (perguntando() && candidato !== null) {
+        if (proximoPerguntavel() !== null && candidato !== null) {
           chuta(candidato);
         }
       },
