@@ -18,6 +18,10 @@ int TRegistroBusca::Passos() const {
     return tomados;
 }
 
+int TRegistroBusca::PassosDetalhados() const {
+    return passosDetalhados ? std::min(tomados, *passosDetalhados) : tomados;
+}
+
 const TCorridaRegistrada& TRegistroBusca::CorridaDoPasso(int passo) const {
     const auto depois =
         std::upper_bound(corridas.begin(), corridas.end(), passo,

@@ -87,6 +87,10 @@ public:
     // The steps of all runs together.
     int Passos() const;
 
+    // The first steps, whose nodes and frontiers the record kept: all of them, or as many as it was
+    // asked to keep.
+    int PassosDetalhados() const;
+
     // The run that step `passo` (from 1) belongs to; step 0, before the first take, to the first.
     const TCorridaRegistrada& CorridaDoPasso(int passo) const;
 

@@ -492,6 +492,43 @@ TEST(TravessiaCompara, ReplayPageIsOneFileThatCarriesItsOwnStyleScriptAndTree) {
     EXPECT_THAT(grande.erros, ::testing::HasSubstr("--profundidade"));
 }
 
+// A page carries the first --max-passos steps of a search (20000 without it), whatever the cut, and
+// says how many the search took: its size stays small however long the search.
+TEST(TravessiaCompara, ReplayPageCarriesAtMostItsStepsAndSaysHowManyTheSearchTook) {
+    struct Caso {
+        std::vector<std::string> argumentos;
+        const char* passos;
+        std::size_t corridas;  // runs on the page
+    };
+    const Caso casos[] = {
+        {{"--html", "L", "--profundidade", "1", "--max-passos", "50"}, "\"passos\":50,\"total\":11878,", 1},
+        {{"--html", "L", "--missionarios", "5", "--canibais", "5", "--barco", "3", "--profundidade", "1"},
+         "\"passos\":20000,\"total\":201560,", 1},
+        // Iterative deepening on 2, 2 and 2 runs limits 1 to 5; 20 steps reach into its third run.
+        {{"--html", "I", "--missionarios", "2", "--canibais", "2", "--max-passos", "20"}, "\"passos\":20,\"total\":163,", 3},
+        {{"--html", "A", "--max-passos", "0"}, "\"passos\":0,\"total\":18,", 1},
+        {{"--html", "A"}, "\"passos\":18,\"total\":18,", 1},
+    };
+    for (const Caso& caso : casos) {
+        const Execucao pagina = Compara(caso.argumentos);
+        if (pagina.status == 1 && pagina.erros.find("Graphviz") != std::string::npos) {
+            GTEST_SKIP() << "Graphviz not installed";
+        }
+        ASSERT_EQ(pagina.status, 0) << pagina.erros;
+        EXPECT_THAT(pagina.saida, ::testing::HasSubstr(caso.passos));
+        EXPECT_LT(pagina.saida.size(), std::size_t{4} << 20);
+        std::size_t corridas = 0;
+        for (auto i = pagina.saida.find("<div class=\"corrida\""); i != std::string::npos;
+             i = pagina.saida.find("<div class=\"corrida\"", i + 1)) {
+            ++corridas;
+        }
+        EXPECT_EQ(corridas, caso.corridas) << caso.passos;
+        // Cut short, the page does not claim the search found its goal.
+        const bool cortada = std::string(caso.passos).find("\"passos\":18,") == std::string::npos;
+        EXPECT_EQ(pagina.saida.find("\"achou\":true") != std::string::npos, !cortada) << caso.passos;
+    }
+}
+
 TEST(TravessiaCompara, ReplayPageWithoutGraphvizSaysSo) {
     const Execucao pagina = [] {
         const TGuardaAmbiente semGraphviz("PATH", "/caminho/sem/graphviz");

@@ -2,7 +2,7 @@
 //   node paginas.mjs PASTA [SCREENSHOT.png]
 // where PASTA holds the pages and traces roda.sh wrote: two searches side by side (p-a.html), the quiz
 // (a.html), every run of iterative deepening (i-2-2.html), trees cut at depth 2 and 1 (l-corte.html,
-// l-corte-1.html, p-corte-1.html), and the JSON and text traces of A* (a.json, a.txt). Exits 0 when all holds, 1 on a failure, 77 when no
+// l-corte-1.html, p-corte-1.html), a page shorter than its search (l-curta.html), and the JSON and text traces of A* (a.json, a.txt). Exits 0 when all holds, 1 on a failure, 77 when no
 // browser can be had.
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -142,6 +142,17 @@ try {
         confere(await passo() === inicio + 2, `${arquivo}: proximo tambem passa adiante`);
       }
     }
+  }
+
+  // A page that carries fewer steps than its search took ends its replay there, and says why.
+  {
+    const page = await abre("l-curta.html");
+    await page.keyboard.press("End");
+    const dito = await page.$eval(".tomado", (e) => e.textContent);
+    confere(dito.includes("só os primeiros 30 dos 11878 passos"), `o fim da reproducao dito: ${dito}`);
+    const contadores = await page.$eval("#contadores", (e) => [Number(e.dataset.passo), e.textContent]);
+    confere(contadores[0] === 30 && contadores[1].includes("dos 11878 da busca"), `passo 30 de 30: ${contadores[1]}`);
+    confere(await page.$$eval("g.node.caminho", (nos) => nos.length) === 0, "sem caminho de uma solucao que a pagina nao traz");
   }
 
   // Iterative deepening on 2, 2 and 2: every run, each on its own tree, the slider over all of them.

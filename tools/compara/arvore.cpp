@@ -153,8 +153,9 @@ int StatusDoDesenho(const TBuscaRegistrada& busca, const TCorte& corte, bool tod
     }
     std::size_t desenhados = 0;
     const auto& corridas = busca.registro.Corridas();
-    for (auto corrida = todasAsCorridas ? corridas.begin() : corridas.end() - 1; corrida != corridas.end();
-         ++corrida) {
+    const auto fim = todasAsCorridas ? corridas.begin() + static_cast<std::ptrdiff_t>(busca.CorridasDetalhadas())
+                                     : corridas.end();
+    for (auto corrida = todasAsCorridas ? corridas.begin() : corridas.end() - 1; corrida != fim; ++corrida) {
         std::size_t daCorrida = 0;
         PercorreDesenhados(busca, *corrida, corte, [&](const TNoDesenhado&) { ++daCorrida; });
         desenhados = std::max(desenhados, daCorrida);

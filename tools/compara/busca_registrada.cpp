@@ -25,6 +25,16 @@ TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblem
     }
 }
 
+std::size_t TBuscaRegistrada::CorridasDetalhadas() const {
+    const auto& corridas = registro.Corridas();
+    const int detalhados = registro.PassosDetalhados();
+    std::size_t quantas = 1;
+    while (quantas < corridas.size() && corridas[quantas].passosAntes < detalhados) {
+        ++quantas;
+    }
+    return quantas;
+}
+
 std::string TBuscaRegistrada::Titulo(TGrafia grafia) const {
     return TituloDaBusca(estrategia, parametros, nomeDaHeuristica, resultado.Rodadas(), grafia);
 }

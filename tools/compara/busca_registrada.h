@@ -32,6 +32,10 @@ struct TBuscaRegistrada {
     TResumo resumo{};             // only for a concluded run
     std::vector<bool> noCaminho;  // for each node of the record: on the path to the goal
 
+    // The runs whose steps the record kept in detail (those that start before its last such step), the
+    // first always: what a picture of every run draws.
+    std::size_t CorridasDetalhadas() const;
+
     // "Busca em profundidade limitada (limite 11)" and the like (TituloDaBusca).
     std::string Titulo(TGrafia grafia = TGrafia::Simples) const;
 };

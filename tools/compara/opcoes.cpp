@@ -8,6 +8,7 @@
 #include "nucleo/texto.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/curva.h"
+#include "tools/compara/pagina.h"
 #include "tools/compara/passos.h"
 #include "tools/compara/tabela.h"
 
@@ -147,8 +148,9 @@ const TOpcao kOpcoes[] = {
      [] { return "desenha a arvore mesmo com mais de " + std::to_string(kMaisNosDesenhados) + " nos"; },
      [](TPedido& p, const std::string&) -> TErro { p.corte.forca = true; return std::nullopt; }},
     {"--max-passos", "K",
-     [] { return "mostra no maximo K passos (sem ela, buscas longas mostram os primeiros " +
-                 std::to_string(kPassosSemPedido) + ")"; },
+     [] { return "mostra no maximo K passos: sem ela, o passo a passo mostra os primeiros " +
+                 std::to_string(kPassosSemPedido) + " e a\npagina os primeiros " + std::to_string(kPassosDaPagina) +
+                 " (cerca de 100 bytes cada: uma pagina fica em poucos MB)"; },
      [](TPedido& p, const std::string& v) { return LeNumero("--max-passos", v, 0, kMaiorInt, p.passos.maxPassos); }},
     {"--json", nullptr,
      [] { return std::string("o passo a passo como um documento JSON (a forma esta em docs/passos-json.md)"); },

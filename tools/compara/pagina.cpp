@@ -40,11 +40,11 @@ std::string OuNulo(const std::optional<int>& valor) {
     return valor ? std::to_string(*valor) : "null";
 }
 
-// The nodes the page draws of every run of `busca`, by id.
+// The nodes the page draws of every run of `busca` it shows, by id.
 std::set<std::size_t> Desenhados(const TBuscaRegistrada& busca, const TCorte& corte) {
     std::set<std::size_t> desenhados;
-    for (const TCorridaRegistrada& corrida : busca.registro.Corridas()) {
-        PercorreDesenhados(busca, corrida, corte,
+    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
+        PercorreDesenhados(busca, busca.registro.Corridas()[r], corte,
                            [&](const TNoDesenhado& no) { desenhados.insert(no.indice); });
     }
     return desenhados;
@@ -56,17 +56,20 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     const TVetorCobrado<TCorridaRegistrada>& corridas = busca.registro.Corridas();
     const std::set<std::size_t> desenhados = Desenhados(busca, corte);
+    // A page shows the steps the record kept in detail; the search may have gone on past them.
+    const int mostrados = busca.registro.PassosDetalhados();
+    const int total = busca.registro.Passos();
     std::ostringstream json;
     json << "{\"titulo\":" << Json(TituloNaPagina(busca)) << ",\"regra\":" << Json(busca.estrategia.regra)
-         << ",\"achou\":" << (busca.resumo.achou ? "true" : "false")
-         << ",\"passos\":" << busca.registro.Passos() << ",\"corridas\":[";
-    for (std::size_t r = 0; r < corridas.size(); ++r) {
+         << ",\"achou\":" << (busca.resumo.achou && mostrados == total ? "true" : "false")
+         << ",\"passos\":" << mostrados << ",\"total\":" << total << ",\"corridas\":[";
+    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
         json << (r == 0 ? "" : ",") << "{\"limite\":" << OuNulo(corridas[r].limite)
              << ",\"inicio\":" << corridas[r].passosAntes << ",\"passos\":" << corridas[r].Passos() << "}";
     }
     json << "],\"nos\":[";
     const char* separador = "";
-    for (std::size_t r = 0; r < corridas.size(); ++r) {
+    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
         PercorreDesenhados(busca, corridas[r], corte, [&](const TNoDesenhado& desenhado) {
             const TNoRegistrado& no = desenhado.no;
             // A node is generated, or turned away, while its parent is the node being expanded; a root
@@ -83,7 +86,7 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte) {
     }
     json << "],\"figuras\":[";
     const std::vector<TPasso> passos = PassosDe(busca);
-    for (int passo = 0; passo <= busca.registro.Passos(); ++passo) {
+    for (int passo = 0; passo <= mostrados; ++passo) {
         const TFronteiraRegistrada& depois = busca.registro.DepoisDoPasso(passo);
         json << (passo == 0 ? "" : ",") << "{\"v\":" << passo << ",\"g\":" << depois.entraram
              << ",\"m\":" << depois.nosEmMemoria;
@@ -119,7 +122,7 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
                         (lado == 0 ? " id=\"contadores\"" : "") +
                         " aria-live=\"polite\"></p>\n  <p class=\"tomado\"></p>\n  <div class=\"arvore\">\n";
     const TVetorCobrado<TCorridaRegistrada>& corridas = busca.registro.Corridas();
-    for (std::size_t r = 0; r < corridas.size(); ++r) {
+    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
         std::ostringstream dot;
         const std::string prefixo = "l" + std::to_string(lado) + "c" + std::to_string(r);
         EscreveDotDaPagina(dot, busca, corridas[r], corte, prefixo);
@@ -159,7 +162,7 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros, const std::vector<co
         }
         lados += *secao;
         dados += (l == 0 ? "" : ",") + DadosDoLado(*buscas[l], corte);
-        passos = std::max(passos, buscas[l]->registro.Passos());
+        passos = std::max(passos, buscas[l]->registro.PassosDetalhados());
     }
     dados += "],\"passos\":" + std::to_string(passos) + "}";
 

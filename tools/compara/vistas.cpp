@@ -36,7 +36,7 @@ constexpr const char* kDosPassos[] = {"--missionarios", "--canibais",   "--barco
                                       "--limite",       "--heuristica", "--max-passos", "--json"};
 constexpr const char* kDaPagina[] = {"--missionarios", "--canibais",     "--barco",        "--max-nos",
                                      "--limite",       "--heuristica",   "--profundidade", "--sem-descartes",
-                                     "--forca"};
+                                     "--forca",        "--max-passos"};
 
 // The search of each strategy the view names, with a record of its first `passos` steps (all of them
 // when not given).
@@ -90,7 +90,7 @@ int Passos(const TPedido& pedido, TSaidas& saidas) {
 }
 
 int Pagina(const TPedido& pedido, TSaidas& saidas) {
-    const auto buscas = Buscas(pedido);
+    const auto buscas = Buscas(pedido, pedido.passos.maxPassos.value_or(kPassosDaPagina));
     std::vector<const TBuscaRegistrada*> lados;
     for (const auto& busca : buscas) {
         lados.push_back(busca.get());

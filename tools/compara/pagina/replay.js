@@ -155,7 +155,8 @@
     lado.contadores.dataset.passo = String(k);
     lado.contadores.dataset.visitados = String(figuras.v);
     lado.contadores.dataset.gerados = String(figuras.g);
-    lado.contadores.textContent = "Passo " + k + " de " + lado.dados.passos + ": " + figuras.v + " visitados, " +
+    const deQuantos = lado.dados.passos + (lado.dados.total > lado.dados.passos ? " (dos " + lado.dados.total + " da busca)" : "");
+    lado.contadores.textContent = "Passo " + k + " de " + deQuantos + ": " + figuras.v + " visitados, " +
       figuras.g + " gerados (entraram na fronteira, a raiz inclusive), " + figuras.m + " nós em memória.";
     const limite = lado.dados.corridas[corrida].limite;
     lado.rodada.textContent = limite !== null && lado.dados.corridas.length > 1
@@ -169,13 +170,18 @@
       if (figuras.a !== figuras.no) {
         dito += " (abaixo do corte da árvore: o destaque fica no ancestral desenhado mais fundo)";
       }
-      if (k === lado.dados.passos) {
+      if (k === lado.dados.passos && lado.dados.total > lado.dados.passos) {
+        dito += ". A página traz só os primeiros " + lado.dados.passos + " dos " + lado.dados.total +
+          " passos desta busca (veja --max-passos): a reprodução acaba aqui";
+      } else if (k === lado.dados.passos) {
         dito += lado.dados.achou ? ". É o objetivo: o caminho destacado é a solução" : ". A busca termina sem solução";
       }
       dito += ".";
     }
     if (passo > lado.dados.passos) {
-      dito += " Esta busca terminou no passo " + lado.dados.passos + " e fica nele.";
+      dito += lado.dados.total > lado.dados.passos
+        ? " A página desta busca acaba no passo " + lado.dados.passos + " e fica nele."
+        : " Esta busca terminou no passo " + lado.dados.passos + " e fica nele.";
     }
     lado.tomado.textContent = dito;
   }
