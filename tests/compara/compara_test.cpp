@@ -441,6 +441,24 @@ TEST(TravessiaCompara, TraceOfAStarShowsKeysFatesAndAShortenedFrontier) {
     EXPECT_THAT(Compara({"--passos", "B", "--limite", "1"}).saida, ::testing::HasSubstr("alem do limite"));
 }
 
+// One of a thing is said in the singular, in every view that counts.
+TEST(TravessiaCompara, OneOfAThingIsSingular) {
+    struct Caso {
+        std::vector<std::string> argumentos;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {{"--missionarios", "1", "--canibais", "1"}, "1 missionario, 1 canibal, barco para 2\n"},
+        {{"--passos", "A", "--missionarios", "0", "--canibais", "0"}, "): 1 no tomado\n"},
+        {{"--passos", "L", "--max-passos", "3", "--missionarios", "1", "--canibais", "1"}, "... falta 1 passo\n"},
+        {{"--arvore", "A", "--missionarios", "0", "--canibais", "0"}, ": 1 no entrou na fronteira, 1 tomado, 5 filhos"},
+        {{"--passos", "I", "--missionarios", "1", "--canibais", "1"}, "(1 rodada, limite 1)"},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_THAT(Compara(caso.argumentos).saida, ::testing::HasSubstr(caso.texto)) << caso.texto;
+    }
+}
+
 // The root's key follows the same rule as every other node's: depth 0 plus h, or h alone for greedy search.
 TEST(TravessiaCompara, TraceGivesTheRootItsKeyByTheRule) {
     struct Caso {
