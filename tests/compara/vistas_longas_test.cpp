@@ -116,6 +116,21 @@ TEST(TProgresso, OneLineReplacedInPlaceAndRemovedAtTheEnd) {
     EXPECT_EQ(cedo.str(), "") << "nothing for a view quicker than half a second";
 }
 
+// A view that runs past half a second shows on the terminal what it is doing, and clears the line.
+TEST(TravessiaCompara, OnATerminalALongViewShowsItsProgress) {
+    std::ostringstream saida;
+    std::ostringstream erros;
+    std::ostringstream terminal;
+    EXPECT_EQ(ExecutaCompara({"--curva", "--missionarios", "100", "--canibais", "100", "--barco", "20", "--de", "21",
+                              "--ate", "22", "--csv"},
+                             saida, erros, &terminal),
+              0);
+    EXPECT_THAT(terminal.str(), ::testing::HasSubstr("\rcurva: limite 22 de 22\x1b[K"));
+    EXPECT_THAT(terminal.str(), ::testing::EndsWith("\r\x1b[K")) << "the line removed at the end";
+    EXPECT_EQ(erros.str(), "");
+    EXPECT_EQ(saida.str().find('\r'), std::string::npos) << "nothing of it in the output";
+}
+
 TEST(TravessiaCompara, WithoutATerminalLongViewsShowNoProgress) {
     std::ostringstream saida;
     std::ostringstream erros;
