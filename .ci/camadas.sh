@@ -15,17 +15,18 @@ camadas=(
     "console tools"
 )
 
-# The comparison tool's files, lowest first, by the name of the file without its extension.
+# The comparison tool's files, lowest first, by the name of the file without its extension. A file
+# not named here is a view: the views sit on the second line, and may use each other.
 camadasDaComparacao=(
     "grade progresso colunas graphviz graphviz_posix graphviz_windows terminal busca_registrada"
-    "tabela curva laboratorio arvore passos"
-    "escala pagina"
+    "(views)"
     "pedido"
     "vistas"
     "opcoes"
     "compara"
     "main"
 )
+nivelDasVistas=1
 
 nivel() {  # the layer of a folder, or of a file of the comparison tool, among the lines given
     local nome=$1; shift
@@ -58,14 +59,11 @@ done < <(find memoria model search nucleo console tools -name '*.h' -o -name '*.
 while IFS= read -r arquivo; do
     nome=$(basename "${arquivo%.*}")
     deQuem=$(nivel "$nome" "${camadasDaComparacao[@]}")
-    if [ "$deQuem" -lt 0 ]; then
-        echo "$arquivo has no place in the comparison tool's layers (.ci/camadas.sh)"
-        falhas=$((falhas + 1))
-        continue
-    fi
+    [ "$deQuem" -lt 0 ] && deQuem=$nivelDasVistas
     while IFS= read -r incluido; do
         incluidoNome=$(basename "${incluido%.*}")
         deQual=$(nivel "$incluidoNome" "${camadasDaComparacao[@]}")
+        [ "$deQual" -lt 0 ] && deQual=$nivelDasVistas
         if [ "$deQual" -gt "$deQuem" ]; then
             echo "$arquivo includes $incluido, which is above it"
             falhas=$((falhas + 1))

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "memoria/pool.h"
@@ -33,25 +34,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     std::vector<std::string> argumentos =
         Argumentos(std::string(reinterpret_cast<const char*>(dados), tamanho));
     const TLeituraOpcoes leitura = LeOpcoes(argumentos);
-    if (!leitura.opcoes) {
-        if (leitura.erro.empty()) {
-            std::abort();  // every refusal says why
+    if (leitura.ajuda) {
+        return 0;
+    }
+    if (!leitura.pedido) {
+        if (leitura.erro.empty() || leitura.vista != nullptr) {
+            std::abort();  // every refusal says why, and names no view
         }
         return 0;
     }
-    const TOpcoesCompara& opcoes = *leitura.opcoes;
-    if (opcoes.ajuda) {
-        return 0;
-    }
+    const TPedido& pedido = *leitura.pedido;
     // What the reader let through is a puzzle the searches can take.
-    if (opcoes.missionarios < 0 || opcoes.missionarios > kMaisPessoas || opcoes.canibais < 0 ||
-        opcoes.canibais > kMaisPessoas || opcoes.barco < 1 || opcoes.barco > kMaiorBarco ||
-        (opcoes.vista != TVista::Escala && opcoes.missionarios > 0 &&
-         opcoes.canibais > opcoes.missionarios) ||
-        opcoes.maxNos < 1) {
+    const bool comCanibais = leitura.vista->Aceita("--canibais");
+    if (pedido.missionarios < 0 || pedido.missionarios > kMaisPessoas || pedido.canibais < 0 ||
+        pedido.canibais > kMaisPessoas || pedido.lugaresNoBarco < 1 || pedido.lugaresNoBarco > kMaiorBarco ||
+        (comCanibais && pedido.missionarios > 0 && pedido.canibais > pedido.missionarios) || pedido.maxNos < 1 ||
+        pedido.estrategias.size() > static_cast<std::size_t>(leitura.vista->estrategias) ||
+        (leitura.vista->faixa && (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > leitura.vista->faixa->maior))) {
         std::abort();
     }
-    if (opcoes.vista == TVista::Pagina) {
+    if (std::string_view(leitura.vista->nome) == "--html") {
         return 0;  // the page starts Graphviz, another program
     }
     // Run it, with the cap on nodes replaced by a small one.
