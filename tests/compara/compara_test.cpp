@@ -190,7 +190,7 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--passos", "I", "--limite", "4"}, "--limite nao se aplica a estrategia I"},
         {{"--forca"}, "--forca nao se aplica a tabela (vale com --arvore, --html)"},
         {{"--passos", "A", "--profundidade", "3"}, "--profundidade nao se aplica a --passos"},
-        {{"--max-passos", "5"}, "--max-passos nao se aplica a tabela (vale com --passos)"},
+        {{"--max-passos", "5"}, "--max-passos nao se aplica a tabela (vale com --passos, --html)"},
         {{"--passos", "A", "--max-passos", "-1"}, "numero invalido para --max-passos: '-1'"},
         {{"--passos", "A", "--arvore", "B"}, "--passos e --arvore nao vao juntas"},
         {{"--passos", "Z"}, "estrategia invalida para --passos: 'Z'"},

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "tests/apoio/descargas.h"
 #include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"
 #include "tools/compara/grade.h"
@@ -32,18 +33,6 @@ std::vector<std::string> Campos(const std::string& linha) {
     }
     return campos;
 }
-
-// Counts the times the stream's buffer is asked to write its contents out.
-class ContaDescargas : public std::stringbuf {
-public:
-    int descargas = 0;
-
-protected:
-    int sync() override {
-        ++descargas;
-        return std::stringbuf::sync();
-    }
-};
 
 // A buffer that takes nothing, as a full disk.
 class Cheio : public std::streambuf {
@@ -116,16 +105,15 @@ TEST(TProgresso, OneLineReplacedInPlaceAndRemovedAtTheEnd) {
     EXPECT_EQ(cedo.str(), "") << "nothing for a view quicker than half a second";
 }
 
-// A view that runs past half a second shows on the terminal what it is doing, and clears the line.
+// A long view shows on the terminal what it is doing, and clears the line at the end (here from the
+// start, where the program waits half a second).
 TEST(TravessiaCompara, OnATerminalALongViewShowsItsProgress) {
     std::ostringstream saida;
     std::ostringstream erros;
     std::ostringstream terminal;
-    EXPECT_EQ(ExecutaCompara({"--curva", "--missionarios", "100", "--canibais", "100", "--barco", "20", "--de", "21",
-                              "--ate", "22", "--csv"},
-                             saida, erros, &terminal),
+    EXPECT_EQ(ExecutaCompara({"--escala", "--ate", "2", "--csv"}, saida, erros, &terminal, std::chrono::milliseconds(0)),
               0);
-    EXPECT_THAT(terminal.str(), ::testing::HasSubstr("\rcurva: limite 2"));
+    EXPECT_THAT(terminal.str(), ::testing::StartsWith("\rescala: n = 1 de 2, largura...\x1b[K"));
     EXPECT_THAT(terminal.str(), ::testing::EndsWith("\r\x1b[K")) << "the line removed at the end";
     EXPECT_EQ(erros.str(), "");
     EXPECT_EQ(saida.str().find('\r'), std::string::npos) << "nothing of it in the output";

@@ -5,6 +5,7 @@
 #include "console/relatorio.h"
 #include "nucleo/texto.h"
 #include "tests/apoio/arvore.h"
+#include "tests/apoio/descargas.h"
 
 TEST(MemoriaUtilizada, BytesUpTo1024ThenWholeKilobytes) {
     struct Caso {
@@ -55,22 +56,6 @@ TEST(ImprimeCaminho, AMillionNodesDeepPathIsPrintedWhole) {
     EXPECT_EQ(texto.substr(0, 20), "(3, 3, 1)\n(2, 2, 0)\n");
     EXPECT_EQ(texto.substr(texto.size() - 20), "(3, 3, 1)\n(0, 0, 0)\n");
 }
-
-namespace {
-
-// A stream buffer that counts how often it was asked to flush.
-class ContaDescargas : public std::stringbuf {
-public:
-    int descargas = 0;
-
-protected:
-    int sync() override {
-        ++descargas;
-        return std::stringbuf::sync();
-    }
-};
-
-}  // namespace
 
 // A deep path goes through the buffer: a few flushes for the whole report, not one per line, and the
 // report still ends flushed, its prompt shown.
