@@ -5,6 +5,9 @@
 
 #include <sstream>
 
+#include "nucleo/estrategias.h"
+#include "nucleo/execucao.h"
+#include "nucleo/nomes.h"
 #include "tests/apoio/descargas.h"
 #include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"
@@ -166,6 +169,33 @@ TEST(TravessiaCompara, CurveOfTheLargestPuzzleSaysWhatEachLimitDid) {
         const std::vector<std::string> campos = Campos(curva[i]);
         EXPECT_EQ(campos[1], "interrompida") << curva[i];
         EXPECT_EQ(campos.back(), "-") << curva[i];
+    }
+}
+
+// The curve does not run a limit whose run must pass the cap (the limit before it passed it, and no goal
+// lies at its depth): what it says of each limit is what running that limit says.
+TEST(TravessiaCompara, CurveSaysOfEveryLimitWhatItsRunSays) {
+    struct Caso {
+        int missionarios, canibais, barco;
+        std::uint64_t maxNos;
+    };
+    const Caso casos[] = {{3, 3, 2, 300}, {3, 3, 2, 3000}, {5, 5, 3, 2000}, {4, 4, 2, 400}, {4, 4, 3, 5000},
+                          {10, 10, 4, 3000}};
+    for (const Caso& caso : casos) {
+        const TProblema problema(caso.missionarios, caso.canibais, caso.barco);
+        const std::vector<std::string> curva =
+            Linhas({"--curva", "--ate", "24", "--missionarios", std::to_string(caso.missionarios), "--canibais",
+                    std::to_string(caso.canibais), "--barco", std::to_string(caso.barco), "--max-nos",
+                    std::to_string(caso.maxNos), "--csv"});
+        ASSERT_EQ(curva.size(), 26u);
+        for (int limite = 0; limite <= 24; ++limite) {
+            const TResultado resultado =
+                Executa(*EstrategiaDaLetra('B'), problema, {.limite = limite, .maxNos = caso.maxNos});
+            const std::string esperada = resultado.Concluida() ? SimOuNao(resultado.Achou())
+                                                               : NomeDoDesfecho(resultado.Desfecho());
+            EXPECT_EQ(Campos(curva[static_cast<std::size_t>(limite) + 1])[1], esperada)
+                << NomeDoProblema(problema) << ", cap " << caso.maxNos << ", limit " << limite;
+        }
     }
 }
 

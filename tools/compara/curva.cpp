@@ -46,11 +46,16 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
     colunas.push_back({"gerados_iterativa", 0});
     TEscritorDeGrade grade(saida, csv, colunas);
 
-    // No goal lies shallower than the fewest crossings (none without a solution): a run with a limit
-    // below them explores its whole tree, which holds the tree of every smaller limit. Once one such
-    // run passes the cap, so does every run with a larger limit below them, and it need not be run.
+    // A run with limit n visits the nodes of the run with limit n - 1 in the same order, each after at
+    // least as many nodes have entered, with the nodes at depth n among them. So when the run with
+    // limit n - 1 passed the cap, so does the run with limit n unless a goal lies at depth n, and it
+    // need not be run. No goal lies shallower than the fewest crossings, and every path to the goal has
+    // their parity, for each crossing takes the boat to the other bank (with no solution, none lies
+    // anywhere).
     const std::optional<int> minimas = Alcance(problema).travessiasMinimas;
-    const auto semObjetivoAte = [&](int limite) { return !minimas || limite < *minimas; };
+    const auto semObjetivoNaProfundidade = [&](int n) {
+        return !minimas || n < *minimas || (n - *minimas) % 2 != 0;
+    };
     std::optional<int> interrompidaEm;
 
     std::optional<TTotais> totais = TTotais{};
@@ -61,13 +66,13 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
         }
         progresso.Mostra("curva: limite " + std::to_string(limite) + " de " + std::to_string(ate));
         TCorridaMedida corrida;
-        if (interrompidaEm && semObjetivoAte(limite)) {
+        if (interrompidaEm == limite - 1 && semObjetivoNaProfundidade(limite)) {
             corrida.desfecho = TDesfecho::Interrompida;
         } else {
             corrida = Limitada(problema, limite, maxNos);
-            if (corrida.desfecho == TDesfecho::Interrompida && semObjetivoAte(limite)) {
-                interrompidaEm = limite;
-            }
+        }
+        if (corrida.desfecho == TDesfecho::Interrompida) {
+            interrompidaEm = limite;
         }
         if (limite >= 1 && totais) {
             // Iterative deepening's run with this limit may take what the runs before it left of the cap.
