@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "model/problema.h"
@@ -15,6 +16,7 @@ struct TParametrosBusca {
     int limite = 0;
     std::uint64_t maxNos = kSemTeto;  // a cap on the nodes that enter the frontier, all runs together
     THeuristica heuristica = MissionariosNaMargem;  // the key of A* and greedy best-first search
+    std::optional<TRepetidos> repetidos = std::nullopt;  // a check against repeated states other than the strategy's own
 };
 
 // Everything that sets one search strategy apart, in one place: the command loop, the report and every
@@ -28,6 +30,9 @@ struct TEstrategia {
     bool pedeLimite;        // a depth limit follows the letter, and may keep the goal out of reach
     bool usaHeuristica;     // its key is built from the heuristic
     bool interativa;        // on the interactive program's menu (the others only in the comparison tool)
+    // Its own check against repeated states, where it is one of the checks a caller may choose (A* and
+    // greedy search keep a closed list of the nodes taken, which is none of them).
+    std::optional<TRepetidos> repetidos;
     // Runs the search. Passes std::bad_alloc and TBuscaInterrompida on, every node released.
     TResultadoBusca (*busca)(const TProblema& problema, const TParametrosBusca& parametros,
                              const TControleBusca& controle);

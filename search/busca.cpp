@@ -73,14 +73,36 @@ TResultadoBusca BuscaNaoInformada(const TProblema& problema, Recusa&& recusa, st
     return {TNosDaBusca(std::move(fechados)), final, estatisticas, std::nullopt};
 }
 
+// Runs the loop with `Disciplina`, turning away what `propria` turns away (the strategy's own rule,
+// without its check against repeated states) and then what the check the caller chose turns away.
+// Never inlined, so that the strategies' own loops, which the interactive program runs, stay as lean
+// as they were.
+template <typename Disciplina, typename Propria>
+[[gnu::noinline]] TResultadoBusca ComChecagemEscolhida(const TProblema& problema, Propria propria,
+                                                       std::optional<int> limite, const TControleBusca& controle) {
+    TChecagemDeRepetidos checagem(*controle.repetidos, problema);
+    const auto eAChecagem = [&](TNo* filho, const TListaNos& fechados) {
+        const std::optional<TDescarte> motivo = propria(filho, fechados);
+        return motivo ? motivo : checagem(filho);
+    };
+    return BuscaNaoInformada<Disciplina>(problema, eAChecagem, limite, controle);
+}
+
+const auto kAdmiteTodos = [](TNo*, const TListaNos&) { return std::optional<TDescarte>(); };
+
 }  // namespace
 
 TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& controle) {
-    const auto admiteTodos = [](TNo*, const TListaNos&) { return std::optional<TDescarte>(); };
-    return BuscaNaoInformada<TFila>(problema, admiteTodos, std::nullopt, controle);
+    if (controle.repetidos) [[unlikely]] {
+        return ComChecagemEscolhida<TFila>(problema, kAdmiteTodos, std::nullopt, controle);
+    }
+    return BuscaNaoInformada<TFila>(problema, kAdmiteTodos, std::nullopt, controle);
 }
 
 TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBusca& controle) {
+    if (controle.repetidos) [[unlikely]] {
+        return ComChecagemEscolhida<TPilha>(problema, kAdmiteTodos, std::nullopt, controle);
+    }
     const auto foraDoCaminho = [](TNo* filho, const TListaNos& caminho) {
         return EstadoRepetido(filho, caminho) ? std::optional(TDescarte::Repetido) : std::nullopt;
     };
@@ -91,5 +113,8 @@ TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TCont
     const auto ateOLimite = [limite](TNo* filho, const TListaNos&) {
         return filho->Profundidade() <= limite ? std::nullopt : std::optional(TDescarte::AlemDoLimite);
     };
+    if (controle.repetidos) [[unlikely]] {
+        return ComChecagemEscolhida<TPilha>(problema, ateOLimite, limite, controle);
+    }
     return BuscaNaoInformada<TPilha>(problema, ateOLimite, limite, controle);
 }

@@ -15,14 +15,40 @@ void LiberaAbertos(TListaNoAEstrela& abertos) {
     abertos.clear();
 }
 
-// The one loop behind A* and greedy best-first search: they differ only in the key of a node.
-template <typename Chave>
-TResultadoBusca BuscaPelaMelhor(const TProblema& problema, Chave&& chaveDe, const TControleBusca& controle) {
+// The check of A* and greedy search against repeated states: a child whose state is in the closed list
+// (every node taken) is turned away.
+class TChecagemDosFechados {
+public:
+    explicit TChecagemDosFechados(const TProblema& problema) : estados(problema) {}
+    void Fecha(const TNo* no) { estados.Fecha(no); }
+    std::optional<TDescarte> Recusa(TNo* filho, const TListaNos& fechados) const {
+        return estados.Repetido(filho, fechados) ? std::optional(TDescarte::Repetido) : std::nullopt;
+    }
+
+private:
+    TEstadosFechados estados;
+};
+
+// A check the caller chose instead.
+class TChecagemEscolhida {
+public:
+    TChecagemEscolhida(TRepetidos repetidos, const TProblema& problema) : checagem(repetidos, problema) {}
+    void Fecha(const TNo*) {}
+    std::optional<TDescarte> Recusa(TNo* filho, const TListaNos&) { return checagem(filho); }
+
+private:
+    TChecagemDeRepetidos checagem;
+};
+
+// The one loop behind A* and greedy best-first search: they differ only in the key of a node, and the
+// check against repeated states is a choice.
+template <typename Chave, typename Checagem>
+TResultadoBusca BuscaPelaMelhor(const TProblema& problema, Chave&& chaveDe, Checagem&& checagem,
+                                const TControleBusca& controle) {
     TRegistroBusca* const registro = controle.registro;
     TEstatisticas estatisticas;
     TListaNoAEstrela abertos;
     TListaNos fechados;
-    TEstadosFechados estadosFechados(problema);
     const TAoAbandonar liberaTudo([&] {
         LiberaAbertos(abertos);
         LiberaNos(fechados);
@@ -37,7 +63,7 @@ TResultadoBusca BuscaPelaMelhor(const TProblema& problema, Chave&& chaveDe, cons
         TNo* atual = primeiro->second;
         ContaTomado(estatisticas, abertos, abertos.size() + fechados.size(), atual, registro);
         fechados.push_back(atual);  // before it leaves the open list, so that it is always in one
-        estadosFechados.Fecha(atual);
+        checagem.Fecha(atual);
         abertos.erase(primeiro);
         if (EstadoObjetivo(atual->Estado())) {
             break;
@@ -45,10 +71,7 @@ TResultadoBusca BuscaPelaMelhor(const TProblema& problema, Chave&& chaveDe, cons
 
         ExpandeEAdmite(
             atual, problema, registro,
-            [&](TNo* filho) {
-                return estadosFechados.Repetido(filho, fechados) ? std::optional(TDescarte::Repetido)
-                                                                 : std::nullopt;
-            },
+            [&](TNo* filho) { return checagem.Recusa(filho, fechados); },
             [&](TNo* filho) {
                 const int chave = chaveDe(filho);
                 abertos.emplace(chave, filho);
@@ -62,6 +85,15 @@ TResultadoBusca BuscaPelaMelhor(const TProblema& problema, Chave&& chaveDe, cons
     LiberaAbertos(abertos);
     const TNo* final = fechados.back();
     return {TNosDaBusca(std::move(fechados)), final, estatisticas, std::nullopt};
+}
+
+// With the strategy's own check, or the one the caller chose.
+template <typename Chave>
+TResultadoBusca BuscaPelaMelhor(const TProblema& problema, Chave&& chaveDe, const TControleBusca& controle) {
+    if (controle.repetidos) {
+        return BuscaPelaMelhor(problema, chaveDe, TChecagemEscolhida(*controle.repetidos, problema), controle);
+    }
+    return BuscaPelaMelhor(problema, chaveDe, TChecagemDosFechados(problema), controle);
 }
 
 }  // namespace
