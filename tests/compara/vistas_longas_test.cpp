@@ -162,8 +162,9 @@ TEST(TravessiaCompara, CurveSumsIterativeRunsAgainstTheCap) {
 // limit, and the limits before --de are not run once the totals are gone: the curve of the largest
 // puzzle stays quick.
 TEST(TravessiaCompara, CurveOfTheLargestPuzzleSaysWhatEachLimitDid) {
-    const std::vector<std::string> curva = Linhas({"--curva", "--missionarios", "100", "--canibais", "100",
-                                                   "--barco", "20", "--de", "8", "--ate", "20", "--csv"});
+    const std::vector<std::string> curva =
+        Linhas({"--curva", "--missionarios", "100", "--canibais", "100", "--barco", "20", "--de", "8", "--ate", "20",
+                "--max-nos", "20000", "--csv"});
     ASSERT_EQ(curva.size(), 14u);
     for (std::size_t i = 1; i < curva.size(); ++i) {
         const std::vector<std::string> campos = Campos(curva[i]);
