@@ -47,6 +47,23 @@ const char* NomeDoDescarte(TDescarte motivo, TGrafia grafia) {
     return "repetido";
 }
 
+const char* NomeDosRepetidos(TRepetidos repetidos) {
+    switch (repetidos) {
+        case TRepetidos::Nenhum:
+            return "nenhum";
+        case TRepetidos::Caminho:
+            return "caminho";
+        case TRepetidos::Fechados:
+            break;
+    }
+    return "fechados";
+}
+
+std::optional<TRepetidos> RepetidosEscolhidos(const TEstrategia& estrategia, const TParametrosBusca& parametros) {
+    return parametros.repetidos && parametros.repetidos != estrategia.repetidos ? parametros.repetidos
+                                                                                : std::nullopt;
+}
+
 const char* SimOuNao(bool valor, TGrafia grafia) {
     return valor ? "sim" : Grafado(grafia, "nao", "não");
 }
@@ -64,6 +81,9 @@ std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca&
     }
     if (estrategia.usaHeuristica) {
         titulo += std::string(" (") + Grafado(grafia, "heuristica ", "heurística ") + std::string(heuristica) + ")";
+    }
+    if (const auto repetidos = RepetidosEscolhidos(estrategia, parametros)) {
+        titulo += std::string(" (repetidos: ") + NomeDosRepetidos(*repetidos) + ")";
     }
     return titulo;
 }

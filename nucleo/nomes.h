@@ -30,12 +30,20 @@ const char* NomeDoDesfecho(TDesfecho desfecho, TGrafia grafia = TGrafia::Simples
 // Why a child was turned away: "invalido", "repetido", "alem do limite".
 const char* NomeDoDescarte(TDescarte motivo, TGrafia grafia = TGrafia::Simples);
 
+// A check against repeated states by its name: "nenhum", "caminho", "fechados".
+const char* NomeDosRepetidos(TRepetidos repetidos);
+
+// The check a run of `estrategia` makes when `parametros` choose one other than its own; nothing
+// otherwise.
+std::optional<TRepetidos> RepetidosEscolhidos(const TEstrategia& estrategia, const TParametrosBusca& parametros);
+
 // "sim" or "nao".
 const char* SimOuNao(bool valor, TGrafia grafia = TGrafia::Simples);
 
-// The title of one run of `estrategia`: its long name, then its limit, its runs and its heuristic
-// where it has them: "Busca em profundidade limitada (limite 11)", "Busca em profundidade iterativa
-// (11 rodadas, limites 1 a 11)", "Busca A* (heuristica exata)".
+// The title of one run of `estrategia`: its long name, then its limit, its runs, its heuristic and a
+// check against repeated states other than its own, where it has them: "Busca em profundidade limitada
+// (limite 11)", "Busca em profundidade iterativa (11 rodadas, limites 1 a 11)", "Busca A* (heuristica
+// exata)", "Busca em largura (repetidos: fechados)".
 std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca& parametros,
                           std::string_view heuristica, const std::optional<TRodadas>& rodadas,
                           TGrafia grafia = TGrafia::Simples);

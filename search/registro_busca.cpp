@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+void TRegistroBusca::ContaPorEstado(const TProblema& problema) {
+    numeracao = &problema;
+    geradosPorEstado.assign(problema.EstadosNumerados(), 0);
+    tomadosPorEstado.assign(problema.EstadosNumerados(), 0);
+}
+
 void TRegistroBusca::NovaCorrida(std::optional<int> limite) {
     indicePorNo.clear();
     if (!corridas.empty()) {
@@ -36,6 +42,9 @@ const TFronteiraRegistrada& TRegistroBusca::DepoisDoPasso(int passo) const {
 
 void TRegistroBusca::Entrou(const TNo* no, std::optional<int> chave) {
     ++entraram;
+    if (numeracao != nullptr && !geradosPorEstado.empty()) {
+        ++geradosPorEstado[numeracao->NumeroDoEstado(no->Estado())];
+    }
     if (!Detalha()) {
         return;
     }
@@ -47,6 +56,9 @@ void TRegistroBusca::Entrou(const TNo* no, std::optional<int> chave) {
 
 void TRegistroBusca::Tomado(const TNo* no) {
     ++tomados;
+    if (numeracao != nullptr && !tomadosPorEstado.empty()) {
+        ++tomadosPorEstado[numeracao->NumeroDoEstado(no->Estado())];
+    }
     if (const int indice = Detalha() ? IndiceDe(no) : -1; indice >= 0) {
         nos[static_cast<std::size_t>(indice)].ordemTomado = tomados;
     }

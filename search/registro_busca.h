@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
-#include "model/no.h"
 #include "memoria/pool.h"
+#include "model/no.h"
+#include "model/problema.h"
 
 // What the record keeps counts against the searches' memory budget, like the nodes themselves.
 template <typename T>
@@ -60,6 +62,13 @@ public:
     // Keeps the nodes and frontiers of the first `passos` steps only, and merely counts the rest: what a
     // view that shows that many steps needs.
     explicit TRegistroBusca(std::optional<int> passos = std::nullopt) : passosDetalhados(passos) {}
+
+    // Counts, for every state of `problema`, the nodes that entered the frontier and the nodes taken,
+    // over all runs and every step, detailed or not. `problema` must outlive the record.
+    void ContaPorEstado(const TProblema& problema);
+    // By the states' numbers (TProblema::NumeroDoEstado); empty unless counting.
+    const TVetorCobrado<std::uint32_t>& GeradosPorEstado() const { return geradosPorEstado; }
+    const TVetorCobrado<std::uint32_t>& TomadosPorEstado() const { return tomadosPorEstado; }
 
     void NovaCorrida(std::optional<int> limite = std::nullopt);
     void Entrou(const TNo* no, std::optional<int> chave = std::nullopt);
@@ -117,4 +126,7 @@ private:
     int tomados = 0;
     std::size_t entraram = 0;
     std::optional<int> passosDetalhados;
+    const TProblema* numeracao = nullptr;  // when counting by state
+    TVetorCobrado<std::uint32_t> geradosPorEstado;
+    TVetorCobrado<std::uint32_t> tomadosPorEstado;
 };

@@ -75,14 +75,15 @@ TEST(TravessiaCompara, CsvRowsCarryTheFiguresOfTheInteractiveReports) {
         ASSERT_EQ(linhas.size(), 7u) << "the interactive program's five, then greedy search";
         EXPECT_EQ(linhas[0],
                   "estrategia,solucao,profundidade,caminho,visitados,gerados,max_nos_memoria,nos_na_arvore,"
-                  "memoria_maxima_bytes,memoria_solucao_bytes,tempo_ms,fator_ramificacao,penetrancia");
+                  "memoria_maxima_bytes,memoria_solucao_bytes,tempo_ms,fator_ramificacao,penetrancia,"
+                  "estados_distintos,nos_por_estado");
         EXPECT_EQ(linhas[6].substr(0, 7), "gulosa,");
 
         const std::string comandos[] = {"L", "P", "B " + std::to_string(limite), "I", "A"};
         for (std::size_t i = 0; i < 5; ++i) {
             SCOPED_TRACE(comandos[i]);
             const std::vector<std::string> campos = Divide(linhas[i + 1], ',');
-            ASSERT_EQ(campos.size(), 13u);
+            ASSERT_EQ(campos.size(), 15u);
             const Relatorio relatorio = RelatorioDe(comandos[i]);
             const auto valor = [&](const char* rotulo) { return relatorio.valores.at(rotulo); };
             const bool achou = !relatorio.caminho.empty();
@@ -265,7 +266,7 @@ TEST(TravessiaCompara, AStrategyThatRunsOutOfMemoryIsSaidSoAndTheOthersStillRun)
     EXPECT_EQ(tabela.status, 0);
     const std::vector<std::string> linhas = Divide(tabela.saida, '\n');
     ASSERT_EQ(linhas.size(), 7u);
-    EXPECT_EQ(linhas[3], "limitada(2147483647),sem memoria,-,-,-,-,-,-,-,-,-,-,-");
+    EXPECT_EQ(linhas[3], "limitada(2147483647),sem memoria,-,-,-,-,-,-,-,-,-,-,-,-,-");
     EXPECT_EQ(Divide(linhas[4], ',')[4], "18537") << "iterative deepening runs after it";
 
     EXPECT_EQ(arvore.status, 1);

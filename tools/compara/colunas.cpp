@@ -29,6 +29,8 @@ constexpr TDescricao kDescricoes[] = {
     {"tempo_ms", nullptr, 9},
     {"fator_ramificacao", nullptr, 0},
     {"penetrancia", nullptr, 0},
+    {"estados_distintos", nullptr, 0},
+    {"nos_por_estado", nullptr, 0},
 };
 
 const TDescricao& Descricao(TFigura figura) {
@@ -98,6 +100,13 @@ std::string TextoDaFigura(TFigura figura, const TCorridaMedida& corrida, bool em
             const auto b = comMedidas ? FatorDeRamificacao(r.nosGerados, r.profundidadeSolucao) : std::nullopt;
             return b ? ComFormato("%.2f", *b) : "-";
         }
+        case TFigura::EstadosDistintos:
+            return corrida.estadosDistintos ? std::to_string(*corrida.estadosDistintos) : "-";
+        case TFigura::NosPorEstado:
+            return corrida.estadosDistintos && *corrida.estadosDistintos > 0
+                       ? ComFormato("%.2f", static_cast<double>(r.nosGerados) /
+                                                static_cast<double>(*corrida.estadosDistintos))
+                       : "-";
         case TFigura::Penetrancia: {
             const auto p = comMedidas ? Penetrancia(r.profundidadeSolucao, r.nosGerados) : std::nullopt;
             return p ? ComFormato("%.3g", *p) : "-";

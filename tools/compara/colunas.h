@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@ struct TCorridaMedida {
     TDesfecho desfecho = TDesfecho::Concluida;
     std::optional<TResumo> resumo;  // only for a concluded run
     std::optional<double> tempoMs;  // median of several runs, wall clock, where it was timed
+    std::optional<std::size_t> estadosDistintos;  // distinct states among the nodes generated, where counted
 };
 
 // The figures a grid may show of a run. Each has one name and one way of being written, whichever
@@ -33,6 +35,8 @@ enum class TFigura {
     TempoMs,           // median milliseconds
     FatorRamificacao,  // b*, two decimals
     Penetrancia,       // d / gerados, three significant figures
+    EstadosDistintos,  // distinct states among the nodes generated (all runs)
+    NosPorEstado,      // gerados / estados_distintos, two decimals: how often the search met a state again
 };
 
 // The column of a figure: its name in a header (with `_bytes` for a memory amount in whole bytes)

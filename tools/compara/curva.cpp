@@ -13,12 +13,13 @@
 namespace {
 
 // The figures of the depth-limited search with `limite`, capped at `maxNos`.
-TCorridaMedida Limitada(const TProblema& problema, int limite, std::uint64_t maxNos) {
+TCorridaMedida Limitada(const TProblema& problema, int limite, std::uint64_t maxNos,
+                        std::optional<TRepetidos> repetidos) {
     const TEstrategia& limitada = *std::find_if(Estrategias().begin(), Estrategias().end(),
                                                 [](const TEstrategia& e) { return e.pedeLimite; });
-    const TResultado resultado = Executa(limitada, problema, {.limite = limite, .maxNos = maxNos});
+    const TResultado resultado = Executa(limitada, problema, {.limite = limite, .maxNos = maxNos, .repetidos = repetidos});
     return {"", resultado.Desfecho(), resultado.Concluida() ? std::optional(Resume(resultado)) : std::nullopt,
-            std::nullopt};
+            std::nullopt, std::nullopt};
 }
 
 // What iterative deepening would have added up after its runs 1 to n, or nothing once its runs
@@ -31,7 +32,7 @@ struct TTotais {
 }  // namespace
 
 void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& problema, int de, int ate,
-                 std::uint64_t maxNos, bool csv) {
+                 std::uint64_t maxNos, std::optional<TRepetidos> repetidos, bool csv) {
     if (!csv) {
         saida << NomeDoProblema(problema) << "\n\n";
     }
@@ -51,7 +52,8 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
     // limit n - 1 passed the cap, so does the run with limit n unless a goal lies at depth n, and it
     // need not be run. No goal lies shallower than the fewest crossings, and every path to the goal has
     // their parity, for each crossing takes the boat to the other bank (with no solution, none lies
-    // anywhere).
+    // anywhere). A check against every state generated breaks that order (a state met deeper first is
+    // turned away higher up), so under it every limit is run.
     const std::optional<int> minimas = Alcance(problema).travessiasMinimas;
     const auto semObjetivoNaProfundidade = [&](int n) {
         return !minimas || n < *minimas || (n - *minimas) % 2 != 0;
@@ -66,10 +68,10 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
         }
         progresso.Mostra("curva: limite " + std::to_string(limite) + " de " + std::to_string(ate));
         TCorridaMedida corrida;
-        if (interrompidaEm == limite - 1 && semObjetivoNaProfundidade(limite)) {
+        if (repetidos != TRepetidos::Fechados && interrompidaEm == limite - 1 && semObjetivoNaProfundidade(limite)) {
             corrida.desfecho = TDesfecho::Interrompida;
         } else {
-            corrida = Limitada(problema, limite, maxNos);
+            corrida = Limitada(problema, limite, maxNos, repetidos);
         }
         if (corrida.desfecho == TDesfecho::Interrompida) {
             interrompidaEm = limite;
@@ -79,7 +81,7 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
             const std::uint64_t resta = maxNos - std::min(maxNos, totais->gerados);
             std::optional<TResumo> rodada = corrida.resumo;
             if (rodada && rodada->nosGerados > resta) {
-                rodada = Limitada(problema, limite, resta).resumo;
+                rodada = Limitada(problema, limite, resta, repetidos).resumo;
             }
             if (rodada) {
                 totais->visitados += rodada->nosVisitados;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 
 #include "model/problema.h"
+#include "search/repetidos.h"
 #include "tools/compara/progresso.h"
 
 // The largest limit the curve runs: with each run capped, the whole curve stays within seconds.
@@ -16,5 +18,6 @@ inline constexpr int kMaiorLimiteDaCurva = 100;
 // against the same cap as iterative deepening sums them: `-` once they would pass it. A limit whose run
 // did not conclude shows `interrompida` or `sem memoria`, and `-` for figures it has not got. Each row
 // is written as soon as it is known.
+// With `repetidos`, every run makes that check against repeated states.
 void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& problema, int de, int ate,
-                 std::uint64_t maxNos, bool csv);
+                 std::uint64_t maxNos, std::optional<TRepetidos> repetidos, bool csv);

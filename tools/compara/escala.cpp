@@ -25,7 +25,8 @@ void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedid
         const TAlcance alcance = Alcance(problema);
         const TParametrosBusca parametros = {.limite = pedida.limite,
                                              .maxNos = pedida.maxNos,
-                                             .heuristica = *HeuristicaDoNome(pedida.heuristica, problema)};
+                                             .heuristica = *HeuristicaDoNome(pedida.heuristica, problema),
+                                             .repetidos = pedida.repetidos};
         for (const TEstrategia& estrategia : Estrategias()) {
             progresso.Mostra("escala: n = " + std::to_string(n) + " de " + std::to_string(pedida.ate) + ", " +
                              estrategia.nome + "...");

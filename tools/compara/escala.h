@@ -1,13 +1,15 @@
 #pragma once
 
 #include <ostream>
+#include <optional>
 #include <string>
 
 #include "nucleo/estrategias.h"
 #include "tools/compara/progresso.h"
 
 // What the scale runs: the puzzles of n missionaries and n cannibals for n from `de` to `ate`, with a
-// boat for `lugaresNoBarco`, each strategy with the limit, cap and heuristic (by name) given.
+// boat for `lugaresNoBarco`, each strategy with the limit, cap, heuristic (by name) and check against
+// repeated states given.
 struct TEscalaPedida {
     int de = 0;
     int ate = 0;
@@ -15,6 +17,7 @@ struct TEscalaPedida {
     int limite = 0;
     std::uint64_t maxNos = 0;
     std::string heuristica;
+    std::optional<TRepetidos> repetidos;
 };
 
 // The scale, in long form: one row per n and strategy, with the puzzle's reachable states (`estados`)

@@ -20,7 +20,7 @@ constexpr TFigura kDaGulosa[] = {TFigura::Solucao, TFigura::Profundidade, TFigur
 TCorridaMedida Corre(char letra, const TProblema& problema, const TParametrosBusca& parametros) {
     const TResultado resultado = Executa(*EstrategiaDaLetra(letra), problema, parametros);
     return {"", resultado.Desfecho(), resultado.Concluida() ? std::optional(Resume(resultado)) : std::nullopt,
-            std::nullopt};
+            std::nullopt, std::nullopt};
 }
 
 std::vector<std::string> ContraExemplos(const char* nome, const THeuristica& heuristica,
@@ -59,7 +59,10 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
     std::vector<std::string> contraExemplos;
     for (const THeuristicaNomeada& nomeada : Heuristicas()) {
         progresso.Mostra(std::string("heuristicas: ") + nomeada.nome + "...");
-        const TParametrosBusca comEla = {.maxNos = maxNos, .heuristica = *HeuristicaDoNome(nomeada.nome, mapa)};
+        // Both as graph search, so that each takes every state once at most, whatever the heuristic.
+        const TParametrosBusca comEla = {.maxNos = maxNos,
+                                         .heuristica = *HeuristicaDoNome(nomeada.nome, mapa),
+                                         .repetidos = TRepetidos::Fechados};
         const TAnaliseHeuristica analise = Analisa(comEla.heuristica, *mapa);
         const TCorridaMedida aEstrela = Corre('A', problema, comEla);
         const TCorridaMedida gulosa = Corre('G', problema, comEla);

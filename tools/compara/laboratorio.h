@@ -8,9 +8,10 @@
 
 // The heuristic lab: one row per heuristic, in the order of Heuristicas(). Each is checked against the
 // exact remaining cost of every state reachable from the start (heuristica, admissivel,
-// superestimados, consistente, arestas_inconsistentes), then A* runs with it (solucao, profundidade,
+// superestimados, consistente, arestas_inconsistentes), then A* runs with it, as graph search (every
+// state generated once at most: `--repetidos fechados`) (solucao, profundidade,
 // otima: whether a solution found has the fewest crossings, visitados, gerados, fator_ramificacao),
-// and greedy best-first search (gulosa_solucao, gulosa_profundidade, gulosa_visitados,
+// and greedy best-first search, as graph search too (gulosa_solucao, gulosa_profundidade, gulosa_visitados,
 // gulosa_gerados), each capped at `maxNos`. Each row is written as soon as it is known; in aligned
 // text, the first counterexample of each property that fails follows the rows, in words.
 void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProblema& problema,

@@ -128,6 +128,22 @@ const TOpcao kOpcoes[] = {
          p.heuristica = v;
          return std::nullopt;
      }},
+    {"--repetidos", "NOME",
+     [] { return std::string("a checagem de estados repetidos de cada estrategia escolhida, em vez da propria\n"
+                             "(L, B e I: nenhuma; P: o caminho atual; A* e gulosa: os nos ja tomados):\n"
+                             "  nenhum        nenhuma: busca em arvore\n"
+                             "  caminho       recusa um filho cujo estado esta no caminho da raiz ate ele\n"
+                             "  fechados      recusa um filho cujo estado ja foi gerado, tomado ou ainda na\n"
+                             "                fronteira: busca em grafo, cada estado entra uma vez no maximo"); },
+     [](TPedido& p, const std::string& v) -> TErro {
+         for (const TRepetidos r : {TRepetidos::Nenhum, TRepetidos::Caminho, TRepetidos::Fechados}) {
+             if (v == NomeDosRepetidos(r)) {
+                 p.repetidos = r;
+                 return std::nullopt;
+             }
+         }
+         return "checagem de repetidos desconhecida: '" + v + "' (use nenhum, caminho ou fechados)";
+     }},
     {"--csv", nullptr,
      [] { return std::string("as linhas em CSV, escritas uma a uma; a memoria em bytes, como numero inteiro"); },
      [](TPedido& p, const std::string&) -> TErro { p.csv = true; return std::nullopt; }},
@@ -340,9 +356,10 @@ std::string TextoDeAjuda() {
         " execucoes). Na iterativa, visitados e gerados somam todas as\nrodadas. Depois, duas medidas "
         "da literatura: o fator de ramificacao efetivo b*, tal que\ngerados = 1 + b* + b*^2 + ... + b*^d "
         "(Russell e Norvig, secao 3.6.1; a raiz conta como o 1),\ne a penetrancia d / gerados (Nilsson), "
-        "com d a profundidade da solucao, em 3 algarismos\nsignificativos; '-' sem solucao. As vistas "
-        "longas escrevem cada linha assim que a tem, e\nmostram o progresso na saida de erros quando ela "
-        "e um terminal.\n\nVistas:\n";
+        "com d a profundidade da solucao, em 3 algarismos\nsignificativos; '-' sem solucao. Por fim, "
+        "os estados distintos entre os nos gerados (todas as\nrodadas) e os nos gerados por estado: quanto a "
+        "busca voltou a estados que ja tinha\nvisto. As vistas longas escrevem cada linha assim que a tem, e "
+        "mostram o progresso na\nsaida de erros quando ela e um terminal.\n\nVistas:\n";
     for (const TVista& vista : Vistas()) {
         ajuda += EntradaDeAjuda(vista.nome, vista.valor, vista.ajuda());
     }

@@ -32,6 +32,7 @@ struct TPedido {
     std::optional<int> limite;                    // of the depth-limited strategy
     std::uint64_t maxNos = kMaxNosPadrao;
     std::optional<std::string> heuristica;  // the key of A* and greedy search, by name
+    std::optional<TRepetidos> repetidos;    // the check against repeated states, when not each strategy's own
     bool csv = false;
     TCorte corte;            // the tree and the page
     TPassosPedidos passos;   // the trace
@@ -44,6 +45,7 @@ struct TPedido {
     TParametrosBusca ParametrosPara(const TProblema& problema) const {
         return {.limite = limite.value_or(kLimitePadrao),
                 .maxNos = maxNos,
-                .heuristica = *HeuristicaDoNome(NomeDaHeuristica(), problema)};
+                .heuristica = *HeuristicaDoNome(NomeDaHeuristica(), problema),
+                .repetidos = repetidos};
     }
 };

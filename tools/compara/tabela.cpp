@@ -13,13 +13,25 @@ constexpr TFigura kFiguras[] = {
     TFigura::Estrategia,     TFigura::Solucao,       TFigura::Profundidade, TFigura::Caminho,
     TFigura::Visitados,      TFigura::Gerados,       TFigura::MaxNosMemoria, TFigura::NosNaArvore,
     TFigura::MemoriaMaxima,  TFigura::MemoriaSolucao, TFigura::TempoMs,     TFigura::FatorRamificacao,
-    TFigura::Penetrancia,
+    TFigura::Penetrancia,    TFigura::EstadosDistintos, TFigura::NosPorEstado,
 };
 
 double Mediana(std::vector<double> valores) {
     std::sort(valores.begin(), valores.end());
     const std::size_t meio = valores.size() / 2;
     return valores.size() % 2 == 1 ? valores[meio] : (valores[meio - 1] + valores[meio]) / 2;
+}
+
+// The distinct states among the nodes a run of `estrategia` generates, counted on a run of its own so
+// that the counting costs the timed runs nothing.
+std::size_t EstadosDistintos(const TEstrategia& estrategia, const TProblema& problema,
+                             const TParametrosBusca& parametros) {
+    TRegistroBusca registro(0);
+    registro.ContaPorEstado(problema);
+    const TResultado resultado = Executa(estrategia, problema, parametros, &registro);
+    return static_cast<std::size_t>(std::count_if(registro.GeradosPorEstado().begin(),
+                                                  registro.GeradosPorEstado().end(),
+                                                  [](std::uint32_t n) { return n > 0; }));
 }
 
 }  // namespace
@@ -30,6 +42,9 @@ TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& pr
     if (estrategia.pedeLimite) {
         nome += "(" + std::to_string(parametros.limite) + ")";
     }
+    if (const auto repetidos = RepetidosEscolhidos(estrategia, parametros)) {
+        nome += std::string("[") + NomeDosRepetidos(*repetidos) + "]";
+    }
     TResultado resultado;
     std::vector<double> tempos;
     for (int i = 0; i < std::max(repeticoes, 1); ++i) {
@@ -38,11 +53,12 @@ TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& pr
         resultado = Executa(estrategia, problema, parametros);
         const std::chrono::duration<double, std::milli> duracao = std::chrono::steady_clock::now() - inicio;
         if (!resultado.Concluida()) {
-            return {nome, resultado.Desfecho(), std::nullopt, std::nullopt};
+            return {nome, resultado.Desfecho(), std::nullopt, std::nullopt, std::nullopt};
         }
         tempos.push_back(duracao.count());
     }
-    return {nome, TDesfecho::Concluida, Resume(resultado), Mediana(tempos)};
+    return {nome, TDesfecho::Concluida, Resume(resultado), Mediana(tempos),
+            EstadosDistintos(estrategia, problema, parametros)};
 }
 
 void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& problema,

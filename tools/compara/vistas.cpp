@@ -25,18 +25,18 @@ constexpr int kEscalaAte = 10;
 
 // The options of each view, the puzzle's first.
 constexpr const char* kDaTabela[] = {"--missionarios", "--canibais", "--barco", "--max-nos",
-                                     "--limite",       "--heuristica", "--csv"};
-constexpr const char* kDaCurva[] = {"--missionarios", "--canibais", "--barco", "--max-nos", "--de", "--ate", "--csv"};
-constexpr const char* kDaEscala[] = {"--barco", "--max-nos", "--limite", "--heuristica", "--de", "--ate", "--csv"};
+                                     "--limite",       "--heuristica", "--csv", "--repetidos"};
+constexpr const char* kDaCurva[] = {"--missionarios", "--canibais", "--barco", "--max-nos", "--de", "--ate", "--csv", "--repetidos"};
+constexpr const char* kDaEscala[] = {"--barco", "--max-nos", "--limite", "--heuristica", "--de", "--ate", "--csv", "--repetidos"};
 constexpr const char* kDoLaboratorio[] = {"--missionarios", "--canibais", "--barco", "--max-nos", "--csv"};
 constexpr const char* kDaArvore[] = {"--missionarios", "--canibais",     "--barco",        "--max-nos",
                                      "--limite",       "--heuristica",   "--profundidade", "--sem-descartes",
-                                     "--forca"};
+                                     "--forca", "--repetidos"};
 constexpr const char* kDosPassos[] = {"--missionarios", "--canibais",   "--barco",      "--max-nos",
-                                      "--limite",       "--heuristica", "--max-passos", "--json"};
+                                      "--limite",       "--heuristica", "--max-passos", "--json", "--repetidos"};
 constexpr const char* kDaPagina[] = {"--missionarios", "--canibais",     "--barco",        "--max-nos",
                                      "--limite",       "--heuristica",   "--profundidade", "--sem-descartes",
-                                     "--forca",        "--max-passos"};
+                                     "--forca",        "--max-passos", "--repetidos"};
 
 // The search of each strategy the view names, with a record of its first `passos` steps (all of them
 // when not given).
@@ -58,14 +58,15 @@ int Tabela(const TPedido& pedido, TSaidas& saidas) {
 }
 
 int Curva(const TPedido& pedido, TSaidas& saidas) {
-    MostraCurva(saidas.saida, saidas.progresso, pedido.Problema(), pedido.de, pedido.ate, pedido.maxNos, pedido.csv);
+    MostraCurva(saidas.saida, saidas.progresso, pedido.Problema(), pedido.de, pedido.ate, pedido.maxNos,
+                pedido.repetidos, pedido.csv);
     return 0;
 }
 
 int Escala(const TPedido& pedido, TSaidas& saidas) {
     MostraEscala(saidas.saida, saidas.progresso,
                  {pedido.de, pedido.ate, pedido.lugaresNoBarco, pedido.limite.value_or(kLimitePadrao), pedido.maxNos,
-                  pedido.NomeDaHeuristica()},
+                  pedido.NomeDaHeuristica(), pedido.repetidos},
                  pedido.csv);
     return 0;
 }
@@ -116,7 +117,8 @@ const TVista kVistas[] = {
      Escala},
     {"--heuristicas", nullptr, 0, kDoLaboratorio, std::nullopt,
      [] { return "o laboratorio de heuristicas: cada uma conferida com o custo exato de cada estado\n"
-                 "(admissivel? consistente?) e o A* e a busca gulosa com ela"s; },
+                 "(admissivel? consistente?) e o A* e a busca gulosa com ela, em busca em grafo\n"
+                 "(--repetidos fechados: cada estado entra na fronteira uma vez no maximo)"s; },
      Laboratorio},
     {"--arvore", "X", 1, kDaArvore, std::nullopt,
      [] { return "escreve em formato Graphviz (dot) a arvore de busca da estrategia X (da iterativa,\n"

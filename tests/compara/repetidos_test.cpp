@@ -1,0 +1,203 @@
+// Tree search against graph search: the check against repeated states as a choice, in the searches and
+// in the table.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include "nucleo/estrategias.h"
+#include "nucleo/execucao.h"
+#include "nucleo/heuristicas.h"
+#include "nucleo/nomes.h"
+#include "nucleo/texto.h"
+#include "tests/apoio/travessias.h"
+#include "tools/compara/compara.h"
+
+namespace {
+
+std::vector<std::vector<std::string>> Csv(const std::vector<std::string>& argumentos) {
+    std::ostringstream saida;
+    std::ostringstream erros;
+    EXPECT_EQ(ExecutaCompara(argumentos, saida, erros), 0) << erros.str();
+    std::vector<std::vector<std::string>> linhas;
+    std::istringstream in(saida.str());
+    for (std::string linha; std::getline(in, linha);) {
+        std::vector<std::string> campos;
+        std::istringstream colunas(linha);
+        for (std::string campo; std::getline(colunas, campo, ',');) {
+            campos.push_back(campo);
+        }
+        linhas.push_back(campos);
+    }
+    return linhas;
+}
+
+struct Problema {
+    int missionarios, canibais, barco;
+};
+
+// 3/3/2; more missionaries than cannibals; no solution; a boat for three.
+const Problema kProblemas[] = {{3, 3, 2}, {4, 2, 2}, {4, 4, 2}, {5, 5, 3}};
+
+}  // namespace
+
+// Figures of the uninformed strategies on 3/3/2 under each check.
+TEST(Repetidos, FiguresOfTheUninformedStrategiesUnderEachCheck) {
+    struct Caso {
+        const char* repetidos;
+        const char* linhas[3];  // largura, limitada(11), iterativa: solucao,profundidade,...,visitados,gerados
+    };
+    const Caso casos[] = {
+        {"nenhum", {"largura,sim,11,11878,26943", "limitada(11),sim,11,4506,4515", "iterativa,sim,11,18537,18546"}},
+        {"caminho",
+         {"largura[caminho],sim,11,27,30", "limitada(11)[caminho],sim,11,12,16", "iterativa[caminho],sim,11,160,164"}},
+        {"fechados",
+         {"largura[fechados],sim,11,15,15", "limitada(11)[fechados],sim,11,12,15",
+          "iterativa[fechados],sim,11,98,101"}},
+    };
+    for (const Caso& caso : casos) {
+        const auto linhas = Csv({"--repetidos", caso.repetidos, "--csv"});
+        ASSERT_EQ(linhas.size(), 7u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto& campos = linhas[i == 0 ? 1 : i + 2];
+            const std::string figuras =
+                campos[0] + "," + campos[1] + "," + campos[2] + "," + campos[4] + "," + campos[5];
+            EXPECT_EQ(figuras, caso.linhas[i]) << caso.repetidos;
+        }
+    }
+}
+
+// Depth-first search with no check never ends on a puzzle with cycles: the cap stops it, and says so.
+TEST(Repetidos, DepthFirstTreeSearchIsStoppedByTheCap) {
+    const auto linhas = Csv({"--repetidos", "nenhum", "--max-nos", "100000", "--csv"});
+    EXPECT_EQ(linhas[2][0], "profundidade[nenhum]");
+    EXPECT_EQ(linhas[2][1], "interrompida");
+}
+
+// On every puzzle and under every check: the distinct states generated are reachable states; under
+// graph search no state is generated twice, nor taken twice; a path under the path check repeats no
+// state; breadth-first search always finds the fewest crossings.
+TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
+    for (const Problema& p : kProblemas) {
+        const EspacoDeTeste espaco(p.missionarios, p.canibais, p.barco);
+        const std::optional<int> minimas = TravessiasMinimas(p.missionarios, p.canibais, p.barco);
+        const TProblema problema(p.missionarios, p.canibais, p.barco);
+        for (const TRepetidos repetidos : {TRepetidos::Nenhum, TRepetidos::Caminho, TRepetidos::Fechados}) {
+            const auto linhas =
+                Csv({"--repetidos", NomeDosRepetidos(repetidos), "--missionarios", std::to_string(p.missionarios),
+                     "--canibais", std::to_string(p.canibais), "--barco", std::to_string(p.barco), "--max-nos",
+                     "300000", "--csv"});
+            for (std::size_t i = 1; i < linhas.size(); ++i) {
+                const auto& c = linhas[i];
+                SCOPED_TRACE(NomeDoProblema(problema) + ": " + c[0]);
+                if (c[1] == "interrompida") {
+                    continue;
+                }
+                const auto distintos = std::stoull(c[13]);
+                EXPECT_LE(distintos, espaco.Alcancaveis().size());
+                // Each run of iterative deepening generates a state once; its runs together, again and again.
+                if (repetidos == TRepetidos::Fechados && c[0].rfind("iterativa", 0) != 0) {
+                    EXPECT_EQ(std::stoull(c[5]), distintos) << "each state generated once";
+                    EXPECT_EQ(c[14], "1.00");
+                }
+                if (i == 1) {
+                    EXPECT_EQ(c[1] == "sim", minimas.has_value());
+                    if (minimas) {
+                        EXPECT_EQ(c[2], std::to_string(*minimas)) << "breadth-first: the fewest crossings";
+                    }
+                }
+            }
+            // Every node taken, with its state: under graph search no state twice.
+            for (const char letra : {'L', 'A', 'G'}) {
+                const TResultado resultado = Executa(*EstrategiaDaLetra(letra), problema,
+                                                     {.maxNos = 300000, .repetidos = repetidos});
+                if (repetidos == TRepetidos::Nenhum && !resultado.Concluida()) {
+                    continue;  // tree search on a puzzle without a solution goes on for ever
+                }
+                ASSERT_TRUE(resultado.Concluida()) << letra;
+                std::set<std::tuple<int, int, int>> tomados;
+                for (const TNo* no : resultado.Nos()) {
+                    const TEstado e = no->Estado();
+                    const bool novo = tomados.insert({e.Missionarios(), e.Canibais(), e.Barco()}).second;
+                    if (repetidos == TRepetidos::Fechados) {
+                        EXPECT_TRUE(novo) << letra << " took " << TextoDoEstado(e) << " twice";
+                    }
+                }
+                if (repetidos == TRepetidos::Caminho && resultado.Achou()) {
+                    std::set<std::tuple<int, int, int>> noCaminho;
+                    for (const TNo* no = resultado.NoFinal(); no != nullptr; no = no->Pai()) {
+                        const TEstado e = no->Estado();
+                        EXPECT_TRUE(noCaminho.insert({e.Missionarios(), e.Canibais(), e.Barco()}).second)
+                            << letra << ": " << TextoDoEstado(e) << " twice on the path";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// As graph search, A* with an admissible and consistent heuristic takes each reachable state once at
+// most and finds the fewest crossings, on every size of puzzle; with its own check, on 30/10/20 it is
+// stopped by the cap, taking states again and again.
+TEST(Repetidos, AStarAsGraphSearchTakesEachStateOnceAndFindsTheFewestCrossings) {
+    for (int barco = 1; barco <= 5; ++barco) {
+        for (int m = 0; m <= 8; ++m) {
+            for (int c = 0; c <= 8; ++c) {
+                if (m > 0 && c > m) {
+                    continue;
+                }
+                const TProblema problema(m, c, barco);
+                const EspacoDeTeste espaco(m, c, barco);
+                const std::optional<int> minimas = TravessiasMinimas(m, c, barco);
+                for (const char* nome : {"exata", "viagens", "zero"}) {
+                    SCOPED_TRACE(NomeDoProblema(problema) + ", " + nome);
+                    const TResultado resultado =
+                        Executa(*EstrategiaDaLetra('A'), problema,
+                                {.heuristica = *HeuristicaDoNome(nome, problema), .repetidos = TRepetidos::Fechados});
+                    ASSERT_TRUE(resultado.Concluida());
+                    EXPECT_LE(resultado.Figuras().nosVisitados, espaco.Alcancaveis().size());
+                    EXPECT_EQ(resultado.Achou(), minimas.has_value());
+                    if (minimas && resultado.Achou()) {
+                        EXPECT_EQ(resultado.NoFinal()->Profundidade(), *minimas);
+                    }
+                }
+            }
+        }
+    }
+    const TProblema grande(30, 10, 20);
+    const TParametrosBusca exata = {.maxNos = 1000000, .heuristica = *HeuristicaDoNome("exata", grande)};
+    EXPECT_EQ(Executa(*EstrategiaDaLetra('A'), grande, exata).Desfecho(), TDesfecho::Interrompida);
+    TParametrosBusca emGrafo = exata;
+    emGrafo.repetidos = TRepetidos::Fechados;
+    const TResultado emGrafoResultado = Executa(*EstrategiaDaLetra('A'), grande, emGrafo);
+    ASSERT_TRUE(emGrafoResultado.Concluida());
+    EXPECT_EQ(emGrafoResultado.NoFinal()->Profundidade(), 5);
+}
+
+// The heuristic lab runs its searches as graph search: it finishes on the largest puzzles.
+TEST(Repetidos, HeuristicLabFinishesOnLargePuzzles) {
+    for (const Problema& p : {Problema{30, 10, 20}, Problema{0, 100, 20}, Problema{100, 100, 20}}) {
+        const auto linhas = Csv({"--heuristicas", "--missionarios", std::to_string(p.missionarios), "--canibais",
+                                 std::to_string(p.canibais), "--barco", "20", "--csv"});
+        ASSERT_EQ(linhas.size(), 6u);
+        for (std::size_t i = 1; i < linhas.size(); ++i) {
+            EXPECT_NE(linhas[i][5], "interrompida") << linhas[i][0];
+            EXPECT_NE(linhas[i][11], "interrompida") << linhas[i][0];
+        }
+    }
+}
+
+TEST(Repetidos, BadValuesAreRefused) {
+    for (const std::vector<std::string>& argumentos :
+         {std::vector<std::string>{"--repetidos", "todos"}, {"--repetidos", ""}, {"--repetidos"},
+          {"--heuristicas", "--repetidos", "fechados"}}) {
+        std::ostringstream saida;
+        std::ostringstream erros;
+        EXPECT_EQ(ExecutaCompara(argumentos, saida, erros), 2) << argumentos.back();
+        EXPECT_EQ(saida.str(), "");
+        EXPECT_NE(erros.str(), "");
+    }
+}
