@@ -19,6 +19,7 @@ void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedid
     for (const TColunaDaGrade& coluna : ColunasDasFiguras(kFiguras, csv)) {
         colunas.push_back(coluna);
     }
+    colunas[3].largura = LarguraDosNomes({.limite = pedida.limite, .repetidos = pedida.repetidos});
     TEscritorDeGrade grade(saida, csv, colunas);
     for (int n = pedida.de; n <= pedida.ate; ++n) {
         const TProblema problema(n, n, pedida.lugaresNoBarco);

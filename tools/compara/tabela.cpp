@@ -36,8 +36,7 @@ std::size_t EstadosDistintos(const TEstrategia& estrategia, const TProblema& pro
 
 }  // namespace
 
-TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& problema,
-                              const TParametrosBusca& parametros, int repeticoes) {
+std::string NomeDaLinha(const TEstrategia& estrategia, const TParametrosBusca& parametros) {
     std::string nome = estrategia.nome;
     if (estrategia.pedeLimite) {
         nome += "(" + std::to_string(parametros.limite) + ")";
@@ -45,6 +44,20 @@ TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& pr
     if (const auto repetidos = RepetidosEscolhidos(estrategia, parametros)) {
         nome += std::string("[") + NomeDosRepetidos(*repetidos) + "]";
     }
+    return nome;
+}
+
+std::size_t LarguraDosNomes(const TParametrosBusca& parametros) {
+    std::size_t largura = 0;
+    for (const TEstrategia& estrategia : Estrategias()) {
+        largura = std::max(largura, NomeDaLinha(estrategia, parametros).size());
+    }
+    return largura;
+}
+
+TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& problema,
+                              const TParametrosBusca& parametros, int repeticoes) {
+    const std::string nome = NomeDaLinha(estrategia, parametros);
     TResultado resultado;
     std::vector<double> tempos;
     for (int i = 0; i < std::max(repeticoes, 1); ++i) {
@@ -66,7 +79,9 @@ void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& p
     if (!csv) {
         saida << NomeDoProblema(problema) << "\n\n";
     }
-    TEscritorDeGrade grade(saida, csv, ColunasDasFiguras(kFiguras, csv));
+    std::vector<TColunaDaGrade> colunas = ColunasDasFiguras(kFiguras, csv);
+    colunas.front().largura = LarguraDosNomes(parametros);
+    TEscritorDeGrade grade(saida, csv, colunas);
     for (const TEstrategia& estrategia : Estrategias()) {
         progresso.Mostra(std::string("tabela: ") + estrategia.nome + "...");
         std::vector<std::string> campos;

@@ -10,6 +10,11 @@
 // How many times the table runs each strategy; it shows the median time.
 inline constexpr int kRepeticoes = 5;
 
+// How a row names a run of `estrategia`: with its limit where it takes one, and the check against
+// repeated states where it is not its own ("limitada(11)[fechados]"); and the width of the longest.
+std::string NomeDaLinha(const TEstrategia& estrategia, const TParametrosBusca& parametros);
+std::size_t LarguraDosNomes(const TParametrosBusca& parametros);
+
 // Runs `estrategia` `repeticoes` times (once when it does not conclude) and returns its figures and
 // median time, named with its limit where it takes one.
 TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& problema,
