@@ -5,7 +5,7 @@
 TMapaDeEstados::TMapaDeEstados(const TProblema& problema) : problema(problema) {
     const std::size_t quantos = problema.EstadosNumerados();
     alcancavel.assign(quantos, false);
-    const std::vector<int> doInicio = DistanciasDe(problema.Inicial(), &emOrdem);
+    doInicio = DistanciasDe(problema.Inicial(), &emOrdem);
     for (std::size_t n = 0; n < quantos; ++n) {
         alcancavel[n] = doInicio[n] >= 0;
         alcancaveis += alcancavel[n] ? 1 : 0;
@@ -15,6 +15,11 @@ TMapaDeEstados::TMapaDeEstados(const TProblema& problema) : problema(problema) {
 
 std::optional<int> TMapaDeEstados::Distancia(TEstado estado) const {
     const int distancia = distanciaAoObjetivo[problema.NumeroDoEstado(estado)];
+    return distancia < 0 ? std::nullopt : std::optional(distancia);
+}
+
+std::optional<int> TMapaDeEstados::DistanciaDoInicio(TEstado estado) const {
+    const int distancia = doInicio[problema.NumeroDoEstado(estado)];
     return distancia < 0 ? std::nullopt : std::optional(distancia);
 }
 

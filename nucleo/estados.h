@@ -24,6 +24,9 @@ public:
     // undone, so this is the walk backwards from the goal.
     std::optional<int> Distancia(TEstado estado) const;
 
+    // The fewest crossings from the start to `estado`, or nothing when it is out of reach.
+    std::optional<int> DistanciaDoInicio(TEstado estado) const;
+
     // The states one crossing away from `estado`, safe ones only.
     std::vector<TEstado> Vizinhos(TEstado estado) const;
 
@@ -37,6 +40,7 @@ private:
     std::vector<bool> alcancavel;
     std::size_t alcancaveis = 0;
     std::vector<TEstado> emOrdem;
+    std::vector<int> doInicio;             // -1 where the start cannot reach
     std::vector<int> distanciaAoObjetivo;  // -1 where the goal is out of reach
 };
 

@@ -201,3 +201,78 @@ TEST(Repetidos, BadValuesAreRefused) {
         EXPECT_NE(erros.str(), "");
     }
 }
+
+// The state graph's counts are the table's: for every strategy and every check, the nodes generated and
+// taken on each state add up to the row's `gerados` and `visitados`, and the states with a node are
+// `estados_distintos`; as graph search, no state is taken twice.
+TEST(Grafo, CountsPerStateAddUpToTheTable) {
+    const std::vector<std::string> checagens = {"", "nenhum", "caminho", "fechados"};
+    for (const Problema& p : {Problema{3, 3, 2}, Problema{4, 2, 2}, Problema{5, 5, 3}}) {
+        const std::vector<std::string> doProblema = {"--missionarios", std::to_string(p.missionarios), "--canibais",
+                                                     std::to_string(p.canibais), "--barco", std::to_string(p.barco),
+                                                     "--max-nos", "300000", "--csv"};
+        for (const std::string& checagem : checagens) {
+            std::vector<std::string> argumentos = doProblema;
+            if (!checagem.empty()) {
+                argumentos.insert(argumentos.end(), {"--repetidos", checagem});
+            }
+            const auto tabela = Csv(argumentos);
+            for (const TEstrategia& estrategia : Estrategias()) {
+                const auto& linha = tabela[static_cast<std::size_t>(&estrategia - Estrategias().data()) + 1];
+                SCOPED_TRACE(std::to_string(p.missionarios) + "/" + std::to_string(p.canibais) + "/" +
+                             std::to_string(p.barco) + " " + linha[0]);
+                if (linha[1] == "interrompida") {
+                    continue;
+                }
+                std::vector<std::string> doGrafo = argumentos;
+                doGrafo.insert(doGrafo.begin(), {"--grafo", std::string(1, estrategia.letra)});
+                const auto grafo = Csv(doGrafo);
+                ASSERT_EQ(grafo[0].size(), 5u);
+                std::uint64_t gerados = 0;
+                std::uint64_t tomados = 0;
+                std::size_t comNos = 0;
+                std::uint64_t maisTomados = 0;
+                // "(m, c, b)" is quoted and holds two commas: the figures are the last four fields.
+                for (std::size_t i = 1; i < grafo.size(); ++i) {
+                    const auto& c = grafo[i];
+                    const std::uint64_t g = std::stoull(c[c.size() - 2]);
+                    const std::uint64_t t = std::stoull(c[c.size() - 1]);
+                    gerados += g;
+                    tomados += t;
+                    comNos += g > 0 ? 1 : 0;
+                    maisTomados = std::max(maisTomados, t);
+                }
+                EXPECT_EQ(gerados, std::stoull(linha[5]));
+                EXPECT_EQ(tomados, std::stoull(linha[4]));
+                EXPECT_EQ(comNos, std::stoull(linha[13]));
+                if (checagem == "fechados" && estrategia.letra != 'I') {
+                    EXPECT_LE(maisTomados, 1u);
+                }
+            }
+        }
+    }
+}
+
+TEST(Grafo, BadValuesAreRefused) {
+    for (const std::vector<std::string>& argumentos :
+         {std::vector<std::string>{"--grafo", "Z"}, {"--grafo"}, {"--grafo", "L,A"}, {"--grafo", "L", "--profundidade", "2"},
+          {"--grafo", "L", "--json"}, {"--grafo", "A", "--limite", "3"}, {"--grafo", "L", "--arvore", "L"}}) {
+        std::ostringstream saida;
+        std::ostringstream erros;
+        EXPECT_EQ(ExecutaCompara(argumentos, saida, erros), 2) << argumentos.back();
+        EXPECT_EQ(saida.str(), "");
+        EXPECT_NE(erros.str(), "");
+    }
+}
+
+// The graph of the largest puzzle is drawn: its 598 reachable states are within the drawing's bound.
+TEST(Grafo, TheLargestPuzzlesGraphIsDrawn) {
+    std::ostringstream saida;
+    std::ostringstream erros;
+    EXPECT_EQ(ExecutaCompara({"--grafo", "A", "--missionarios", "100", "--canibais", "100", "--barco", "20",
+                              "--repetidos", "fechados"},
+                             saida, erros),
+              0)
+        << erros.str();
+    EXPECT_THAT(saida.str(), ::testing::HasSubstr("de 598 alcancaveis"));
+}

@@ -4,13 +4,18 @@
 
 TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema,
                                    const TParametrosBusca& parametros, std::string nomeDaHeuristica,
-                                   std::optional<int> passosDetalhados)
+                                   std::optional<int> passosDetalhados, bool contaPorEstado)
     : estrategia(estrategia),
       problema(problema),
       parametros(parametros),
       nomeDaHeuristica(std::move(nomeDaHeuristica)),
       registro(passosDetalhados),
-      resultado(Executa(estrategia, problema, parametros, &registro)) {
+      resultado(Executa(estrategia, this->problema, parametros, [&] {
+          if (contaPorEstado) {
+              registro.ContaPorEstado(this->problema);
+          }
+          return &registro;
+      }())) {
     if (!resultado.Concluida()) {
         return;
     }

@@ -19,9 +19,10 @@
 struct TBuscaRegistrada {
     // With `passosDetalhados`, the record keeps the details of that many steps only (a trace that shows
     // no more), and counts the rest.
+    // With `contaPorEstado`, the record also counts the nodes generated and taken on each state.
     TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema,
                      const TParametrosBusca& parametros, std::string nomeDaHeuristica = kHeuristicaPadrao,
-                     std::optional<int> passosDetalhados = std::nullopt);
+                     std::optional<int> passosDetalhados = std::nullopt, bool contaPorEstado = false);
 
     const TEstrategia& estrategia;
     TProblema problema;

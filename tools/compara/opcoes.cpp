@@ -161,7 +161,8 @@ const TOpcao kOpcoes[] = {
      [] { return std::string("omite da arvore os filhos descartados (invalidos, alem do limite, repetidos)"); },
      [](TPedido& p, const std::string&) -> TErro { p.corte.semDescartes = true; return std::nullopt; }},
     {"--forca", nullptr,
-     [] { return "desenha a arvore mesmo com mais de " + std::to_string(kMaisNosDesenhados) + " nos"; },
+     [] { return "desenha a arvore mesmo com mais de " + std::to_string(kMaisNosDesenhados) + " nos (o grafo, com mais " +
+                 "de " + std::to_string(kMaisNosDesenhados) + " estados)"; },
      [](TPedido& p, const std::string&) -> TErro { p.corte.forca = true; return std::nullopt; }},
     {"--max-passos", "K",
      [] { return "mostra no maximo K passos: sem ela, o passo a passo mostra os primeiros " +

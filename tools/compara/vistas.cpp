@@ -8,6 +8,7 @@
 #include "tools/compara/busca_registrada.h"
 #include "tools/compara/curva.h"
 #include "tools/compara/escala.h"
+#include "tools/compara/grafo.h"
 #include "tools/compara/laboratorio.h"
 #include "tools/compara/pagina.h"
 #include "tools/compara/passos.h"
@@ -34,6 +35,8 @@ constexpr const char* kDaArvore[] = {"--missionarios", "--canibais",     "--barc
                                      "--forca", "--repetidos"};
 constexpr const char* kDosPassos[] = {"--missionarios", "--canibais",   "--barco",      "--max-nos",
                                       "--limite",       "--heuristica", "--max-passos", "--json", "--repetidos"};
+constexpr const char* kDoGrafo[] = {"--missionarios", "--canibais", "--barco", "--max-nos", "--limite",
+                                    "--heuristica", "--repetidos", "--csv", "--forca"};
 constexpr const char* kDaPagina[] = {"--missionarios", "--canibais",     "--barco",        "--max-nos",
                                      "--limite",       "--heuristica",   "--profundidade", "--sem-descartes",
                                      "--forca",        "--max-passos", "--repetidos"};
@@ -90,6 +93,14 @@ int Passos(const TPedido& pedido, TSaidas& saidas) {
     return 0;
 }
 
+int Grafo(const TPedido& pedido, TSaidas& saidas) {
+    const TProblema problema = pedido.Problema();
+    const TBuscaRegistrada busca(*pedido.estrategias.front(), problema, pedido.ParametrosPara(problema),
+                                 pedido.NomeDaHeuristica(), 0, true);
+    return pedido.csv ? ImprimeGrafoCsv(saidas.saida, saidas.erros, busca)
+                      : ImprimeGrafo(saidas.saida, saidas.erros, busca, pedido.corte.forca);
+}
+
 int Pagina(const TPedido& pedido, TSaidas& saidas) {
     const auto buscas = Buscas(pedido, pedido.passos.maxPassos.value_or(kPassosDaPagina));
     std::vector<const TBuscaRegistrada*> lados;
@@ -128,6 +139,12 @@ const TVista kVistas[] = {
      [] { return "a busca da estrategia X passo a passo, em texto: cada no tomado, o destino de\n"
                  "cada filho, a fronteira depois do passo e os numeros ate ali"s; },
      Passos},
+    {"--grafo", "X", 1, kDoGrafo, std::nullopt,
+     [] { return "os estados alcancaveis do problema em formato Graphviz, cada um com a distancia ao\n"
+                 "objetivo e os nos da busca da estrategia X que pararam nele (gerados e tomados),\n"
+                 "em tons; as travessias como arestas, a solucao em negrito; com --csv, uma linha\n"
+                 "por estado: estado, distancia_ao_inicio, distancia_ao_objetivo, gerados, tomados"s; },
+     Grafo},
     {"--html", "X[,Y]", 2, kDaPagina, std::nullopt,
      [] { return "uma pagina HTML, sem nada da rede, que reproduz a busca da estrategia X passo a\n"
                  "passo sobre a arvore (precisa do Graphviz); X,Y poe duas buscas lado a lado;\n"

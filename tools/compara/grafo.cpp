@@ -1,0 +1,199 @@
+#include "tools/compara/grafo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "nucleo/estados.h"
+#include "nucleo/nomes.h"
+#include "nucleo/texto.h"
+#include "tools/compara/arvore.h"
+
+namespace {
+
+// Light to dark: no node on the state, then four steps of a logarithmic scale up to the most.
+constexpr const char* kTons[] = {"#ffffff", "#deebf7", "#9ecae1", "#4292c6", "#08519c"};
+constexpr int kTonsComNos = 4;
+
+std::string IdDoEstado(TEstado estado) {
+    return "e" + std::to_string(estado.Missionarios()) + "_" + std::to_string(estado.Canibais()) + "_" +
+           std::to_string(estado.Barco());
+}
+
+// The tone of a state on which `gerados` nodes stood, where the most on any state is `maior`.
+int Tom(std::uint32_t gerados, std::uint32_t maior) {
+    if (gerados == 0) {
+        return 0;
+    }
+    if (maior <= 1) {
+        return 1;
+    }
+    const double fracao = std::log(static_cast<double>(gerados)) / std::log(static_cast<double>(maior));
+    return 1 + std::min(kTonsComNos - 1, static_cast<int>(fracao * kTonsComNos));
+}
+
+// The least count of each tone, for the legend.
+std::uint32_t MenorDoTom(int tom, std::uint32_t maior) {
+    if (tom <= 1 || maior <= 1) {
+        return 1;
+    }
+    return static_cast<std::uint32_t>(
+        std::ceil(std::pow(static_cast<double>(maior), static_cast<double>(tom - 1) / kTonsComNos)));
+}
+
+// Says why a search has no figures to draw, when it ran out of memory; a search stopped by its cap
+// still counted what it reached.
+bool SemMemoria(const TBuscaRegistrada& busca, std::ostream& erros) {
+    return busca.resultado.Desfecho() == TDesfecho::SemMemoria && DizSeNaoConcluiu(busca, erros);
+}
+
+// What the goal is from a state, in words.
+std::string Falta(std::optional<int> travessias) {
+    if (!travessias) {
+        return "sem caminho ao objetivo";
+    }
+    if (*travessias == 0) {
+        return "objetivo";
+    }
+    return (*travessias == 1 ? "falta " : "faltam ") + Quantidade(*travessias, "travessia", "travessias");
+}
+
+std::string Decimal(double valor) {
+    char texto[32];
+    std::snprintf(texto, sizeof(texto), "%.2f", valor);
+    return texto;
+}
+
+}  // namespace
+
+int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca, bool forca) {
+    if (SemMemoria(busca, erros)) {
+        return 1;
+    }
+    const TMapaDeEstados mapa(busca.problema);
+    if (mapa.Alcancaveis() > static_cast<std::size_t>(kMaisNosDesenhados) && !forca) {
+        erros << "travessia-compara: o grafo teria " << mapa.Alcancaveis() << " estados, mais do que os "
+              << kMaisNosDesenhados << " que o Graphviz desenha num instante (force-o com --forca)\n"
+              << std::flush;
+        return 2;
+    }
+    const auto& gerados = busca.registro.GeradosPorEstado();
+    const auto& tomados = busca.registro.TomadosPorEstado();
+    const TProblema& problema = busca.problema;
+    std::uint32_t maior = 0;
+    std::uint64_t totalGerados = 0;
+    std::uint64_t totalTomados = 0;
+    std::size_t comNos = 0;
+    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
+        const std::size_t n = problema.NumeroDoEstado(estado);
+        maior = std::max(maior, gerados[n]);
+        totalGerados += gerados[n];
+        totalTomados += tomados[n];
+        comNos += gerados[n] > 0 ? 1 : 0;
+    }
+
+    // The solution's crossings, each as its pair of states.
+    std::set<std::pair<std::string, std::string>> daSolucao;
+    if (busca.resultado.Achou()) {
+        for (const TNo* no = busca.resultado.NoFinal(); no->Pai() != nullptr; no = no->Pai()) {
+            const std::string a = IdDoEstado(no->Estado());
+            const std::string b = IdDoEstado(no->Pai()->Estado());
+            daSolucao.insert({std::min(a, b), std::max(a, b)});
+        }
+    }
+
+    std::string legenda = busca.Titulo() + ", " + NomeDoProblema(problema) + ": " +
+                          Quantidade(static_cast<std::int64_t>(totalGerados), "no gerado", "nos gerados") + " sobre " +
+                          Quantidade(static_cast<std::int64_t>(comNos), "estado", "estados") + " de " +
+                          std::to_string(mapa.Alcancaveis()) + " alcancaveis";
+    if (comNos > 0) {
+        legenda += ", em media " + Decimal(static_cast<double>(totalGerados) / static_cast<double>(comNos)) +
+                   " por estado";
+    }
+    legenda += "; " + Quantidade(static_cast<std::int64_t>(totalTomados), "tomado", "tomados");
+    if (!busca.resultado.Concluida()) {
+        legenda += "; a busca foi interrompida (passou de --max-nos)";
+    } else if (busca.resultado.Achou()) {
+        legenda += "; em negrito, a solucao";
+    } else {
+        legenda += "; sem solucao";
+    }
+
+    saida << "graph estados {\n"
+          << "  graph [label=\"" << legenda << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12, ranksep=0.4];\n"
+          << "  node [shape=box, style=\"rounded,filled\", fontname=\"Helvetica\", fontsize=10];\n"
+          << "  edge [color=gray60];\n";
+    // One rank per distance from the start.
+    std::map<int, std::vector<TEstado>> porDistancia;
+    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
+        porDistancia[*mapa.DistanciaDoInicio(estado)].push_back(estado);
+    }
+    for (const auto& [distancia, estados] : porDistancia) {
+        saida << "  { rank=same;";
+        for (const TEstado estado : estados) {
+            saida << ' ' << IdDoEstado(estado) << ';';
+        }
+        saida << " }\n";
+    }
+    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
+        const std::size_t n = problema.NumeroDoEstado(estado);
+        const std::optional<int> faltam = mapa.Distancia(estado);
+        const int tom = Tom(gerados[n], maior);
+        saida << "  " << IdDoEstado(estado) << " [label=\"" << TextoDoEstado(estado) << "\\n"
+              << Falta(faltam)
+              << "\\ngerados " << gerados[n] << ", tomados " << tomados[n] << "\", fillcolor=\"" << kTons[tom] << "\""
+              << (tom == kTonsComNos ? ", fontcolor=white" : "")
+              << (estado == problema.Inicial() || EstadoObjetivo(estado) ? ", penwidth=2" : "") << "];\n";
+    }
+    // Each crossing once, from the state nearer the start, so that the layout ranks the states by their
+    // distance; a crossing between two states at the same distance does not rank them.
+    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
+        const int daqui = *mapa.DistanciaDoInicio(estado);
+        for (const TEstado vizinho : mapa.Vizinhos(estado)) {
+            const int dali = *mapa.DistanciaDoInicio(vizinho);
+            const std::string a = IdDoEstado(estado);
+            const std::string b = IdDoEstado(vizinho);
+            if (daqui > dali || (daqui == dali && a > b)) {
+                continue;
+            }
+            std::string atributos = daSolucao.count({std::min(a, b), std::max(a, b)}) ? "penwidth=3, color=\"#b45f06\"" : "";
+            if (daqui == dali) {
+                atributos += std::string(atributos.empty() ? "" : ", ") + "constraint=false";
+            }
+            saida << "  " << a << " -- " << b << (atributos.empty() ? "" : " [" + atributos + "]") << ";\n";
+        }
+    }
+    saida << "  subgraph cluster_legenda {\n"
+          << "    label=\"Legenda\"; fontname=\"Helvetica\"; fontsize=11; style=rounded; "
+             "color=gray70;\n"
+          << "    legenda0 [label=\"estado sem no da busca\", fillcolor=\"" << kTons[0] << "\"];\n";
+    for (int tom = 1; tom <= kTonsComNos && MenorDoTom(tom, maior) <= std::max<std::uint32_t>(maior, 1); ++tom) {
+        saida << "    legenda" << tom << " [label=\"" << MenorDoTom(tom, maior) << " ou mais nos gerados\", fillcolor=\""
+              << kTons[tom] << "\"" << (tom == kTonsComNos ? ", fontcolor=white" : "") << "];\n"
+              << "    legenda" << tom - 1 << " -- legenda" << tom << " [style=invis];\n";
+    }
+    saida << "  }\n}\n" << std::flush;
+    return 0;
+}
+
+int ImprimeGrafoCsv(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca) {
+    if (SemMemoria(busca, erros)) {
+        return 1;
+    }
+    const TMapaDeEstados mapa(busca.problema);
+    saida << "estado,distancia_ao_inicio,distancia_ao_objetivo,gerados,tomados\n";
+    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
+        const std::size_t n = busca.problema.NumeroDoEstado(estado);
+        const std::optional<int> faltam = mapa.Distancia(estado);
+        saida << '"' << TextoDoEstado(estado) << "\"," << *mapa.DistanciaDoInicio(estado) << ','
+              << (faltam ? std::to_string(*faltam) : "-") << ',' << busca.registro.GeradosPorEstado()[n] << ','
+              << busca.registro.TomadosPorEstado()[n] << '\n';
+    }
+    saida << std::flush;
+    return 0;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+
+#include "tools/compara/busca_registrada.h"
+
+// The puzzle's reachable states under one search, as a Graphviz graph: one node per state with its
+// (m, c, b), its distance to the goal and how many nodes of the search stood on it (entered the
+// frontier, and were taken), shaded by that count, with a legend; the states ranked by their distance
+// from the start; the legal crossings as edges, those of the search's solution in bold; and a caption
+// that sums it up (how many nodes over how many states). `busca` must have counted by state. A search
+// stopped by its cap is drawn with the counts it reached. More than `kMaisNosDesenhados` states are
+// refused on `erros` unless `forca`. Returns the exit status: 0; 1 for a search that ran out of memory;
+// 2 for a refused graph.
+int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca, bool forca);
+
+// The same figures as CSV, one line per reachable state in the order a walk from the start meets them:
+// estado, distancia_ao_inicio, distancia_ao_objetivo (`-` when the goal is out of reach), gerados,
+// tomados. Returns the exit status: 0, or 1 for a search that ran out of memory.
+int ImprimeGrafoCsv(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca);
