@@ -8,24 +8,28 @@ set -uo pipefail
 compara=$1
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
+# It says when it is ready, its process id in a file: only then is the signal sent, so that it reaches
+# a travessia-compara that is watching dot (a background job of a script ignores SIGINT until then).
 cat > "$pasta/dot" << FIM
 #!/bin/sh
 trap 'kill \$desenho; sleep 0.3; touch "$pasta/encerrado"; exit 143' TERM
 sleep 60 &
 desenho=\$!
+echo \$\$ > "$pasta/pronto"
 wait \$desenho
 FIM
 chmod +x "$pasta/dot"
 for sinal in TERM INT HUP; do
-    rm -f "$pasta/encerrado"
+    rm -f "$pasta/encerrado" "$pasta/pronto"
     PATH="$pasta:$PATH" "$compara" --html A > /dev/null 2>&1 &
     programa=$!
     dot=""
-    for _ in $(seq 100); do
-        dot=$(pgrep -P "$programa" || true)
+    for _ in $(seq 200); do
+        [ -s "$pasta/pronto" ] && dot=$(cat "$pasta/pronto")
         [ -n "$dot" ] && break
         sleep 0.05
     done
+    sleep 0.1
     [ -n "$dot" ] || { echo "$sinal: dot never started"; kill -KILL "$programa"; exit 1; }
     kill -"$sinal" "$programa"
     wait "$programa"
