@@ -2,7 +2,8 @@
 //   node paginas.mjs PASTA [SCREENSHOT.png]
 // where PASTA holds the pages and traces roda.sh wrote: two searches side by side (p-a.html), the quiz
 // (a.html), every run of iterative deepening (i-2-2.html), trees cut at depth 2 and 1 (l-corte.html,
-// l-corte-1.html, p-corte-1.html), a page shorter than its search (l-curta.html), and the JSON and text traces of A* (a.json, a.txt). Exits 0 when all holds, 1 on a failure, 77 when no
+// l-corte-1.html, p-corte-1.html), a page shorter than its search (l-curta.html), the state graph under
+// each tree, and the JSON and text traces of A* (a.json, a.txt). Exits 0 when all holds, 1 on a failure, 77 when no
 // browser can be had.
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -202,6 +203,46 @@ try {
       passo.filhos.filter((f) => f.no !== undefined).forEach((f) => confere(idsNaPagina.has(f.no), `filho ${f.no} desenhado`));
       passo.fronteira.forEach((id) => confere(idsNaPagina.has(id), `fronteira ${id} desenhada`));
     });
+  }
+
+  // The state graph under each tree: at each step, each state's counts are the trace's up to that step,
+  // and the state of the node taken is outlined; two searches side by side have a graph each.
+  {
+    const json = JSON.parse(readFileSync(join(pasta, "a.json"), "utf8"));
+    const inicio = `${json.problema.missionarios},${json.problema.canibais},1`;
+    const contagens = (k) => {
+      const gerados = { [inicio]: 1 };
+      const tomados = {};
+      json.passos.slice(0, k).forEach((passo) => {
+        const e = passo.estado.join(",");
+        tomados[e] = (tomados[e] ?? 0) + 1;
+        passo.filhos.filter((f) => f.destino === "entrou").forEach((f) => {
+          const estado = f.estado.join(",");
+          gerados[estado] = (gerados[estado] ?? 0) + 1;
+        });
+      });
+      return { gerados, tomados };
+    };
+    for (const k of [0, 1, 5, 12, 18]) {
+      const page = await abre("a.html", `#passo=${k}`);
+      const naPagina = await page.$$eval('.lado[data-lado="0"] .grafo [data-estado]', (nos) =>
+        nos.map((g) => [g.dataset.estado, Number(g.dataset.gerados), Number(g.dataset.tomados), g.classList.contains("estado-atual")]));
+      const { gerados, tomados } = contagens(k);
+      confere(naPagina.length === 16, `passo ${k}: os 16 estados no grafo (${naPagina.length})`);
+      for (const [estado, g, t, atual] of naPagina) {
+        confere(g === (gerados[estado] ?? 0) && t === (tomados[estado] ?? 0),
+          `passo ${k}, estado ${estado}: ${g} gerados e ${t} tomados, o passo a passo diz ${gerados[estado] ?? 0} e ${tomados[estado] ?? 0}`);
+        const doPasso = k > 0 ? json.passos[k - 1].estado.join(",") : null;
+        confere(atual === (estado === doPasso), `passo ${k}: o estado ${estado} ${atual ? "" : "nao "}contornado`);
+      }
+    }
+    const dois = await abre("p-a.html", "#passo=5");
+    const grafos = await dois.$$eval(".lado .grafo", (gs) => gs.map((g) => g.querySelectorAll("[data-estado]").length));
+    confere(JSON.stringify(grafos) === "[16,16]", `um grafo em cada lado: ${grafos}`);
+    const somas = await dois.$$eval(".lado", (lados) => lados.map((lado) =>
+      Array.from(lado.querySelectorAll(".grafo [data-estado]")).reduce((soma, g) => soma + Number(g.dataset.gerados), 0)));
+    const figuras = await figurasDosLados(dois);
+    confere(somas[0] === figuras[0][1] && somas[1] === figuras[1][1], `cada grafo soma os gerados do seu lado: ${somas} e ${figuras}`);
   }
 
   for (const { arquivo, erros, pedidos } of paginas) {

@@ -20,8 +20,8 @@ namespace {
 constexpr const char* kTons[] = {"#ffffff", "#deebf7", "#9ecae1", "#4292c6", "#08519c"};
 constexpr int kTonsComNos = 4;
 
-std::string IdDoEstado(TEstado estado) {
-    return "e" + std::to_string(estado.Missionarios()) + "_" + std::to_string(estado.Canibais()) + "_" +
+std::string IdDoEstado(TEstado estado, const std::string& prefixo = "") {
+    return prefixo + "e" + std::to_string(estado.Missionarios()) + "_" + std::to_string(estado.Canibais()) + "_" +
            std::to_string(estado.Barco());
 }
 
@@ -50,6 +50,44 @@ std::uint32_t MenorDoTom(int tom, std::uint32_t maior) {
 // still counted what it reached.
 bool SemMemoria(const TBuscaRegistrada& busca, std::ostream& erros) {
     return busca.resultado.Desfecho() == TDesfecho::SemMemoria && DizSeNaoConcluiu(busca, erros);
+}
+
+// One rank per distance from the start.
+void EscreveRanks(std::ostream& saida, const TMapaDeEstados& mapa, const std::string& prefixo) {
+    std::map<int, std::vector<TEstado>> porDistancia;
+    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
+        porDistancia[*mapa.DistanciaDoInicio(estado)].push_back(estado);
+    }
+    for (const auto& [distancia, estados] : porDistancia) {
+        saida << "  { rank=same;";
+        for (const TEstado estado : estados) {
+            saida << ' ' << IdDoEstado(estado, prefixo) << ';';
+        }
+        saida << " }\n";
+    }
+}
+
+// Each crossing once, from the state nearer the start, so that the layout ranks the states by their
+// distance; a crossing between two states at the same distance does not rank them. Those of
+// `daSolucao` in bold.
+void EscreveArestas(std::ostream& saida, const TMapaDeEstados& mapa, const std::string& prefixo,
+                    const std::set<std::pair<std::string, std::string>>& daSolucao) {
+    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
+        const int daqui = *mapa.DistanciaDoInicio(estado);
+        for (const TEstado vizinho : mapa.Vizinhos(estado)) {
+            const int dali = *mapa.DistanciaDoInicio(vizinho);
+            const std::string a = IdDoEstado(estado, prefixo);
+            const std::string b = IdDoEstado(vizinho, prefixo);
+            if (daqui > dali || (daqui == dali && a > b)) {
+                continue;
+            }
+            std::string atributos = daSolucao.count({std::min(a, b), std::max(a, b)}) ? "penwidth=3, color=\"#b45f06\"" : "";
+            if (daqui == dali) {
+                atributos += std::string(atributos.empty() ? "" : ", ") + "constraint=false";
+            }
+            saida << "  " << a << " -- " << b << (atributos.empty() ? "" : " [" + atributos + "]") << ";\n";
+        }
+    }
 }
 
 // What the goal is from a state, in words.
@@ -128,18 +166,7 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
           << "  graph [label=\"" << legenda << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12, ranksep=0.4];\n"
           << "  node [shape=box, style=\"rounded,filled\", fontname=\"Helvetica\", fontsize=10];\n"
           << "  edge [color=gray60];\n";
-    // One rank per distance from the start.
-    std::map<int, std::vector<TEstado>> porDistancia;
-    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
-        porDistancia[*mapa.DistanciaDoInicio(estado)].push_back(estado);
-    }
-    for (const auto& [distancia, estados] : porDistancia) {
-        saida << "  { rank=same;";
-        for (const TEstado estado : estados) {
-            saida << ' ' << IdDoEstado(estado) << ';';
-        }
-        saida << " }\n";
-    }
+    EscreveRanks(saida, mapa, "");
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const std::size_t n = problema.NumeroDoEstado(estado);
         const std::optional<int> faltam = mapa.Distancia(estado);
@@ -150,24 +177,7 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
               << (tom == kTonsComNos ? ", fontcolor=white" : "")
               << (estado == problema.Inicial() || EstadoObjetivo(estado) ? ", penwidth=2" : "") << "];\n";
     }
-    // Each crossing once, from the state nearer the start, so that the layout ranks the states by their
-    // distance; a crossing between two states at the same distance does not rank them.
-    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
-        const int daqui = *mapa.DistanciaDoInicio(estado);
-        for (const TEstado vizinho : mapa.Vizinhos(estado)) {
-            const int dali = *mapa.DistanciaDoInicio(vizinho);
-            const std::string a = IdDoEstado(estado);
-            const std::string b = IdDoEstado(vizinho);
-            if (daqui > dali || (daqui == dali && a > b)) {
-                continue;
-            }
-            std::string atributos = daSolucao.count({std::min(a, b), std::max(a, b)}) ? "penwidth=3, color=\"#b45f06\"" : "";
-            if (daqui == dali) {
-                atributos += std::string(atributos.empty() ? "" : ", ") + "constraint=false";
-            }
-            saida << "  " << a << " -- " << b << (atributos.empty() ? "" : " [" + atributos + "]") << ";\n";
-        }
-    }
+    EscreveArestas(saida, mapa, "", daSolucao);
     saida << "  subgraph cluster_legenda {\n"
           << "    label=\"Legenda\"; fontname=\"Helvetica\"; fontsize=11; style=rounded; "
              "color=gray70;\n"
@@ -196,4 +206,24 @@ int ImprimeGrafoCsv(std::ostream& saida, std::ostream& erros, const TBuscaRegist
     }
     saida << std::flush;
     return 0;
+}
+
+void EscreveDotDosEstados(std::ostream& saida, const TMapaDeEstados& mapa, const std::string& prefixo) {
+    saida << "graph estados {\n"
+          << "  graph [ranksep=0.3, nodesep=0.15];\n"
+          << "  node [shape=box, style=\"rounded,filled\", fillcolor=\"#ffffff\", fontname=\"Helvetica\", "
+             "fontsize=10];\n"
+          << "  edge [color=gray60];\n";
+    EscreveRanks(saida, mapa, prefixo);
+    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
+        const std::string id = IdDoEstado(estado, prefixo);
+        saida << "  " << id << " [id=\"" << id << "\", label=\"" << TextoDoEstado(estado) << "\\n"
+              << Falta(mapa.Distancia(estado)) << "\"];\n";
+    }
+    EscreveArestas(saida, mapa, prefixo, {});
+    saida << "}\n";
+}
+
+std::string IdDoEstadoNaPagina(TEstado estado, const std::string& prefixo) {
+    return IdDoEstado(estado, prefixo);
 }

@@ -2,6 +2,9 @@
 
 #include <ostream>
 
+#include <string>
+
+#include "nucleo/estados.h"
 #include "tools/compara/busca_registrada.h"
 
 // The puzzle's reachable states under one search, as a Graphviz graph: one node per state with its
@@ -18,3 +21,9 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
 // estado, distancia_ao_inicio, distancia_ao_objetivo (`-` when the goal is out of reach), gerados,
 // tomados. Returns the exit status: 0, or 1 for a search that ran out of memory.
 int ImprimeGrafoCsv(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca);
+
+// The graph of the states of `mapa` for the replay page, which shades it step by step itself: every
+// state a box with its (m, c, b) and its distance to the goal, with the id "<prefixo>e<m>_<c>_<b>"
+// (IdDoEstadoNaPagina); the crossings as edges; no counts, caption or legend.
+void EscreveDotDosEstados(std::ostream& saida, const TMapaDeEstados& mapa, const std::string& prefixo);
+std::string IdDoEstadoNaPagina(TEstado estado, const std::string& prefixo);

@@ -1,15 +1,19 @@
 #include "tools/compara/pagina.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "nucleo/estados.h"
 #include "nucleo/nomes.h"
 #include "nucleo/texto.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/busca_registrada.h"
+#include "tools/compara/grafo.h"
 #include "tools/compara/graphviz.h"
 #include "tools/compara/passos.h"
 
@@ -50,9 +54,54 @@ std::set<std::size_t> Desenhados(const TBuscaRegistrada& busca, const TCorte& co
     return desenhados;
 }
 
+// The prefix of the ids of one side's state graph.
+std::string PrefixoDosEstados(int lado) {
+    return "l" + std::to_string(lado);
+}
+
+// For each reachable state of one side's puzzle, the steps at which the nodes that stood on it were
+// generated (a root when its run starts) and taken, in order, among the steps the page shows: what the
+// state graph counts up to each step.
+std::string EstadosDoLado(const TBuscaRegistrada& busca, int lado) {
+    const TMapaDeEstados mapa(busca.problema);
+    std::map<std::size_t, std::pair<std::vector<int>, std::vector<int>>> passos;
+    const auto& nos = busca.registro.Nos();
+    const auto& corridas = busca.registro.Corridas();
+    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
+        for (std::size_t i = corridas[r].primeiroNo; i < corridas[r].fimDosNos; ++i) {
+            const TNoRegistrado& no = nos[i];
+            if (no.descartado) {
+                continue;
+            }
+            auto& [gerados, tomados] = passos[busca.problema.NumeroDoEstado(no.estado)];
+            gerados.push_back(no.pai < 0 ? corridas[r].passosAntes : nos[static_cast<std::size_t>(no.pai)].ordemTomado);
+            if (no.ordemTomado > 0) {
+                tomados.push_back(no.ordemTomado);
+            }
+        }
+    }
+    const auto lista = [](std::vector<int> valores) {
+        std::sort(valores.begin(), valores.end());
+        std::string texto = "[";
+        for (std::size_t i = 0; i < valores.size(); ++i) {
+            texto += (i == 0 ? "" : ",") + std::to_string(valores[i]);
+        }
+        return texto + "]";
+    };
+    std::string json = "[";
+    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
+        const auto& [gerados, tomados] = passos[busca.problema.NumeroDoEstado(estado)];
+        json += (json.size() > 1 ? "," : "") + std::string("{\"e\":\"") + std::to_string(estado.Missionarios()) + "," +
+                std::to_string(estado.Canibais()) + "," + std::to_string(estado.Barco()) + "\",\"id\":\"" +
+                IdDoEstadoNaPagina(estado, PrefixoDosEstados(lado)) + "\",\"g\":" + lista(gerados) +
+                ",\"t\":" + lista(tomados) + "}";
+    }
+    return json + "]";
+}
+
 // What the page's script needs of one side: each node drawn, each run, and each step: the figures after
 // it, the node taken (and the nearest drawn node on its way up, when the cut hid it).
-std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte) {
+std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int lado) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     const TVetorCobrado<TCorridaRegistrada>& corridas = busca.registro.Corridas();
     const std::set<std::size_t> desenhados = Desenhados(busca, corte);
@@ -84,7 +133,7 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte) {
             separador = ",";
         });
     }
-    json << "],\"figuras\":[";
+    json << "],\"estados\":" << EstadosDoLado(busca, lado) << ",\"figuras\":[";
     const std::vector<TPasso> passos = PassosDe(busca);
     for (int passo = 0; passo <= mostrados; ++passo) {
         const TFronteiraRegistrada& depois = busca.registro.DepoisDoPasso(passo);
@@ -113,6 +162,15 @@ void Substitui(std::string& texto, const std::string& marca, const std::string& 
     }
 }
 
+// The picture alone: no XML prologue, and no namespace declarations, which an HTML page implies.
+std::string FiguraDoSvg(const std::string& svg) {
+    const std::size_t inicio = svg.find("<svg");
+    std::string figura = inicio == std::string::npos ? svg : svg.substr(inicio);
+    Substitui(figura, " xmlns=\"http://www.w3.org/2000/svg\"", "");
+    Substitui(figura, " xmlns:xlink=\"http://www.w3.org/1999/xlink\"", "");
+    return figura;
+}
+
 // One side of the page: its title, its figures, the node taken, and one drawing per run.
 std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int lado,
                                        std::string& erro) {
@@ -130,15 +188,27 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
         if (!svg) {
             return std::nullopt;
         }
-        // The picture alone: no XML prologue, and no namespace declarations, which an HTML page implies.
-        const std::size_t inicio = svg->find("<svg");
-        std::string figura = inicio == std::string::npos ? *svg : svg->substr(inicio);
-        Substitui(figura, " xmlns=\"http://www.w3.org/2000/svg\"", "");
-        Substitui(figura, " xmlns:xlink=\"http://www.w3.org/1999/xlink\"", "");
-        secao += "    <div class=\"corrida\" data-corrida=\"" + std::to_string(r) + "\">\n" + figura +
+        secao += "    <div class=\"corrida\" data-corrida=\"" + std::to_string(r) + "\">\n" + FiguraDoSvg(*svg) +
                  "    </div>\n";
     }
-    return secao + "  </div>\n</section>\n";
+    secao += "  </div>\n";
+    // The states under the tree: the same puzzle as a graph, shaded step by step by the script.
+    const TMapaDeEstados mapa(busca.problema);
+    if (mapa.Alcancaveis() > static_cast<std::size_t>(kMaisNosDesenhados) && !corte.forca) {
+        return secao + "  <div class=\"grafo\"><p class=\"sobre-o-grafo\">O grafo de estados teria " +
+               std::to_string(mapa.Alcancaveis()) + " estados, mais do que os " + std::to_string(kMaisNosDesenhados) +
+               " que o Graphviz desenha num instante (force-o com --forca).</p></div>\n</section>\n";
+    }
+    std::ostringstream dot;
+    EscreveDotDosEstados(dot, mapa, PrefixoDosEstados(lado));
+    const std::optional<std::string> svg = SvgDoGrafo(dot.str(), erro);
+    if (!svg) {
+        return std::nullopt;
+    }
+    return secao + "  <div class=\"grafo\" aria-label=\"Os estados do problema\">\n    <p class=\"sobre-o-grafo\">" +
+           "Os " + std::to_string(mapa.Alcancaveis()) + " estados alcançáveis: o tom diz quantos nós da busca " +
+           "pararam em cada um até este passo; contornado, o estado do nó tomado.</p>\n" + FiguraDoSvg(*svg) +
+           "  </div>\n</section>\n";
 }
 
 }  // namespace
@@ -161,7 +231,7 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros, const std::vector<co
             return 1;
         }
         lados += *secao;
-        dados += (l == 0 ? "" : ",") + DadosDoLado(*buscas[l], corte);
+        dados += (l == 0 ? "" : ",") + DadosDoLado(*buscas[l], corte, static_cast<int>(l));
         passos = std::max(passos, buscas[l]->registro.PassosDetalhados());
     }
     dados += "],\"passos\":" + std::to_string(passos) + "}";

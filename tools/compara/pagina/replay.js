@@ -44,8 +44,24 @@
     });
     const porId = new Map(nos.map(function (no) { return [no.dados.i, no]; }));
     const tomados = new Set(lado.nos.filter(function (no) { return no.t > 0; }).map(function (no) { return no.e; }));
+    // The state graph: each state's element, marked with its state for the tests and the reader.
+    const estados = (lado.estados || []).map(function (estado) {
+      const grupo = document.getElementById(estado.id);
+      if (grupo) {
+        grupo.dataset.estado = estado.e;
+      }
+      return {
+        dados: estado,
+        grupo: grupo,
+        forma: grupo ? grupo.querySelector("path, polygon") : null,
+        textos: grupo ? Array.from(grupo.querySelectorAll("text")) : [],
+        titulo: grupo ? grupo.querySelector("title") : null,
+      };
+    });
     return {
       dados: lado,
+      estados: estados,
+      maisNumEstado: estados.reduce(function (maior, estado) { return Math.max(maior, estado.dados.g.length); }, 0),
       secao: secao,
       corridas: Array.from(secao.querySelectorAll(".corrida")),
       nos: nos,
@@ -122,6 +138,58 @@
     return dito;
   }
 
+  // How many of the ascending `passos` are at most k.
+  function ateOPasso(passos, k) {
+    let baixo = 0;
+    let alto = passos.length;
+    while (baixo < alto) {
+      const meio = (baixo + alto) >> 1;
+      if (passos[meio] <= k) {
+        baixo = meio + 1;
+      } else {
+        alto = meio;
+      }
+    }
+    return baixo;
+  }
+
+  // Light to dark: no node on the state, then four steps of a logarithmic scale up to the most any
+  // state holds by the side's last step, so that a tone means the same at every step.
+  const tons = ["#ffffff", "#deebf7", "#9ecae1", "#4292c6", "#08519c"];
+  function tom(gerados, maior) {
+    if (gerados === 0) {
+      return 0;
+    }
+    if (maior <= 1) {
+      return 1;
+    }
+    return 1 + Math.min(tons.length - 2, Math.floor(Math.log(gerados) / Math.log(maior) * (tons.length - 1)));
+  }
+
+  function mostraEstados(lado, k) {
+    const figuras = lado.dados.figuras[k];
+    const atual = k > 0 ? figuras.e.replace(/[() ]/g, "") : null;
+    lado.estados.forEach(function (estado) {
+      if (!estado.grupo) {
+        return;
+      }
+      const gerados = ateOPasso(estado.dados.g, k);
+      const tomados = ateOPasso(estado.dados.t, k);
+      estado.grupo.dataset.gerados = String(gerados);
+      estado.grupo.dataset.tomados = String(tomados);
+      estado.grupo.classList.toggle("estado-atual", estado.dados.e === atual);
+      const t = tom(gerados, lado.maisNumEstado);
+      if (estado.forma) {
+        estado.forma.setAttribute("fill", tons[t]);
+      }
+      estado.textos.forEach(function (texto) { texto.setAttribute("fill", t === tons.length - 1 ? "white" : "black"); });
+      if (estado.titulo) {
+        estado.titulo.textContent = "(" + estado.dados.e.replace(/,/g, ", ") + "): " + gerados +
+          (gerados === 1 ? " nó gerado, " : " nós gerados, ") + tomados + (tomados === 1 ? " tomado" : " tomados");
+      }
+    });
+  }
+
   function mostraLado(lado) {
     const k = Math.min(passo, lado.dados.passos);
     const corrida = corridaDoPasso(lado, k);
@@ -151,6 +219,7 @@
       caixa.scrollLeft += noNaTela.left + noNaTela.width / 2 - (caixaNaTela.left + caixaNaTela.width / 2);
       caixa.scrollTop += noNaTela.top + noNaTela.height / 2 - (caixaNaTela.top + caixaNaTela.height / 2);
     }
+    mostraEstados(lado, k);
     const figuras = lado.dados.figuras[k];
     lado.contadores.dataset.passo = String(k);
     lado.contadores.dataset.visitados = String(figuras.v);
