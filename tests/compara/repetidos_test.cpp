@@ -44,28 +44,46 @@ const Problema kProblemas[] = {{3, 3, 2}, {4, 2, 2}, {4, 4, 2}, {5, 5, 3}};
 
 }  // namespace
 
-// Figures of the uninformed strategies on 3/3/2 under each check.
+// Figures of the uninformed strategies under each check, on 3/3/2, with more missionaries than
+// cannibals, without a solution, and with a boat for three (cap 300,000).
 TEST(Repetidos, FiguresOfTheUninformedStrategiesUnderEachCheck) {
     struct Caso {
+        Problema problema;
         const char* repetidos;
-        const char* linhas[3];  // largura, limitada(11), iterativa: solucao,profundidade,...,visitados,gerados
+        const char* linhas[3];  // largura, limitada(11), iterativa: solucao,profundidade,visitados,gerados
     };
     const Caso casos[] = {
-        {"nenhum", {"largura,sim,11,11878,26943", "limitada(11),sim,11,4506,4515", "iterativa,sim,11,18537,18546"}},
-        {"caminho",
+        {{3, 3, 2}, "nenhum", {"largura,sim,11,11878,26943", "limitada(11),sim,11,4506,4515", "iterativa,sim,11,18537,18546"}},
+        {{3, 3, 2}, "caminho",
          {"largura[caminho],sim,11,27,30", "limitada(11)[caminho],sim,11,12,16", "iterativa[caminho],sim,11,160,164"}},
-        {"fechados",
-         {"largura[fechados],sim,11,15,15", "limitada(11)[fechados],sim,11,12,15",
-          "iterativa[fechados],sim,11,98,101"}},
+        {{3, 3, 2}, "fechados",
+         {"largura[fechados],sim,11,15,15", "limitada(11)[fechados],sim,11,12,15", "iterativa[fechados],sim,11,98,101"}},
+        {{4, 2, 2}, "nenhum", {"largura,sim,9,18429,55780", "limitada(11),sim,11,5007,5030", "iterativa,sim,9,21949,21966"}},
+        {{4, 2, 2}, "caminho",
+         {"largura[caminho],sim,9,341,521", "limitada(11)[caminho],sim,11,15,28", "iterativa[caminho],sim,9,760,773"}},
+        {{4, 2, 2}, "fechados",
+         {"largura[fechados],sim,9,22,22", "limitada(11)[fechados],sim,9,10,20", "iterativa[fechados],sim,9,113,123"}},
+        {{4, 4, 2}, "nenhum", {"largura,interrompida,-,-,-", "limitada(11),nao,11,20984,20984", "iterativa,interrompida,-,-,-"}},
+        {{4, 4, 2}, "caminho",
+         {"largura[caminho],nao,6,20,20", "limitada(11)[caminho],nao,1,20,20", "iterativa[caminho],nao,1,88,88"}},
+        {{4, 4, 2}, "fechados",
+         {"largura[fechados],nao,6,11,11", "limitada(11)[fechados],nao,1,11,11", "iterativa[fechados],nao,1,53,53"}},
+        {{5, 5, 3}, "caminho",
+         {"largura[caminho],sim,11,317,466", "limitada(11)[caminho],sim,11,61,71", "iterativa[caminho],sim,11,1240,1250"}},
+        {{5, 5, 3}, "fechados",
+         {"largura[fechados],sim,11,26,27", "limitada(11)[fechados],sim,11,17,24", "iterativa[fechados],sim,11,160,167"}},
     };
     for (const Caso& caso : casos) {
-        const auto linhas = Csv({"--repetidos", caso.repetidos, "--csv"});
+        const Problema& p = caso.problema;
+        const auto linhas = Csv({"--repetidos", caso.repetidos, "--missionarios", std::to_string(p.missionarios),
+                                 "--canibais", std::to_string(p.canibais), "--barco", std::to_string(p.barco),
+                                 "--max-nos", "300000", "--csv"});
         ASSERT_EQ(linhas.size(), 7u);
         for (std::size_t i = 0; i < 3; ++i) {
             const auto& campos = linhas[i == 0 ? 1 : i + 2];
             const std::string figuras =
                 campos[0] + "," + campos[1] + "," + campos[2] + "," + campos[4] + "," + campos[5];
-            EXPECT_EQ(figuras, caso.linhas[i]) << caso.repetidos;
+            EXPECT_EQ(figuras, caso.linhas[i]) << p.missionarios << "/" << p.canibais << "/" << p.barco;
         }
     }
 }
@@ -228,6 +246,8 @@ TEST(Grafo, CountsPerStateAddUpToTheTable) {
                 doGrafo.insert(doGrafo.begin(), {"--grafo", std::string(1, estrategia.letra)});
                 const auto grafo = Csv(doGrafo);
                 ASSERT_EQ(grafo[0].size(), 5u);
+                EXPECT_EQ(grafo.size() - 1, EspacoDeTeste(p.missionarios, p.canibais, p.barco).Alcancaveis().size())
+                    << "one line per reachable state";
                 std::uint64_t gerados = 0;
                 std::uint64_t tomados = 0;
                 std::size_t comNos = 0;

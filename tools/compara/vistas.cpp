@@ -147,8 +147,8 @@ const TVista kVistas[] = {
      Grafo},
     {"--html", "X[,Y]", 2, kDaPagina, std::nullopt,
      [] { return "uma pagina HTML, sem nada da rede, que reproduz a busca da estrategia X passo a\n"
-                 "passo sobre a arvore (precisa do Graphviz); X,Y poe duas buscas lado a lado;\n"
-                 "abra-a com #passo=k no fim do endereco para comecar no passo k"s; },
+                 "passo sobre a arvore e, sob ela, o grafo de estados (precisa do Graphviz); X,Y poe\n"
+                 "duas buscas lado a lado; abra-a com #passo=k no fim do endereco para comecar no passo k"s; },
      Pagina},
 };
 // clang-format on
