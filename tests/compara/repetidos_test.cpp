@@ -296,3 +296,27 @@ TEST(Grafo, TheLargestPuzzlesGraphIsDrawn) {
         << erros.str();
     EXPECT_THAT(saida.str(), ::testing::HasSubstr("de 598 alcancaveis"));
 }
+
+// Where the check is not the strategy's own, the trace, its JSON, the tree and the graph say which ran;
+// where it is, nothing is added.
+TEST(Repetidos, ViewsNameTheCheckThatRan) {
+    struct Caso {
+        std::vector<std::string> argumentos;
+        const char* texto;
+        bool presente;
+    };
+    const Caso casos[] = {
+        {{"--passos", "L", "--repetidos", "fechados", "--max-passos", "1"}, "Busca em largura (repetidos: fechados)", true},
+        {{"--passos", "L", "--repetidos", "fechados", "--json", "--max-passos", "1"}, "\"repetidos\": \"fechados\"", true},
+        {{"--arvore", "A", "--repetidos", "caminho"}, "Busca A* (heuristica missionarios) (repetidos: caminho)", true},
+        {{"--grafo", "I", "--repetidos", "fechados"}, "(repetidos: fechados)", true},
+        {{"--passos", "P", "--repetidos", "caminho", "--max-passos", "1"}, "repetidos", false},
+        {{"--passos", "L", "--repetidos", "nenhum", "--json", "--max-passos", "1"}, "repetidos", false},
+    };
+    for (const Caso& caso : casos) {
+        std::ostringstream saida;
+        std::ostringstream erros;
+        ASSERT_EQ(ExecutaCompara(caso.argumentos, saida, erros), 0) << erros.str();
+        EXPECT_EQ(saida.str().find(caso.texto) != std::string::npos, caso.presente) << caso.texto;
+    }
+}

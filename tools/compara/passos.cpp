@@ -119,6 +119,9 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
     if (busca.estrategia.usaHeuristica) {
         saida << "  \"heuristica\": \"" << busca.nomeDaHeuristica << "\",\n";
     }
+    if (const auto repetidos = RepetidosEscolhidos(busca.estrategia, busca.parametros)) {
+        saida << "  \"repetidos\": \"" << NomeDosRepetidos(*repetidos) << "\",\n";
+    }
     if (busca.estrategia.pedeLimite) {
         saida << "  \"limite\": " << busca.parametros.limite << ",\n";
     }
