@@ -208,10 +208,13 @@ TEST(Repetidos, HeuristicLabFinishesOnLargePuzzles) {
     }
 }
 
+// Bad values of --repetidos and of --grafo: status 2, a message, nothing on the output.
 TEST(Repetidos, BadValuesAreRefused) {
     for (const std::vector<std::string>& argumentos :
          {std::vector<std::string>{"--repetidos", "todos"}, {"--repetidos", ""}, {"--repetidos"},
-          {"--heuristicas", "--repetidos", "fechados"}}) {
+          {"--heuristicas", "--repetidos", "fechados"}, {"--grafo", "Z"}, {"--grafo"}, {"--grafo", "L,A"},
+          {"--grafo", "L", "--profundidade", "2"}, {"--grafo", "L", "--json"}, {"--grafo", "A", "--limite", "3"},
+          {"--grafo", "L", "--arvore", "L"}}) {
         std::ostringstream saida;
         std::ostringstream erros;
         EXPECT_EQ(ExecutaCompara(argumentos, saida, erros), 2) << argumentos.back();
@@ -270,18 +273,6 @@ TEST(Grafo, CountsPerStateAddUpToTheTable) {
                 }
             }
         }
-    }
-}
-
-TEST(Grafo, BadValuesAreRefused) {
-    for (const std::vector<std::string>& argumentos :
-         {std::vector<std::string>{"--grafo", "Z"}, {"--grafo"}, {"--grafo", "L,A"}, {"--grafo", "L", "--profundidade", "2"},
-          {"--grafo", "L", "--json"}, {"--grafo", "A", "--limite", "3"}, {"--grafo", "L", "--arvore", "L"}}) {
-        std::ostringstream saida;
-        std::ostringstream erros;
-        EXPECT_EQ(ExecutaCompara(argumentos, saida, erros), 2) << argumentos.back();
-        EXPECT_EQ(saida.str(), "");
-        EXPECT_NE(erros.str(), "");
     }
 }
 
