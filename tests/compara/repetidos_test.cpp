@@ -158,30 +158,33 @@ TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
 }
 
 // As graph search, A* with an admissible and consistent heuristic takes each reachable state once at
-// most and finds the fewest crossings, on every size of puzzle; with its own check, on 30/10/20 it is
+// most and finds the fewest crossings, on small puzzles of every shape and on the largest; with its own check, on 30/10/20 it is
 // stopped by the cap, taking states again and again.
 TEST(Repetidos, AStarAsGraphSearchTakesEachStateOnceAndFindsTheFewestCrossings) {
+    std::vector<Problema> problemas = {{30, 10, 20}, {0, 100, 20}, {100, 100, 20}, {50, 37, 7}, {100, 1, 1}};
     for (int barco = 1; barco <= 5; ++barco) {
         for (int m = 0; m <= 8; ++m) {
             for (int c = 0; c <= 8; ++c) {
-                if (m > 0 && c > m) {
-                    continue;
+                if (m == 0 || c <= m) {
+                    problemas.push_back({m, c, barco});
                 }
-                const TProblema problema(m, c, barco);
-                const EspacoDeTeste espaco(m, c, barco);
-                const std::optional<int> minimas = TravessiasMinimas(m, c, barco);
-                for (const char* nome : {"exata", "viagens", "zero"}) {
-                    SCOPED_TRACE(NomeDoProblema(problema) + ", " + nome);
-                    const TResultado resultado =
-                        Executa(*EstrategiaDaLetra('A'), problema,
-                                {.heuristica = *HeuristicaDoNome(nome, problema), .repetidos = TRepetidos::Fechados});
-                    ASSERT_TRUE(resultado.Concluida());
-                    EXPECT_LE(resultado.Figuras().nosVisitados, espaco.Alcancaveis().size());
-                    EXPECT_EQ(resultado.Achou(), minimas.has_value());
-                    if (minimas && resultado.Achou()) {
-                        EXPECT_EQ(resultado.NoFinal()->Profundidade(), *minimas);
-                    }
-                }
+            }
+        }
+    }
+    for (const auto& [m, c, barco] : problemas) {
+        const TProblema problema(m, c, barco);
+        const EspacoDeTeste espaco(m, c, barco);
+        const std::optional<int> minimas = TravessiasMinimas(m, c, barco);
+        for (const char* nome : {"exata", "viagens", "zero"}) {
+            SCOPED_TRACE(NomeDoProblema(problema) + ", " + nome);
+            const TResultado resultado =
+                Executa(*EstrategiaDaLetra('A'), problema,
+                        {.heuristica = *HeuristicaDoNome(nome, problema), .repetidos = TRepetidos::Fechados});
+            ASSERT_TRUE(resultado.Concluida());
+            EXPECT_LE(resultado.Figuras().nosVisitados, espaco.Alcancaveis().size());
+            EXPECT_EQ(resultado.Achou(), minimas.has_value());
+            if (minimas && resultado.Achou()) {
+                EXPECT_EQ(resultado.NoFinal()->Profundidade(), *minimas);
             }
         }
     }
