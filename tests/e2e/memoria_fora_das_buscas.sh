@@ -2,7 +2,8 @@
 # Usage: memoria_fora_das_buscas.sh PATH/TO/travessia-compara
 # Memory that runs out outside a search (the heuristic lab's maps of 100 x 100 states, under a small
 # address-space limit) ends the program with status 1 and a message, never with an uncaught
-# std::bad_alloc. Limits too small for the program to load at all (status 127) say nothing and are
+# std::bad_alloc. Limits too small for the program to load at all (status 127), or for the C++ runtime
+# to make the exception that reports the failure (it then aborts "without an active exception"), are
 # passed over; at least one limit must reach the message.
 set -uo pipefail
 compara=$1
@@ -15,6 +16,7 @@ for limite in $(seq 6000 100 7000); do
     status=$?
     case $status in
         0 | 127) ;;
+        134) grep -q 'without an active exception' "$erros" || { echo "$limite: aborted"; cat "$erros"; exit 1; } ;;
         1)
             grep -q '^travessia-compara: memoria insuficiente$' "$erros" || { echo "$limite: status 1 without the message"; cat "$erros"; exit 1; }
             vistos=$((vistos + 1)) ;;
