@@ -20,7 +20,8 @@ void Executa(benchmark::State& state, char letra, int limite = 0) {
         ExecutaBusca(estrategia, limite, resultado);  // as a command runs: the last result released first
     }
     // One root for each run.
-    const auto raizes = static_cast<std::uint32_t>(resultado.Rodadas() ? resultado.Rodadas()->ultimoLimite : 1);
+    const auto raizes =
+        static_cast<std::uint32_t>(resultado.Rodadas() ? resultado.Rodadas()->ultimoLimite : 1);
     const double nosPorRodada = NosCriados(raizes, Resume(resultado).nosVisitados, resultado.Achou());
     state.counters["nos_criados"] = nosPorRodada;
     state.counters["nos_por_segundo"] =

@@ -2,7 +2,6 @@
 
 #include "model/lista_nos.h"
 #include "model/problema.h"
-#include "model/problema.h"
 
 // Expands `no` into one new child per crossing of the boat of `problema`, in the order of
 // `problema.Movimentos()`. Nothing is filtered; the caller owns the children and decides which of

@@ -2,8 +2,8 @@
 
 #include <list>
 
-#include "model/no.h"
 #include "memoria/pool.h"
+#include "model/no.h"
 
 // A list of node pointers: frontier, closed list, current path, children or solution. A list never
 // owns its nodes; copying it copies pointers and destroying it releases list cells only.

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "model/estado.h"
 #include "memoria/pool.h"
+#include "model/estado.h"
 
 // A node of the search tree. The tree is held only through the links to the parent; two nodes with
 // equal states are still distinct nodes, so nodes are always handled by pointer.

@@ -18,8 +18,8 @@ struct TMovimento {
 // counts (negative when people leave it) and takes the boat to the other side. Nothing is checked: the
 // result may hold negative counts or counts above the totals.
 inline TEstado Atravessa(TEstado estado, TMovimento deslocamento) {
-    return TEstado(estado.Missionarios() + deslocamento.missionarios, estado.Canibais() + deslocamento.canibais,
-                   (estado.Barco() + 1) % 2);
+    return TEstado(estado.Missionarios() + deslocamento.missionarios,
+                   estado.Canibais() + deslocamento.canibais, (estado.Barco() + 1) % 2);
 }
 
 // What `movimento` adds to the start bank's counts from `estado`: the people who cross leave the start
@@ -51,7 +51,10 @@ inline std::vector<TMovimento> MovimentosDoBarco(int capacidade) {
 class TProblema {
 public:
     TProblema(int missionarios, int canibais, int lugares)
-        : missionarios(missionarios), canibais(canibais), lugares(lugares), movimentos(MovimentosDoBarco(lugares)) {
+        : missionarios(missionarios),
+          canibais(canibais),
+          lugares(lugares),
+          movimentos(MovimentosDoBarco(lugares)) {
         for (const TMovimento movimento : movimentos) {
             saidas.push_back(DeslocamentoDe(Inicial(), movimento));
         }

@@ -16,7 +16,8 @@ struct TParametrosBusca {
     int limite = 0;
     std::uint64_t maxNos = kSemTeto;  // a cap on the nodes that enter the frontier, all runs together
     THeuristica heuristica = MissionariosNaMargem;  // the key of A* and greedy best-first search
-    std::optional<TRepetidos> repetidos = std::nullopt;  // a check against repeated states other than the strategy's own
+    std::optional<TRepetidos> repetidos =
+        std::nullopt;  // a check against repeated states other than the strategy's own
 };
 
 // Everything that sets one search strategy apart, in one place: the command loop, the report and every

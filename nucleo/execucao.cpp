@@ -8,7 +8,9 @@ TResultado Executa(const TEstrategia& estrategia, const TProblema& problema,
                    const TParametrosBusca& parametros, TRegistroBusca* registro) {
     RecomecaMemoriaOciosa();
     try {
-        return TResultado(estrategia.busca(problema, parametros, {.registro = registro, .maxNos = parametros.maxNos, .repetidos = parametros.repetidos}));
+        return TResultado(estrategia.busca(
+            problema, parametros,
+            {.registro = registro, .maxNos = parametros.maxNos, .repetidos = parametros.repetidos}));
     } catch (const TBuscaInterrompida&) {
         return TResultado(TDesfecho::Interrompida);
     } catch (const std::bad_alloc&) {

@@ -67,7 +67,8 @@ std::optional<THeuristica> HeuristicaDoNome(std::string_view nome, const TProble
     return DoNome(nome, problema, nullptr);
 }
 
-std::optional<THeuristica> HeuristicaDoNome(std::string_view nome, std::shared_ptr<const TMapaDeEstados> mapa) {
+std::optional<THeuristica> HeuristicaDoNome(std::string_view nome,
+                                            std::shared_ptr<const TMapaDeEstados> mapa) {
     return DoNome(nome, mapa->Problema(), mapa);
 }
 

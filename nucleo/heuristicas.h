@@ -24,7 +24,8 @@ inline constexpr const char* kHeuristicaPadrao = "missionarios";
 // puzzle's states once, here.
 std::optional<THeuristica> HeuristicaDoNome(std::string_view nome, const TProblema& problema);
 // The same on the puzzle of `mapa`, whose exact costs `exata` reads rather than walking the states again.
-std::optional<THeuristica> HeuristicaDoNome(std::string_view nome, std::shared_ptr<const TMapaDeEstados> mapa);
+std::optional<THeuristica> HeuristicaDoNome(std::string_view nome,
+                                            std::shared_ptr<const TMapaDeEstados> mapa);
 
 // A lower bound on the crossings still needed from (m, c, b) with a boat for `barco`: with p = m + c
 // people on the start bank, 0 for none; with the boat at the far bank, one crossing to bring it back

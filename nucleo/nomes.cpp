@@ -59,7 +59,8 @@ const char* NomeDosRepetidos(TRepetidos repetidos) {
     return "fechados";
 }
 
-std::optional<TRepetidos> RepetidosEscolhidos(const TEstrategia& estrategia, const TParametrosBusca& parametros) {
+std::optional<TRepetidos> RepetidosEscolhidos(const TEstrategia& estrategia,
+                                              const TParametrosBusca& parametros) {
     return parametros.repetidos && parametros.repetidos != estrategia.repetidos ? parametros.repetidos
                                                                                 : std::nullopt;
 }
@@ -69,7 +70,8 @@ const char* SimOuNao(bool valor, TGrafia grafia) {
 }
 
 std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca& parametros,
-                          std::string_view heuristica, const std::optional<TRodadas>& rodadas, TGrafia grafia) {
+                          std::string_view heuristica, const std::optional<TRodadas>& rodadas,
+                          TGrafia grafia) {
     std::string titulo = estrategia.descricao;
     if (estrategia.pedeLimite) {
         titulo += " (limite " + std::to_string(parametros.limite) + ")";
@@ -80,7 +82,8 @@ std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca&
                   (ultimo == 1 ? ", limite 1)" : ", limites 1 a " + std::to_string(ultimo) + ")");
     }
     if (estrategia.usaHeuristica) {
-        titulo += std::string(" (") + Grafado(grafia, "heuristica ", "heurística ") + std::string(heuristica) + ")";
+        titulo +=
+            std::string(" (") + Grafado(grafia, "heuristica ", "heurística ") + std::string(heuristica) + ")";
     }
     if (const auto repetidos = RepetidosEscolhidos(estrategia, parametros)) {
         titulo += std::string(" (repetidos: ") + NomeDosRepetidos(*repetidos) + ")";

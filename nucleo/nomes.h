@@ -35,7 +35,8 @@ const char* NomeDosRepetidos(TRepetidos repetidos);
 
 // The check a run of `estrategia` makes when `parametros` choose one other than its own; nothing
 // otherwise.
-std::optional<TRepetidos> RepetidosEscolhidos(const TEstrategia& estrategia, const TParametrosBusca& parametros);
+std::optional<TRepetidos> RepetidosEscolhidos(const TEstrategia& estrategia,
+                                              const TParametrosBusca& parametros);
 
 // "sim" or "nao".
 const char* SimOuNao(bool valor, TGrafia grafia = TGrafia::Simples);

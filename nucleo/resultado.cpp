@@ -2,18 +2,15 @@
 
 TResumo Resume(const TResultado& resultado) {
     const TEstatisticas& figuras = resultado.Figuras();
-    const TTotaisIterativa totais = resultado.Rodadas() ? resultado.Rodadas()->totais
-                                                        : TTotaisIterativa{figuras.nosVisitados, figuras.nosGerados,
-                                                                           figuras.maxNosMemoria, figuras.nosNaArvore};
+    const TTotaisIterativa totais = resultado.Rodadas()
+                                        ? resultado.Rodadas()->totais
+                                        : TTotaisIterativa{figuras.nosVisitados, figuras.nosGerados,
+                                                           figuras.maxNosMemoria, figuras.nosNaArvore};
     return {
-        resultado.Achou(),
-        totais.totalNosVisitados,
-        totais.totalNosGerados,
-        figuras.maxNosMemoria,
-        figuras.nosNaArvore,
-        totais.maxNosMemoriaTotal,
-        totais.maxNosNaArvore,
-        resultado.NoFinal()->Profundidade(),
+        resultado.Achou(),          totais.totalNosVisitados,
+        totais.totalNosGerados,     figuras.maxNosMemoria,
+        figuras.nosNaArvore,        totais.maxNosMemoriaTotal,
+        totais.maxNosNaArvore,      resultado.NoFinal()->Profundidade(),
         figuras.profundidadeMaxima,
     };
 }

@@ -79,7 +79,8 @@ TResultadoBusca BuscaNaoInformada(const TProblema& problema, Recusa&& recusa, st
 // as they were.
 template <typename Disciplina, typename Propria>
 [[gnu::noinline]] TResultadoBusca ComChecagemEscolhida(const TProblema& problema, Propria propria,
-                                                       std::optional<int> limite, const TControleBusca& controle) {
+                                                       std::optional<int> limite,
+                                                       const TControleBusca& controle) {
     TChecagemDeRepetidos checagem(*controle.repetidos, problema);
     const auto eAChecagem = [&](TNo* filho, const TListaNos& fechados) {
         const std::optional<TDescarte> motivo = propria(filho, fechados);

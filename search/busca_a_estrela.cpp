@@ -70,8 +70,7 @@ TResultadoBusca BuscaPelaMelhor(const TProblema& problema, Chave&& chaveDe, Chec
         }
 
         ExpandeEAdmite(
-            atual, problema, registro,
-            [&](TNo* filho) { return checagem.Recusa(filho, fechados); },
+            atual, problema, registro, [&](TNo* filho) { return checagem.Recusa(filho, fechados); },
             [&](TNo* filho) {
                 const int chave = chaveDe(filho);
                 abertos.emplace(chave, filho);
@@ -91,7 +90,8 @@ TResultadoBusca BuscaPelaMelhor(const TProblema& problema, Chave&& chaveDe, Chec
 template <typename Chave>
 TResultadoBusca BuscaPelaMelhor(const TProblema& problema, Chave&& chaveDe, const TControleBusca& controle) {
     if (controle.repetidos) {
-        return BuscaPelaMelhor(problema, chaveDe, TChecagemEscolhida(*controle.repetidos, problema), controle);
+        return BuscaPelaMelhor(problema, chaveDe, TChecagemEscolhida(*controle.repetidos, problema),
+                               controle);
     }
     return BuscaPelaMelhor(problema, chaveDe, TChecagemDosFechados(problema), controle);
 }
@@ -107,5 +107,6 @@ TResultadoBusca BuscaAEstrela(const TProblema& problema, const THeuristica& heur
 
 TResultadoBusca BuscaGulosa(const TProblema& problema, const THeuristica& heuristica,
                             const TControleBusca& controle) {
-    return BuscaPelaMelhor(problema, [&](const TNo* no) { return heuristica(no->Estado()); }, controle);
+    return BuscaPelaMelhor(
+        problema, [&](const TNo* no) { return heuristica(no->Estado()); }, controle);
 }

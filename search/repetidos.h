@@ -57,9 +57,10 @@ private:
     // keeps them in a set.
     bool Gera(TEstado estado) {
         if (gerado.empty()) {
-            const auto chave = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Missionarios())) << 33) |
-                               (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Canibais())) << 1) |
-                               static_cast<std::uint64_t>(estado.Barco() != 0);
+            const auto chave =
+                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Missionarios())) << 33) |
+                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Canibais())) << 1) |
+                static_cast<std::uint64_t>(estado.Barco() != 0);
             return geradosSemNumero.insert(chave).second;
         }
         const std::size_t numero = problema.NumeroDoEstado(estado);

@@ -451,8 +451,10 @@ TEST(TravessiaCompara, OneOfAThingIsSingular) {
     const Caso casos[] = {
         {{"--missionarios", "1", "--canibais", "1"}, "1 missionario, 1 canibal, barco para 2\n"},
         {{"--passos", "A", "--missionarios", "0", "--canibais", "0"}, "): 1 no tomado\n"},
-        {{"--passos", "L", "--max-passos", "3", "--missionarios", "1", "--canibais", "1"}, "... falta 1 passo\n"},
-        {{"--arvore", "A", "--missionarios", "0", "--canibais", "0"}, ": 1 no entrou na fronteira, 1 tomado, 5 filhos"},
+        {{"--passos", "L", "--max-passos", "3", "--missionarios", "1", "--canibais", "1"},
+         "... falta 1 passo\n"},
+        {{"--arvore", "A", "--missionarios", "0", "--canibais", "0"},
+         ": 1 no entrou na fronteira, 1 tomado, 5 filhos"},
         {{"--passos", "I", "--missionarios", "1", "--canibais", "1"}, "(1 rodada, limite 1)"},
     };
     for (const Caso& caso : casos) {
@@ -469,8 +471,12 @@ TEST(TravessiaCompara, TraceGivesTheRootItsKeyByTheRule) {
     };
     const Caso casos[] = {
         {{"--passos", "A"}, "#1 (3, 3, 1) profundidade 0 chave 3\n", "\"chave\": 3,"},
-        {{"--passos", "A", "--heuristica", "exata"}, "#1 (3, 3, 1) profundidade 0 chave 11\n", "\"chave\": 11,"},
-        {{"--passos", "G", "--heuristica", "viagens"}, "#1 (3, 3, 1) profundidade 0 chave 9\n", "\"chave\": 9,"},
+        {{"--passos", "A", "--heuristica", "exata"},
+         "#1 (3, 3, 1) profundidade 0 chave 11\n",
+         "\"chave\": 11,"},
+        {{"--passos", "G", "--heuristica", "viagens"},
+         "#1 (3, 3, 1) profundidade 0 chave 9\n",
+         "\"chave\": 9,"},
         {{"--passos", "A", "--heuristica", "zero"}, "#1 (3, 3, 1) profundidade 0 chave 0\n", "\"chave\": 0,"},
     };
     for (const Caso& caso : casos) {
@@ -522,9 +528,12 @@ TEST(TravessiaCompara, ReplayPageCarriesAtMostItsStepsAndSaysHowManyTheSearchToo
     const Caso casos[] = {
         {{"--html", "L", "--profundidade", "1", "--max-passos", "50"}, "\"passos\":50,\"total\":11878,", 1},
         {{"--html", "L", "--missionarios", "5", "--canibais", "5", "--barco", "3", "--profundidade", "1"},
-         "\"passos\":20000,\"total\":201560,", 1},
+         "\"passos\":20000,\"total\":201560,",
+         1},
         // Iterative deepening on 2, 2 and 2 runs limits 1 to 5; 20 steps reach into its third run.
-        {{"--html", "I", "--missionarios", "2", "--canibais", "2", "--max-passos", "20"}, "\"passos\":20,\"total\":163,", 3},
+        {{"--html", "I", "--missionarios", "2", "--canibais", "2", "--max-passos", "20"},
+         "\"passos\":20,\"total\":163,",
+         3},
         {{"--html", "A", "--max-passos", "0"}, "\"passos\":0,\"total\":18,", 1},
         {{"--html", "A"}, "\"passos\":18,\"total\":18,", 1},
     };

@@ -53,31 +53,53 @@ TEST(Repetidos, FiguresOfTheUninformedStrategiesUnderEachCheck) {
         const char* linhas[3];  // largura, limitada(11), iterativa: solucao,profundidade,visitados,gerados
     };
     const Caso casos[] = {
-        {{3, 3, 2}, "nenhum", {"largura,sim,11,11878,26943", "limitada(11),sim,11,4506,4515", "iterativa,sim,11,18537,18546"}},
-        {{3, 3, 2}, "caminho",
-         {"largura[caminho],sim,11,27,30", "limitada(11)[caminho],sim,11,12,16", "iterativa[caminho],sim,11,160,164"}},
-        {{3, 3, 2}, "fechados",
-         {"largura[fechados],sim,11,15,15", "limitada(11)[fechados],sim,11,12,15", "iterativa[fechados],sim,11,98,101"}},
-        {{4, 2, 2}, "nenhum", {"largura,sim,9,18429,55780", "limitada(11),sim,11,5007,5030", "iterativa,sim,9,21949,21966"}},
-        {{4, 2, 2}, "caminho",
-         {"largura[caminho],sim,9,341,521", "limitada(11)[caminho],sim,11,15,28", "iterativa[caminho],sim,9,760,773"}},
-        {{4, 2, 2}, "fechados",
-         {"largura[fechados],sim,9,22,22", "limitada(11)[fechados],sim,9,10,20", "iterativa[fechados],sim,9,113,123"}},
-        {{4, 4, 2}, "nenhum", {"largura,interrompida,-,-,-", "limitada(11),nao,11,20984,20984", "iterativa,interrompida,-,-,-"}},
-        {{4, 4, 2}, "caminho",
-         {"largura[caminho],nao,6,20,20", "limitada(11)[caminho],nao,1,20,20", "iterativa[caminho],nao,1,88,88"}},
-        {{4, 4, 2}, "fechados",
-         {"largura[fechados],nao,6,11,11", "limitada(11)[fechados],nao,1,11,11", "iterativa[fechados],nao,1,53,53"}},
-        {{5, 5, 3}, "caminho",
-         {"largura[caminho],sim,11,317,466", "limitada(11)[caminho],sim,11,61,71", "iterativa[caminho],sim,11,1240,1250"}},
-        {{5, 5, 3}, "fechados",
-         {"largura[fechados],sim,11,26,27", "limitada(11)[fechados],sim,11,17,24", "iterativa[fechados],sim,11,160,167"}},
+        {{3, 3, 2},
+         "nenhum",
+         {"largura,sim,11,11878,26943", "limitada(11),sim,11,4506,4515", "iterativa,sim,11,18537,18546"}},
+        {{3, 3, 2},
+         "caminho",
+         {"largura[caminho],sim,11,27,30", "limitada(11)[caminho],sim,11,12,16",
+          "iterativa[caminho],sim,11,160,164"}},
+        {{3, 3, 2},
+         "fechados",
+         {"largura[fechados],sim,11,15,15", "limitada(11)[fechados],sim,11,12,15",
+          "iterativa[fechados],sim,11,98,101"}},
+        {{4, 2, 2},
+         "nenhum",
+         {"largura,sim,9,18429,55780", "limitada(11),sim,11,5007,5030", "iterativa,sim,9,21949,21966"}},
+        {{4, 2, 2},
+         "caminho",
+         {"largura[caminho],sim,9,341,521", "limitada(11)[caminho],sim,11,15,28",
+          "iterativa[caminho],sim,9,760,773"}},
+        {{4, 2, 2},
+         "fechados",
+         {"largura[fechados],sim,9,22,22", "limitada(11)[fechados],sim,9,10,20",
+          "iterativa[fechados],sim,9,113,123"}},
+        {{4, 4, 2},
+         "nenhum",
+         {"largura,interrompida,-,-,-", "limitada(11),nao,11,20984,20984", "iterativa,interrompida,-,-,-"}},
+        {{4, 4, 2},
+         "caminho",
+         {"largura[caminho],nao,6,20,20", "limitada(11)[caminho],nao,1,20,20",
+          "iterativa[caminho],nao,1,88,88"}},
+        {{4, 4, 2},
+         "fechados",
+         {"largura[fechados],nao,6,11,11", "limitada(11)[fechados],nao,1,11,11",
+          "iterativa[fechados],nao,1,53,53"}},
+        {{5, 5, 3},
+         "caminho",
+         {"largura[caminho],sim,11,317,466", "limitada(11)[caminho],sim,11,61,71",
+          "iterativa[caminho],sim,11,1240,1250"}},
+        {{5, 5, 3},
+         "fechados",
+         {"largura[fechados],sim,11,26,27", "limitada(11)[fechados],sim,11,17,24",
+          "iterativa[fechados],sim,11,160,167"}},
     };
     for (const Caso& caso : casos) {
         const Problema& p = caso.problema;
-        const auto linhas = Csv({"--repetidos", caso.repetidos, "--missionarios", std::to_string(p.missionarios),
-                                 "--canibais", std::to_string(p.canibais), "--barco", std::to_string(p.barco),
-                                 "--max-nos", "300000", "--csv"});
+        const auto linhas = Csv({"--repetidos", caso.repetidos, "--missionarios",
+                                 std::to_string(p.missionarios), "--canibais", std::to_string(p.canibais),
+                                 "--barco", std::to_string(p.barco), "--max-nos", "300000", "--csv"});
         ASSERT_EQ(linhas.size(), 7u);
         for (std::size_t i = 0; i < 3; ++i) {
             const auto& campos = linhas[i == 0 ? 1 : i + 2];
@@ -104,10 +126,9 @@ TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
         const std::optional<int> minimas = TravessiasMinimas(p.missionarios, p.canibais, p.barco);
         const TProblema problema(p.missionarios, p.canibais, p.barco);
         for (const TRepetidos repetidos : {TRepetidos::Nenhum, TRepetidos::Caminho, TRepetidos::Fechados}) {
-            const auto linhas =
-                Csv({"--repetidos", NomeDosRepetidos(repetidos), "--missionarios", std::to_string(p.missionarios),
-                     "--canibais", std::to_string(p.canibais), "--barco", std::to_string(p.barco), "--max-nos",
-                     "300000", "--csv"});
+            const auto linhas = Csv({"--repetidos", NomeDosRepetidos(repetidos), "--missionarios",
+                                     std::to_string(p.missionarios), "--canibais", std::to_string(p.canibais),
+                                     "--barco", std::to_string(p.barco), "--max-nos", "300000", "--csv"});
             for (std::size_t i = 1; i < linhas.size(); ++i) {
                 const auto& c = linhas[i];
                 SCOPED_TRACE(NomeDoProblema(problema) + ": " + c[0]);
@@ -130,8 +151,8 @@ TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
             }
             // Every node taken, with its state: under graph search no state twice.
             for (const char letra : {'L', 'A', 'G'}) {
-                const TResultado resultado = Executa(*EstrategiaDaLetra(letra), problema,
-                                                     {.maxNos = 300000, .repetidos = repetidos});
+                const TResultado resultado =
+                    Executa(*EstrategiaDaLetra(letra), problema, {.maxNos = 300000, .repetidos = repetidos});
                 if (repetidos == TRepetidos::Nenhum && !resultado.Concluida()) {
                     continue;  // tree search on a puzzle without a solution goes on for ever
                 }
@@ -158,8 +179,8 @@ TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
 }
 
 // As graph search, A* with an admissible and consistent heuristic takes each reachable state once at
-// most and finds the fewest crossings, on small puzzles of every shape and on the largest; with its own check, on 30/10/20 it is
-// stopped by the cap, taking states again and again.
+// most and finds the fewest crossings, on small puzzles of every shape and on the largest; with its own
+// check, on 30/10/20 it is stopped by the cap, taking states again and again.
 TEST(Repetidos, AStarAsGraphSearchTakesEachStateOnceAndFindsTheFewestCrossings) {
     std::vector<Problema> problemas = {{30, 10, 20}, {0, 100, 20}, {100, 100, 20}, {50, 37, 7}, {100, 1, 1}};
     for (int barco = 1; barco <= 5; ++barco) {
@@ -201,8 +222,8 @@ TEST(Repetidos, AStarAsGraphSearchTakesEachStateOnceAndFindsTheFewestCrossings) 
 // The heuristic lab runs its searches as graph search: it finishes on the largest puzzles.
 TEST(Repetidos, HeuristicLabFinishesOnLargePuzzles) {
     for (const Problema& p : {Problema{30, 10, 20}, Problema{0, 100, 20}, Problema{100, 100, 20}}) {
-        const auto linhas = Csv({"--heuristicas", "--missionarios", std::to_string(p.missionarios), "--canibais",
-                                 std::to_string(p.canibais), "--barco", "20", "--csv"});
+        const auto linhas = Csv({"--heuristicas", "--missionarios", std::to_string(p.missionarios),
+                                 "--canibais", std::to_string(p.canibais), "--barco", "20", "--csv"});
         ASSERT_EQ(linhas.size(), 6u);
         for (std::size_t i = 1; i < linhas.size(); ++i) {
             EXPECT_NE(linhas[i][5], "interrompida") << linhas[i][0];
@@ -213,11 +234,17 @@ TEST(Repetidos, HeuristicLabFinishesOnLargePuzzles) {
 
 // Bad values of --repetidos and of --grafo: status 2, a message, nothing on the output.
 TEST(Repetidos, BadValuesAreRefused) {
-    for (const std::vector<std::string>& argumentos :
-         {std::vector<std::string>{"--repetidos", "todos"}, {"--repetidos", ""}, {"--repetidos"},
-          {"--heuristicas", "--repetidos", "fechados"}, {"--grafo", "Z"}, {"--grafo"}, {"--grafo", "L,A"},
-          {"--grafo", "L", "--profundidade", "2"}, {"--grafo", "L", "--json"}, {"--grafo", "A", "--limite", "3"},
-          {"--grafo", "L", "--arvore", "L"}}) {
+    for (const std::vector<std::string>& argumentos : {std::vector<std::string>{"--repetidos", "todos"},
+                                                       {"--repetidos", ""},
+                                                       {"--repetidos"},
+                                                       {"--heuristicas", "--repetidos", "fechados"},
+                                                       {"--grafo", "Z"},
+                                                       {"--grafo"},
+                                                       {"--grafo", "L,A"},
+                                                       {"--grafo", "L", "--profundidade", "2"},
+                                                       {"--grafo", "L", "--json"},
+                                                       {"--grafo", "A", "--limite", "3"},
+                                                       {"--grafo", "L", "--arvore", "L"}}) {
         std::ostringstream saida;
         std::ostringstream erros;
         EXPECT_EQ(ExecutaCompara(argumentos, saida, erros), 2) << argumentos.back();
@@ -232,9 +259,10 @@ TEST(Repetidos, BadValuesAreRefused) {
 TEST(Grafo, CountsPerStateAddUpToTheTable) {
     const std::vector<std::string> checagens = {"", "nenhum", "caminho", "fechados"};
     for (const Problema& p : {Problema{3, 3, 2}, Problema{4, 2, 2}, Problema{5, 5, 3}}) {
-        const std::vector<std::string> doProblema = {"--missionarios", std::to_string(p.missionarios), "--canibais",
-                                                     std::to_string(p.canibais), "--barco", std::to_string(p.barco),
-                                                     "--max-nos", "300000", "--csv"};
+        const std::vector<std::string> doProblema = {
+            "--missionarios", std::to_string(p.missionarios), "--canibais", std::to_string(p.canibais),
+            "--barco",        std::to_string(p.barco),        "--max-nos",  "300000",
+            "--csv"};
         for (const std::string& checagem : checagens) {
             std::vector<std::string> argumentos = doProblema;
             if (!checagem.empty()) {
@@ -252,7 +280,8 @@ TEST(Grafo, CountsPerStateAddUpToTheTable) {
                 doGrafo.insert(doGrafo.begin(), {"--grafo", std::string(1, estrategia.letra)});
                 const auto grafo = Csv(doGrafo);
                 ASSERT_EQ(grafo[0].size(), 5u);
-                EXPECT_EQ(grafo.size() - 1, EspacoDeTeste(p.missionarios, p.canibais, p.barco).Alcancaveis().size())
+                EXPECT_EQ(grafo.size() - 1,
+                          EspacoDeTeste(p.missionarios, p.canibais, p.barco).Alcancaveis().size())
                     << "one line per reachable state";
                 std::uint64_t gerados = 0;
                 std::uint64_t tomados = 0;
@@ -300,9 +329,15 @@ TEST(Repetidos, ViewsNameTheCheckThatRan) {
         bool presente;
     };
     const Caso casos[] = {
-        {{"--passos", "L", "--repetidos", "fechados", "--max-passos", "1"}, "Busca em largura (repetidos: fechados)", true},
-        {{"--passos", "L", "--repetidos", "fechados", "--json", "--max-passos", "1"}, "\"repetidos\": \"fechados\"", true},
-        {{"--arvore", "A", "--repetidos", "caminho"}, "Busca A* (heuristica missionarios) (repetidos: caminho)", true},
+        {{"--passos", "L", "--repetidos", "fechados", "--max-passos", "1"},
+         "Busca em largura (repetidos: fechados)",
+         true},
+        {{"--passos", "L", "--repetidos", "fechados", "--json", "--max-passos", "1"},
+         "\"repetidos\": \"fechados\"",
+         true},
+        {{"--arvore", "A", "--repetidos", "caminho"},
+         "Busca A* (heuristica missionarios) (repetidos: caminho)",
+         true},
         {{"--grafo", "I", "--repetidos", "fechados"}, "(repetidos: fechados)", true},
         {{"--passos", "P", "--repetidos", "caminho", "--max-passos", "1"}, "repetidos", false},
         {{"--passos", "L", "--repetidos", "nenhum", "--json", "--max-passos", "1"}, "repetidos", false},

@@ -53,11 +53,9 @@ TEST(Penetrancia, ThreeSignificantFiguresHoweverLargeTheSearch) {
         const char* texto;
     };
     const Caso casos[] = {
-        {11, 16, "0.688"},
-        {11, 26943, "0.000408"},
+        {11, 16, "0.688"},         {11, 26943, "0.000408"},
         {11, 20000000, "5.5e-07"},  // printed as 0.0000 with four fixed decimals
-        {1, 2000000000, "5e-10"},
-        {3, 4, "0.75"},
+        {1, 2000000000, "5e-10"},  {3, 4, "0.75"},
     };
     for (const Caso& caso : casos) {
         TCorridaMedida corrida;
@@ -114,7 +112,8 @@ TEST(TravessiaCompara, OnATerminalALongViewShowsItsProgress) {
     std::ostringstream saida;
     std::ostringstream erros;
     std::ostringstream terminal;
-    EXPECT_EQ(ExecutaCompara({"--escala", "--ate", "2", "--csv"}, saida, erros, &terminal, std::chrono::milliseconds(0)),
+    EXPECT_EQ(ExecutaCompara({"--escala", "--ate", "2", "--csv"}, saida, erros, &terminal,
+                             std::chrono::milliseconds(0)),
               0);
     EXPECT_THAT(terminal.str(), ::testing::StartsWith("\rescala: n = 1 de 2, largura...\x1b[K"));
     EXPECT_THAT(terminal.str(), ::testing::EndsWith("\r\x1b[K")) << "the line removed at the end";
@@ -136,7 +135,7 @@ TEST(TravessiaCompara, CurveSumsIterativeRunsAgainstTheCap) {
         std::uint64_t maxNos;
         int ate;
         std::vector<std::string> geradosIterativa;  // rows 11 to `ate`
-        const char* tabela;                          // iterative deepening's row in the table
+        const char* tabela;                         // iterative deepening's row in the table
     };
     const Caso casos[] = {
         {18545, 11, {"-"}, "interrompida"},
@@ -146,8 +145,8 @@ TEST(TravessiaCompara, CurveSumsIterativeRunsAgainstTheCap) {
     };
     for (const Caso& caso : casos) {
         const std::string maxNos = std::to_string(caso.maxNos);
-        const std::vector<std::string> curva =
-            Linhas({"--curva", "--de", "11", "--ate", std::to_string(caso.ate), "--max-nos", maxNos, "--csv"});
+        const std::vector<std::string> curva = Linhas(
+            {"--curva", "--de", "11", "--ate", std::to_string(caso.ate), "--max-nos", maxNos, "--csv"});
         ASSERT_EQ(curva.size(), caso.geradosIterativa.size() + 1) << maxNos;
         for (std::size_t i = 0; i < caso.geradosIterativa.size(); ++i) {
             EXPECT_EQ(Campos(curva[i + 1]).back(), caso.geradosIterativa[i]) << maxNos << ", row " << i;
@@ -163,8 +162,8 @@ TEST(TravessiaCompara, CurveSumsIterativeRunsAgainstTheCap) {
 // puzzle stays quick.
 TEST(TravessiaCompara, CurveOfTheLargestPuzzleSaysWhatEachLimitDid) {
     const std::vector<std::string> curva =
-        Linhas({"--curva", "--missionarios", "100", "--canibais", "100", "--barco", "20", "--de", "8", "--ate", "20",
-                "--max-nos", "20000", "--csv"});
+        Linhas({"--curva", "--missionarios", "100", "--canibais", "100", "--barco", "20", "--de", "8",
+                "--ate", "20", "--max-nos", "20000", "--csv"});
     ASSERT_EQ(curva.size(), 14u);
     for (std::size_t i = 1; i < curva.size(); ++i) {
         const std::vector<std::string> campos = Campos(curva[i]);
@@ -180,20 +179,20 @@ TEST(TravessiaCompara, CurveSaysOfEveryLimitWhatItsRunSays) {
         int missionarios, canibais, barco;
         std::uint64_t maxNos;
     };
-    const Caso casos[] = {{3, 3, 2, 300}, {3, 3, 2, 3000}, {5, 5, 3, 2000}, {4, 4, 2, 400}, {4, 4, 3, 5000},
-                          {10, 10, 4, 3000}};
+    const Caso casos[] = {{3, 3, 2, 300}, {3, 3, 2, 3000}, {5, 5, 3, 2000},
+                          {4, 4, 2, 400}, {4, 4, 3, 5000}, {10, 10, 4, 3000}};
     for (const Caso& caso : casos) {
         const TProblema problema(caso.missionarios, caso.canibais, caso.barco);
         const std::vector<std::string> curva =
-            Linhas({"--curva", "--ate", "24", "--missionarios", std::to_string(caso.missionarios), "--canibais",
-                    std::to_string(caso.canibais), "--barco", std::to_string(caso.barco), "--max-nos",
-                    std::to_string(caso.maxNos), "--csv"});
+            Linhas({"--curva", "--ate", "24", "--missionarios", std::to_string(caso.missionarios),
+                    "--canibais", std::to_string(caso.canibais), "--barco", std::to_string(caso.barco),
+                    "--max-nos", std::to_string(caso.maxNos), "--csv"});
         ASSERT_EQ(curva.size(), 26u);
         for (int limite = 0; limite <= 24; ++limite) {
             const TResultado resultado =
                 Executa(*EstrategiaDaLetra('B'), problema, {.limite = limite, .maxNos = caso.maxNos});
-            const std::string esperada = resultado.Concluida() ? SimOuNao(resultado.Achou())
-                                                               : NomeDoDesfecho(resultado.Desfecho());
+            const std::string esperada =
+                resultado.Concluida() ? SimOuNao(resultado.Achou()) : NomeDoDesfecho(resultado.Desfecho());
             EXPECT_EQ(Campos(curva[static_cast<std::size_t>(limite) + 1])[1], esperada)
                 << NomeDoProblema(problema) << ", cap " << caso.maxNos << ", limit " << limite;
         }
@@ -202,7 +201,8 @@ TEST(TravessiaCompara, CurveSaysOfEveryLimitWhatItsRunSays) {
 
 // With no solution, greedy search's figures are shown as A*'s are.
 TEST(TravessiaCompara, LabShowsGreedyFiguresWithoutASolution) {
-    const std::vector<std::string> lab = Linhas({"--heuristicas", "--missionarios", "4", "--canibais", "4", "--csv"});
+    const std::vector<std::string> lab =
+        Linhas({"--heuristicas", "--missionarios", "4", "--canibais", "4", "--csv"});
     ASSERT_EQ(lab.size(), 6u);
     for (std::size_t i = 1; i < lab.size(); ++i) {
         const std::vector<std::string> campos = Campos(lab[i]);

@@ -48,9 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const bool comCanibais = leitura.vista->Aceita("--canibais");
     if (pedido.missionarios < 0 || pedido.missionarios > kMaisPessoas || pedido.canibais < 0 ||
         pedido.canibais > kMaisPessoas || pedido.lugaresNoBarco < 1 || pedido.lugaresNoBarco > kMaiorBarco ||
-        (comCanibais && pedido.missionarios > 0 && pedido.canibais > pedido.missionarios) || pedido.maxNos < 1 ||
+        (comCanibais && pedido.missionarios > 0 && pedido.canibais > pedido.missionarios) ||
+        pedido.maxNos < 1 ||
         pedido.estrategias.size() > static_cast<std::size_t>(leitura.vista->estrategias) ||
-        (leitura.vista->faixa && (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > leitura.vista->faixa->maior))) {
+        (leitura.vista->faixa &&
+         (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > leitura.vista->faixa->maior))) {
         std::abort();
     }
     if (std::string_view(leitura.vista->nome) == "--html") {

@@ -134,8 +134,8 @@ TEST(Estrategias, ACapStopsTheSearchAndReleasesEverything) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(1, caso.letra) + " " + std::to_string(caso.maxNos));
         {
-            const TResultado resultado =
-                Executa(*EstrategiaDaLetra(caso.letra), ProblemaClassico(), {.limite = 11, .maxNos = caso.maxNos});
+            const TResultado resultado = Executa(*EstrategiaDaLetra(caso.letra), ProblemaClassico(),
+                                                 {.limite = 11, .maxNos = caso.maxNos});
             EXPECT_EQ(resultado.Desfecho(),
                       caso.interrompida ? TDesfecho::Interrompida : TDesfecho::Concluida);
             EXPECT_EQ(poolDoTamanho<sizeof(TNo)>.BlocosEmUso(),

@@ -23,9 +23,9 @@ struct Iterativa {
     ~Iterativa() { LiberaNos(solucao); }
 
     void Executa() {
-        BuscaProfundidadeIterativa(solucao, limite, c.maxNosMemoria, c.nosGerados, c.nosVisitados, c.nosNaArvore,
-                                   c.profundidadeMaxima, t.totalNosVisitados, t.totalNosGerados,
-                                   t.maxNosMemoriaTotal, t.maxNosNaArvore);
+        BuscaProfundidadeIterativa(solucao, limite, c.maxNosMemoria, c.nosGerados, c.nosVisitados,
+                                   c.nosNaArvore, c.profundidadeMaxima, t.totalNosVisitados,
+                                   t.totalNosGerados, t.maxNosMemoriaTotal, t.maxNosNaArvore);
     }
 };
 

@@ -41,8 +41,8 @@ std::string Rotulo(const TBuscaRegistrada& busca, const TCorte& corte) {
                   ? "; solucao na profundidade " + std::to_string(busca.resumo.profundidadeSolucao)
                   : "; sem solucao";
     if (busca.registro.Corridas().size() > 1) {
-        rotulo +=
-            "; a arvore e a da ultima rodada, limite " + std::to_string(busca.resultado.Rodadas()->ultimoLimite);
+        rotulo += "; a arvore e a da ultima rodada, limite " +
+                  std::to_string(busca.resultado.Rodadas()->ultimoLimite);
     }
     if (corte.profundidade) {
         rotulo += "; arvore cortada abaixo da profundidade " + std::to_string(*corte.profundidade);
@@ -110,8 +110,9 @@ std::string TextoDoNo(const TNoDesenhado& desenhado, TGrafia grafia) {
 
 // A node and the edge from its parent: the node's label ends with `fimDoRotulo`, and each takes the
 // attributes given (none when empty).
-void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, TGrafia grafia, const char* fimDoRotulo,
-                      const std::string& atributosDoNo, const std::string& atributosDaAresta) {
+void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, TGrafia grafia,
+                      const char* fimDoRotulo, const std::string& atributosDoNo,
+                      const std::string& atributosDaAresta) {
     saida << "  " << IdDoNo(desenhado) << " [label=\"" << TextoDoNo(desenhado, grafia) << fimDoRotulo << "\""
           << atributosDoNo << "];\n";
     if (desenhado.no.pai >= 0) {
@@ -122,8 +123,7 @@ void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, TGrafi
 
 }  // namespace
 
-void PercorreDesenhados(const TBuscaRegistrada& busca, const TCorridaRegistrada& corrida,
-                        const TCorte& corte,
+void PercorreDesenhados(const TBuscaRegistrada& busca, const TCorridaRegistrada& corrida, const TCorte& corte,
                         const std::function<void(const TNoDesenhado&)>& visita) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     // The drawn nodes with a child that the cut (not --sem-descartes) left out.
@@ -153,8 +153,9 @@ int StatusDoDesenho(const TBuscaRegistrada& busca, const TCorte& corte, bool tod
     }
     std::size_t desenhados = 0;
     const auto& corridas = busca.registro.Corridas();
-    const auto fim = todasAsCorridas ? corridas.begin() + static_cast<std::ptrdiff_t>(busca.CorridasDetalhadas())
-                                     : corridas.end();
+    const auto fim = todasAsCorridas
+                         ? corridas.begin() + static_cast<std::ptrdiff_t>(busca.CorridasDetalhadas())
+                         : corridas.end();
     for (auto corrida = todasAsCorridas ? corridas.begin() : corridas.end() - 1; corrida != fim; ++corrida) {
         std::size_t daCorrida = 0;
         PercorreDesenhados(busca, *corrida, corte, [&](const TNoDesenhado&) { ++daCorrida; });
@@ -194,7 +195,8 @@ void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TCorte
         const char* daAresta = desenhado.no.descartado ? kEstiloArestaDescartada
                                : noCaminho             ? kEstiloArestaDoCaminho
                                                        : "";
-        EscreveNoEAresta(saida, desenhado, TGrafia::Simples, naoTomado ? "\\nnao tomado" : "", doNo, daAresta);
+        EscreveNoEAresta(saida, desenhado, TGrafia::Simples, naoTomado ? "\\nnao tomado" : "", doNo,
+                         daAresta);
     });
     saida << "}\n" << std::flush;
 }
@@ -217,7 +219,8 @@ void EscreveDotDaPagina(std::ostream& saida, const TBuscaRegistrada& busca, cons
     saida << "}\n" << std::flush;
 }
 
-int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca, const TCorte& corte) {
+int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca,
+                  const TCorte& corte) {
     if (const int status = StatusDoDesenho(busca, corte, false, erros); status != 0) {
         return status;
     }

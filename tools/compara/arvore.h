@@ -26,12 +26,14 @@ struct TCorte {
 // Nodes deeper than the cut are left out, the graph's label says so, and the nodes whose children
 // were cut are marked. A tree of more than kMaisNosDesenhados nodes is refused on `erros` unless
 // forced. Returns the exit status: 0; 1 for a search that did not conclude; 2 for a refused tree.
-int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca, const TCorte& corte);
+int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca,
+                  const TCorte& corte);
 
 // Whether the search concluded and each run's tree, cut by `corte`, has few enough nodes to draw
 // (only the last run for a picture, every run for a page); when not, says so on `erros` and gives the
 // exit status (1, or 2 naming --profundidade).
-int StatusDoDesenho(const TBuscaRegistrada& busca, const TCorte& corte, bool todasAsCorridas, std::ostream& erros);
+int StatusDoDesenho(const TBuscaRegistrada& busca, const TCorte& corte, bool todasAsCorridas,
+                    std::ostream& erros);
 
 // A node of the record that a picture draws: its index in the record, whether the cut left out some of
 // its children, and the step that took it counted within its run (0 if never taken).

@@ -97,7 +97,8 @@ std::string TextoDaFigura(TFigura figura, const TCorridaMedida& corrida, bool em
         case TFigura::TempoMs:
             return corrida.tempoMs ? ComFormato("%.3f", *corrida.tempoMs) : "-";
         case TFigura::FatorRamificacao: {
-            const auto b = comMedidas ? FatorDeRamificacao(r.nosGerados, r.profundidadeSolucao) : std::nullopt;
+            const auto b =
+                comMedidas ? FatorDeRamificacao(r.nosGerados, r.profundidadeSolucao) : std::nullopt;
             return b ? ComFormato("%.2f", *b) : "-";
         }
         case TFigura::EstadosDistintos:

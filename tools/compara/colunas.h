@@ -11,10 +11,10 @@
 
 // One run of a strategy as the grids show it: the table, the curve, the scale and the heuristic lab.
 struct TCorridaMedida {
-    std::string estrategia;         // its name in a row, with its limit where it takes one
+    std::string estrategia;  // its name in a row, with its limit where it takes one
     TDesfecho desfecho = TDesfecho::Concluida;
-    std::optional<TResumo> resumo;  // only for a concluded run
-    std::optional<double> tempoMs;  // median of several runs, wall clock, where it was timed
+    std::optional<TResumo> resumo;                // only for a concluded run
+    std::optional<double> tempoMs;                // median of several runs, wall clock, where it was timed
     std::optional<std::size_t> estadosDistintos;  // distinct states among the nodes generated, where counted
 };
 

@@ -17,7 +17,8 @@ TCorridaMedida Limitada(const TProblema& problema, int limite, std::uint64_t max
                         std::optional<TRepetidos> repetidos) {
     const TEstrategia& limitada = *std::find_if(Estrategias().begin(), Estrategias().end(),
                                                 [](const TEstrategia& e) { return e.pedeLimite; });
-    const TResultado resultado = Executa(limitada, problema, {.limite = limite, .maxNos = maxNos, .repetidos = repetidos});
+    const TResultado resultado =
+        Executa(limitada, problema, {.limite = limite, .maxNos = maxNos, .repetidos = repetidos});
     return {"", resultado.Desfecho(), resultado.Concluida() ? std::optional(Resume(resultado)) : std::nullopt,
             std::nullopt, std::nullopt};
 }
@@ -37,7 +38,7 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
         saida << NomeDoProblema(problema) << "\n\n";
     }
     // The figures in the order of the columns; solucao first, then profundidade.
-    constexpr TFigura kColunas[] = {TFigura::Solucao, TFigura::Profundidade, TFigura::Visitados,
+    constexpr TFigura kColunas[] = {TFigura::Solucao, TFigura::Profundidade,  TFigura::Visitados,
                                     TFigura::Gerados, TFigura::MaxNosMemoria, TFigura::NosNaArvore};
     std::vector<TColunaDaGrade> colunas = {{"limite", 6}};
     for (const TColunaDaGrade& coluna : ColunasDasFiguras(kColunas, csv)) {
@@ -68,7 +69,8 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
         }
         progresso.Mostra("curva: limite " + std::to_string(limite) + " de " + std::to_string(ate));
         TCorridaMedida corrida;
-        if (repetidos != TRepetidos::Fechados && interrompidaEm == limite - 1 && semObjetivoNaProfundidade(limite)) {
+        if (repetidos != TRepetidos::Fechados && interrompidaEm == limite - 1 &&
+            semObjetivoNaProfundidade(limite)) {
             corrida.desfecho = TDesfecho::Interrompida;
         } else {
             corrida = Limitada(problema, limite, maxNos, repetidos);

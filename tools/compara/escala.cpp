@@ -9,8 +9,8 @@
 #include "tools/compara/tabela.h"
 
 void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedida& pedida, bool csv) {
-    constexpr TFigura kFiguras[] = {TFigura::Estrategia, TFigura::Solucao,       TFigura::Profundidade,
-                                    TFigura::Visitados,  TFigura::Gerados,       TFigura::MaxNosMemoria,
+    constexpr TFigura kFiguras[] = {TFigura::Estrategia, TFigura::Solucao, TFigura::Profundidade,
+                                    TFigura::Visitados,  TFigura::Gerados, TFigura::MaxNosMemoria,
                                     TFigura::TempoMs};
     if (!csv) {
         saida << NomeDosProblemas(pedida.lugaresNoBarco) << "\n\n";

@@ -21,8 +21,8 @@ constexpr const char* kTons[] = {"#ffffff", "#deebf7", "#9ecae1", "#4292c6", "#0
 constexpr int kTonsComNos = 4;
 
 std::string IdDoEstado(TEstado estado, const std::string& prefixo = "") {
-    return prefixo + "e" + std::to_string(estado.Missionarios()) + "_" + std::to_string(estado.Canibais()) + "_" +
-           std::to_string(estado.Barco());
+    return prefixo + "e" + std::to_string(estado.Missionarios()) + "_" + std::to_string(estado.Canibais()) +
+           "_" + std::to_string(estado.Barco());
 }
 
 // The tone of a state on which `gerados` nodes stood, where the most on any state is `maior`.
@@ -81,7 +81,8 @@ void EscreveArestas(std::ostream& saida, const TMapaDeEstados& mapa, const std::
             if (daqui > dali || (daqui == dali && a > b)) {
                 continue;
             }
-            std::string atributos = daSolucao.count({std::min(a, b), std::max(a, b)}) ? "penwidth=3, color=\"#b45f06\"" : "";
+            std::string atributos =
+                daSolucao.count({std::min(a, b), std::max(a, b)}) ? "penwidth=3, color=\"#b45f06\"" : "";
             if (daqui == dali) {
                 atributos += std::string(atributos.empty() ? "" : ", ") + "constraint=false";
             }
@@ -146,9 +147,9 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
     }
 
     std::string legenda = busca.Titulo() + ", " + NomeDoProblema(problema) + ": " +
-                          Quantidade(static_cast<std::int64_t>(totalGerados), "no gerado", "nos gerados") + " sobre " +
-                          Quantidade(static_cast<std::int64_t>(comNos), "estado", "estados") + " de " +
-                          std::to_string(mapa.Alcancaveis()) + " alcancaveis";
+                          Quantidade(static_cast<std::int64_t>(totalGerados), "no gerado", "nos gerados") +
+                          " sobre " + Quantidade(static_cast<std::int64_t>(comNos), "estado", "estados") +
+                          " de " + std::to_string(mapa.Alcancaveis()) + " alcancaveis";
     if (comNos > 0) {
         legenda += ", em media " + Decimal(static_cast<double>(totalGerados) / static_cast<double>(comNos)) +
                    " por estado";
@@ -163,7 +164,8 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
     }
 
     saida << "graph estados {\n"
-          << "  graph [label=\"" << legenda << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12, ranksep=0.4];\n"
+          << "  graph [label=\"" << legenda
+          << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12, ranksep=0.4];\n"
           << "  node [shape=box, style=\"rounded,filled\", fontname=\"Helvetica\", fontsize=10];\n"
           << "  edge [color=gray60];\n";
     EscreveRanks(saida, mapa, "");
@@ -172,9 +174,8 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
         const std::optional<int> faltam = mapa.Distancia(estado);
         const int tom = Tom(gerados[n], maior);
         saida << "  " << IdDoEstado(estado) << " [label=\"" << TextoDoEstado(estado) << "\\n"
-              << Falta(faltam)
-              << "\\ngerados " << gerados[n] << ", tomados " << tomados[n] << "\", fillcolor=\"" << kTons[tom] << "\""
-              << (tom == kTonsComNos ? ", fontcolor=white" : "")
+              << Falta(faltam) << "\\ngerados " << gerados[n] << ", tomados " << tomados[n]
+              << "\", fillcolor=\"" << kTons[tom] << "\"" << (tom == kTonsComNos ? ", fontcolor=white" : "")
               << (estado == problema.Inicial() || EstadoObjetivo(estado) ? ", penwidth=2" : "") << "];\n";
     }
     EscreveArestas(saida, mapa, "", daSolucao);
@@ -182,9 +183,11 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
           << "    label=\"Legenda\"; fontname=\"Helvetica\"; fontsize=11; style=rounded; "
              "color=gray70;\n"
           << "    legenda0 [label=\"estado sem no da busca\", fillcolor=\"" << kTons[0] << "\"];\n";
-    for (int tom = 1; tom <= kTonsComNos && MenorDoTom(tom, maior) <= std::max<std::uint32_t>(maior, 1); ++tom) {
-        saida << "    legenda" << tom << " [label=\"" << MenorDoTom(tom, maior) << " ou mais nos gerados\", fillcolor=\""
-              << kTons[tom] << "\"" << (tom == kTonsComNos ? ", fontcolor=white" : "") << "];\n"
+    for (int tom = 1; tom <= kTonsComNos && MenorDoTom(tom, maior) <= std::max<std::uint32_t>(maior, 1);
+         ++tom) {
+        saida << "    legenda" << tom << " [label=\"" << MenorDoTom(tom, maior)
+              << " ou mais nos gerados\", fillcolor=\"" << kTons[tom] << "\""
+              << (tom == kTonsComNos ? ", fontcolor=white" : "") << "];\n"
               << "    legenda" << tom - 1 << " -- legenda" << tom << " [style=invis];\n";
     }
     saida << "  }\n}\n" << std::flush;
@@ -201,8 +204,8 @@ int ImprimeGrafoCsv(std::ostream& saida, std::ostream& erros, const TBuscaRegist
         const std::size_t n = busca.problema.NumeroDoEstado(estado);
         const std::optional<int> faltam = mapa.Distancia(estado);
         saida << '"' << TextoDoEstado(estado) << "\"," << *mapa.DistanciaDoInicio(estado) << ','
-              << (faltam ? std::to_string(*faltam) : "-") << ',' << busca.registro.GeradosPorEstado()[n] << ','
-              << busca.registro.TomadosPorEstado()[n] << '\n';
+              << (faltam ? std::to_string(*faltam) : "-") << ',' << busca.registro.GeradosPorEstado()[n]
+              << ',' << busca.registro.TomadosPorEstado()[n] << '\n';
     }
     saida << std::flush;
     return 0;

@@ -15,7 +15,8 @@ namespace {
 
 constexpr TFigura kAntesDaOtima[] = {TFigura::Solucao, TFigura::Profundidade};
 constexpr TFigura kDepoisDaOtima[] = {TFigura::Visitados, TFigura::Gerados, TFigura::FatorRamificacao};
-constexpr TFigura kDaGulosa[] = {TFigura::Solucao, TFigura::Profundidade, TFigura::Visitados, TFigura::Gerados};
+constexpr TFigura kDaGulosa[] = {TFigura::Solucao, TFigura::Profundidade, TFigura::Visitados,
+                                 TFigura::Gerados};
 
 TCorridaMedida Corre(char letra, const TProblema& problema, const TParametrosBusca& parametros) {
     const TResultado resultado = Executa(*EstrategiaDaLetra(letra), problema, parametros);
@@ -34,7 +35,8 @@ std::vector<std::string> ContraExemplos(const char* nome, const THeuristica& heu
     if (const auto aresta = analise.primeiraInconsistente) {
         const int queda = heuristica(aresta->de) - heuristica(aresta->para);
         linhas.push_back(std::string(nome) + " nao e consistente: " + TextoDoEstado(aresta->de) + " -> " +
-                         TextoDoEstado(aresta->para) + ": h cai " + std::to_string(queda) + " numa travessia");
+                         TextoDoEstado(aresta->para) + ": h cai " + std::to_string(queda) +
+                         " numa travessia");
     }
     return linhas;
 }
@@ -46,10 +48,14 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
     if (!csv) {
         saida << NomeDoProblema(problema) << "\n\n";
     }
-    std::vector<TColunaDaGrade> colunas = {{"heuristica", 12},          {"admissivel", 0}, {"superestimados", 0},
-                                           {"consistente", 0},          {"arestas_inconsistentes", 0}};
-    for (const auto& grupo : {ColunasDasFiguras(kAntesDaOtima, csv), std::vector<TColunaDaGrade>{{"otima", 0}},
-                              ColunasDasFiguras(kDepoisDaOtima, csv), ColunasDasFiguras(kDaGulosa, csv, "gulosa_")}) {
+    std::vector<TColunaDaGrade> colunas = {{"heuristica", 12},
+                                           {"admissivel", 0},
+                                           {"superestimados", 0},
+                                           {"consistente", 0},
+                                           {"arestas_inconsistentes", 0}};
+    for (const auto& grupo :
+         {ColunasDasFiguras(kAntesDaOtima, csv), std::vector<TColunaDaGrade>{{"otima", 0}},
+          ColunasDasFiguras(kDepoisDaOtima, csv), ColunasDasFiguras(kDaGulosa, csv, "gulosa_")}) {
         colunas.insert(colunas.end(), grupo.begin(), grupo.end());
     }
     TEscritorDeGrade grade(saida, csv, colunas);
@@ -67,9 +73,9 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
         const TCorridaMedida aEstrela = Corre('A', problema, comEla);
         const TCorridaMedida gulosa = Corre('G', problema, comEla);
 
-        std::vector<std::string> campos = {nomeada.nome, SimOuNao(analise.Admissivel()),
-                                           std::to_string(analise.superestimados), SimOuNao(analise.Consistente()),
-                                           std::to_string(analise.arestasInconsistentes)};
+        std::vector<std::string> campos = {
+            nomeada.nome, SimOuNao(analise.Admissivel()), std::to_string(analise.superestimados),
+            SimOuNao(analise.Consistente()), std::to_string(analise.arestasInconsistentes)};
         AcrescentaFiguras(campos, kAntesDaOtima, aEstrela, csv);
         const bool achou = aEstrela.resumo && aEstrela.resumo->achou;
         campos.push_back(achou ? SimOuNao(aEstrela.resumo->profundidadeSolucao == minimas) : "-");

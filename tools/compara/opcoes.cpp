@@ -60,10 +60,12 @@ std::string LetrasDasEstrategias() {
 TErro LeEstrategias(const TVista& vista, const std::string& letras, TPedido& pedido) {
     std::size_t inicio = 0;
     while (true) {
-        const std::size_t virgula = pedido.estrategias.size() + 1 < static_cast<std::size_t>(vista.estrategias)
-                                        ? letras.find(',', inicio)
-                                        : std::string::npos;
-        const std::string letra = letras.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
+        const std::size_t virgula =
+            pedido.estrategias.size() + 1 < static_cast<std::size_t>(vista.estrategias)
+                ? letras.find(',', inicio)
+                : std::string::npos;
+        const std::string letra =
+            letras.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
         const TEstrategia* estrategia = letra.size() == 1 ? EstrategiaDaLetra(letra[0]) : nullptr;
         if (estrategia == nullptr) {
             return "estrategia invalida para " + std::string(vista.nome) + ": '" + letra + "' (use " +
@@ -199,7 +201,9 @@ TErro Incompativeis(const TVista& vista, TPedido& pedido, const std::vector<std:
                 }
             }
             return opcao + " nao se aplica a " + vista.nome + " (vale com " +
-                   Enumera(com, [](const TVista* v) { return NomeNaFrase(*v); }, ", ") + ")";
+                   Enumera(
+                       com, [](const TVista* v) { return NomeNaFrase(*v); }, ", ") +
+                   ")";
         }
     }
     // With two strategies side by side, an option applies when it applies to one of them.
@@ -207,13 +211,14 @@ TErro Incompativeis(const TVista& vista, TPedido& pedido, const std::vector<std:
         return std::any_of(pedido.estrategias.begin(), pedido.estrategias.end(),
                            [&](const TEstrategia* e) { return e->*campo; });
     };
-    const std::string letras =
-        Enumera(pedido.estrategias, [](const TEstrategia* e) { return std::string(1, e->letra); }, ",");
+    const std::string letras = Enumera(
+        pedido.estrategias, [](const TEstrategia* e) { return std::string(1, e->letra); }, ",");
     if (!pedido.estrategias.empty() && pedido.heuristica && !algumaQue(&TEstrategia::usaHeuristica)) {
         return "--heuristica nao se aplica a estrategia " + letras + " (so ao A* e a busca gulosa)";
     }
     if (!pedido.estrategias.empty() && pedido.limite && !algumaQue(&TEstrategia::pedeLimite)) {
-        return "--limite nao se aplica a estrategia " + letras + " (so a B, a busca em profundidade limitada)";
+        return "--limite nao se aplica a estrategia " + letras +
+               " (so a B, a busca em profundidade limitada)";
     }
     if (const auto& faixa = vista.faixa) {
         const bool deDado = std::find(dadas.begin(), dadas.end(), "--de") != dadas.end();
@@ -221,8 +226,8 @@ TErro Incompativeis(const TVista& vista, TPedido& pedido, const std::vector<std:
         pedido.de = deDado ? pedido.de : faixa->de;
         pedido.ate = ateDado ? pedido.ate : faixa->ate;
         if (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > faixa->maior) {
-            return std::string(faixa->vista) + " vai de " + faixa->unidade + " --de >= 0 ate " + faixa->unidade +
-                   " --ate >= --de, no maximo " + std::to_string(faixa->maior);
+            return std::string(faixa->vista) + " vai de " + faixa->unidade + " --de >= 0 ate " +
+                   faixa->unidade + " --ate >= --de, no maximo " + std::to_string(faixa->maior);
         }
     }
     if (vista.Aceita("--canibais") && pedido.missionarios > 0 && pedido.canibais > pedido.missionarios) {
@@ -258,7 +263,8 @@ std::string EntradaDeAjuda(const std::string& nome, const char* valor, std::stri
     constexpr std::size_t kColuna = 22;
     std::string inicio = "  " + nome + (valor ? std::string(" ") + valor : "");
     inicio.resize(std::max(kColuna, inicio.size() + 1), ' ');
-    for (std::size_t quebra = texto.find('\n'); quebra != std::string::npos; quebra = texto.find('\n', quebra + 1)) {
+    for (std::size_t quebra = texto.find('\n'); quebra != std::string::npos;
+         quebra = texto.find('\n', quebra + 1)) {
         texto.insert(quebra + 1, kColuna, ' ');
     }
     return inicio + texto + "\n";
@@ -300,7 +306,8 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos) {
         } else if (!levaValor && valor) {
             return falha(nome + " nao leva valor");
         }
-        if (std::find(dadas.begin(), dadas.end(), nome) != dadas.end() || (vistaPedida && vista == vistaPedida)) {
+        if (std::find(dadas.begin(), dadas.end(), nome) != dadas.end() ||
+            (vistaPedida && vista == vistaPedida)) {
             return falha(nome + " repetida");
         }
         if (vistaPedida != nullptr) {
@@ -344,7 +351,9 @@ std::string TextoDeAjuda() {
         "     problema: [--missionarios M] [--canibais C] [--barco K] [--max-nos N]\n"
         "\n"
         "Compara as estrategias de busca (" +
-        Enumera(Estrategias(), [](const TEstrategia& e) { return std::string(1, e.letra) + " " + e.nome; }, ", ") +
+        Enumera(
+            Estrategias(), [](const TEstrategia& e) { return std::string(1, e.letra) + " " + e.nome; },
+            ", ") +
         ")\nna travessia de missionarios e canibais (padrao: " +
         NomeDoProblema(TProblema(kMissionariosPadrao, kCanibaisPadrao, kBarcoPadrao)) +
         ").\n"

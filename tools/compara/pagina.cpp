@@ -74,7 +74,8 @@ std::string EstadosDoLado(const TBuscaRegistrada& busca, int lado) {
                 continue;
             }
             auto& [gerados, tomados] = passos[busca.problema.NumeroDoEstado(no.estado)];
-            gerados.push_back(no.pai < 0 ? corridas[r].passosAntes : nos[static_cast<std::size_t>(no.pai)].ordemTomado);
+            gerados.push_back(no.pai < 0 ? corridas[r].passosAntes
+                                         : nos[static_cast<std::size_t>(no.pai)].ordemTomado);
             if (no.ordemTomado > 0) {
                 tomados.push_back(no.ordemTomado);
             }
@@ -91,8 +92,9 @@ std::string EstadosDoLado(const TBuscaRegistrada& busca, int lado) {
     std::string json = "[";
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const auto& [gerados, tomados] = passos[busca.problema.NumeroDoEstado(estado)];
-        json += (json.size() > 1 ? "," : "") + std::string("{\"e\":\"") + std::to_string(estado.Missionarios()) + "," +
-                std::to_string(estado.Canibais()) + "," + std::to_string(estado.Barco()) + "\",\"id\":\"" +
+        json += (json.size() > 1 ? "," : "") + std::string("{\"e\":\"") +
+                std::to_string(estado.Missionarios()) + "," + std::to_string(estado.Canibais()) + "," +
+                std::to_string(estado.Barco()) + "\",\"id\":\"" +
                 IdDoEstadoNaPagina(estado, PrefixoDosEstados(lado)) + "\",\"g\":" + lista(gerados) +
                 ",\"t\":" + lista(tomados) + "}";
     }
@@ -188,15 +190,16 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
         if (!svg) {
             return std::nullopt;
         }
-        secao += "    <div class=\"corrida\" data-corrida=\"" + std::to_string(r) + "\">\n" + FiguraDoSvg(*svg) +
-                 "    </div>\n";
+        secao += "    <div class=\"corrida\" data-corrida=\"" + std::to_string(r) + "\">\n" +
+                 FiguraDoSvg(*svg) + "    </div>\n";
     }
     secao += "  </div>\n";
     // The states under the tree: the same puzzle as a graph, shaded step by step by the script.
     const TMapaDeEstados mapa(busca.problema);
     if (mapa.Alcancaveis() > static_cast<std::size_t>(kMaisNosDesenhados) && !corte.forca) {
         return secao + "  <div class=\"grafo\"><p class=\"sobre-o-grafo\">O grafo de estados teria " +
-               std::to_string(mapa.Alcancaveis()) + " estados, mais do que os " + std::to_string(kMaisNosDesenhados) +
+               std::to_string(mapa.Alcancaveis()) + " estados, mais do que os " +
+               std::to_string(kMaisNosDesenhados) +
                " que o Graphviz desenha num instante (force-o com --forca).</p></div>\n</section>\n";
     }
     std::ostringstream dot;
@@ -205,16 +208,18 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
     if (!svg) {
         return std::nullopt;
     }
-    return secao + "  <div class=\"grafo\" aria-label=\"Os estados do problema\">\n    <p class=\"sobre-o-grafo\">" +
-           "Os " + std::to_string(mapa.Alcancaveis()) + " estados alcançáveis: o tom diz quantos nós da busca " +
+    return secao +
+           "  <div class=\"grafo\" aria-label=\"Os estados do problema\">\n    <p class=\"sobre-o-grafo\">" +
+           "Os " + std::to_string(mapa.Alcancaveis()) +
+           " estados alcançáveis: o tom diz quantos nós da busca " +
            "pararam em cada um até este passo; contornado, o estado do nó tomado.</p>\n" + FiguraDoSvg(*svg) +
            "  </div>\n</section>\n";
 }
 
 }  // namespace
 
-int ImprimePagina(std::ostream& saida, std::ostream& erros, const std::vector<const TBuscaRegistrada*>& buscas,
-                  const TCorte& corte) {
+int ImprimePagina(std::ostream& saida, std::ostream& erros,
+                  const std::vector<const TBuscaRegistrada*>& buscas, const TCorte& corte) {
     for (const TBuscaRegistrada* busca : buscas) {
         if (const int status = StatusDoDesenho(*busca, corte, true, erros); status != 0) {
             return status;

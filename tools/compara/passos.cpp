@@ -113,8 +113,8 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
     };
 
     saida << "{\n  \"problema\": {\"missionarios\": " << busca.problema.Missionarios()
-          << ", \"canibais\": " << busca.problema.Canibais() << ", \"barco\": " << busca.problema.LugaresNoBarco()
-          << "},\n"
+          << ", \"canibais\": " << busca.problema.Canibais()
+          << ", \"barco\": " << busca.problema.LugaresNoBarco() << "},\n"
           << "  \"estrategia\": \"" << busca.estrategia.nome << "\",\n";
     if (busca.estrategia.usaHeuristica) {
         saida << "  \"heuristica\": \"" << busca.nomeDaHeuristica << "\",\n";

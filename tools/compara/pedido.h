@@ -34,10 +34,10 @@ struct TPedido {
     std::optional<std::string> heuristica;  // the key of A* and greedy search, by name
     std::optional<TRepetidos> repetidos;    // the check against repeated states, when not each strategy's own
     bool csv = false;
-    TCorte corte;            // the tree and the page
-    TPassosPedidos passos;   // the trace
-    int de = 0;              // the curve's first limit, or the scale's first n
-    int ate = 0;             // and the last
+    TCorte corte;           // the tree and the page
+    TPassosPedidos passos;  // the trace
+    int de = 0;             // the curve's first limit, or the scale's first n
+    int ate = 0;            // and the last
 
     std::string NomeDaHeuristica() const { return heuristica.value_or(kHeuristicaPadrao); }
     TProblema Problema() const { return TProblema(missionarios, canibais, lugaresNoBarco); }

@@ -9,7 +9,8 @@
 // a terminal (`terminal` null: the standard error of a script, a pipe or a CI log) it shows nothing.
 class TProgresso {
 public:
-    explicit TProgresso(std::ostream* terminal, std::chrono::milliseconds espera = std::chrono::milliseconds(500))
+    explicit TProgresso(std::ostream* terminal,
+                        std::chrono::milliseconds espera = std::chrono::milliseconds(500))
         : terminal(terminal), espera(espera) {}
     TProgresso(const TProgresso&) = delete;
     TProgresso& operator=(const TProgresso&) = delete;

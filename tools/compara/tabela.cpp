@@ -10,10 +10,10 @@
 namespace {
 
 constexpr TFigura kFiguras[] = {
-    TFigura::Estrategia,     TFigura::Solucao,       TFigura::Profundidade, TFigura::Caminho,
-    TFigura::Visitados,      TFigura::Gerados,       TFigura::MaxNosMemoria, TFigura::NosNaArvore,
-    TFigura::MemoriaMaxima,  TFigura::MemoriaSolucao, TFigura::TempoMs,     TFigura::FatorRamificacao,
-    TFigura::Penetrancia,    TFigura::EstadosDistintos, TFigura::NosPorEstado,
+    TFigura::Estrategia,    TFigura::Solucao,          TFigura::Profundidade,  TFigura::Caminho,
+    TFigura::Visitados,     TFigura::Gerados,          TFigura::MaxNosMemoria, TFigura::NosNaArvore,
+    TFigura::MemoriaMaxima, TFigura::MemoriaSolucao,   TFigura::TempoMs,       TFigura::FatorRamificacao,
+    TFigura::Penetrancia,   TFigura::EstadosDistintos, TFigura::NosPorEstado,
 };
 
 double Mediana(std::vector<double> valores) {
@@ -85,7 +85,8 @@ void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& p
     for (const TEstrategia& estrategia : Estrategias()) {
         progresso.Mostra(std::string("tabela: ") + estrategia.nome + "...");
         std::vector<std::string> campos;
-        AcrescentaFiguras(campos, kFiguras, MedeEstrategia(estrategia, problema, parametros, kRepeticoes), csv);
+        AcrescentaFiguras(campos, kFiguras, MedeEstrategia(estrategia, problema, parametros, kRepeticoes),
+                          csv);
         grade.Linha(campos);
     }
     progresso.Termina();

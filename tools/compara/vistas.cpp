@@ -25,20 +25,22 @@ constexpr int kEscalaDe = 1;
 constexpr int kEscalaAte = 10;
 
 // The options of each view, the puzzle's first.
-constexpr const char* kDaTabela[] = {"--missionarios", "--canibais", "--barco", "--max-nos",
-                                     "--limite",       "--heuristica", "--csv", "--repetidos"};
-constexpr const char* kDaCurva[] = {"--missionarios", "--canibais", "--barco", "--max-nos", "--de", "--ate", "--csv", "--repetidos"};
-constexpr const char* kDaEscala[] = {"--barco", "--max-nos", "--limite", "--heuristica", "--de", "--ate", "--csv", "--repetidos"};
+constexpr const char* kDaTabela[] = {"--missionarios", "--canibais",   "--barco", "--max-nos",
+                                     "--limite",       "--heuristica", "--csv",   "--repetidos"};
+constexpr const char* kDaCurva[] = {"--missionarios", "--canibais", "--barco", "--max-nos",
+                                    "--de",           "--ate",      "--csv",   "--repetidos"};
+constexpr const char* kDaEscala[] = {"--barco", "--max-nos", "--limite", "--heuristica",
+                                     "--de",    "--ate",     "--csv",    "--repetidos"};
 constexpr const char* kDoLaboratorio[] = {"--missionarios", "--canibais", "--barco", "--max-nos", "--csv"};
-constexpr const char* kDaArvore[] = {"--missionarios", "--canibais",     "--barco",        "--max-nos",
-                                     "--limite",       "--heuristica",   "--profundidade", "--sem-descartes",
-                                     "--forca", "--repetidos"};
-constexpr const char* kDosPassos[] = {"--missionarios", "--canibais",   "--barco",      "--max-nos",
-                                      "--limite",       "--heuristica", "--max-passos", "--json", "--repetidos"};
-constexpr const char* kDoGrafo[] = {"--missionarios", "--canibais", "--barco", "--max-nos", "--limite",
-                                    "--heuristica", "--repetidos", "--csv", "--forca"};
-constexpr const char* kDaPagina[] = {"--missionarios", "--canibais",     "--barco",        "--max-nos",
-                                     "--limite",       "--heuristica",   "--profundidade", "--sem-descartes",
+constexpr const char* kDaArvore[] = {"--missionarios", "--canibais",   "--barco",        "--max-nos",
+                                     "--limite",       "--heuristica", "--profundidade", "--sem-descartes",
+                                     "--forca",        "--repetidos"};
+constexpr const char* kDosPassos[] = {"--missionarios", "--canibais",   "--barco", "--max-nos",  "--limite",
+                                      "--heuristica",   "--max-passos", "--json",  "--repetidos"};
+constexpr const char* kDoGrafo[] = {"--missionarios", "--canibais",  "--barco", "--max-nos", "--limite",
+                                    "--heuristica",   "--repetidos", "--csv",   "--forca"};
+constexpr const char* kDaPagina[] = {"--missionarios", "--canibais",   "--barco",        "--max-nos",
+                                     "--limite",       "--heuristica", "--profundidade", "--sem-descartes",
                                      "--forca",        "--max-passos", "--repetidos"};
 
 // The search of each strategy the view names, with a record of its first `passos` steps (all of them
@@ -48,8 +50,8 @@ std::vector<std::unique_ptr<TBuscaRegistrada>> Buscas(const TPedido& pedido,
     const TProblema problema = pedido.Problema();
     std::vector<std::unique_ptr<TBuscaRegistrada>> buscas;
     for (const TEstrategia* estrategia : pedido.estrategias) {
-        buscas.push_back(std::make_unique<TBuscaRegistrada>(*estrategia, problema, pedido.ParametrosPara(problema),
-                                                            pedido.NomeDaHeuristica(), passos));
+        buscas.push_back(std::make_unique<TBuscaRegistrada>(
+            *estrategia, problema, pedido.ParametrosPara(problema), pedido.NomeDaHeuristica(), passos));
     }
     return buscas;
 }
@@ -68,8 +70,8 @@ int Curva(const TPedido& pedido, TSaidas& saidas) {
 
 int Escala(const TPedido& pedido, TSaidas& saidas) {
     MostraEscala(saidas.saida, saidas.progresso,
-                 {pedido.de, pedido.ate, pedido.lugaresNoBarco, pedido.limite.value_or(kLimitePadrao), pedido.maxNos,
-                  pedido.NomeDaHeuristica(), pedido.repetidos},
+                 {pedido.de, pedido.ate, pedido.lugaresNoBarco, pedido.limite.value_or(kLimitePadrao),
+                  pedido.maxNos, pedido.NomeDaHeuristica(), pedido.repetidos},
                  pedido.csv);
     return 0;
 }

@@ -28,12 +28,12 @@ struct TFaixa {
 
 // One view of travessia-compara: what asks for it, the options that apply to it, and how it is shown.
 struct TVista {
-    const char* nome;         // the option that asks for it ("--curva"), or "tabela" for the one without
-    const char* valor;        // the name of the option's value in the help ("X"), or null for none
-    int estrategias;          // how many strategies its value may name: 0, 1, or 2 as "X,Y"
+    const char* nome;   // the option that asks for it ("--curva"), or "tabela" for the one without
+    const char* valor;  // the name of the option's value in the help ("X"), or null for none
+    int estrategias;    // how many strategies its value may name: 0, 1, or 2 as "X,Y"
     std::span<const char* const> opcoes;  // the options that apply to it, besides --help
     std::optional<TFaixa> faixa;
-    std::string (*ajuda)();   // what it shows, for the help
+    std::string (*ajuda)();  // what it shows, for the help
     // Shows it; returns the exit status: 0, 1 for a search that did not conclude or a drawing that
     // failed, 2 for a tree too large to draw.
     int (*mostra)(const TPedido& pedido, TSaidas& saidas);
