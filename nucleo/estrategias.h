@@ -18,6 +18,7 @@ struct TParametrosBusca {
     THeuristica heuristica = MissionariosNaMargem;  // the key of A* and greedy best-first search
     std::optional<TRepetidos> repetidos =
         std::nullopt;  // a check against repeated states other than the strategy's own
+    TAcompanhamento* acompanhamento = nullptr;  // told the nodes so far while a search runs
 };
 
 // Everything that sets one search strategy apart, in one place: the command loop, the report and every

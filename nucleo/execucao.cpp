@@ -10,7 +10,10 @@ TResultado Executa(const TEstrategia& estrategia, const TProblema& problema,
     try {
         return TResultado(estrategia.busca(
             problema, parametros,
-            {.registro = registro, .maxNos = parametros.maxNos, .repetidos = parametros.repetidos}));
+            {.registro = registro,
+             .maxNos = parametros.maxNos,
+             .repetidos = parametros.repetidos,
+             .acompanhamento = parametros.acompanhamento}));
     } catch (const TBuscaInterrompida&) {
         return TResultado(TDesfecho::Interrompida);
     } catch (const std::bad_alloc&) {

@@ -31,7 +31,7 @@ struct TPilha {
 // The one loop behind the uninformed strategies: they differ only in the frontier's discipline and in
 // which valid children they admit, which `recusa` decides (returning the reason to turn one away).
 // `limite` is the depth limit a depth-limited run tells its record.
-template <typename Disciplina, typename Recusa>
+template <typename Disciplina, typename Teto, typename Recusa>
 TResultadoBusca BuscaNaoInformada(const TProblema& problema, Recusa&& recusa, std::optional<int> limite,
                                   const TControleBusca& controle) {
     TRegistroBusca* const registro = controle.registro;
@@ -46,8 +46,9 @@ TResultadoBusca BuscaNaoInformada(const TProblema& problema, Recusa&& recusa, st
     PoeRaiz(problema, [&](TNo* raiz) { abertos.push_back(raiz); });
     IniciaCorrida(estatisticas, registro, abertos.front(), std::nullopt, limite);
 
+    Teto teto(controle);
     while (!abertos.empty()) {
-        VerificaTeto(estatisticas, controle);
+        teto.Verifica(estatisticas);
         TNo* atual = abertos.front();
         ContaTomado(estatisticas, abertos, abertos.size() + fechados.size(), atual, registro);
         // Into the closed list or the path before it leaves the frontier, so that it is always in one.
@@ -74,19 +75,24 @@ TResultadoBusca BuscaNaoInformada(const TProblema& problema, Recusa&& recusa, st
 }
 
 // Runs the loop with `Disciplina`, turning away what `propria` turns away (the strategy's own rule,
-// without its check against repeated states) and then what the check the caller chose turns away.
+// without its check against repeated states) and then what the check the caller chose turns away (or
+// the strategy's own, `suaChecagem`), and telling the caller's follower how the search goes.
 // Never inlined, so that the strategies' own loops, which the interactive program runs, stay as lean
 // as they were.
 template <typename Disciplina, typename Propria>
-[[gnu::noinline]] TResultadoBusca ComChecagemEscolhida(const TProblema& problema, Propria propria,
-                                                       std::optional<int> limite,
-                                                       const TControleBusca& controle) {
-    TChecagemDeRepetidos checagem(*controle.repetidos, problema);
+[[gnu::noinline]] TResultadoBusca ComoOChamadorPede(const TProblema& problema, Propria propria,
+                                                    TRepetidos suaChecagem, std::optional<int> limite,
+                                                    const TControleBusca& controle) {
+    TChecagemDeRepetidos checagem(controle.repetidos.value_or(suaChecagem), problema);
     const auto eAChecagem = [&](TNo* filho, const TListaNos& fechados) {
         const std::optional<TDescarte> motivo = propria(filho, fechados);
         return motivo ? motivo : checagem(filho);
     };
-    return BuscaNaoInformada<Disciplina>(problema, eAChecagem, limite, controle);
+    return BuscaNaoInformada<Disciplina, TTetoAcompanhado>(problema, eAChecagem, limite, controle);
+}
+
+bool PedeMaisQueOTeto(const TControleBusca& controle) {
+    return controle.repetidos || controle.acompanhamento != nullptr;
 }
 
 const auto kAdmiteTodos = [](TNo*, const TListaNos&) { return std::optional<TDescarte>(); };
@@ -94,28 +100,28 @@ const auto kAdmiteTodos = [](TNo*, const TListaNos&) { return std::optional<TDes
 }  // namespace
 
 TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& controle) {
-    if (controle.repetidos) [[unlikely]] {
-        return ComChecagemEscolhida<TFila>(problema, kAdmiteTodos, std::nullopt, controle);
+    if (PedeMaisQueOTeto(controle)) [[unlikely]] {
+        return ComoOChamadorPede<TFila>(problema, kAdmiteTodos, TRepetidos::Nenhum, std::nullopt, controle);
     }
-    return BuscaNaoInformada<TFila>(problema, kAdmiteTodos, std::nullopt, controle);
+    return BuscaNaoInformada<TFila, TTetoFixo>(problema, kAdmiteTodos, std::nullopt, controle);
 }
 
 TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBusca& controle) {
-    if (controle.repetidos) [[unlikely]] {
-        return ComChecagemEscolhida<TPilha>(problema, kAdmiteTodos, std::nullopt, controle);
+    if (PedeMaisQueOTeto(controle)) [[unlikely]] {
+        return ComoOChamadorPede<TPilha>(problema, kAdmiteTodos, TRepetidos::Caminho, std::nullopt, controle);
     }
     const auto foraDoCaminho = [](TNo* filho, const TListaNos& caminho) {
         return EstadoRepetido(filho, caminho) ? std::optional(TDescarte::Repetido) : std::nullopt;
     };
-    return BuscaNaoInformada<TPilha>(problema, foraDoCaminho, std::nullopt, controle);
+    return BuscaNaoInformada<TPilha, TTetoFixo>(problema, foraDoCaminho, std::nullopt, controle);
 }
 
 TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TControleBusca& controle) {
     const auto ateOLimite = [limite](TNo* filho, const TListaNos&) {
         return filho->Profundidade() <= limite ? std::nullopt : std::optional(TDescarte::AlemDoLimite);
     };
-    if (controle.repetidos) [[unlikely]] {
-        return ComChecagemEscolhida<TPilha>(problema, ateOLimite, limite, controle);
+    if (PedeMaisQueOTeto(controle)) [[unlikely]] {
+        return ComoOChamadorPede<TPilha>(problema, ateOLimite, TRepetidos::Nenhum, limite, controle);
     }
-    return BuscaNaoInformada<TPilha>(problema, ateOLimite, limite, controle);
+    return BuscaNaoInformada<TPilha, TTetoFixo>(problema, ateOLimite, limite, controle);
 }

@@ -57,8 +57,9 @@ TResultadoBusca BuscaPelaMelhor(const TProblema& problema, Chave&& chaveDe, Chec
     PoeRaiz(problema, [&](TNo* raiz) { abertos.emplace(chaveDe(raiz), raiz); });
     IniciaCorrida(estatisticas, registro, abertos.begin()->second, abertos.begin()->first);
 
+    TTetoAcompanhado teto(controle);
     while (!abertos.empty()) {
-        VerificaTeto(estatisticas, controle);
+        teto.Verifica(estatisticas);
         const auto primeiro = abertos.begin();
         TNo* atual = primeiro->second;
         ContaTomado(estatisticas, abertos, abertos.size() + fechados.size(), atual, registro);

@@ -11,12 +11,23 @@
 // have none.
 inline constexpr std::uint64_t kSemTeto = std::numeric_limits<std::uint64_t>::max();
 
+// Told how many nodes have entered a search's frontier so far, every `intervalo` nodes or so, while
+// the search runs: what a long search shows of its progress. It may stop the search by throwing.
+class TAcompanhamento {
+public:
+    virtual ~TAcompanhamento() = default;
+    virtual void Gerados(std::uint64_t nosGerados) = 0;
+
+    std::uint64_t intervalo = 1 << 16;
+};
+
 // What a caller may ask of a search besides its puzzle: a record of how the tree grew, a cap on the
-// work, and a check against repeated states other than the strategy's own.
+// work, a check against repeated states other than the strategy's own, and someone to follow it.
 struct TControleBusca {
     TRegistroBusca* registro = nullptr;
     std::uint64_t maxNos = kSemTeto;  // the search stops once more nodes than this have entered
     std::optional<TRepetidos> repetidos = std::nullopt;
+    TAcompanhamento* acompanhamento = nullptr;
 };
 
 // Thrown by a search that passed its cap, once it has released every node it made.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -45,11 +46,58 @@ void RegistraFronteira(TRegistroBusca* registro, const Fronteira& fronteira, std
 
 // Stops a search once more nodes than its cap have entered the frontier; checked before each take, so
 // a search passes its cap by one expansion at most.
-inline void VerificaTeto(const TEstatisticas& estatisticas, const TControleBusca& controle) {
-    if (estatisticas.nosGerados > controle.maxNos) [[unlikely]] {
-        throw TBuscaInterrompida{};
+class TTetoFixo {
+public:
+    explicit TTetoFixo(const TControleBusca& controle) : maxNos(controle.maxNos) {}
+
+    void Verifica(const TEstatisticas& estatisticas) const {
+        if (estatisticas.nosGerados > maxNos) [[unlikely]] {
+            throw TBuscaInterrompida{};
+        }
     }
-}
+
+private:
+    std::uint64_t maxNos;
+};
+
+// The same cap, which also tells the search's follower, if it has one, how many nodes have entered on
+// the way there. Still a single comparison per take: the next mark is the cap or the next report,
+// whichever comes first.
+class TTetoAcompanhado {
+public:
+    explicit TTetoAcompanhado(const TControleBusca& controle)
+        : maxNos(controle.maxNos),
+          acompanhamento(controle.acompanhamento),
+          proximaMarca(ProximaMarca(0, maxNos, acompanhamento)) {}
+
+    void Verifica(const TEstatisticas& estatisticas) {
+        if (estatisticas.nosGerados > proximaMarca) [[unlikely]] {
+            proximaMarca = Passou(estatisticas.nosGerados, maxNos, acompanhamento);
+        }
+    }
+
+private:
+    // Static, so that the marks can stay in registers through the loop.
+    [[gnu::noinline]] static std::uint64_t Passou(std::uint64_t nosGerados, std::uint64_t maxNos,
+                                                  TAcompanhamento* acompanhamento) {
+        if (nosGerados > maxNos) {
+            throw TBuscaInterrompida{};
+        }
+        acompanhamento->Gerados(nosGerados);
+        return ProximaMarca(nosGerados, maxNos, acompanhamento);
+    }
+    static std::uint64_t ProximaMarca(std::uint64_t nosGerados, std::uint64_t maxNos,
+                                      const TAcompanhamento* acompanhamento) {
+        if (acompanhamento == nullptr) {
+            return maxNos;
+        }
+        return std::min(maxNos, nosGerados + acompanhamento->intervalo);
+    }
+
+    std::uint64_t maxNos;
+    TAcompanhamento* acompanhamento;
+    std::uint64_t proximaMarca;
+};
 
 // Counts a node taken from the front of `fronteira`: memory is sampled before the take, depth at it.
 template <typename Fronteira>

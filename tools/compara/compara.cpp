@@ -16,7 +16,7 @@ constexpr int kOpcoesInvalidas = 2;
 }  // namespace
 
 int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros,
-                   std::ostream* terminal, std::chrono::milliseconds espera) try {
+                   std::ostream* terminal, std::chrono::milliseconds espera, TAcompanhamento* seguidor) try {
     const TLeituraOpcoes leitura = LeOpcoes(argumentos);
     if (leitura.ajuda) {
         saida << TextoDeAjuda() << std::flush;
@@ -26,7 +26,7 @@ int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& sai
               << std::flush;
         return kOpcoesInvalidas;
     } else {
-        TProgresso progresso(terminal, espera);
+        TProgresso progresso(terminal, espera, seguidor);
         TSaidas saidas{saida, erros, progresso};
         try {
             if (const int status = leitura.vista->mostra(*leitura.pedido, saidas); status != 0) {

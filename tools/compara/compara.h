@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "search/controle_busca.h"
+
 // The whole of travessia-compara: reads the options, writes the view they ask for to `saida` and any
 // complaint to `erros`, and the progress of a long view to `terminal` when it is given (standard error
 // when it is a terminal), from `espera` on. Returns the exit status: 0; 1 when the output could not be
 // written, memory ran out, or a search of a tree, a trace or a page did not conclude or could not be drawn; 2
-// for options it cannot use or a tree too large to draw.
+// for options it cannot use or a tree too large to draw. `seguidor`, when given, is told the nodes each
+// search has generated so far while it runs.
 int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros,
                    std::ostream* terminal = nullptr,
-                   std::chrono::milliseconds espera = std::chrono::milliseconds(500));
+                   std::chrono::milliseconds espera = std::chrono::milliseconds(500),
+                   TAcompanhamento* seguidor = nullptr);

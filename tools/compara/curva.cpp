@@ -14,11 +14,11 @@ namespace {
 
 // The figures of the depth-limited search with `limite`, capped at `maxNos`.
 TCorridaMedida Limitada(const TProblema& problema, int limite, std::uint64_t maxNos,
-                        std::optional<TRepetidos> repetidos) {
+                        std::optional<TRepetidos> repetidos, TAcompanhamento& acompanhamento) {
     const TEstrategia& limitada = *std::find_if(Estrategias().begin(), Estrategias().end(),
                                                 [](const TEstrategia& e) { return e.pedeLimite; });
     const TResultado resultado =
-        Executa(limitada, problema, {.limite = limite, .maxNos = maxNos, .repetidos = repetidos});
+        Executa(limitada, problema, {.limite = limite, .maxNos = maxNos, .repetidos = repetidos, .acompanhamento = &acompanhamento});
     return {"", resultado.Desfecho(), resultado.Concluida() ? std::optional(Resume(resultado)) : std::nullopt,
             std::nullopt, std::nullopt};
 }
@@ -73,7 +73,7 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
             semObjetivoNaProfundidade(limite)) {
             corrida.desfecho = TDesfecho::Interrompida;
         } else {
-            corrida = Limitada(problema, limite, maxNos, repetidos);
+            corrida = Limitada(problema, limite, maxNos, repetidos, progresso);
         }
         if (corrida.desfecho == TDesfecho::Interrompida) {
             interrompidaEm = limite;
@@ -83,7 +83,7 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
             const std::uint64_t resta = maxNos - std::min(maxNos, totais->gerados);
             std::optional<TResumo> rodada = corrida.resumo;
             if (rodada && rodada->nosGerados > resta) {
-                rodada = Limitada(problema, limite, resta, repetidos).resumo;
+                rodada = Limitada(problema, limite, resta, repetidos, progresso).resumo;
             }
             if (rodada) {
                 totais->visitados += rodada->nosVisitados;

@@ -27,7 +27,8 @@ void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedid
         const TParametrosBusca parametros = {.limite = pedida.limite,
                                              .maxNos = pedida.maxNos,
                                              .heuristica = *HeuristicaDoNome(pedida.heuristica, problema),
-                                             .repetidos = pedida.repetidos};
+                                             .repetidos = pedida.repetidos,
+                                             .acompanhamento = &progresso};
         for (const TEstrategia& estrategia : Estrategias()) {
             progresso.Mostra("escala: n = " + std::to_string(n) + " de " + std::to_string(pedida.ate) + ", " +
                              estrategia.nome + "...");

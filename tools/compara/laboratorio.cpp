@@ -68,7 +68,8 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
         // Both as graph search, so that each takes every state once at most, whatever the heuristic.
         const TParametrosBusca comEla = {.maxNos = maxNos,
                                          .heuristica = *HeuristicaDoNome(nomeada.nome, mapa),
-                                         .repetidos = TRepetidos::Fechados};
+                                         .repetidos = TRepetidos::Fechados,
+                                         .acompanhamento = &progresso};
         const TAnaliseHeuristica analise = Analisa(comEla.heuristica, *mapa);
         const TCorridaMedida aEstrela = Corre('A', problema, comEla);
         const TCorridaMedida gulosa = Corre('G', problema, comEla);

@@ -1,31 +1,42 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <ostream>
 #include <string>
+
+#include "search/controle_busca.h"
 
 // What a long view is doing, on one line of a terminal that updates in place and is removed at the
 // end, as the Debian tools show it: from half a second on, so that a quick view shows nothing. Without
 // a terminal (`terminal` null: the standard error of a script, a pipe or a CI log) it shows nothing.
-class TProgresso {
+// The view's searches report to it the nodes they have generated so far, which the line adds, and
+// which it passes on to `seguidor`, when given (the explorer's progress bar).
+class TProgresso final : public TAcompanhamento {
 public:
     explicit TProgresso(std::ostream* terminal,
-                        std::chrono::milliseconds espera = std::chrono::milliseconds(500))
-        : terminal(terminal), espera(espera) {}
+                        std::chrono::milliseconds espera = std::chrono::milliseconds(500),
+                        TAcompanhamento* seguidor = nullptr)
+        : terminal(terminal), espera(espera), seguidor(seguidor) {
+        if (seguidor != nullptr) {
+            intervalo = seguidor->intervalo;
+        }
+    }
     TProgresso(const TProgresso&) = delete;
     TProgresso& operator=(const TProgresso&) = delete;
-    ~TProgresso() { Termina(); }
+    ~TProgresso() override { Termina(); }
 
     // Replaces the line with `texto`, at most ten times a second.
     void Mostra(const std::string& texto) {
-        const auto agora = std::chrono::steady_clock::now();
-        if (terminal == nullptr || agora - inicio < espera ||
-            (mostrando && agora - ultima < std::chrono::milliseconds(100))) {
-            return;
+        atual = texto;
+        Escreve(texto);
+    }
+
+    void Gerados(std::uint64_t nosGerados) override {
+        if (seguidor != nullptr) {
+            seguidor->Gerados(nosGerados);
         }
-        *terminal << '\r' << texto << "\x1b[K" << std::flush;
-        mostrando = true;
-        ultima = agora;
+        Escreve(atual + " " + std::to_string(nosGerados) + " nos gerados");
     }
 
     // Removes the line, if one is shown.
@@ -37,8 +48,21 @@ public:
     }
 
 private:
+    void Escreve(const std::string& texto) {
+        const auto agora = std::chrono::steady_clock::now();
+        if (terminal == nullptr || agora - inicio < espera ||
+            (mostrando && agora - ultima < std::chrono::milliseconds(100))) {
+            return;
+        }
+        *terminal << '\r' << texto << "\x1b[K" << std::flush;
+        mostrando = true;
+        ultima = agora;
+    }
+
     std::ostream* terminal;
     std::chrono::milliseconds espera;
+    TAcompanhamento* seguidor;
+    std::string atual;
     std::chrono::steady_clock::time_point inicio = std::chrono::steady_clock::now();
     bool mostrando = false;
     std::chrono::steady_clock::time_point ultima;

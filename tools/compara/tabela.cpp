@@ -75,7 +75,8 @@ TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& pr
 }
 
 void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                  const TParametrosBusca& parametros, bool csv) {
+                  TParametrosBusca parametros, bool csv) {
+    parametros.acompanhamento = &progresso;
     if (!csv) {
         saida << NomeDoProblema(problema) << "\n\n";
     }

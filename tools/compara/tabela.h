@@ -24,4 +24,4 @@ TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& pr
 // TFigura, as comma-separated values (`csv`, memory in whole bytes) or aligned under the puzzle's
 // name. Each row is written as soon as its strategy has run.
 void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                  const TParametrosBusca& parametros, bool csv);
+                  TParametrosBusca parametros, bool csv);

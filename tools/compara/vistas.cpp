@@ -45,13 +45,14 @@ constexpr const char* kDaPagina[] = {"--missionarios", "--canibais",   "--barco"
 
 // The search of each strategy the view names, with a record of its first `passos` steps (all of them
 // when not given).
-std::vector<std::unique_ptr<TBuscaRegistrada>> Buscas(const TPedido& pedido,
+std::vector<std::unique_ptr<TBuscaRegistrada>> Buscas(const TPedido& pedido, TSaidas& saidas,
                                                       std::optional<int> passos = std::nullopt) {
     const TProblema problema = pedido.Problema();
     std::vector<std::unique_ptr<TBuscaRegistrada>> buscas;
     for (const TEstrategia* estrategia : pedido.estrategias) {
-        buscas.push_back(std::make_unique<TBuscaRegistrada>(
-            *estrategia, problema, pedido.ParametrosPara(problema), pedido.NomeDaHeuristica(), passos));
+        buscas.push_back(std::make_unique<TBuscaRegistrada>(*estrategia, problema,
+                                                            pedido.ParametrosPara(problema, &saidas.progresso),
+                                                            pedido.NomeDaHeuristica(), passos));
     }
     return buscas;
 }
@@ -82,12 +83,12 @@ int Laboratorio(const TPedido& pedido, TSaidas& saidas) {
 }
 
 int Arvore(const TPedido& pedido, TSaidas& saidas) {
-    return ImprimeArvore(saidas.saida, saidas.erros, *Buscas(pedido).front(), pedido.corte);
+    return ImprimeArvore(saidas.saida, saidas.erros, *Buscas(pedido, saidas).front(), pedido.corte);
 }
 
 int Passos(const TPedido& pedido, TSaidas& saidas) {
     // The record keeps the details of the steps the trace shows, and counts the others.
-    const auto buscas = Buscas(pedido, pedido.passos.maxPassos.value_or(kPassosSemPedido));
+    const auto buscas = Buscas(pedido, saidas, pedido.passos.maxPassos.value_or(kPassosSemPedido));
     if (DizSeNaoConcluiu(*buscas.front(), saidas.erros)) {
         return 1;
     }
@@ -97,14 +98,15 @@ int Passos(const TPedido& pedido, TSaidas& saidas) {
 
 int Grafo(const TPedido& pedido, TSaidas& saidas) {
     const TProblema problema = pedido.Problema();
-    const TBuscaRegistrada busca(*pedido.estrategias.front(), problema, pedido.ParametrosPara(problema),
+    const TBuscaRegistrada busca(*pedido.estrategias.front(), problema,
+                                 pedido.ParametrosPara(problema, &saidas.progresso),
                                  pedido.NomeDaHeuristica(), 0, true);
     return pedido.csv ? ImprimeGrafoCsv(saidas.saida, saidas.erros, busca)
                       : ImprimeGrafo(saidas.saida, saidas.erros, busca, pedido.corte.forca);
 }
 
 int Pagina(const TPedido& pedido, TSaidas& saidas) {
-    const auto buscas = Buscas(pedido, pedido.passos.maxPassos.value_or(kPassosDaPagina));
+    const auto buscas = Buscas(pedido, saidas, pedido.passos.maxPassos.value_or(kPassosDaPagina));
     std::vector<const TBuscaRegistrada*> lados;
     for (const auto& busca : buscas) {
         lados.push_back(busca.get());

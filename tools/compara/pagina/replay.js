@@ -255,6 +255,10 @@
     lado.tomado.textContent = dito;
   }
 
+  // Inside the explorer, the step is kept in the explorer's address: this page tells it each step, and
+  // goes to the step it is told.
+  const embutida = window.parent !== window;
+
   function mostra(k) {
     passo = Math.max(0, Math.min(ultimo, k));
     lados.forEach(mostraLado);
@@ -262,7 +266,9 @@
     candidato = null;
     atualizaPergunta();
     const fragmento = "#passo=" + passo;
-    if (window.location.hash !== fragmento) {
+    if (embutida) {
+      window.parent.postMessage({ passo: passo }, "*");
+    } else if (window.location.hash !== fragmento) {
       history.replaceState(null, "", fragmento);
     }
   }
@@ -480,5 +486,13 @@
     }
   });
   window.addEventListener("hashchange", function () { mostra(passoDoEndereco()); });
+  if (embutida) {
+    window.addEventListener("message", function (evento) {
+      if (evento.source === window.parent && evento.data && Number.isInteger(evento.data.passo)) {
+        para();
+        mostra(evento.data.passo);
+      }
+    });
+  }
   mostra(passoDoEndereco());
 })();

@@ -1,0 +1,32 @@
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "tools/compara/graphviz.h"
+
+namespace {
+
+// The page's Graphviz, compiled to WebAssembly and loaded beside this program, lays the graph out
+// synchronously; it answers null when it could not.
+EM_JS(char*, DesenhaNaPagina, (const char* dot), {
+    const svg = globalThis.travessiaDesenha ? globalThis.travessiaDesenha(UTF8ToString(dot)) : null;
+    if (svg === null) {
+        return 0;
+    }
+    const tamanho = lengthBytesUTF8(svg) + 1;
+    const texto = _malloc(tamanho);
+    stringToUTF8(svg, texto, tamanho);
+    return texto;
+});
+
+}  // namespace
+
+std::optional<std::string> SvgDoGrafo(const std::string& dot, std::string& erro) {
+    const std::unique_ptr<char, decltype(&std::free)> svg(DesenhaNaPagina(dot.c_str()), &std::free);
+    if (svg == nullptr) {
+        erro = "o Graphviz da pagina nao conseguiu desenhar a arvore";
+        return std::nullopt;
+    }
+    return std::string(svg.get());
+}

@@ -1,0 +1,127 @@
+#include <emscripten.h>
+#include <emscripten/bind.h>
+
+#include <chrono>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "nucleo/execucao.h"
+#include "nucleo/resultado.h"
+#include "search/controle_busca.h"
+#include "tools/compara/compara.h"
+#include "tools/compara/opcoes.h"
+
+namespace {
+
+// Tells the page's script how many nodes the running search has generated, at most ten times a second.
+EM_JS(void, AvisaAPagina, (double nosGerados), { globalThis.travessiaProgresso(nosGerados); });
+
+class TProgressoNaPagina final : public TAcompanhamento {
+public:
+    TProgressoNaPagina() { intervalo = 1 << 14; }
+    void Gerados(std::uint64_t nosGerados) override {
+        const auto agora = std::chrono::steady_clock::now();
+        if (agora - ultimo >= std::chrono::milliseconds(100)) {
+            ultimo = agora;
+            AvisaAPagina(static_cast<double>(nosGerados));
+        }
+    }
+
+private:
+    std::chrono::steady_clock::time_point ultimo = std::chrono::steady_clock::now();
+};
+
+struct TExecucao {
+    int status = 0;
+    std::string saida;
+    std::string erros;
+};
+
+// The options, one per line.
+std::vector<std::string> Argumentos(const std::string& opcoes) {
+    std::vector<std::string> argumentos;
+    std::istringstream linhas(opcoes);
+    for (std::string linha; std::getline(linhas, linha);) {
+        argumentos.push_back(linha);
+    }
+    return argumentos;
+}
+
+// The page's word for how a search ended.
+const char* SolucaoDoResumo(const TResultado& resultado) {
+    switch (resultado.Desfecho()) {
+        case TDesfecho::Interrompida:
+            return "interrompida";
+        case TDesfecho::SemMemoria:
+            return "memoria";
+        case TDesfecho::Concluida:
+            break;
+    }
+    return resultado.Achou() ? "sim" : "nao";
+}
+
+// One command line of travessia-compara, run in the page.
+TExecucao LinhaDeComando(const std::string& opcoes) {
+    const std::vector<std::string> argumentos = Argumentos(opcoes);
+    std::ostringstream saida;
+    std::ostringstream erros;
+    TProgressoNaPagina progresso;
+    TExecucao execucao;
+    execucao.status = ExecutaCompara(argumentos, saida, erros, nullptr, std::chrono::milliseconds(0), &progresso);
+    execucao.saida = saida.str();
+    execucao.erros = erros.str();
+    return execucao;
+}
+
+// The figures of each search that a command line of a page (--html X,Y) asks for, one CSV line each:
+// letra,solucao,profundidade,visitados,gerados; or the complaint about the options, in `erros`.
+TExecucao FigurasDasBuscas(const std::string& opcoes) {
+    const TLeituraOpcoes leitura = LeOpcoes(Argumentos(opcoes));
+    TExecucao execucao;
+    if (!leitura.pedido) {
+        execucao.status = 2;
+        execucao.erros = leitura.erro;
+        return execucao;
+    }
+    const TPedido& pedido = *leitura.pedido;
+    const TProblema problema = pedido.Problema();
+    TProgressoNaPagina progresso;
+    for (const TEstrategia* estrategia : pedido.estrategias) {
+        const TResultado resultado = Executa(*estrategia, problema, pedido.ParametrosPara(problema, &progresso));
+        execucao.saida += std::string(1, estrategia->letra) + "," + SolucaoDoResumo(resultado);
+        if (resultado.Concluida()) {
+            const TResumo resumo = Resume(resultado);
+            execucao.saida += "," + (resumo.achou ? std::to_string(resumo.profundidadeSolucao) : std::string("-")) +
+                              "," + std::to_string(resumo.nosVisitados) + "," + std::to_string(resumo.nosGerados);
+        } else {
+            execucao.saida += ",-,-,-";
+        }
+        execucao.saida += "\n";
+    }
+    return execucao;
+}
+
+// Only the check of a command line's options: the complaint, or nothing.
+TExecucao Confere(const std::string& opcoes) {
+    const TLeituraOpcoes leitura = LeOpcoes(Argumentos(opcoes));
+    TExecucao execucao;
+    if (!leitura.pedido) {
+        execucao.status = 2;
+        execucao.erros = leitura.erro;
+    }
+    return execucao;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(travessia) {
+    emscripten::value_object<TExecucao>("TExecucao")
+        .field("status", &TExecucao::status)
+        .field("saida", &TExecucao::saida)
+        .field("erros", &TExecucao::erros);
+    emscripten::function("executa", &LinhaDeComando);
+    emscripten::function("resume", &FigurasDasBuscas);
+    emscripten::function("confere", &Confere);
+}

@@ -1,0 +1,45 @@
+// The explorer's worker: runs travessia-compara's engine, compiled to WebAssembly, away from the page,
+// so that a long search never freezes it. Graphviz, loaded beside the engine, lays out the trees the
+// engine writes. Messages in: {id, opcoes: [...], modo: "executa" | "resume" | "confere"}; out: {tipo: "pronto"}, {tipo: "progresso",
+// id, gerados}, {tipo: "fim", id, status, saida, erros} and {tipo: "falha", mensagem}.
+"use strict";
+
+let emCurso = null;
+
+globalThis.travessiaProgresso = (gerados) => {
+  postMessage({ tipo: "progresso", id: emCurso, gerados });
+};
+
+let graphviz = null;
+globalThis.travessiaDesenha = (dot) => {
+  try {
+    return graphviz.renderString(dot, { format: "svg", engine: "dot" });
+  } catch {
+    return null;
+  }
+};
+
+// The engine is enough for the page to take input; Graphviz, which only pages need, goes on loading.
+const graphvizPronto = Viz.instance().then((viz) => {
+  graphviz = viz;
+});
+
+CriaMotor()
+  .then((motor) => {
+    let fila = Promise.resolve();
+    onmessage = ({ data }) => {
+      fila = fila.then(async () => {
+        if (data.opcoes.includes("--html")) {
+          await graphvizPronto;
+        }
+        emCurso = data.id;
+        // One option per line, each ended, so that an empty value stays an option of its own.
+        const linhas = data.opcoes.map((opcao) => `${opcao}\n`).join("");
+        const { status, saida, erros } = motor[data.modo](linhas);
+        emCurso = null;
+        postMessage({ tipo: "fim", id: data.id, status, saida, erros });
+      });
+    };
+    postMessage({ tipo: "pronto" });
+  })
+  .catch((erro) => postMessage({ tipo: "falha", mensagem: String(erro) }));
