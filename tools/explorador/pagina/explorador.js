@@ -225,6 +225,16 @@
     if (texto === "") {
       return { passo: 0 };
     }
+    // What the link leaves out takes its default value.
+    for (const c of campos) {
+      const controle = $("#" + c.id);
+      if (controle.tagName === "SELECT") {
+        controle.value = [...controle.options].find((o) => o.defaultSelected).value;
+      } else {
+        controle.value = controle.defaultValue;
+      }
+    }
+    escolheVista("passos", false);
     let passo = 0;
     for (const parte of texto.split("&")) {
       const igual = parte.indexOf("=");
@@ -467,8 +477,16 @@
     }
     const lados = figuras.saida.trim().split("\n").map((linha) => linha.split(","));
     mostraNaVista("resumos", ...lados.map((campos, lado) => resumoDoLado(lado, ...campos)));
-    const pagina = await executa(opcoes);
     const avisoDosPassos = $("#aviso-passos");
+    if (lados.some(([, solucao]) => solucao === "interrompida" || solucao === "memoria")) {
+      // Replaying a search needs the whole of it; running it again would only stop at the same place.
+      avisoDosPassos.textContent = "O passo a passo precisa de buscas que terminem: aumente o máximo de nós, " +
+        "diminua o problema ou escolha outra estratégia.";
+      avisoDosPassos.hidden = false;
+      quadro.hidden = true;
+      return;
+    }
+    const pagina = await executa(opcoes);
     if (pagina.status !== 0) {
       avisoDosPassos.textContent = naPagina(pagina.erros).texto;
       avisoDosPassos.hidden = false;
@@ -530,6 +548,7 @@
     limpaErro();
     feitas.clear();
     const vista = vistaAtual;
+    apagaResultados(vista);
     try {
       await comProgresso(async () => {
         const conferida = await executa(opcoesDaPagina(), "confere");
@@ -548,6 +567,18 @@
       }
     }
     escreveEndereco();
+  }
+
+  // What a view showed of another configuration goes before it runs for this one.
+  function apagaResultados(vista) {
+    if (vista === "passos") {
+      mostraNaVista("resumos");
+      $("#aviso-passos").hidden = true;
+      quadro.hidden = true;
+      $("#traco-0").textContent = "";
+    } else {
+      mostraNaVista("resultado-" + vista);
+    }
   }
 
   function marcaCancelada(vista) {
@@ -599,8 +630,9 @@
 
   escolheVista("passos", false);
   iniciaTrabalhador();
-  trabalhadorPronto.then(() => {
-    document.body.dataset.pronto = "sim";
+  // A link opened here, or pasted into the address bar of this tab, runs its configuration.
+  function abreEndereco() {
+    limpaErro();
     const lido = leEndereco();
     if (lido.erro) {
       $("#erro").textContent = lido.erro;
@@ -609,6 +641,11 @@
     if (location.hash !== "") {
       busca(lido.passo);
     }
+  }
+  trabalhadorPronto.then(() => {
+    document.body.dataset.pronto = "sim";
+    window.addEventListener("hashchange", abreEndereco);
+    abreEndereco();
   }, (erro) => {
     $("#erro").textContent = "O motor da página não carregou: " + erro.message;
   });

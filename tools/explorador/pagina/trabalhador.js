@@ -41,5 +41,8 @@ CriaMotor()
       });
     };
     postMessage({ tipo: "pronto" });
+    // The browser compiles the engine quickly first and well only once its code runs hot: a table
+    // nobody sees, right after loading, gets the searches compiled well before the first one counts.
+    fila = fila.then(() => motor.executa("--csv\n"));
   })
   .catch((erro) => postMessage({ tipo: "falha", mensagem: String(erro) }));

@@ -1,0 +1,51 @@
+// See explorador.sh.
+import { execFileSync } from "node:child_process";
+import { statSync } from "node:fs";
+import { abreNavegador, novaPagina } from "../tests/navegador/navegador.mjs";
+
+const [compara, pagina] = process.argv.slice(2);
+const mediana = (valores) => [...valores].sort((a, b) => a - b)[Math.floor(valores.length / 2)];
+
+function tempos(csv) {
+  const [cabecalho, ...linhas] = csv.trim().split("\n").map((l) => l.split(","));
+  const nome = cabecalho.indexOf("estrategia");
+  const tempo = cabecalho.indexOf("tempo_ms");
+  return new Map(linhas.map((l) => [l[nome], Number(l[tempo])]));
+}
+
+const navegador = await abreNavegador();
+console.log("tempo de cada estrategia na tabela (mediana de 5 execucoes, ms)");
+console.log("problema  estrategia     nativo     pagina    razao");
+for (const [m, c, k] of [[3, 3, 2], [5, 5, 3]]) {
+  const nativo = tempos(execFileSync(compara, ["--csv", "--missionarios", m, "--canibais", c, "--barco", k].map(String), { encoding: "utf8" }));
+  const { page } = await novaPagina(navegador);
+  await page.goto(`file://${pagina}#m=${m}&c=${c}&k=${k}&x=A&vista=tabela`);
+  await page.waitForSelector('tr[data-estrategia="G"]', { timeout: 120000 });
+  const naPagina = tempos(await page.evaluate(() => {
+    const tabela = document.querySelector("#resultado-tabela table");
+    const cabecalho = [...tabela.tHead.rows[0].cells].map((c) => c.textContent);
+    const colunas = { "estratégia": "estrategia", "tempo (ms)": "tempo_ms" };
+    return [cabecalho.map((t) => colunas[t] ?? t).join(","),
+      ...[...tabela.tBodies[0].rows].map((r) => [...r.cells].map((c) => c.textContent).join(","))].join("\n");
+  }));
+  await page.close();
+  for (const [nome, tempo] of nativo) {
+    const razao = tempo > 0 ? (naPagina.get(nome) / tempo).toFixed(2) : "-";
+    console.log(`${m}/${c}/${k}`.padEnd(10) + nome.padEnd(13) + tempo.toFixed(3).padStart(9) +
+      naPagina.get(nome).toFixed(3).padStart(11) + razao.padStart(9));
+  }
+}
+
+const prontos = [];
+for (let i = 0; i < 5; ++i) {
+  const contexto = await navegador.newContext();
+  const page = await contexto.newPage();
+  const inicio = Date.now();
+  await page.goto(`file://${pagina}`);
+  await page.waitForFunction(() => document.body.dataset.pronto === "sim", null, { timeout: 30000 });
+  prontos.push(Date.now() - inicio);
+  await contexto.close();
+}
+await navegador.close();
+console.log(`\npronta (data-pronto) em ${mediana(prontos)} ms, mediana de 5 cargas: ${prontos.join(", ")}`);
+console.log(`tamanho: ${(statSync(pagina).size / 1048576).toFixed(2)} MiB`);

@@ -1,0 +1,258 @@
+// The explorer in headless Chromium, opened from disk: its answers against the native
+// travessia-compara's, its address, its refusals, its progress and cancelling, and the memory budget.
+//   node explorador.mjs PATH/TO/travessia-compara PATH/TO/explorador.html
+import { spawnSync } from "node:child_process";
+import { abreNavegador, novaPagina, verificador } from "./navegador.mjs";
+
+const [compara, explorador] = process.argv.slice(2);
+const { confere, falhas } = verificador();
+const navegador = await abreNavegador();
+const paginas = [];
+
+function nativo(opcoes) {
+  const feito = spawnSync(compara, opcoes, { encoding: "utf8", maxBuffer: 1 << 28 });
+  return { status: feito.status, saida: feito.stdout, erros: feito.stderr };
+}
+
+// The explorer at `fragmento`, ready to take input.
+async function abre(fragmento = "") {
+  const aberta = await novaPagina(navegador);
+  paginas.push(aberta);
+  await aberta.page.goto(`file://${explorador}${fragmento}`);
+  await aberta.page.waitForFunction(() => document.body.dataset.pronto === "sim", null, { timeout: 30000 });
+  return aberta.page;
+}
+
+// Waits until the page has finished what it was doing.
+const termina = (page) => page.waitForFunction(() => !document.querySelector("#buscar").disabled, null, { timeout: 120000 });
+const dados = (page, seletor) => page.$eval(seletor, (e) => ({ ...e.dataset }));
+const texto = (page, seletor) => page.$eval(seletor, (e) => e.textContent);
+
+// The same engine: each configuration's JSON trace and summary against the native tool's.
+{
+  const casos = [
+    // m, c, k, strategy, extra fragment, native options
+    [3, 3, 2, "L", "", []],
+    [3, 3, 2, "P", "", []],
+    [3, 3, 2, "B", "&limite=11", ["--limite", "11"]],
+    [3, 3, 2, "B", "&limite=0", ["--limite", "0"]],
+    [3, 3, 2, "B", "&limite=-1", ["--limite", "-1"]],
+    [3, 3, 2, "B", "&limite=1000", ["--limite", "1000"]],
+    [3, 3, 2, "I", "", []],
+    ...["zero", "missionarios", "pessoas", "viagens", "exata"].flatMap((h) => [
+      [3, 3, 2, "A", `&h=${h}`, ["--heuristica", h]],
+      [3, 3, 2, "G", `&h=${h}`, ["--heuristica", h]],
+    ]),
+    [4, 2, 2, "L", "", []],            // more missionaries than cannibals
+    [4, 4, 2, "A", "", []],            // no solution
+    [3, 3, 1, "I", "", []],            // boat for one: no solution
+    [2, 1, 1, "L", "", []],            // boat for one, with a solution
+    [6, 6, 4, "A", "&h=exata", ["--heuristica", "exata"]],  // boat for four
+    [5, 5, 3, "P", "&r=fechados", ["--repetidos", "fechados"]],
+    [3, 3, 2, "L", "&max=50", ["--max-nos", "50"]],  // stopped by the cap
+    [3, 3, 2, "I", "&max=1000", ["--max-nos", "1000"]],
+  ];
+  const page = await abre();
+  for (const [m, c, k, x, extra, opcoes] of casos) {
+    const problema = ["--missionarios", m, "--canibais", c, "--barco", k].map(String);
+    const nome = `${x} em ${m}/${c}/${k}${extra}`;
+    await page.evaluate(() => document.querySelector("#resumos").replaceChildren());
+    await page.goto(`file://${explorador}#m=${m}&c=${c}&k=${k}&x=${x}${extra}&corte=4&passo=0`);
+    await page.waitForFunction(() => document.body.dataset.pronto === "sim");
+    await page.waitForSelector("#resumo-0", { timeout: 60000 });
+    await termina(page);
+    // The summary against the native table's row.
+    const tabela = nativo(["--csv", ...problema, ...opcoes]).saida.trim().split("\n").map((l) => l.split(","));
+    const nomeDaLinha = { L: "largura", P: "profundidade", B: "limitada", I: "iterativa", A: "A*", G: "gulosa" }[x];
+    const linha = tabela.find((l) => l[0].startsWith(nomeDaLinha));
+    const resumo = await dados(page, "#resumo-0");
+    const solucao = linha[1] === "sem memoria" ? "memoria" : linha[1];
+    confere(resumo.solucao === solucao, `${nome}: solucao ${resumo.solucao}, nativo ${solucao}`);
+    if (solucao === "sim" || solucao === "nao") {
+      confere(resumo.visitados === linha[4] && resumo.gerados === linha[5],
+        `${nome}: visitados/gerados ${resumo.visitados}/${resumo.gerados}, nativo ${linha[4]}/${linha[5]}`);
+      confere(solucao !== "sim" || resumo.profundidade === linha[2], `${nome}: profundidade ${resumo.profundidade}, nativo ${linha[2]}`);
+    }
+    // The JSON trace, byte for byte, or the same refusal.
+    await page.$eval("#traco", (detalhes) => { detalhes.open = true; });
+    await page.click("#mostrar-traco");
+    await page.waitForFunction(() => document.querySelector("#traco-0").textContent !== "");
+    await termina(page);
+    const traco = nativo(["--passos", x, "--json", ...problema, ...opcoes]);
+    const naPagina = await texto(page, "#traco-0");
+    if (traco.status === 0) {
+      confere(naPagina === traco.saida, `${nome}: o traco JSON difere do nativo`);
+    } else {
+      confere(naPagina.length > 0 && !naPagina.startsWith("{"), `${nome}: a pagina nao traz traco onde o nativo recusa`);
+    }
+  }
+}
+
+// The table: every column but the time equal to the native tool's, and the hooks on each row.
+{
+  const casos = [[3, 3, 2, ""], [5, 5, 3, ""], [4, 4, 2, ""], [3, 3, 2, "&r=fechados"], [3, 3, 2, "&max=500&h=exata&limite=5"]];
+  const page = await abre();
+  for (const [m, c, k, extra] of casos) {
+    const opcoes = ["--csv", "--missionarios", m, "--canibais", c, "--barco", k].map(String);
+    for (const [, chave, valor] of extra.matchAll(/&(\w+)=([^&]+)/g)) {
+      opcoes.push({ r: "--repetidos", max: "--max-nos", h: "--heuristica", limite: "--limite" }[chave], valor);
+    }
+    await page.evaluate(() => document.querySelector("#resultado-tabela").replaceChildren());
+    await page.goto(`file://${explorador}#m=${m}&c=${c}&k=${k}&x=A${extra}&vista=tabela`);
+    await page.waitForSelector('#resultado-tabela tr[data-estrategia="G"]', { timeout: 60000 });
+    const [cabecalho, ...linhas] = nativo(opcoes).saida.trim().split("\n").map((l) => l.split(","));
+    const naPagina = await page.$$eval("#resultado-tabela tbody tr", (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+    const tempo = cabecalho.indexOf("tempo_ms");
+    const semTempo = (l) => l.filter((_, i) => i !== tempo).join(",");
+    confere(JSON.stringify(naPagina.map(semTempo)) === JSON.stringify(linhas.map(semTempo)),
+      `tabela de ${m}/${c}/${k}${extra}: ${JSON.stringify(naPagina.map(semTempo))} contra ${JSON.stringify(linhas.map(semTempo))}`);
+    const ganchos = await page.$$eval("#resultado-tabela tr[data-estrategia]", (trs) => trs.map((tr) => ({ ...tr.dataset })));
+    confere(ganchos.map((g) => g.estrategia).join("") === "LPBIAG", `as linhas por letra: ${ganchos.map((g) => g.estrategia)}`);
+    linhas.forEach((l, i) => confere(ganchos[i].gerados === l[5] && ganchos[i].solucao === (l[1] === "sem memoria" ? "memoria" : l[1]),
+      `gancho da linha ${l[0]} em ${m}/${c}/${k}${extra}`));
+  }
+}
+
+// The other views: the lab, the scale and the curve, each a table equal to the native CSV, and a chart.
+{
+  const casos = [
+    ["heuristicas", "#m=4&c=3&k=2", ["--heuristicas", "--csv", "--missionarios", "4", "--canibais", "3"], false],
+    ["escala", "#k=3&escala_de=1&escala_ate=4", ["--escala", "--csv", "--barco", "3", "--de", "1", "--ate", "4"], true],
+    ["curva", "#m=3&c=3&curva_de=0&curva_ate=14", ["--curva", "--csv", "--de", "0", "--ate", "14"], true],
+  ];
+  for (const [vista, fragmento, opcoes, grafico] of casos) {
+    const page = await abre(`${fragmento}&vista=${vista}`);
+    await page.waitForSelector(`#resultado-${vista} tbody tr`, { timeout: 60000 });
+    const [cabecalho, ...linhas] = nativo(opcoes).saida.trim().split("\n").map((l) => l.split(","));
+    const tempo = cabecalho.indexOf("tempo_ms");
+    const semTempo = (l) => l.filter((_, i) => i !== tempo).join(",");
+    const naPagina = await page.$$eval(`#resultado-${vista} tbody tr`, (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+    confere(JSON.stringify(naPagina.map(semTempo)) === JSON.stringify(linhas.map(semTempo)), `${vista}: a tabela difere do CSV nativo`);
+    if (grafico) {
+      const desenhado = await page.$eval(`#grafico-${vista}`, (tela) => tela.width > 0 && Chart.getChart(tela) !== undefined);
+      confere(desenhado, `${vista}: o grafico foi desenhado`);
+    }
+  }
+}
+
+// The address: a link opens its configuration at its step, a step taken changes it, and a tree too
+// large to draw still shows its figures with the advice to cut it.
+{
+  const page = await abre("#m=3&c=3&k=2&x=A,B&limite=4&h=exata&max=1000000&passo=12");
+  await page.waitForSelector("#resumo-1", { timeout: 60000 });
+  await termina(page);
+  const quadro = page.frameLocator("#replay");
+  await page.waitForFunction(() => /passo=12$/.test(location.hash));
+  await quadro.locator("#contadores[data-passo='12']").waitFor({ timeout: 10000 });
+  confere(await page.$eval("#heuristica", (e) => e.value) === "exata" && await page.$eval("#limite", (e) => e.value) === "4",
+    "o endereco preenche os controles");
+  await quadro.locator("#proximo").click();
+  await page.waitForFunction(() => /passo=13$/.test(location.hash), null, { timeout: 5000 });
+  confere(/#m=3&c=3&k=2&max=1000000&x=A,B&limite=4&h=exata&passo=13$/.test(await page.evaluate(() => location.hash)),
+    `o endereco leva o passo: ${await page.evaluate(() => location.hash)}`);
+  // The replay's own hooks, inside the explorer: the quiz scores a guess.
+  await quadro.locator("#modo-pergunta").check();
+  await quadro.locator('.lado[data-lado="0"] g.node.fronteira').first().click();
+  confere(Number(await quadro.locator("#pontuacao").getAttribute("data-tentativas")) === 1, "o modo pergunta pontua no explorador");
+  // A control changed is in the address at once.
+  await page.fill("#barco", "3");
+  await page.press("#barco", "Tab");
+  confere((await page.evaluate(() => location.hash)).includes("k=3"), "mudar um controle muda o endereco");
+
+  await page.goto(`file://${explorador}#m=3&c=3&k=2&x=L&passo=0`);
+  await page.waitForSelector("#resumo-0", { timeout: 60000 });
+  await termina(page);
+  confere((await dados(page, "#resumo-0")).gerados === "26943", "a arvore grande ainda mostra os numeros");
+  const aviso = await texto(page, "#aviso-passos");
+  confere(aviso.includes("3000") && aviso.includes("«Cortar a árvore abaixo da profundidade»"), `o conselho de cortar: ${aviso}`);
+}
+
+// Bad values, in a control or in the address, are refused with the field's message, and nothing runs.
+{
+  const page = await abre();
+  const casos = [
+    ["#missionarios", "101", "«Missionários»"], ["#missionarios", "", "«Missionários»"], ["#canibais", "x", "«Canibais»"],
+    ["#canibais", "4", "começa inseguro"], ["#barco", "0", "«Lugares no barco»"], ["#barco", "2.5", "«Lugares no barco»"],
+    ["#max-nos", "0", "«Máximo de nós»"], ["#max-nos", "-5", "«Máximo de nós»"], ["#estrategia", "Z", "«Estratégias»"],
+    ["#estrategia", "A,L,P", "«Estratégias»"], ["#estrategia", "", "«Estratégias»"], ["#profundidade", "-1", "«Cortar a árvore"],
+  ];
+  for (const [controle, valor, esperado] of casos) {
+    await page.goto(`file://${explorador}`);
+    await page.waitForFunction(() => document.body.dataset.pronto === "sim");
+    await page.fill(controle, valor);
+    await page.click("#buscar");
+    await page.waitForFunction(() => document.querySelector("#erro").textContent !== "", null, { timeout: 10000 });
+    const dito = await texto(page, "#erro");
+    confere(dito.includes(esperado), `${controle} = '${valor}': ${dito}`);
+    confere(await page.$("#resumo-0") === null, `${controle} = '${valor}': nada roda`);
+  }
+  // With B chosen, its limit is checked too.
+  await page.goto(`file://${explorador}`);
+  await page.waitForFunction(() => document.body.dataset.pronto === "sim");
+  await page.fill("#estrategia", "B");
+  await page.fill("#limite", "abc");
+  await page.press("#limite", "Enter");
+  await page.waitForFunction(() => document.querySelector("#erro").textContent !== "");
+  confere((await texto(page, "#erro")).includes("«Limite da limitada»"), "limite invalido, pelo teclado");
+
+  const enderecos = [["#m=abc&x=A", "«Missionários»"], ["#m=3&c=3&x=A&passo=-1", "Passo inválido"], ["#x=A&zzz=1", "desconhecido"],
+    ["#m=3&x=A&h=nenhuma", "eurística desconhecida"], ["#x=A&vista=mapa", "Vista desconhecida"], ["#m=%E0&x=A", "mal escrito"],
+    ["#k=&x=A", "«Lugares no barco»"]];
+  for (const [fragmento, esperado] of enderecos) {
+    const aberta = await abre(fragmento);
+    await aberta.waitForFunction(() => document.querySelector("#erro").textContent !== "", null, { timeout: 10000 });
+    await termina(aberta);
+    const dito = await texto(aberta, "#erro");
+    confere(dito.includes(esperado), `endereco ${fragmento}: ${dito}`);
+    confere(await aberta.$("#resumo-0") === null, `endereco ${fragmento}: nada roda`);
+    await aberta.close();
+  }
+}
+
+// A long search shows its progress and can be cancelled; the page works on at once.
+{
+  const page = await abre("#m=100&c=100&k=20&x=L&max=2000000000&passo=0");
+  await page.waitForSelector("#progresso:not([hidden])", { timeout: 5000 });
+  const primeiro = Number((await dados(page, "#progresso")).gerados);
+  await page.waitForTimeout(600);
+  const depois = Number((await dados(page, "#progresso")).gerados);
+  confere(depois > primeiro && primeiro >= 0, `o progresso anda: ${primeiro} -> ${depois}`);
+  confere(await page.isVisible("#cancelar"), "o botao de cancelar aparece");
+  const antes = Date.now();
+  await page.click("#cancelar");
+  await page.waitForSelector("#resumo-0[data-solucao='cancelada']", { timeout: 1000 });
+  await page.fill("#missionarios", "3");
+  await page.fill("#canibais", "3");
+  await page.fill("#barco", "2");
+  await page.fill("#estrategia", "A");
+  await page.click("#buscar");
+  await page.waitForSelector("#resumo-0[data-solucao='sim']", { timeout: 5000 });
+  confere(Date.now() - antes < 5000, "depois de cancelar, a pagina busca de novo");
+}
+
+// The memory budget: a search past it stops with the out-of-memory outcome, and the page goes on.
+{
+  const page = await abre("#m=100&c=100&k=20&x=B&limite=2147483647&max=2000000000&passo=0");
+  await page.waitForSelector("#resumo-0", { timeout: 120000 });
+  confere((await dados(page, "#resumo-0")).solucao === "memoria", `sem memoria: ${JSON.stringify(await dados(page, "#resumo-0"))}`);
+  await termina(page);
+  await page.fill("#missionarios", "3");
+  await page.fill("#canibais", "3");
+  await page.fill("#barco", "2");
+  await page.fill("#estrategia", "I");
+  await page.click("#buscar");
+  await page.waitForSelector("#resumo-0[data-solucao='sim']", { timeout: 10000 });
+  confere(true, "");
+}
+
+for (const { erros, pedidos } of paginas) {
+  confere(erros.length === 0, `erros na pagina: ${erros.join(" | ")}`);
+  const paraFora = pedidos.filter((url) => !url.startsWith("blob:") && !url.startsWith("data:"));
+  confere(paraFora.length === 0, `pedidos para fora da pagina: ${paraFora.join(" ")}`);
+}
+await navegador.close();
+if (falhas() > 0) {
+  console.error(`${falhas()} verificacao(oes) falharam`);
+  process.exit(1);
+}
+console.log("o explorador confere com travessia-compara");
