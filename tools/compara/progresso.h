@@ -36,7 +36,7 @@ public:
         if (seguidor != nullptr) {
             seguidor->Gerados(nosGerados);
         }
-        Escreve(atual + " " + std::to_string(nosGerados) + " nos gerados");
+        Escreve((atual.empty() ? "" : atual + " ") + std::to_string(nosGerados) + " nos gerados");
     }
 
     // Removes the line, if one is shown.
