@@ -31,9 +31,13 @@ struct TPilha {
 // The one loop behind the uninformed strategies: they differ only in the frontier's discipline and in
 // which valid children they admit, which `recusa` decides (returning the reason to turn one away).
 // `limite` is the depth limit a depth-limited run tells its record.
+// Everything the loop calls is inlined into it (flatten): it runs once per node, and the compiler's
+// budget for inlining, shared by the whole program, would otherwise leave calls out of some of its
+// instantiations as the program grows.
 template <typename Disciplina, typename Teto, typename Recusa>
-TResultadoBusca BuscaNaoInformada(const TProblema& problema, Recusa&& recusa, std::optional<int> limite,
-                                  const TControleBusca& controle) {
+[[gnu::flatten]] TResultadoBusca BuscaNaoInformada(const TProblema& problema, Recusa&& recusa,
+                                                   std::optional<int> limite,
+                                                   const TControleBusca& controle) {
     TRegistroBusca* const registro = controle.registro;
     TEstatisticas estatisticas;
     TListaNos abertos;
