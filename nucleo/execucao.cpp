@@ -8,12 +8,11 @@ TResultado Executa(const TEstrategia& estrategia, const TProblema& problema,
                    const TParametrosBusca& parametros, TRegistroBusca* registro) {
     RecomecaMemoriaOciosa();
     try {
-        return TResultado(estrategia.busca(
-            problema, parametros,
-            {.registro = registro,
-             .maxNos = parametros.maxNos,
-             .repetidos = parametros.repetidos,
-             .acompanhamento = parametros.acompanhamento}));
+        return TResultado(estrategia.busca(problema, parametros,
+                                           {.registro = registro,
+                                            .maxNos = parametros.maxNos,
+                                            .repetidos = parametros.repetidos,
+                                            .acompanhamento = parametros.acompanhamento}));
     } catch (const TBuscaInterrompida&) {
         return TResultado(TDesfecho::Interrompida);
     } catch (const std::bad_alloc&) {

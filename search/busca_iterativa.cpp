@@ -15,7 +15,9 @@ public:
         : doChamador(doChamador), totais(totais) {
         intervalo = doChamador.intervalo;
     }
-    void Gerados(std::uint64_t nosGerados) override { doChamador.Gerados(totais.totalNosGerados + nosGerados); }
+    void Gerados(std::uint64_t nosGerados) override {
+        doChamador.Gerados(totais.totalNosGerados + nosGerados);
+    }
 
 private:
     TAcompanhamento& doChamador;

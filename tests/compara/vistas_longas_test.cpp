@@ -116,15 +116,15 @@ TEST(TravessiaCompara, ALongSearchTellsItsNodesToTheLineAndToTheCallersFollower)
     std::ostringstream saida;
     std::ostringstream erros;
     std::ostringstream terminal;
-    EXPECT_EQ(ExecutaCompara({"--passos", "L", "--missionarios", "5", "--canibais", "5", "--barco", "3"}, saida,
-                             erros, &terminal, std::chrono::milliseconds(0), &seguidor),
+    EXPECT_EQ(ExecutaCompara({"--passos", "L", "--missionarios", "5", "--canibais", "5", "--barco", "3"},
+                             saida, erros, &terminal, std::chrono::milliseconds(0), &seguidor),
               0);
     ASSERT_FALSE(seguidor.contagens.empty());
     // Counted before each take, so past the mark by less than one expansion.
     EXPECT_GT(seguidor.contagens.front(), 10000u);
     EXPECT_LT(seguidor.contagens.front(), 10100u);
-    EXPECT_THAT(terminal.str(),
-                ::testing::StartsWith("\r" + std::to_string(seguidor.contagens.front()) + " nos gerados\x1b[K"));
+    EXPECT_THAT(terminal.str(), ::testing::StartsWith("\r" + std::to_string(seguidor.contagens.front()) +
+                                                      " nos gerados\x1b[K"));
 }
 
 // A long view shows on the terminal what it is doing, and clears the line at the end (here from the

@@ -63,8 +63,10 @@ TEST(Acompanhamento, FollowsEverySearchWithoutChangingIt) {
         if (semSeguidor.Concluida()) {
             const TResumo a = Resume(semSeguidor);
             const TResumo b = Resume(comSeguidor);
-            EXPECT_EQ(std::make_tuple(a.achou, a.nosVisitados, a.nosGerados, a.maxNosMemoria, a.profundidadeSolucao),
-                      std::make_tuple(b.achou, b.nosVisitados, b.nosGerados, b.maxNosMemoria, b.profundidadeSolucao));
+            EXPECT_EQ(std::make_tuple(a.achou, a.nosVisitados, a.nosGerados, a.maxNosMemoria,
+                                      a.profundidadeSolucao),
+                      std::make_tuple(b.achou, b.nosVisitados, b.nosGerados, b.maxNosMemoria,
+                                      b.profundidadeSolucao));
             total = b.nosGerados;
         }
         const std::vector<std::uint64_t>& contagens = seguidor.contagens;

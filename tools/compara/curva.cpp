@@ -17,8 +17,9 @@ TCorridaMedida Limitada(const TProblema& problema, int limite, std::uint64_t max
                         std::optional<TRepetidos> repetidos, TAcompanhamento& acompanhamento) {
     const TEstrategia& limitada = *std::find_if(Estrategias().begin(), Estrategias().end(),
                                                 [](const TEstrategia& e) { return e.pedeLimite; });
-    const TResultado resultado =
-        Executa(limitada, problema, {.limite = limite, .maxNos = maxNos, .repetidos = repetidos, .acompanhamento = &acompanhamento});
+    const TResultado resultado = Executa(
+        limitada, problema,
+        {.limite = limite, .maxNos = maxNos, .repetidos = repetidos, .acompanhamento = &acompanhamento});
     return {"", resultado.Desfecho(), resultado.Concluida() ? std::optional(Resume(resultado)) : std::nullopt,
             std::nullopt, std::nullopt};
 }

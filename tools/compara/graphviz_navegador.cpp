@@ -11,7 +11,7 @@ namespace {
 // synchronously; it answers null when it could not.
 EM_JS(char*, DesenhaNaPagina, (const char* dot), {
     const svg = globalThis.travessiaDesenha ? globalThis.travessiaDesenha(UTF8ToString(dot)) : null;
-    if (svg === null) {
+    if (svg == = null) {
         return 0;
     }
     const tamanho = lengthBytesUTF8(svg) + 1;

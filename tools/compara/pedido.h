@@ -42,7 +42,8 @@ struct TPedido {
     std::string NomeDaHeuristica() const { return heuristica.value_or(kHeuristicaPadrao); }
     TProblema Problema() const { return TProblema(missionarios, canibais, lugaresNoBarco); }
     // What the searches of `problema` run with: the limit, the cap, the heuristic, and who follows them.
-    TParametrosBusca ParametrosPara(const TProblema& problema, TAcompanhamento* acompanhamento = nullptr) const {
+    TParametrosBusca ParametrosPara(const TProblema& problema,
+                                    TAcompanhamento* acompanhamento = nullptr) const {
         return {.limite = limite.value_or(kLimitePadrao),
                 .maxNos = maxNos,
                 .heuristica = *HeuristicaDoNome(NomeDaHeuristica(), problema),

@@ -50,9 +50,9 @@ std::vector<std::unique_ptr<TBuscaRegistrada>> Buscas(const TPedido& pedido, TSa
     const TProblema problema = pedido.Problema();
     std::vector<std::unique_ptr<TBuscaRegistrada>> buscas;
     for (const TEstrategia* estrategia : pedido.estrategias) {
-        buscas.push_back(std::make_unique<TBuscaRegistrada>(*estrategia, problema,
-                                                            pedido.ParametrosPara(problema, &saidas.progresso),
-                                                            pedido.NomeDaHeuristica(), passos));
+        buscas.push_back(std::make_unique<TBuscaRegistrada>(
+            *estrategia, problema, pedido.ParametrosPara(problema, &saidas.progresso),
+            pedido.NomeDaHeuristica(), passos));
     }
     return buscas;
 }

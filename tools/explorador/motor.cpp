@@ -69,7 +69,8 @@ TExecucao LinhaDeComando(const std::string& opcoes) {
     std::ostringstream erros;
     TProgressoNaPagina progresso;
     TExecucao execucao;
-    execucao.status = ExecutaCompara(argumentos, saida, erros, nullptr, std::chrono::milliseconds(0), &progresso);
+    execucao.status =
+        ExecutaCompara(argumentos, saida, erros, nullptr, std::chrono::milliseconds(0), &progresso);
     execucao.saida = saida.str();
     execucao.erros = erros.str();
     return execucao;
@@ -89,12 +90,14 @@ TExecucao FigurasDasBuscas(const std::string& opcoes) {
     const TProblema problema = pedido.Problema();
     TProgressoNaPagina progresso;
     for (const TEstrategia* estrategia : pedido.estrategias) {
-        const TResultado resultado = Executa(*estrategia, problema, pedido.ParametrosPara(problema, &progresso));
+        const TResultado resultado =
+            Executa(*estrategia, problema, pedido.ParametrosPara(problema, &progresso));
         execucao.saida += std::string(1, estrategia->letra) + "," + SolucaoDoResumo(resultado);
         if (resultado.Concluida()) {
             const TResumo resumo = Resume(resultado);
-            execucao.saida += "," + (resumo.achou ? std::to_string(resumo.profundidadeSolucao) : std::string("-")) +
-                              "," + std::to_string(resumo.nosVisitados) + "," + std::to_string(resumo.nosGerados);
+            execucao.saida +=
+                "," + (resumo.achou ? std::to_string(resumo.profundidadeSolucao) : std::string("-")) + "," +
+                std::to_string(resumo.nosVisitados) + "," + std::to_string(resumo.nosGerados);
         } else {
             execucao.saida += ",-,-,-";
         }

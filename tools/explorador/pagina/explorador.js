@@ -128,10 +128,14 @@
   // The engine writes its messages for a terminal, without accents, naming its options; the page
   // names its controls instead, and puts the accents back.
   const acentos = {
-    numero: "número", invalido: "inválido", invalida: "inválida", estrategia: "estratégia",
-    heuristica: "heurística", comeca: "começa", nao: "não", maximo: "máximo", ate: "até",
+    numero: "número", numeros: "números", invalido: "inválido", invalida: "inválida", invalidos: "inválidos",
+    estrategia: "estratégia", estrategias: "estratégias", heuristica: "heurística", heuristicas: "heurísticas",
+    comeca: "começa", nao: "não", maximo: "máximo", ate: "até", missionario: "missionário",
     missionarios: "missionários", arvore: "árvore", nos: "nós", memoria: "memória", solucao: "solução",
-    tambem: "também", ja: "já", ha: "há", estao: "estão", so: "só", alem: "além", e: "é",
+    ja: "já", so: "só", alem: "além", opcao: "opção", opcoes: "opções", padrao: "padrão", pagina: "página",
+    possivel: "possível", alcancaveis: "alcançáveis", distancia: "distância", execucao: "execução",
+    ultima: "última", ultimo: "último", endereco: "endereço", diretorio: "diretório", permissao: "permissão",
+    propria: "própria", secao: "seção",
   };
   function naPagina(mensagem) {
     let texto = mensagem.replace(/^travessia-compara: /gm, "").replace(/\nUse 'travessia-compara --help'.*$/s, "")
@@ -567,6 +571,10 @@
       }
     }
     escreveEndereco();
+    // A view chosen while this one was being drawn is drawn next, unless this one was refused.
+    if (vistaAtual !== vista && !feitas.has(vistaAtual) && feitas.has(vista)) {
+      busca(0);
+    }
   }
 
   // What a view showed of another configuration goes before it runs for this one.
