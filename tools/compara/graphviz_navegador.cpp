@@ -8,10 +8,11 @@
 namespace {
 
 // The page's Graphviz, compiled to WebAssembly and loaded beside this program, lays the graph out
-// synchronously; it answers null when it could not.
+// synchronously; it answers null when it could not. (JavaScript: clang-format would change it.)
+// clang-format off
 EM_JS(char*, DesenhaNaPagina, (const char* dot), {
     const svg = globalThis.travessiaDesenha ? globalThis.travessiaDesenha(UTF8ToString(dot)) : null;
-    if (svg == = null) {
+    if (!svg) {
         return 0;
     }
     const tamanho = lengthBytesUTF8(svg) + 1;
@@ -19,6 +20,7 @@ EM_JS(char*, DesenhaNaPagina, (const char* dot), {
     stringToUTF8(svg, texto, tamanho);
     return texto;
 });
+// clang-format on
 
 }  // namespace
 
