@@ -27,6 +27,9 @@ async function abre(fragmento = "") {
 const termina = (page) => page.waitForFunction(() => !document.querySelector("#buscar").disabled, null, { timeout: 120000 });
 const dados = (page, seletor) => page.$eval(seletor, (e) => ({ ...e.dataset }));
 const texto = (page, seletor) => page.$eval(seletor, (e) => e.textContent);
+// The cells of a table, in the engine's words (a page writes "não" where the CSV has "nao").
+const celulas = (page, seletor) => page.$$eval(seletor, (trs) => trs.map((tr) => [...tr.cells].map((td) =>
+  ({ "não": "nao", "sem memória": "sem memoria" })[td.textContent] ?? td.textContent)));
 
 // The same engine: each configuration's JSON trace and summary against the native tool's.
 {
@@ -101,7 +104,7 @@ const texto = (page, seletor) => page.$eval(seletor, (e) => e.textContent);
     await page.goto(`file://${explorador}#m=${m}&c=${c}&k=${k}&x=A${extra}&vista=tabela`);
     await page.waitForSelector('#resultado-tabela tr[data-estrategia="G"]', { timeout: 60000 });
     const [cabecalho, ...linhas] = nativo(opcoes).saida.trim().split("\n").map((l) => l.split(","));
-    const naPagina = await page.$$eval("#resultado-tabela tbody tr", (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+    const naPagina = await celulas(page, "#resultado-tabela tbody tr");
     const tempo = cabecalho.indexOf("tempo_ms");
     const semTempo = (l) => l.filter((_, i) => i !== tempo).join(",");
     confere(JSON.stringify(naPagina.map(semTempo)) === JSON.stringify(linhas.map(semTempo)),
@@ -126,8 +129,15 @@ const texto = (page, seletor) => page.$eval(seletor, (e) => e.textContent);
     const [cabecalho, ...linhas] = nativo(opcoes).saida.trim().split("\n").map((l) => l.split(","));
     const tempo = cabecalho.indexOf("tempo_ms");
     const semTempo = (l) => l.filter((_, i) => i !== tempo).join(",");
-    const naPagina = await page.$$eval(`#resultado-${vista} tbody tr`, (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+    const naPagina = await celulas(page, `#resultado-${vista} tbody tr`);
     confere(JSON.stringify(naPagina.map(semTempo)) === JSON.stringify(linhas.map(semTempo)), `${vista}: a tabela difere do CSV nativo`);
+    if (vista === "heuristicas") {
+      const texto = nativo(opcoes.filter((o) => o !== "--csv")).saida;
+      const esperados = texto.slice(texto.indexOf("Primeiros contraexemplos:")).trim().split("\n").length - 1;
+      const mostrados = await page.$$eval("#resultado-heuristicas .contraexemplos li", (lis) => lis.map((li) => li.textContent));
+      confere(esperados > 0 && mostrados.length === esperados, `os contraexemplos: ${mostrados.length} de ${esperados}`);
+      confere(mostrados.some((linha) => linha.includes("não é consistente")), `com acentos: ${mostrados[0]}`);
+    }
     if (grafico) {
       const desenhado = await page.$eval(`#grafico-${vista}`, (tela) => tela.width > 0 && Chart.getChart(tela) !== undefined);
       confere(desenhado, `${vista}: o grafico foi desenhado`);

@@ -135,8 +135,13 @@
     ja: "já", so: "só", alem: "além", opcao: "opção", opcoes: "opções", padrao: "padrão", pagina: "página",
     possivel: "possível", alcancaveis: "alcançáveis", distancia: "distância", execucao: "execução",
     ultima: "última", ultimo: "último", endereco: "endereço", diretorio: "diretório", permissao: "permissão",
-    propria: "própria", secao: "seção",
+    propria: "própria", secao: "seção", admissivel: "admissível",
   };
+  function acentua(texto) {
+    return texto.replace(/\bnao e\b/g, "não é").replace(/\besta a\b/g, "está a")
+      .replace(/[A-Za-z]+/g, (palavra) => acentos[palavra] ?? palavra);
+  }
+
   function naPagina(mensagem) {
     let texto = mensagem.replace(/^travessia-compara: /gm, "").replace(/\nUse 'travessia-compara --help'.*$/s, "")
       .replace(/ \(ou force-[ao] com --forca\)/, "");
@@ -149,7 +154,7 @@
       nomeados.push(nomeado);
       return `«${nomeado.rotulo}»`;
     });
-    texto = texto.replace(/[A-Za-z]+/g, (palavra) => acentos[palavra] ?? palavra).trim();
+    texto = acentua(texto).trim();
     return { texto: texto.charAt(0).toUpperCase() + texto.slice(1), campos: nomeados };
   }
 
@@ -298,9 +303,15 @@
     penetrancia: "penetrância", estados_distintos: "estados distintos", nos_por_estado: "nós por estado",
     estados: "estados", travessias_minimas: "travessias mínimas", heuristica: "heurística",
     admissivel: "admissível", superestimados: "superestimados", consistente: "consistente",
-    arestas_inconsistentes: "arestas inconsistentes", limite: "limite",
+    arestas_inconsistentes: "arestas inconsistentes", limite: "limite", otima: "ótima",
+    visitados_iterativa: "iterativa: visitados", gerados_iterativa: "iterativa: gerados",
   };
-  const tituloDaColuna = (nome) => titulosDasColunas[nome] ?? nome.replace(/_/g, " ");
+  const tituloDaColuna = (nome) => {
+    const gulosa = /^gulosa_(.*)$/.exec(nome);
+    return gulosa ? `gulosa: ${tituloDaColuna(gulosa[1])}` : titulosDasColunas[nome] ?? nome.replace(/_/g, " ");
+  };
+  // The engine's words in a cell, as a page writes them.
+  const palavrasDasCelulas = { nao: "não", "sem memoria": "sem memória" };
 
   const letraDoNome = { largura: "L", profundidade: "P", limitada: "B", iterativa: "I", "A*": "A", gulosa: "G" };
   const solucaoNoGancho = (texto) => (texto === "sem memoria" ? "memoria" : texto);
@@ -314,7 +325,7 @@
     const corpo = tabela.createTBody();
     for (const campos of linhas) {
       const linha = corpo.insertRow();
-      campos.forEach((texto) => celula(linha, texto));
+      campos.forEach((texto) => celula(linha, palavrasDasCelulas[texto] ?? texto));
       if (marca) {
         marca(linha, Object.fromEntries(cabecalho.map((nome, i) => [nome, campos[i]])));
       }
@@ -332,6 +343,12 @@
   function mostraNaVista(id, ...elementos) {
     const lugar = $("#" + id);
     lugar.replaceChildren(...elementos);
+  }
+
+  function titulo(texto) {
+    const h = document.createElement("h3");
+    h.textContent = texto;
+    return h;
   }
 
   function aviso(texto) {
@@ -369,10 +386,28 @@
     if (resposta.status !== 0) {
       return falhou("resultado-heuristicas", resposta);
     }
-    const { tabela } = tabelaDoCsv(resposta.saida, (linha, registro) => {
+    const { tabela, cabecalho } = tabelaDoCsv(resposta.saida, (linha, registro) => {
       linha.dataset.heuristica = registro.heuristica;
     });
-    mostraNaVista("resultado-heuristicas", tabela);
+    // Over the columns: what they tell of the heuristic, of A* with it, and of greedy search with it.
+    const grupos = tabela.tHead.insertRow(0);
+    const primeiraDaGulosa = cabecalho.findIndex((nome) => nome.startsWith("gulosa_"));
+    for (const [titulo, largura] of [["", 1], ["a heurística", 4], ["A* com ela", primeiraDaGulosa - 5],
+      ["busca gulosa com ela", cabecalho.length - primeiraDaGulosa]]) {
+      celula(grupos, titulo, "th").colSpan = largura;
+    }
+    // The text form of the lab adds, for each heuristic that fails a test, the first state that shows it.
+    const texto = await executa(["--heuristicas", ...opcoesDoProblema()]);
+    const contraExemplos = texto.saida.split("\n").slice(texto.saida.split("\n").indexOf("Primeiros contraexemplos:") + 1)
+      .filter((linha) => linha.trim() !== "");
+    const lista = document.createElement("ul");
+    lista.className = "contraexemplos";
+    for (const linha of texto.saida.includes("Primeiros contraexemplos:") ? contraExemplos : []) {
+      const item = document.createElement("li");
+      item.textContent = acentua(linha.trim());
+      lista.appendChild(item);
+    }
+    mostraNaVista("resultado-heuristicas", tabela, ...(lista.children.length ? [titulo("Primeiros contraexemplos"), lista] : []));
   }
 
   const cores = ["#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b", "#17becf"];
@@ -397,7 +432,13 @@
         plugins: { title: { display: true, text: titulo } },
         scales: {
           x: { title: { display: true, text: eixoX } },
-          y: { type: "logarithmic", title: { display: true, text: "nós gerados (escala logarítmica)" } },
+          y: {
+            type: "logarithmic",
+            min: 1,
+            title: { display: true, text: "nós gerados (escala logarítmica)" },
+            // Only 1, 2 and 5 times a power of ten, written as numbers are here.
+            ticks: { callback: (v) => (/^[125]0*$/.test(String(v)) ? formatoDeNumero.format(v) : "") },
+          },
         },
       },
     });
