@@ -206,15 +206,17 @@ const celulas = (page, seletor) => page.$$eval(seletor, (trs) => trs.map((tr) =>
   confere((await texto(page, "#erro")).includes("«Limite da limitada»"), "limite invalido, pelo teclado");
 
   const enderecos = [["#m=abc&x=A", "«Missionários»"], ["#m=3&c=3&x=A&passo=-1", "Passo inválido"], ["#x=A&zzz=1", "desconhecido"],
-    ["#m=3&x=A&h=nenhuma", "eurística desconhecida"], ["#x=A&vista=mapa", "Vista desconhecida"], ["#m=%E0&x=A", "mal escrito"],
-    ["#k=&x=A", "«Lugares no barco»"]];
+    ["#m=3&x=A&h=nenhuma", "«Heurística»: heurística desconhecida"], ["#x=A&vista=mapa", "Vista desconhecida"], ["#m=%E0&x=A", "mal escrito"],
+    ["#k=&x=A", "«Lugares no barco»"], ["#x=A&r=todos", "«Estados repetidos»"],
+    ["#vista=escala&escala_de=abc", "«n de»"], ["#vista=curva&curva_de=5&curva_ate=2", "«limite de»"]];
   for (const [fragmento, esperado] of enderecos) {
     const aberta = await abre(fragmento);
     await aberta.waitForFunction(() => document.querySelector("#erro").textContent !== "", null, { timeout: 10000 });
     await termina(aberta);
     const dito = await texto(aberta, "#erro");
     confere(dito.includes(esperado), `endereco ${fragmento}: ${dito}`);
-    confere(await aberta.$("#resumo-0") === null, `endereco ${fragmento}: nada roda`);
+    confere(await aberta.$("#resumo-0") === null && await aberta.$(".resultado tbody tr") === null,
+      `endereco ${fragmento}: nada roda`);
     await aberta.close();
   }
 }

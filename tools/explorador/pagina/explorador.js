@@ -154,6 +154,13 @@
       nomeados.push(nomeado);
       return `«${nomeado.rotulo}»`;
     });
+    // Messages about a value by name, which name no option, are about the control that holds it.
+    for (const [comeco, id] of [[/^heuristica desconhecida/, "heuristica"], [/^checagem de repetidos/, "repetidos"]]) {
+      if (nomeados.length === 0 && comeco.test(texto)) {
+        nomeados.push(campo(id));
+        texto = `«${campo(id).rotulo}»: ${texto}`;
+      }
+    }
     texto = acentua(texto).trim();
     return { texto: texto.charAt(0).toUpperCase() + texto.slice(1), campos: nomeados };
   }
