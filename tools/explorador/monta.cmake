@@ -1,6 +1,8 @@
-# Puts the explorer's page together: its layout, its styles and its script, and the worker's script
-# with what it runs on (the engine and Graphviz), all in one HTML file.
+# Puts the explorer's page together in one HTML file: its layout, its styles and its script, and, as
+# text that the script runs when it needs it, the charting library, Graphviz and the worker's script
+# with the engine.
 #   cmake -DMODELO= -DESTILO= -DSCRIPT= -DTRABALHADOR= -DMOTOR= -DVIZ= -DGRAFICOS= -DSAIDA= -P monta.cmake
+cmake_minimum_required(VERSION 3.25)
 
 # A script inside <script> must not hold "</script"; "<\/script" reads the same in JavaScript.
 function(le_script arquivo variavel)
@@ -10,16 +12,27 @@ function(le_script arquivo variavel)
 endfunction()
 
 file(READ ${MODELO} pagina)
-file(READ ${ESTILO} estilo)
-le_script(${SCRIPT} script)
-le_script(${TRABALHADOR} trabalhador)
+file(READ ${ESTILO} texto_ESTILO)
+le_script(${GRAFICOS} texto_GRAFICOS)
+le_script(${VIZ} texto_GRAPHVIZ)
 le_script(${MOTOR} motor)
-le_script(${VIZ} viz)
-le_script(${GRAFICOS} graficos)
+le_script(${TRABALHADOR} trabalhador)
+set(texto_TRABALHADOR "${motor}\n${trabalhador}")
+le_script(${SCRIPT} texto_SCRIPT)
 
-string(REPLACE "/*ESTILO*/" "${estilo}" pagina "${pagina}")
-string(REPLACE "/*GRAFICOS*/" "${graficos}" pagina "${pagina}")
-string(REPLACE "/*SCRIPT*/" "${script}" pagina "${pagina}")
-# The worker's script last: the others hold none of the markers it might.
-string(REPLACE "/*TRABALHADOR*/" "${viz}\n${motor}\n${trabalhador}" pagina "${pagina}")
-file(WRITE ${SAIDA} "${pagina}")
+# Each marker replaced once, in the order they stand, each looked for only in what follows the last:
+# no script is searched for the markers after it.
+set(feito "")
+set(resto "${pagina}")
+foreach(parte ESTILO GRAFICOS GRAPHVIZ TRABALHADOR SCRIPT)
+    string(FIND "${resto}" "/*${parte}*/" inicio)
+    if(inicio EQUAL -1)
+        message(FATAL_ERROR "the page's layout has no /*${parte}*/")
+    endif()
+    string(LENGTH "/*${parte}*/" tamanho)
+    string(SUBSTRING "${resto}" 0 ${inicio} antes)
+    math(EXPR depois "${inicio} + ${tamanho}")
+    string(SUBSTRING "${resto}" ${depois} -1 resto)
+    string(APPEND feito "${antes}${texto_${parte}}")
+endforeach()
+file(WRITE ${SAIDA} "${feito}${resto}")

@@ -7,8 +7,10 @@
 
   // ---- The worker: the engine away from the page ----------------------------------------------
 
-  const fonteDoTrabalhador = URL.createObjectURL(
-    new Blob([$("#trabalhador").textContent], { type: "text/javascript" }));
+  // The page carries its scripts as text: the worker's and Graphviz's run in the worker (Graphviz
+  // handed over once the engine is ready); the charting library runs in the page the first time a
+  // chart is drawn.
+  const fonteDoTrabalhador = URL.createObjectURL(new Blob([$("#trabalhador").textContent], { type: "text/javascript" }));
   let trabalhador = null;
   let trabalhadorPronto = null;
   let proximoId = 1;
@@ -18,9 +20,12 @@
 
   function iniciaTrabalhador() {
     trabalhador = new Worker(fonteDoTrabalhador);
+    let pronto = false;
     trabalhadorPronto = new Promise((resolve, reject) => {
       trabalhador.onmessage = ({ data }) => {
         if (data.tipo === "pronto") {
+          pronto = true;
+          trabalhador.postMessage({ graphviz: $("#graphviz").textContent });
           resolve();
         } else if (data.tipo === "falha") {
           reject(new Error(data.mensagem));
@@ -34,6 +39,8 @@
           }
         }
       };
+      // A worker that fails once it has loaded is replaced, so that the page goes on; one that fails
+      // while loading would fail again, and the page says so instead.
       trabalhador.onerror = (evento) => {
         evento.preventDefault();
         const mensagem = "O motor da página falhou: " + (evento.message || "erro desconhecido") + ".";
@@ -42,7 +49,9 @@
         }
         esperando.clear();
         reject(new Error(mensagem));
-        iniciaTrabalhador();
+        if (pronto) {
+          iniciaTrabalhador();
+        }
       };
     });
   }
@@ -422,6 +431,11 @@
 
   // A chart of the generated nodes, on a logarithmic scale; a run that did not conclude leaves a gap.
   function desenhaGrafico(id, titulo, rotulos, series, eixoX) {
+    if (typeof Chart === "undefined") {
+      const script = document.createElement("script");
+      script.textContent = $("#graficos").textContent;
+      document.head.appendChild(script);
+    }
     graficos[id]?.destroy();
     graficos[id] = new Chart($("#" + id), {
       type: "line",

@@ -1,6 +1,7 @@
 // The explorer's worker: runs travessia-compara's engine, compiled to WebAssembly, away from the page,
 // so that a long search never freezes it. Graphviz, loaded beside the engine, lays out the trees the
-// engine writes. Messages in: {id, opcoes: [...], modo: "executa" | "resume" | "confere"}; out: {tipo: "pronto"}, {tipo: "progresso",
+// engine writes. Messages in: {graphviz: script}, then {id, opcoes: [...], modo: "executa" | "resume" |
+// "confere"}; out: {tipo: "pronto"}, {tipo: "progresso",
 // id, gerados}, {tipo: "fim", id, status, saida, erros} and {tipo: "falha", mensagem}.
 "use strict";
 
@@ -19,15 +20,26 @@ globalThis.travessiaDesenha = (dot) => {
   }
 };
 
-// The engine is enough for the page to take input; Graphviz, which only pages need, goes on loading.
-const graphvizPronto = Viz.instance().then((viz) => {
-  graphviz = viz;
+// Graphviz comes from the page once the engine is ready ({graphviz: its script}): only pages need
+// it, and the page takes input sooner without waiting for it.
+let recebeGraphviz;
+const graphvizPronto = new Promise((resolve) => {
+  recebeGraphviz = (script) => {
+    importScripts(URL.createObjectURL(new Blob([script], { type: "text/javascript" })));
+    resolve(Viz.instance().then((viz) => {
+      graphviz = viz;
+    }));
+  };
 });
 
 CriaMotor()
   .then((motor) => {
     let fila = Promise.resolve();
     onmessage = ({ data }) => {
+      if (data.graphviz) {
+        recebeGraphviz(data.graphviz);
+        return;
+      }
       fila = fila.then(async () => {
         if (data.opcoes.includes("--html")) {
           await graphvizPronto;
