@@ -1,7 +1,7 @@
 # Puts the explorer's page together in one HTML file: its layout, its styles and its script, and, as
 # text that the script runs when it needs it, the charting library, Graphviz and the worker's script
 # with the engine.
-#   cmake -DMODELO= -DESTILO= -DSCRIPT= -DTRABALHADOR= -DMOTOR= -DVIZ= -DGRAFICOS= -DSAIDA= -P monta.cmake
+#   cmake -DMODELO= -DESTILO= -DSCRIPTS=a.js|b.js -DTRABALHADOR= -DMOTOR= -DVIZ= -DGRAFICOS= -DSAIDA= -P monta.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # A script inside <script> must not hold "</script"; "<\/script" reads the same in JavaScript.
@@ -18,7 +18,14 @@ le_script(${VIZ} texto_GRAPHVIZ)
 le_script(${MOTOR} motor)
 le_script(${TRABALHADOR} trabalhador)
 set(texto_TRABALHADOR "${motor}\n${trabalhador}")
-le_script(${SCRIPT} texto_SCRIPT)
+# The page's script: its parts in one strict scope of their own.
+set(texto_SCRIPT "\"use strict\";\n(function () {\n")
+string(REPLACE "|" ";" scripts "${SCRIPTS}")
+foreach(parte ${scripts})
+    le_script(${parte} texto_da_parte)
+    string(APPEND texto_SCRIPT "${texto_da_parte}\n")
+endforeach()
+string(APPEND texto_SCRIPT "})();")
 
 # Each marker replaced once, in the order they stand, each looked for only in what follows the last:
 # no script is searched for the markers after it.

@@ -1,0 +1,110 @@
+// The explorer's page, first part: the worker that runs the engine, and the progress and the
+// cancelling of what it runs. The page's scripts share one scope (monta.cmake puts them together).
+
+const $ = (seletor) => document.querySelector(seletor);
+
+// The page carries its scripts as text: the worker's and Graphviz's run in the worker (Graphviz
+// handed over once the engine is ready); the charting library runs in the page the first time a
+// chart is drawn.
+const fonteDoTrabalhador = URL.createObjectURL(new Blob([$("#trabalhador").textContent], { type: "text/javascript" }));
+let trabalhador = null;
+let trabalhadorPronto = null;
+let proximoId = 1;
+const esperando = new Map();  // id -> {resolve, reject}
+
+class BuscaCancelada extends Error {}
+
+function iniciaTrabalhador() {
+  trabalhador = new Worker(fonteDoTrabalhador);
+  let pronto = false;
+  trabalhadorPronto = new Promise((resolve, reject) => {
+    trabalhador.onmessage = ({ data }) => {
+      if (data.tipo === "pronto") {
+        pronto = true;
+        trabalhador.postMessage({ graphviz: $("#graphviz").textContent });
+        resolve();
+      } else if (data.tipo === "falha") {
+        reject(new Error(data.mensagem));
+      } else if (data.tipo === "progresso") {
+        mostraProgresso(data.gerados);
+      } else if (data.tipo === "fim") {
+        const pedido = esperando.get(data.id);
+        esperando.delete(data.id);
+        if (pedido) {
+          pedido.resolve(data);
+        }
+      }
+    };
+    // A worker that fails once it has loaded is replaced, so that the page goes on; one that fails
+    // while loading would fail again, and the page says so instead.
+    trabalhador.onerror = (evento) => {
+      evento.preventDefault();
+      const mensagem = "O motor da página falhou: " + (evento.message || "erro desconhecido") + ".";
+      for (const pedido of esperando.values()) {
+        pedido.reject(new Error(mensagem));
+      }
+      esperando.clear();
+      reject(new Error(mensagem));
+      if (pronto) {
+        iniciaTrabalhador();
+      }
+    };
+  });
+}
+
+// Runs a command line of travessia-compara in the worker: {status, saida, erros}. With `modo`
+// "resume", the figures of the searches a page's options name; with "confere", only the check of
+// the options.
+async function executa(opcoes, modo = "executa") {
+  await trabalhadorPronto;
+  const id = proximoId++;
+  return new Promise((resolve, reject) => {
+    esperando.set(id, { resolve, reject });
+    trabalhador.postMessage({ id, opcoes, modo });
+  });
+}
+
+// Stops whatever the worker is doing: a new worker takes its place.
+function cancela() {
+  trabalhador.terminate();
+  for (const pedido of esperando.values()) {
+    pedido.reject(new BuscaCancelada());
+  }
+  esperando.clear();
+  iniciaTrabalhador();
+}
+
+// Progress and cancelling.
+
+const progresso = $("#progresso");
+const botaoCancelar = $("#cancelar");
+let relogioDoProgresso = null;
+let trabalhando = false;
+const formatoDeNumero = new Intl.NumberFormat("pt-BR");
+
+function mostraProgresso(gerados) {
+  progresso.dataset.gerados = String(gerados);
+  progresso.textContent = `Buscando… ${formatoDeNumero.format(gerados)} nós gerados até agora.`;
+}
+
+// Runs `trabalho` with the page's progress shown from half a second on, and a way to cancel it.
+async function comProgresso(trabalho) {
+  trabalhando = true;
+  $("#buscar").disabled = true;
+  progresso.dataset.gerados = "0";
+  progresso.textContent = "Buscando…";
+  relogioDoProgresso = setTimeout(() => {
+    progresso.hidden = false;
+    botaoCancelar.hidden = false;
+  }, 500);
+  try {
+    return await trabalho();
+  } finally {
+    clearTimeout(relogioDoProgresso);
+    trabalhando = false;
+    $("#buscar").disabled = false;
+    progresso.hidden = true;
+    botaoCancelar.hidden = true;
+    delete progresso.dataset.gerados;
+  }
+}
