@@ -164,6 +164,16 @@ const celulas = (page, seletor) => page.$$eval(seletor, (trs) => trs.map((tr) =>
   await quadro.locator("#modo-pergunta").check();
   await quadro.locator('.lado[data-lado="0"] g.node.fronteira').first().click();
   confere(Number(await quadro.locator("#pontuacao").getAttribute("data-tentativas")) === 1, "o modo pergunta pontua no explorador");
+  // Another view and back: the step is where it was, nothing ran again.
+  const passoAntes = await quadro.locator("#contadores").getAttribute("data-passo");
+  await page.click("#aba-tabela");
+  await page.waitForSelector('#resultado-tabela tr[data-estrategia="G"]', { timeout: 60000 });
+  await page.click("#aba-passos");
+  confere(await page.isVisible("#replay"), "o quadro continua a mostra");
+  await page.waitForTimeout(1500);  // time for a search that should not run
+  confere((await page.evaluate(() => location.hash)).endsWith(`passo=${passoAntes}`),
+    `de volta ao passo ${passoAntes}: ${await page.evaluate(() => location.hash)}`);
+  confere(await quadro.locator("#contadores").getAttribute("data-passo") === passoAntes, "o quadro guarda o seu passo");
   // A control changed is in the address at once.
   await page.fill("#barco", "3");
   await page.press("#barco", "Tab");

@@ -18,13 +18,16 @@ function escolheVista(nome, focar) {
   }
 }
 
-// Checks the whole configuration with the engine, then draws the current view.
-async function busca(passo = 0) {
+// Checks the whole configuration with the engine, then draws the current view. A new search (the
+// button, a link) redraws every view as it is chosen; a tab chosen draws only what is not drawn yet.
+async function busca(passo = 0, nova = true) {
   if (trabalhando) {
     return;
   }
   limpaErro();
-  feitas.clear();
+  if (nova) {
+    feitas.clear();
+  }
   const vista = vistaAtual;
   apagaResultados(vista);
   try {
@@ -47,7 +50,7 @@ async function busca(passo = 0) {
   escreveEndereco();
   // A view chosen while this one was being drawn is drawn next, unless this one was refused.
   if (vistaAtual !== vista && !feitas.has(vistaAtual) && feitas.has(vista)) {
-    busca(0);
+    busca(0, false);
   }
 }
 
@@ -94,7 +97,7 @@ for (const aba of abas) {
     escolheVista(aba.dataset.vista, false);
     escreveEndereco();
     if (!feitas.has(vistaAtual)) {
-      busca(0);
+      busca(0, false);
     }
   });
   aba.addEventListener("keydown", (evento) => {
