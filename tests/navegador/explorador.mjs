@@ -31,6 +31,15 @@ const texto = (page, seletor) => page.$eval(seletor, (e) => e.textContent);
 const celulas = (page, seletor) => page.$$eval(seletor, (trs) => trs.map((tr) => [...tr.cells].map((td) =>
   ({ "não": "nao", "sem memória": "sem memoria" })[td.textContent] ?? td.textContent)));
 
+// After a long search: strategy `x` on 3/3/2 runs and finds the goal.
+async function buscaPequena(page, x) {
+  for (const [controle, valor] of [["#missionarios", "3"], ["#canibais", "3"], ["#barco", "2"], ["#estrategia", x]]) {
+    await page.fill(controle, valor);
+  }
+  await page.click("#buscar");
+  await page.waitForSelector("#resumo-0[data-solucao='sim']", { timeout: 10000 });
+}
+
 // The same engine: each configuration's JSON trace and summary against the native tool's.
 {
   const casos = [
@@ -243,12 +252,7 @@ const celulas = (page, seletor) => page.$$eval(seletor, (trs) => trs.map((tr) =>
   const antes = Date.now();
   await page.click("#cancelar");
   await page.waitForSelector("#resumo-0[data-solucao='cancelada']", { timeout: 1000 });
-  await page.fill("#missionarios", "3");
-  await page.fill("#canibais", "3");
-  await page.fill("#barco", "2");
-  await page.fill("#estrategia", "A");
-  await page.click("#buscar");
-  await page.waitForSelector("#resumo-0[data-solucao='sim']", { timeout: 5000 });
+  await buscaPequena(page, "A");
   confere(Date.now() - antes < 5000, "depois de cancelar, a pagina busca de novo");
 }
 
@@ -258,13 +262,7 @@ const celulas = (page, seletor) => page.$$eval(seletor, (trs) => trs.map((tr) =>
   await page.waitForSelector("#resumo-0", { timeout: 120000 });
   confere((await dados(page, "#resumo-0")).solucao === "memoria", `sem memoria: ${JSON.stringify(await dados(page, "#resumo-0"))}`);
   await termina(page);
-  await page.fill("#missionarios", "3");
-  await page.fill("#canibais", "3");
-  await page.fill("#barco", "2");
-  await page.fill("#estrategia", "I");
-  await page.click("#buscar");
-  await page.waitForSelector("#resumo-0[data-solucao='sim']", { timeout: 10000 });
-  confere(true, "");
+  await buscaPequena(page, "I");
 }
 
 for (const { erros, pedidos } of paginas) {

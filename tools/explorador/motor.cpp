@@ -3,11 +3,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "nucleo/execucao.h"
+#include "nucleo/nomes.h"
 #include "nucleo/resultado.h"
 #include "search/controle_busca.h"
 #include "tools/compara/compara.h"
@@ -49,19 +51,6 @@ std::vector<std::string> Argumentos(const std::string& opcoes) {
     return argumentos;
 }
 
-// The page's word for how a search ended.
-const char* SolucaoDoResumo(const TResultado& resultado) {
-    switch (resultado.Desfecho()) {
-        case TDesfecho::Interrompida:
-            return "interrompida";
-        case TDesfecho::SemMemoria:
-            return "memoria";
-        case TDesfecho::Concluida:
-            break;
-    }
-    return resultado.Achou() ? "sim" : "nao";
-}
-
 // One command line of travessia-compara, run in the page.
 TExecucao LinhaDeComando(const std::string& opcoes) {
     const std::vector<std::string> argumentos = Argumentos(opcoes);
@@ -76,23 +65,34 @@ TExecucao LinhaDeComando(const std::string& opcoes) {
     return execucao;
 }
 
-// The figures of each search that a command line of a page (--html X,Y) asks for, one CSV line each:
-// letra,solucao,profundidade,visitados,gerados; or the complaint about the options, in `erros`.
-TExecucao FigurasDasBuscas(const std::string& opcoes) {
-    const TLeituraOpcoes leitura = LeOpcoes(Argumentos(opcoes));
-    TExecucao execucao;
+// The request a command line makes, or nothing, with the complaint about its options in `execucao`.
+std::optional<TPedido> Le(const std::string& opcoes, TExecucao& execucao) {
+    TLeituraOpcoes leitura = LeOpcoes(Argumentos(opcoes));
     if (!leitura.pedido) {
         execucao.status = 2;
         execucao.erros = leitura.erro;
+    }
+    return std::move(leitura.pedido);
+}
+
+// The figures of each search that a command line of a page (--html X,Y) asks for, one CSV line each:
+// letra,solucao,profundidade,visitados,gerados, the outcome in the table's words; or the complaint
+// about the options, in `erros`.
+TExecucao FigurasDasBuscas(const std::string& opcoes) {
+    TExecucao execucao;
+    const std::optional<TPedido> lido = Le(opcoes, execucao);
+    if (!lido) {
         return execucao;
     }
-    const TPedido& pedido = *leitura.pedido;
+    const TPedido& pedido = *lido;
     const TProblema problema = pedido.Problema();
     TProgressoNaPagina progresso;
     for (const TEstrategia* estrategia : pedido.estrategias) {
         const TResultado resultado =
             Executa(*estrategia, problema, pedido.ParametrosPara(problema, &progresso));
-        execucao.saida += std::string(1, estrategia->letra) + "," + SolucaoDoResumo(resultado);
+        execucao.saida +=
+            std::string(1, estrategia->letra) + "," +
+            (resultado.Concluida() ? SimOuNao(resultado.Achou()) : NomeDoDesfecho(resultado.Desfecho()));
         if (resultado.Concluida()) {
             const TResumo resumo = Resume(resultado);
             execucao.saida +=
@@ -108,12 +108,8 @@ TExecucao FigurasDasBuscas(const std::string& opcoes) {
 
 // Only the check of a command line's options: the complaint, or nothing.
 TExecucao Confere(const std::string& opcoes) {
-    const TLeituraOpcoes leitura = LeOpcoes(Argumentos(opcoes));
     TExecucao execucao;
-    if (!leitura.pedido) {
-        execucao.status = 2;
-        execucao.erros = leitura.erro;
-    }
+    Le(opcoes, execucao);
     return execucao;
 }
 

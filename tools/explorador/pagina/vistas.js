@@ -243,7 +243,10 @@ async function vistaPassos(passo) {
   if (figuras.status !== 0) {
     return falhou("resumos", figuras);
   }
-  const lados = figuras.saida.trim().split("\n").map((linha) => linha.split(","));
+  const lados = figuras.saida.trim().split("\n").map((linha) => {
+    const [letra, solucao, ...numeros] = linha.split(",");
+    return [letra, solucaoNoGancho(solucao), ...numeros];
+  });
   mostraNaVista("resumos", ...lados.map((campos, lado) => resumoDoLado(lado, ...campos)));
   const avisoDosPassos = $("#aviso-passos");
   if (lados.some(([, solucao]) => solucao === "interrompida" || solucao === "memoria")) {
