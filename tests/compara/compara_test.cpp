@@ -512,9 +512,10 @@ TEST(TravessiaCompara, ReplayPageIsOneFileThatCarriesItsOwnStyleScriptAndTree) {
     EXPECT_EQ(pagina.saida.find("http"), std::string::npos) << "nothing from the network";
     EXPECT_EQ(pagina.saida.find(" src="), std::string::npos);
 
-    const Execucao grande = Compara({"--html", "L"});
-    EXPECT_EQ(grande.status, 2);
-    EXPECT_THAT(grande.erros, ::testing::HasSubstr("--profundidade"));
+    // The page lays its trees out itself, a step at a time: no tree is too large for it.
+    const Execucao grande = Compara({"--html", "L,P"});
+    EXPECT_EQ(grande.status, 0) << grande.erros;
+    EXPECT_THAT(grande.saida, ::testing::HasSubstr("\"passos\":11878,\"total\":11878,"));
 }
 
 // A page carries the first --max-passos steps of a search (20000 without it), whatever the cut, and
@@ -546,8 +547,8 @@ TEST(TravessiaCompara, ReplayPageCarriesAtMostItsStepsAndSaysHowManyTheSearchToo
         EXPECT_THAT(pagina.saida, ::testing::HasSubstr(caso.passos));
         EXPECT_LT(pagina.saida.size(), std::size_t{4} << 20);
         std::size_t corridas = 0;
-        for (auto i = pagina.saida.find("<div class=\"corrida\""); i != std::string::npos;
-             i = pagina.saida.find("<div class=\"corrida\"", i + 1)) {
+        for (auto i = pagina.saida.find("{\"limite\":"); i != std::string::npos;
+             i = pagina.saida.find("{\"limite\":", i + 1)) {
             ++corridas;
         }
         EXPECT_EQ(corridas, caso.corridas) << caso.passos;

@@ -22,6 +22,12 @@ try {
     await aberta.page.waitForSelector("#contadores[data-passo]");
     return aberta.page;
   };
+  // The id of the node on `estado` that entered the frontier at step `passo`, from the page's data.
+  const noDoPasso = (dados, estado, passo) => {
+    const { i, pai, e, t } = dados.nos;
+    const j = e.findIndex((x, j) => x === estado && pai[j] >= 0 && t[i.indexOf(pai[j])] === passo);
+    return i[j];
+  };
   const figurasDosLados = (page) => page.$$eval(".contadores",
     (elementos) => elementos.map((e) => [Number(e.dataset.visitados), Number(e.dataset.gerados)]));
 
@@ -67,7 +73,7 @@ try {
     confere(JSON.stringify(await pontos()) === "[1,1]", `um acerto com um clique: ${await pontos()}`);
     confere(await passo() === 1, "e o passo avanca");
     // Step 2 takes (2, 2, 0), the smallest key; (3, 2, 0) is a wrong guess.
-    const errado = dados.nos.find((no) => no.e === "(3, 2, 0)" && no.g === 1).i;
+    const errado = noDoPasso(dados, "3,2,0", 1);
     await clica(errado);
     confere(JSON.stringify(await pontos()) === "[1,2]", `um erro com um clique: ${await pontos()}`);
     confere((await page.$eval("#resposta", (e) => e.textContent)).includes(dados.figuras[2].e), "a resposta diz qual era");
@@ -150,9 +156,9 @@ try {
     const page = await abre("l-curta.html");
     await page.keyboard.press("End");
     const dito = await page.$eval(".tomado", (e) => e.textContent);
-    confere(dito.includes("só os primeiros 30 dos 11878 passos"), `o fim da reproducao dito: ${dito}`);
+    confere(dito.includes("só os primeiros 30 dos 11.878 passos"), `o fim da reproducao dito: ${dito}`);
     const contadores = await page.$eval("#contadores", (e) => [Number(e.dataset.passo), e.textContent]);
-    confere(contadores[0] === 30 && contadores[1].includes("dos 11878 da busca"), `passo 30 de 30: ${contadores[1]}`);
+    confere(contadores[0] === 30 && contadores[1].includes("dos 11.878 da busca"), `passo 30 de 30: ${contadores[1]}`);
     confere(await page.$$eval("g.node.caminho", (nos) => nos.length) === 0, "sem caminho de uma solucao que a pagina nao traz");
   }
 
@@ -162,13 +168,11 @@ try {
     const dados = await page.$eval("#dados", (e) => JSON.parse(e.textContent).lados[0]);
     confere(dados.corridas.length === 5 && dados.passos === 163, `cinco rodadas, 163 passos: ${dados.corridas.length}, ${dados.passos}`);
     confere(await page.$$eval("#marcas option", (o) => o.length) === 5, "o inicio de cada rodada marcado na barra");
-    const visiveis = () => page.$$eval(".corrida", (cs) => cs.filter((c) => !c.hidden).map((c) => Number(c.dataset.corrida)));
     const vistas = new Set();
     for (let passo = 0; passo <= dados.passos; passo += 1) {
       if (passo > 0) await page.keyboard.press("ArrowRight");
-      const [corrida] = await visiveis();
-      vistas.add(corrida);
-      const atual = await page.$$eval(".corrida:not([hidden]) g.node.atual", (nos) => nos.length);
+      vistas.add(await page.$eval(".arvore", (a) => Number(a.dataset.corrida)));
+      const atual = await page.$$eval(".arvore g.node.atual", (nos) => nos.length);
       if (passo > 0 && passo < dados.passos) confere(atual === 1, `passo ${passo}: um no destacado`);
     }
     confere(vistas.size === 5, `as cinco arvores mostradas: ${[...vistas]}`);
@@ -193,16 +197,19 @@ try {
     confere(json.passos.length === 18 && texto.length === 18, "dezoito passos nos dois");
     const page = await abre("a.html");
     const dados = await page.$eval("#dados", (e) => JSON.parse(e.textContent).lados[0]);
-    const idsNaPagina = new Set(await page.$$eval("g.node[data-no]", (nos) => nos.map((g) => Number(g.dataset.no))));
-    json.passos.forEach((passo, k) => {
+    // At each step the tree draws the node taken, its children and the head of the frontier.
+    for (const [k, passo] of json.passos.entries()) {
       const [m, c, b] = passo.estado;
       confere(texto[k].startsWith(`#${k + 1} (${m}, ${c}, ${b}) profundidade ${passo.profundidade} chave ${passo.chave}`),
         `passo ${k + 1} no texto: ${texto[k]}`);
       confere(dados.figuras[k + 1].no === passo.no && dados.figuras[k + 1].g === passo.gerados, `passo ${k + 1} na pagina`);
-      confere(idsNaPagina.has(passo.no), `o no ${passo.no} desenhado com data-no`);
+      await page.keyboard.press("ArrowRight");
+      const idsNaPagina = new Set(await page.$$eval("g.node[data-no]", (nos) => nos.map((g) => Number(g.dataset.no))));
+      const classes = await page.$eval(`g.node[data-no="${passo.no}"]`, (g) => [...g.classList]);
+      confere(classes.includes(k + 1 < json.passos.length ? "atual" : "caminho"), `o no ${passo.no} destacado com data-no: ${classes}`);
       passo.filhos.filter((f) => f.no !== undefined).forEach((f) => confere(idsNaPagina.has(f.no), `filho ${f.no} desenhado`));
-      passo.fronteira.forEach((id) => confere(idsNaPagina.has(id), `fronteira ${id} desenhada`));
-    });
+      passo.fronteira.slice(0, 8).forEach((id) => confere(idsNaPagina.has(id), `fronteira ${id} desenhada`));
+    }
   }
 
   // The state graph under each tree: at each step, each state's counts are the trace's up to that step,

@@ -146,21 +146,16 @@ void PercorreDesenhados(const TBuscaRegistrada& busca, const TCorridaRegistrada&
     }
 }
 
-int StatusDoDesenho(const TBuscaRegistrada& busca, const TCorte& corte, bool todasAsCorridas,
-                    std::ostream& erros) {
+namespace {
+
+// Whether the search concluded and its last run's tree, cut by `corte`, has few enough nodes to draw;
+// when not, says so on `erros` and gives the exit status (1, or 2 naming --profundidade).
+int StatusDoDesenho(const TBuscaRegistrada& busca, const TCorte& corte, std::ostream& erros) {
     if (DizSeNaoConcluiu(busca, erros)) {
         return 1;
     }
     std::size_t desenhados = 0;
-    const auto& corridas = busca.registro.Corridas();
-    const auto fim = todasAsCorridas
-                         ? corridas.begin() + static_cast<std::ptrdiff_t>(busca.CorridasDetalhadas())
-                         : corridas.end();
-    for (auto corrida = todasAsCorridas ? corridas.begin() : corridas.end() - 1; corrida != fim; ++corrida) {
-        std::size_t daCorrida = 0;
-        PercorreDesenhados(busca, *corrida, corte, [&](const TNoDesenhado&) { ++daCorrida; });
-        desenhados = std::max(desenhados, daCorrida);
-    }
+    PercorreDesenhados(busca, busca.registro.Corridas().back(), corte, [&](const TNoDesenhado&) { ++desenhados; });
     if (desenhados > kMaisNosDesenhados && !corte.forca) {
         erros << "travessia-compara: a arvore teria " << desenhados << " nos, mais do que os "
               << kMaisNosDesenhados << " que o Graphviz desenha num instante; corte-a com --profundidade N"
@@ -170,6 +165,8 @@ int StatusDoDesenho(const TBuscaRegistrada& busca, const TCorte& corte, bool tod
     }
     return 0;
 }
+
+}  // namespace
 
 void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TCorte& corte) {
     AbreGrafo(saida);
@@ -201,27 +198,9 @@ void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TCorte
     saida << "}\n" << std::flush;
 }
 
-void EscreveDotDaPagina(std::ostream& saida, const TBuscaRegistrada& busca, const TCorridaRegistrada& corrida,
-                        const TCorte& corte, const std::string& prefixo) {
-    AbreGrafo(saida);
-    EstilosPadrao(saida);
-    PercorreDesenhados(busca, corrida, corte, [&](const TNoDesenhado& desenhado) {
-        std::string doNo = desenhado.no.descartado ? std::string(", ") + kEstiloDescartado : "";
-        if (desenhado.cortado) {
-            doNo += std::string(", ") + kEstiloCortado;
-        }
-        const std::string numero = std::to_string(desenhado.indice);
-        doNo += ", id=\"" + prefixo + "no" + numero + "\"";
-        std::string daAresta = desenhado.no.descartado ? kEstiloArestaDescartada : "";
-        daAresta += (daAresta.empty() ? "" : ", ") + std::string("id=\"") + prefixo + "ar" + numero + "\"";
-        EscreveNoEAresta(saida, desenhado, TGrafia::Acentuada, "", doNo, daAresta);
-    });
-    saida << "}\n" << std::flush;
-}
-
 int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca,
                   const TCorte& corte) {
-    if (const int status = StatusDoDesenho(busca, corte, false, erros); status != 0) {
+    if (const int status = StatusDoDesenho(busca, corte, erros); status != 0) {
         return status;
     }
     EscreveDot(saida, busca, corte);

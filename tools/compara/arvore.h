@@ -8,8 +8,9 @@
 
 #include "tools/compara/busca_registrada.h"
 
-// The most nodes a tree is drawn with unless --forca asks for more: Graphviz lays out a few thousand
-// in seconds, and tens of thousands not in minutes.
+// The most nodes a Graphviz picture is drawn with unless --forca asks for more: Graphviz lays out a few
+// thousand in seconds, and tens of thousands not in minutes. (The replay page lays out its trees
+// itself, and takes any size.)
 inline constexpr int kMaisNosDesenhados = 3000;
 
 // How much of a tree a picture shows: the tree and the page's settings.
@@ -29,12 +30,6 @@ struct TCorte {
 int ImprimeArvore(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca,
                   const TCorte& corte);
 
-// Whether the search concluded and each run's tree, cut by `corte`, has few enough nodes to draw
-// (only the last run for a picture, every run for a page); when not, says so on `erros` and gives the
-// exit status (1, or 2 naming --profundidade).
-int StatusDoDesenho(const TBuscaRegistrada& busca, const TCorte& corte, bool todasAsCorridas,
-                    std::ostream& erros);
-
 // A node of the record that a picture draws: its index in the record, whether the cut left out some of
 // its children, and the step that took it counted within its run (0 if never taken).
 struct TNoDesenhado {
@@ -51,10 +46,3 @@ void PercorreDesenhados(const TBuscaRegistrada& busca, const TCorridaRegistrada&
 
 // The tree of the last run as a picture of the whole search: a title, the path highlighted, a legend.
 void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TCorte& corte);
-
-// The tree of one run for the replay page, which colours it step by step itself: on every node an id
-// ("<prefixo>no<i>", i its index in the record); on every edge an id ("<prefixo>ar<i>", into node i); the
-// order of taking as each taken node's last label line; no title, highlight or legend. Its words have
-// their accents, as the page shows them.
-void EscreveDotDaPagina(std::ostream& saida, const TBuscaRegistrada& busca, const TCorridaRegistrada& corrida,
-                        const TCorte& corte, const std::string& prefixo);

@@ -20,7 +20,13 @@
 // The page's own files, embedded at build time (embute.cmake).
 extern const char kReplayHtml[];
 extern const char kReplayCss[];
+extern const char kDadosJs[];
+extern const char kArvoreJs[];
+extern const char kGrafoJs[];
+extern const char kPerguntaJs[];
+extern const char kExportaJs[];
 extern const char kReplayJs[];
+extern const char kD3HierarchyMinJs[];
 
 namespace {
 
@@ -45,13 +51,19 @@ std::string OuNulo(const std::optional<int>& valor) {
 }
 
 // The nodes the page draws of every run of `busca` it shows, by id.
-std::set<std::size_t> Desenhados(const TBuscaRegistrada& busca, const TCorte& corte) {
-    std::set<std::size_t> desenhados;
+std::vector<bool> Desenhados(const TBuscaRegistrada& busca, const TCorte& corte) {
+    std::vector<bool> desenhados(busca.registro.Nos().size());
     for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
         PercorreDesenhados(busca, busca.registro.Corridas()[r], corte,
-                           [&](const TNoDesenhado& no) { desenhados.insert(no.indice); });
+                           [&](const TNoDesenhado& no) { desenhados[no.indice] = true; });
     }
     return desenhados;
+}
+
+// "3,3,1": a state as the page's data carries it.
+std::string EstadoCompacto(TEstado estado) {
+    return std::to_string(estado.Missionarios()) + "," + std::to_string(estado.Canibais()) + "," +
+           std::to_string(estado.Barco());
 }
 
 // The prefix of the ids of one side's state graph.
@@ -92,21 +104,82 @@ std::string EstadosDoLado(const TBuscaRegistrada& busca, int lado) {
     std::string json = "[";
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const auto& [gerados, tomados] = passos[busca.problema.NumeroDoEstado(estado)];
-        json += (json.size() > 1 ? "," : "") + std::string("{\"e\":\"") +
-                std::to_string(estado.Missionarios()) + "," + std::to_string(estado.Canibais()) + "," +
-                std::to_string(estado.Barco()) + "\",\"id\":\"" +
+        json += (json.size() > 1 ? "," : "") + std::string("{\"e\":\"") + EstadoCompacto(estado) +
+                "\",\"id\":\"" +
                 IdDoEstadoNaPagina(estado, PrefixoDosEstados(lado)) + "\",\"g\":" + lista(gerados) +
                 ",\"t\":" + lista(tomados) + "}";
     }
     return json + "]";
 }
 
-// What the page's script needs of one side: each node drawn, each run, and each step: the figures after
-// it, the node taken (and the nearest drawn node on its way up, when the cut hid it).
+// A JSON array of `valores`, each written by `escreve`.
+template <typename Valores, typename Escreve>
+void EscreveLista(std::ostream& json, const Valores& valores, Escreve escreve) {
+    json << "[";
+    const char* separador = "";
+    for (const auto& valor : valores) {
+        json << separador;
+        escreve(valor);
+        separador = ",";
+    }
+    json << "]";
+}
+
+// The nodes of every run the page shows, cut by `corte`, in the order of the record (a parent before
+// its children), as one array per field: the record index of each (its id in the page), of its parent
+// (-1 for a root), its state, the step that took it (0 if none), whether and why it was turned away, and for
+// the strategies with a key, its key.
+void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca, const TCorte& corte) {
+    std::vector<TNoDesenhado> desenhados;
+    std::vector<std::size_t> cortados;
+    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
+        PercorreDesenhados(busca, busca.registro.Corridas()[r], corte, [&](const TNoDesenhado& no) {
+            desenhados.push_back(no);
+            if (no.cortado) {
+                cortados.push_back(no.indice);
+            }
+        });
+    }
+    json << "{\"i\":";
+    EscreveLista(json, desenhados, [&](const TNoDesenhado& no) { json << no.indice; });
+    json << ",\"pai\":";
+    EscreveLista(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.pai; });
+    json << ",\"e\":";
+    EscreveLista(json, desenhados, [&](const TNoDesenhado& no) { json << '"' << EstadoCompacto(no.no.estado) << '"'; });
+    json << ",\"t\":";
+    EscreveLista(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.ordemTomado; });
+    // 0 for a node that entered the frontier; for one turned away, 1 + why (TDescarte).
+    json << ",\"d\":";
+    EscreveLista(json, desenhados, [&](const TNoDesenhado& no) {
+        json << (no.no.descartado ? 1 + static_cast<int>(no.no.motivo) : 0);
+    });
+    if (busca.estrategia.usaHeuristica) {
+        json << ",\"k\":";
+        EscreveLista(json, desenhados, [&](const TNoDesenhado& no) { json << OuNulo(no.no.chave); });
+    }
+    json << "},\"cortados\":";
+    EscreveLista(json, cortados, [&](std::size_t indice) { json << indice; });
+    std::vector<std::size_t> caminho;
+    for (const TNoDesenhado& no : desenhados) {
+        if (busca.noCaminho[no.indice]) {
+            caminho.push_back(no.indice);
+        }
+    }
+    json << ",\"caminho\":";
+    EscreveLista(json, caminho, [&](std::size_t indice) { json << indice; });
+}
+
+// The first nodes of the frontier after step `passo`, in the order they will be taken, among those
+// the page carries.
+constexpr std::size_t kFronteiraNaPagina = 8;
+
+// What the page's script needs of one side: its nodes, each run, and each step: the figures after it,
+// the node taken (and the nearest carried node on its way up, when the cut left it out), and the head
+// of the frontier.
 std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int lado) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     const TVetorCobrado<TCorridaRegistrada>& corridas = busca.registro.Corridas();
-    const std::set<std::size_t> desenhados = Desenhados(busca, corte);
+    const std::vector<bool> desenhados = Desenhados(busca, corte);
     // A page shows the steps the record kept in detail; the search may have gone on past them.
     const int mostrados = busca.registro.PassosDetalhados();
     const int total = busca.registro.Passos();
@@ -118,34 +191,27 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
         json << (r == 0 ? "" : ",") << "{\"limite\":" << OuNulo(corridas[r].limite)
              << ",\"inicio\":" << corridas[r].passosAntes << ",\"passos\":" << corridas[r].Passos() << "}";
     }
-    json << "],\"nos\":[";
-    const char* separador = "";
-    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
-        PercorreDesenhados(busca, corridas[r], corte, [&](const TNoDesenhado& desenhado) {
-            const TNoRegistrado& no = desenhado.no;
-            // A node is generated, or turned away, while its parent is the node being expanded; a root
-            // when its run starts.
-            const int gerado =
-                no.pai < 0 ? corridas[r].passosAntes : nos[static_cast<std::size_t>(no.pai)].ordemTomado;
-            json << separador << "{\"i\":" << desenhado.indice << ",\"r\":" << r << ",\"e\":\""
-                 << TextoDoEstado(no.estado) << "\",\"p\":" << no.profundidade << ",\"t\":" << no.ordemTomado
-                 << ",\"g\":" << gerado << ",\"d\":" << (no.descartado ? "true" : "false")
-                 << ",\"c\":" << (busca.noCaminho[desenhado.indice] ? "true" : "false")
-                 << ",\"k\":" << OuNulo(no.chave) << "}";
-            separador = ",";
-        });
-    }
-    json << "],\"estados\":" << EstadosDoLado(busca, lado) << ",\"figuras\":[";
+    json << "],\"nos\":";
+    EscreveNos(json, busca, corte);
+    json << ",\"estados\":" << EstadosDoLado(busca, lado) << ",\"figuras\":[";
     const std::vector<TPasso> passos = PassosDe(busca);
     for (int passo = 0; passo <= mostrados; ++passo) {
         const TFronteiraRegistrada& depois = busca.registro.DepoisDoPasso(passo);
         json << (passo == 0 ? "" : ",") << "{\"v\":" << passo << ",\"g\":" << depois.entraram
-             << ",\"m\":" << depois.nosEmMemoria;
+             << ",\"m\":" << depois.nosEmMemoria << ",\"f\":[";
+        std::size_t naFronteira = 0;
+        for (const int primeiro : depois.primeiros) {
+            if (naFronteira < kFronteiraNaPagina && desenhados[static_cast<std::size_t>(primeiro)]) {
+                json << (naFronteira == 0 ? "" : ",") << primeiro;
+                ++naFronteira;
+            }
+        }
+        json << "]";
         if (passo > 0) {
             const int tomado = passos[static_cast<std::size_t>(passo) - 1].tomado;
             const TNoRegistrado& no = nos[static_cast<std::size_t>(tomado)];
             int visivel = tomado;
-            while (visivel >= 0 && desenhados.count(static_cast<std::size_t>(visivel)) == 0) {
+            while (visivel >= 0 && !desenhados[static_cast<std::size_t>(visivel)]) {
                 visivel = nos[static_cast<std::size_t>(visivel)].pai;
             }
             json << ",\"no\":" << tomado << ",\"e\":\"" << TextoDoEstado(no.estado)
@@ -173,27 +239,38 @@ std::string FiguraDoSvg(const std::string& svg) {
     return figura;
 }
 
-// One side of the page: its title, its figures, the node taken, and one drawing per run.
+// The state graph's caption: the states the puzzle can reach, against those the search stood on.
+std::string SobreOGrafo(const TBuscaRegistrada& busca, const TMapaDeEstados& mapa) {
+    std::set<int> distintos;
+    const auto& nos = busca.registro.Nos();
+    const auto& corridas = busca.registro.Corridas();
+    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
+        for (std::size_t i = corridas[r].primeiroNo; i < corridas[r].fimDosNos; ++i) {
+            if (!nos[i].descartado) {
+                distintos.insert(busca.problema.NumeroDoEstado(nos[i].estado));
+            }
+        }
+    }
+    return "Os " + std::to_string(mapa.Alcancaveis()) +
+           " estados alcançáveis: todos a que alguma sequência de travessias leva a partir do início. " +
+           "A busca pôs nós em " + std::to_string(distintos.size()) +
+           " deles (os estados distintos que ela gerou); os outros, ela parou antes de alcançar. " +
+           "O tom diz quantos nós da busca pararam em cada estado até este passo; contornado, o estado " +
+           "do nó tomado.";
+}
+
+// One side of the page: its title, its figures, the node taken, the box the script draws the tree
+// in, and under it the state graph, laid out by Graphviz.
 std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int lado,
                                        std::string& erro) {
-    std::string secao = "<section class=\"lado\" data-lado=\"" + std::to_string(lado) + "\">\n  <h2>" +
-                        TituloNaPagina(busca) +
+    const std::string numero = std::to_string(lado);
+    std::string secao = "<section class=\"lado\" data-lado=\"" + numero + "\" aria-labelledby=\"titulo-" +
+                        numero + "\">\n  <h2 id=\"titulo-" + numero + "\">" + TituloNaPagina(busca) +
                         "</h2>\n  <p class=\"rodada\"></p>\n  <p class=\"contadores\"" +
                         (lado == 0 ? " id=\"contadores\"" : "") +
-                        " aria-live=\"polite\"></p>\n  <p class=\"tomado\"></p>\n  <div class=\"arvore\">\n";
-    const TVetorCobrado<TCorridaRegistrada>& corridas = busca.registro.Corridas();
-    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
-        std::ostringstream dot;
-        const std::string prefixo = "l" + std::to_string(lado) + "c" + std::to_string(r);
-        EscreveDotDaPagina(dot, busca, corridas[r], corte, prefixo);
-        const std::optional<std::string> svg = SvgDoGrafo(dot.str(), erro);
-        if (!svg) {
-            return std::nullopt;
-        }
-        secao += "    <div class=\"corrida\" data-corrida=\"" + std::to_string(r) + "\">\n" +
-                 FiguraDoSvg(*svg) + "    </div>\n";
-    }
-    secao += "  </div>\n";
+                        "></p>\n  <p class=\"tomado\"></p>\n" +
+                        "  <div class=\"arvore\" tabindex=\"0\" role=\"group\" aria-roledescription=\"árvore\"" +
+                        " aria-label=\"A árvore da busca\"></div>\n";
     // The states under the tree: the same puzzle as a graph, shaded step by step by the script.
     const TMapaDeEstados mapa(busca.problema);
     if (mapa.Alcancaveis() > static_cast<std::size_t>(kMaisNosDesenhados) && !corte.forca) {
@@ -208,11 +285,8 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
     if (!svg) {
         return std::nullopt;
     }
-    return secao +
-           "  <div class=\"grafo\" aria-label=\"Os estados do problema\">\n    <p class=\"sobre-o-grafo\">" +
-           "Os " + std::to_string(mapa.Alcancaveis()) +
-           " estados alcançáveis: o tom diz quantos nós da busca " +
-           "pararam em cada um até este passo; contornado, o estado do nó tomado.</p>\n" + FiguraDoSvg(*svg) +
+    return secao + "  <div class=\"grafo\" tabindex=\"0\" role=\"group\" aria-label=\"O grafo de estados\">\n" +
+           "    <p class=\"sobre-o-grafo\">" + SobreOGrafo(busca, mapa) + "</p>\n" + FiguraDoSvg(*svg) +
            "  </div>\n</section>\n";
 }
 
@@ -221,8 +295,8 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
 int ImprimePagina(std::ostream& saida, std::ostream& erros,
                   const std::vector<const TBuscaRegistrada*>& buscas, const TCorte& corte) {
     for (const TBuscaRegistrada* busca : buscas) {
-        if (const int status = StatusDoDesenho(*busca, corte, true, erros); status != 0) {
-            return status;
+        if (DizSeNaoConcluiu(*busca, erros)) {
+            return 1;
         }
     }
     std::string lados;
@@ -239,7 +313,11 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
         dados += (l == 0 ? "" : ",") + DadosDoLado(*buscas[l], corte, static_cast<int>(l));
         passos = std::max(passos, buscas[l]->registro.PassosDetalhados());
     }
-    dados += "],\"passos\":" + std::to_string(passos) + "}";
+    dados += "],\"passos\":" + std::to_string(passos) + ",\"motivos\":[";
+    for (const TDescarte motivo : {TDescarte::Invalido, TDescarte::AlemDoLimite, TDescarte::Repetido}) {
+        dados += (motivo == TDescarte::Invalido ? "" : ",") + Json(NomeDoDescarte(motivo, TGrafia::Acentuada));
+    }
+    dados += "]}";
 
     std::string titulo = TituloNaPagina(*buscas.front());
     if (buscas.size() > 1) {
@@ -249,7 +327,14 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
     Substitui(pagina, "/*TITULO*/", titulo + ", passo a passo");
     Substitui(pagina, "/*PROBLEMA*/", NomeDoProblema(buscas.front()->problema, TGrafia::Acentuada));
     Substitui(pagina, "/*ESTILO*/", kReplayCss);
-    Substitui(pagina, "/*SCRIPT*/", kReplayJs);
+    // The script's parts share one strict scope of their own, in this order.
+    std::string script = "\"use strict\";\n(function () {\n";
+    for (const char* parte : {kDadosJs, kArvoreJs, kGrafoJs, kPerguntaJs, kExportaJs, kReplayJs}) {
+        script += std::string(parte) + "\n";
+    }
+    script += "})();";
+    Substitui(pagina, "/*HIERARQUIA*/", kD3HierarchyMinJs);
+    Substitui(pagina, "/*SCRIPT*/", script);
     Substitui(pagina, "/*DADOS*/", dados);
     Substitui(pagina, "<!--LADOS-->", lados);
     saida << pagina << std::flush;

@@ -1,0 +1,329 @@
+// The replay, second part: a side's tree as it stands at a step, laid out as a tidy tree by
+// d3-hierarchy. It always shows the node just taken with its path to the root, its children and what
+// became of them, the head of the frontier and the quiz's candidate; then, shallowest first, as many
+// more nodes as the budget allows. The rest folds into counted stubs ("+312 nós") under their nearest
+// drawn ancestor; a stub opens on a click. The view pans by dragging, zooms by the wheel, a pinch or
+// the + and - keys, and keeps the node that matters in sight.
+
+const SVG = "http://www.w3.org/2000/svg";
+const orcamentoDeNos = 90;
+const larguraDoNo = 86;
+const alturaDoNo = 34;
+const entreNiveis = 64;
+const margemDaVista = 24;
+
+function elementoSvg(nome, atributos = {}, pai = null) {
+  const elemento = document.createElementNS(SVG, nome);
+  for (const [chave, valor] of Object.entries(atributos)) {
+    elemento.setAttribute(chave, String(valor));
+  }
+  if (pai) {
+    pai.appendChild(elemento);
+  }
+  return elemento;
+}
+
+// The nodes of run r to draw at step k: those `obrigatorios` (positions) with their paths up, the
+// children of every opened node, and then the shallowest others up to the budget. Counts, in
+// `lado.conta`, the nodes each node holds below it at step k, itself included.
+function escolheNos(lado, k, r, obrigatorios) {
+  const [de, ate] = lado.faixas[r];
+  const { pai, gerado, conta, filhos } = lado;
+  conta.fill(0, de, ate);
+  for (let j = ate - 1; j >= de; j -= 1) {
+    if (gerado[j] <= k) {
+      conta[j] += 1;
+      if (pai[j] >= 0) {
+        conta[pai[j]] += conta[j];
+      }
+    }
+  }
+  const visiveis = new Set();
+  const poe = (j) => {
+    for (let i = j; i >= 0 && !visiveis.has(i); i = pai[i]) {
+      visiveis.add(i);
+    }
+  };
+  for (const j of obrigatorios) {
+    if (j >= de && j < ate && gerado[j] <= k) {
+      poe(j);
+    }
+  }
+  for (const j of lado.abertos) {
+    if (visiveis.has(j)) {
+      filhos[j].forEach((c) => gerado[c] <= k && poe(c));
+    }
+  }
+  const fila = [de];
+  for (let cabeca = 0; cabeca < fila.length && visiveis.size < orcamentoDeNos; cabeca += 1) {
+    const j = fila[cabeca];
+    poe(j);
+    filhos[j].forEach((c) => gerado[c] <= k && fila.push(c));
+  }
+  return visiveis;
+}
+
+// The drawn tree as d3-hierarchy takes it: each drawn node with its drawn children in the order they
+// were generated, and after them one stub for the children folded away.
+function hierarquia(lado, k, visiveis) {
+  const ordenados = [...visiveis].sort((a, b) => a - b);
+  const porPosicao = new Map();
+  for (const j of ordenados) {
+    const no = { j, filhos: [] };
+    porPosicao.set(j, no);
+    if (lado.pai[j] >= 0) {
+      porPosicao.get(lado.pai[j]).filhos.push(no);
+    }
+    let dobrados = 0;
+    for (const c of lado.filhos[j]) {
+      if (lado.gerado[c] <= k && !visiveis.has(c)) {
+        dobrados += lado.conta[c];
+      }
+    }
+    if (dobrados > 0) {
+      no.dobra = { j: -1, dono: j, dobrados };
+    }
+  }
+  for (const no of porPosicao.values()) {
+    if (no.dobra) {
+      no.filhos.push(no.dobra);
+    }
+  }
+  return porPosicao.get(ordenados[0]);
+}
+
+// What a node is at step k, as a class: turned away, on the path to the goal (at the last step), just
+// taken, taken before, or waiting in the frontier.
+function classeDoNo(lado, j, k, r) {
+  if (lado.descarte[j] > 0) {
+    return "descartado";
+  }
+  if (k === lado.dados.passos && lado.dados.achou && lado.caminho.has(j) && r === lado.dados.corridas.length - 1) {
+    return "caminho";
+  }
+  if (k > 0 && lado.dados.figuras[k].a === lado.indice[j]) {
+    return "atual";
+  }
+  const t = lado.tomadoNoPasso[j];
+  return t > 0 && t <= k ? "tomado" : "fronteira";
+}
+
+// The second line of a node's label: its order of taking, or why it was turned away.
+function segundaLinha(lado, j, k) {
+  if (lado.descarte[j] > 0) {
+    return dados.motivos[lado.descarte[j] - 1];
+  }
+  const t = lado.tomadoNoPasso[j];
+  return t > 0 && t <= k ? "#" + ordemNaCorrida(lado, j) : "";
+}
+
+function descricaoDoNo(lado, j, k) {
+  let texto = estadoEscrito(lado.estado[j]) + ", profundidade " + (lado.profundidade(j));
+  if (lado.chave && lado.chave[j] !== null) {
+    texto += ", chave " + lado.chave[j];
+  }
+  const classe = classeDoNo(lado, j, k, lado.corrida[j]);
+  const ditos = {
+    descartado: "descartado: " + dados.motivos[lado.descarte[j] - 1], caminho: "no caminho até o objetivo",
+    atual: "tomado neste passo", tomado: "tomado no passo " + ordemNaCorrida(lado, j), fronteira: "na fronteira",
+  };
+  return texto + "; " + ditos[classe];
+}
+
+// Lays out and draws the tree of `lado` at step k. `foco` is the position the view keeps in sight.
+function desenhaArvore(lado, k, r, obrigatorios, foco) {
+  const visiveis = escolheNos(lado, k, r, obrigatorios);
+  const raiz = d3.hierarchy(hierarquia(lado, k, visiveis), (no) => no.filhos);
+  d3.tree().nodeSize([larguraDoNo + 12, entreNiveis]).separation((a, b) => (a.parent === b.parent ? 1 : 1.25))(raiz);
+  const vista = lado.desenho.vista;
+  vista.replaceChildren();
+  const arestas = elementoSvg("g", { class: "arestas" }, vista);
+  const grupos = elementoSvg("g", { class: "nos" }, vista);
+  lado.lugares = new Map();
+  lado.limites = { x0: Infinity, x1: -Infinity, y0: Infinity, y1: -Infinity };
+  let desenhados = 0;
+  for (const no of raiz.descendants()) {
+    const { x, y } = no;
+    lado.limites.x0 = Math.min(lado.limites.x0, x - larguraDoNo / 2);
+    lado.limites.x1 = Math.max(lado.limites.x1, x + larguraDoNo / 2);
+    lado.limites.y0 = Math.min(lado.limites.y0, y - alturaDoNo / 2);
+    lado.limites.y1 = Math.max(lado.limites.y1, y + alturaDoNo / 2);
+    const dado = no.data;
+    if (no.parent) {
+      const classeDaAresta = dado.j < 0 ? "dobrada" : classeDoNo(lado, dado.j, k, r);
+      elementoSvg("path", {
+        class: "aresta " + (classeDaAresta === "atual" || classeDaAresta === "fronteira" ? "tomado" : classeDaAresta),
+        d: `M${no.parent.x},${no.parent.y + alturaDoNo / 2}V${(no.parent.y + y) / 2}H${x}V${y - alturaDoNo / 2}`,
+      }, arestas);
+    }
+    if (dado.j < 0) {
+      const dobra = elementoSvg("g", {
+        class: "dobra", transform: `translate(${x},${y})`, "data-dobrados": dado.dobrados,
+        "data-de": lado.indice[dado.dono], tabindex: 0, role: "button",
+        "aria-label": `${plural(dado.dobrados, "nó dobrado", "nós dobrados")} sob ${estadoEscrito(lado.estado[dado.dono])}: abrir`,
+      }, grupos);
+      elementoSvg("rect", { x: -larguraDoNo / 2, y: -alturaDoNo / 2 + 4, width: larguraDoNo, height: alturaDoNo - 8, rx: 12 }, dobra);
+      elementoSvg("text", { y: 4 }, dobra).textContent = "+" + plural(dado.dobrados, "nó", "nós");
+      continue;
+    }
+    const j = dado.j;
+    desenhados += 1;
+    lado.lugares.set(j, { x, y });
+    const classe = classeDoNo(lado, j, k, r);
+    const grupo = elementoSvg("g", { class: "node " + classe, transform: `translate(${x},${y})`, "data-no": lado.indice[j] }, grupos);
+    if (lado.outro && lado.tomadoNoPasso[j] > 0 && lado.tomadoNoPasso[j] <= k && !lado.outro.estadosTomados.has(lado.estado[j])) {
+      grupo.classList.add("exclusivo");
+    }
+    if (lado.cortados.has(j)) {
+      grupo.classList.add("cortado");
+    }
+    if (j === lado.candidato) {
+      grupo.classList.add("candidato");
+    }
+    elementoSvg("title", {}, grupo).textContent = descricaoDoNo(lado, j, k);
+    elementoSvg("rect", { x: -larguraDoNo / 2, y: -alturaDoNo / 2, width: larguraDoNo, height: alturaDoNo, rx: 6 }, grupo);
+    const segunda = segundaLinha(lado, j, k);
+    elementoSvg("text", { y: segunda ? -2 : 4, class: "rotulo" }, grupo).textContent = estadoEscrito(lado.estado[j]);
+    if (segunda) {
+      elementoSvg("text", { y: 12, class: "linha2" }, grupo).textContent = segunda;
+    }
+  }
+  lado.desenhados = desenhados;
+  const titulo = "Árvore da " + lado.dados.titulo.charAt(0).toLowerCase() + lado.dados.titulo.slice(1) +
+    " no passo " + k + ": " + plural(desenhados, "nó desenhado", "nós desenhados") + " de " +
+    plural(lado.conta[lado.faixas[r][0]], "nó", "nós") + " da árvore neste passo";
+  lado.desenho.titulo.textContent = titulo;
+  lado.desenho.descricao.textContent = "Os nós que não cabem estão dobrados em contadores, que se abrem com um clique.";
+  mantemEmVista(lado, foco);
+}
+
+// The view of a side: a translation and a scale, applied to the drawing.
+function aplicaVista(lado) {
+  const { x, y, s } = lado.olhar;
+  lado.desenho.vista.setAttribute("transform", `translate(${x},${y}) scale(${s})`);
+}
+
+function tamanhoDaCaixa(lado) {
+  const caixa = lado.desenho.svg.getBoundingClientRect();
+  return { largura: caixa.width || 600, altura: caixa.height || 400 };
+}
+
+// Brings position j into the box, centred, if it is not in it already.
+function mantemEmVista(lado, j) {
+  const lugar = lado.lugares.get(j);
+  if (!lugar) {
+    aplicaVista(lado);
+    return;
+  }
+  const { largura, altura } = tamanhoDaCaixa(lado);
+  const { x, y, s } = lado.olhar;
+  const naTela = { x: lugar.x * s + x, y: lugar.y * s + y };
+  const dentro = naTela.x > margemDaVista + larguraDoNo * s / 2 && naTela.x < largura - margemDaVista - larguraDoNo * s / 2 &&
+    naTela.y > margemDaVista + alturaDoNo * s / 2 && naTela.y < altura - margemDaVista - alturaDoNo * s / 2;
+  if (!dentro) {
+    // Centred on the node, or on the whole tree where it fits; from the top where the tree's height
+    // fits, and otherwise low enough for the way up to show.
+    const { x0, x1, y0, y1 } = lado.limites;
+    lado.olhar.x = (x1 - x0) * s + 2 * margemDaVista <= largura ? (largura - (x1 - x0) * s) / 2 - x0 * s
+      : largura / 2 - lugar.x * s;
+    lado.olhar.y = (y1 - y0) * s + 2 * margemDaVista <= altura ? margemDaVista - y0 * s
+      : altura * 0.6 - lugar.y * s;
+  }
+  aplicaVista(lado);
+}
+
+// Zooms by `fator` about the point (px, py) of the box.
+function amplia(lado, fator, px, py) {
+  const { largura, altura } = tamanhoDaCaixa(lado);
+  const cx = px ?? largura / 2;
+  const cy = py ?? altura / 2;
+  const s = Math.min(4, Math.max(0.05, lado.olhar.s * fator));
+  const real = s / lado.olhar.s;
+  lado.olhar.x = cx - (cx - lado.olhar.x) * real;
+  lado.olhar.y = cy - (cy - lado.olhar.y) * real;
+  lado.olhar.s = s;
+  aplicaVista(lado);
+}
+
+// The whole drawn tree in the box.
+function ajusta(lado) {
+  const { largura, altura } = tamanhoDaCaixa(lado);
+  const { x0, x1, y0, y1 } = lado.limites;
+  const s = Math.min(1.5, (largura - 2 * margemDaVista) / (x1 - x0), (altura - 2 * margemDaVista) / (y1 - y0));
+  lado.olhar = { s, x: (largura - (x1 - x0) * s) / 2 - x0 * s, y: (altura - (y1 - y0) * s) / 2 - y0 * s };
+  aplicaVista(lado);
+}
+
+// The drawing of a side: an SVG that fills its box, with a title and a description that say what it
+// shows, and the pointer and wheel to move about in it.
+function preparaDesenho(lado, aoAbrir) {
+  const caixa = lado.secao.querySelector(".arvore");
+  const svg = elementoSvg("svg", { class: "desenho-arvore", role: "img", "aria-labelledby": `arvore-titulo-${lado.l}`, "aria-describedby": `arvore-desc-${lado.l}` }, caixa);
+  const titulo = elementoSvg("title", { id: `arvore-titulo-${lado.l}` }, svg);
+  const descricao = elementoSvg("desc", { id: `arvore-desc-${lado.l}` }, svg);
+  const vista = elementoSvg("g", { class: "vista" }, svg);
+  lado.desenho = { caixa, svg, titulo, descricao, vista };
+  lado.olhar = { x: 0, y: 0, s: 1 };
+  lado.abertos = new Set();
+  lado.lugares = new Map();
+  lado.candidato = -1;
+
+  const ponteiros = new Map();
+  let arrastou = false;
+  svg.addEventListener("pointerdown", (evento) => {
+    ponteiros.set(evento.pointerId, { x: evento.clientX, y: evento.clientY });
+    arrastou = false;
+  });
+  svg.addEventListener("pointermove", (evento) => {
+    const antes = ponteiros.get(evento.pointerId);
+    if (!antes) {
+      return;
+    }
+    const agora = { x: evento.clientX, y: evento.clientY };
+    if (ponteiros.size === 1) {
+      if (Math.abs(agora.x - antes.x) + Math.abs(agora.y - antes.y) > 2) {
+        arrastou = true;
+      }
+      lado.olhar.x += agora.x - antes.x;
+      lado.olhar.y += agora.y - antes.y;
+      aplicaVista(lado);
+    } else if (ponteiros.size === 2) {
+      const outro = [...ponteiros.entries()].find(([id]) => id !== evento.pointerId)[1];
+      const distancia = (a, b) => Math.hypot(a.x - b.x, a.y - b.y);
+      const caixaNaTela = svg.getBoundingClientRect();
+      arrastou = true;
+      amplia(lado, distancia(agora, outro) / Math.max(1, distancia(antes, outro)),
+        (agora.x + outro.x) / 2 - caixaNaTela.left, (agora.y + outro.y) / 2 - caixaNaTela.top);
+    }
+    ponteiros.set(evento.pointerId, agora);
+  });
+  for (const fim of ["pointerup", "pointercancel", "pointerleave"]) {
+    svg.addEventListener(fim, (evento) => ponteiros.delete(evento.pointerId));
+  }
+  svg.addEventListener("wheel", (evento) => {
+    evento.preventDefault();
+    const caixaNaTela = svg.getBoundingClientRect();
+    amplia(lado, Math.exp(-evento.deltaY * 0.0015), evento.clientX - caixaNaTela.left, evento.clientY - caixaNaTela.top);
+  }, { passive: false });
+  // A stub opens on a click, or on Enter or space when it has the focus.
+  const abre = (alvo) => {
+    const dobra = alvo instanceof Element ? alvo.closest(".dobra") : null;
+    if (dobra) {
+      lado.abertos.add(lado.posicao(Number(dobra.dataset.de)));
+      aoAbrir(lado);
+      return true;
+    }
+    return false;
+  };
+  svg.addEventListener("click", (evento) => {
+    if (!arrastou) {
+      abre(evento.target);
+    }
+  });
+  svg.addEventListener("keydown", (evento) => {
+    if ((evento.key === "Enter" || evento.key === " ") && abre(evento.target)) {
+      evento.preventDefault();
+      evento.stopPropagation();
+    }
+  });
+}

@@ -1,0 +1,90 @@
+// The replay, first part: what the program wrote about each search, read once into arrays indexed by
+// a node's position (its place among the nodes the page carries, a parent always before its children).
+// The parts of the replay share one scope (the program puts them together in this order).
+
+const $ = (seletor) => document.querySelector(seletor);
+const dados = JSON.parse($("#dados").textContent);
+const ultimo = dados.passos;
+const formatoDeNumero = new Intl.NumberFormat("pt-BR");
+const numero = (valor) => formatoDeNumero.format(valor);
+const plural = (quantos, um, varios) => numero(quantos) + " " + (quantos === 1 ? um : varios);
+
+// One side: its nodes (`i` the record's index, which names a node in the page; `pai` and `filhos` as
+// positions; `gerado` the step at which it entered the frontier or was turned away; `corrida` its run),
+// its runs as ranges of positions, and its steps.
+function leLado(lado, l) {
+  const nos = lado.nos;
+  const n = nos.i.length;
+  const posicao = new Map();
+  for (let j = 0; j < n; j += 1) {
+    posicao.set(nos.i[j], j);
+  }
+  const pai = new Int32Array(n);
+  const gerado = new Int32Array(n);
+  const corrida = new Int32Array(n);
+  const filhos = new Array(n);
+  const faixas = [];
+  let r = -1;
+  for (let j = 0; j < n; j += 1) {
+    filhos[j] = [];
+    pai[j] = nos.pai[j] < 0 ? -1 : posicao.get(nos.pai[j]);
+    if (pai[j] < 0) {
+      r += 1;
+      faixas.push([j, n]);
+      if (r > 0) {
+        faixas[r - 1][1] = j;
+      }
+      gerado[j] = lado.corridas[r].inicio;
+    } else {
+      gerado[j] = nos.t[pai[j]];
+      filhos[pai[j]].push(j);
+    }
+    corrida[j] = r;
+  }
+  const profundidade = new Int32Array(n);
+  for (let j = 0; j < n; j += 1) {
+    profundidade[j] = pai[j] < 0 ? 0 : profundidade[pai[j]] + 1;
+  }
+  const daPosicao = (indice) => (posicao.has(indice) ? posicao.get(indice) : -1);
+  return {
+    l,
+    dados: lado,
+    n,
+    indice: nos.i,
+    estado: nos.e,
+    tomadoNoPasso: nos.t,
+    descarte: nos.d,
+    chave: nos.k || null,
+    pai,
+    profundidade: (j) => profundidade[j],
+    gerado,
+    corrida,
+    filhos,
+    faixas,
+    posicao: daPosicao,
+    cortados: new Set(lado.cortados.map(daPosicao)),
+    caminho: new Set(lado.caminho.map(daPosicao)),
+    estadosTomados: new Set(nos.e.filter((_, j) => nos.t[j] > 0)),
+    conta: new Int32Array(n),
+  };
+}
+
+// The run that step k of a side (clamped to its steps) belongs to: a run starts with the step after
+// the steps of the runs before it.
+function corridaDoPasso(lado, k) {
+  let indice = 0;
+  lado.dados.corridas.forEach((corrida, r) => {
+    if (k > corrida.inicio) {
+      indice = r;
+    }
+  });
+  return indice;
+}
+
+// A node's step of taking counted within its run, as the tree shows it.
+function ordemNaCorrida(lado, j) {
+  return lado.tomadoNoPasso[j] - lado.dados.corridas[lado.corrida[j]].inicio;
+}
+
+// "(3, 3, 1)" from "3,3,1".
+const estadoEscrito = (estado) => "(" + estado.replace(/,/g, ", ") + ")";

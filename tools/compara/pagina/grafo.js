@@ -1,0 +1,88 @@
+// The replay, third part: the state graph under a side's tree, laid out by Graphviz when the page was
+// written. Each state is shaded by how many of the search's nodes stood on it up to the step, and the
+// state of the node taken is outlined.
+
+// Light to dark: no node on the state, then four steps of a logarithmic scale up to the most any
+// state holds by the side's last step, so that a tone means the same at every step.
+const tons = ["#ffffff", "#deebf7", "#9ecae1", "#4292c6", "#08519c"];
+function tom(gerados, maior) {
+  if (gerados === 0) {
+    return 0;
+  }
+  if (maior <= 1) {
+    return 1;
+  }
+  return 1 + Math.min(tons.length - 2, Math.floor(Math.log(gerados) / Math.log(maior) * (tons.length - 1)));
+}
+
+// How many of the ascending `passos` are at most k.
+function ateOPasso(passos, k) {
+  let baixo = 0;
+  let alto = passos.length;
+  while (baixo < alto) {
+    const meio = (baixo + alto) >> 1;
+    if (passos[meio] <= k) {
+      baixo = meio + 1;
+    } else {
+      alto = meio;
+    }
+  }
+  return baixo;
+}
+
+// Each state's element of a side's graph, marked with its state for the tests and the reader.
+function preparaGrafo(lado) {
+  const svg = lado.secao.querySelector(".grafo svg");
+  if (svg) {
+    svg.setAttribute("role", "img");
+    const titulo = svg.querySelector("title") || elementoSvg("title");
+    svg.prepend(titulo);
+    lado.tituloDoGrafo = titulo;
+  }
+  lado.svgDoGrafo = svg;
+  lado.estados = (lado.dados.estados || []).map((estado) => {
+    const grupo = document.getElementById(estado.id);
+    if (grupo) {
+      grupo.dataset.estado = estado.e;
+    }
+    return {
+      dados: estado,
+      grupo,
+      forma: grupo ? grupo.querySelector("path, polygon") : null,
+      textos: grupo ? [...grupo.querySelectorAll("text")] : [],
+      titulo: grupo ? grupo.querySelector("title") : null,
+    };
+  });
+  lado.maisNumEstado = lado.estados.reduce((maior, estado) => Math.max(maior, estado.dados.g.length), 0);
+}
+
+function mostraEstados(lado, k) {
+  const figuras = lado.dados.figuras[k];
+  const atual = k > 0 ? figuras.e.replace(/[() ]/g, "") : null;
+  let alcancados = 0;
+  for (const estado of lado.estados) {
+    if (!estado.grupo) {
+      continue;
+    }
+    const gerados = ateOPasso(estado.dados.g, k);
+    const tomados = ateOPasso(estado.dados.t, k);
+    alcancados += gerados > 0 ? 1 : 0;
+    estado.grupo.dataset.gerados = String(gerados);
+    estado.grupo.dataset.tomados = String(tomados);
+    estado.grupo.classList.toggle("estado-atual", estado.dados.e === atual);
+    const t = tom(gerados, lado.maisNumEstado);
+    if (estado.forma) {
+      estado.forma.setAttribute("fill", tons[t]);
+    }
+    estado.textos.forEach((texto) => texto.setAttribute("fill", t === tons.length - 1 ? "white" : "black"));
+    if (estado.titulo) {
+      estado.titulo.textContent = estadoEscrito(estado.dados.e) + ": " + plural(gerados, "nó gerado", "nós gerados") +
+        ", " + plural(tomados, "tomado", "tomados");
+    }
+  }
+  if (lado.tituloDoGrafo) {
+    lado.tituloDoGrafo.textContent = "Grafo de estados da " + lado.dados.titulo.charAt(0).toLowerCase() +
+      lado.dados.titulo.slice(1) + " no passo " + k + ": " + plural(lado.estados.length, "estado alcançável", "estados alcançáveis") +
+      ", " + numero(alcancados) + " com nós da busca";
+  }
+}
