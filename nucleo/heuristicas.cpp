@@ -6,12 +6,22 @@
 namespace {
 
 constexpr THeuristicaNomeada kHeuristicas[] = {
-    {"zero", "0 (o A* vira a busca de custo uniforme)"},
-    {"missionarios", "m, os missionarios na margem inicial (a do programa interativo)"},
-    {"pessoas", "m + c, todos os que ainda faltam atravessar"},
-    {"viagens", "o minimo de travessias que o barco precisa para levar m + c pessoas"},
-    {"exata", "o numero exato de travessias que faltam, calculado uma vez por problema"},
+    {"zero", "zero", "0 (o A* vira a busca de custo uniforme)"},
+    {"missionarios", "missionários", "m, os missionarios na margem inicial (a do programa interativo)"},
+    {"pessoas", "pessoas", "m + c, todos os que ainda faltam atravessar"},
+    {"viagens", "viagens", "o minimo de travessias que o barco precisa para levar m + c pessoas"},
+    {"exata", "exata", "o numero exato de travessias que faltam, calculado uma vez por problema"},
 };
+
+}  // namespace
+
+const THeuristicaNomeada* HeuristicaNomeada(std::string_view nome) {
+    const auto it = std::find_if(std::begin(kHeuristicas), std::end(kHeuristicas),
+                                 [&](const THeuristicaNomeada& h) { return nome == h.nome; });
+    return it == std::end(kHeuristicas) ? nullptr : &*it;
+}
+
+namespace {
 
 // The heuristic named `nome` on `problema`; `exata` reads the exact costs of `mapa`, walking the
 // puzzle's states first when it is null.

@@ -12,10 +12,14 @@
 
 // The heuristics a learner can try, by name, in the order the heuristic lab lists them.
 struct THeuristicaNomeada {
-    const char* nome;
+    const char* nome;       // its identifier, in options, links, CSV and JSON
+    const char* rotulo;     // the name a person reads, with its accents (UTF-8)
     const char* descricao;  // h(m, c, b) in words, for the help
 };
 std::span<const THeuristicaNomeada> Heuristicas();
+
+// The entry of the heuristic named `nome`, or null.
+const THeuristicaNomeada* HeuristicaNomeada(std::string_view nome);
 
 // The heuristic the interactive program's A* uses.
 inline constexpr const char* kHeuristicaPadrao = "missionarios";

@@ -1,5 +1,7 @@
 #include "nucleo/nomes.h"
 
+#include "nucleo/heuristicas.h"
+
 namespace {
 
 const char* Grafado(TGrafia grafia, const char* simples, const char* acentuado) {
@@ -82,8 +84,9 @@ std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca&
                   (ultimo == 1 ? ", limite 1)" : ", limites 1 a " + std::to_string(ultimo) + ")");
     }
     if (estrategia.usaHeuristica) {
-        titulo +=
-            std::string(" (") + Grafado(grafia, "heuristica ", "heurística ") + std::string(heuristica) + ")";
+        const THeuristicaNomeada* nomeada = HeuristicaNomeada(heuristica);
+        const std::string nome = grafia == TGrafia::Acentuada && nomeada ? nomeada->rotulo : std::string(heuristica);
+        titulo += std::string(" (") + Grafado(grafia, "heuristica ", "heurística ") + nome + ")";
     }
     if (const auto repetidos = RepetidosEscolhidos(estrategia, parametros)) {
         titulo += std::string(" (repetidos: ") + NomeDosRepetidos(*repetidos) + ")";

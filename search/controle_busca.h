@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "search/registro_busca.h"
 #include "search/repetidos.h"
@@ -17,6 +18,9 @@ class TAcompanhamento {
 public:
     virtual ~TAcompanhamento() = default;
     virtual void Gerados(std::uint64_t nosGerados) = 0;
+    // What runs now, in words ("tabela: largura, medicao 3 de 5"), and the letter of its strategy (0
+    // when it is not one strategy's).
+    virtual void Etapa(const std::string& /*texto*/, char /*estrategia*/) {}
 
     std::uint64_t intervalo = 1 << 16;
 };

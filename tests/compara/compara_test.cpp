@@ -498,7 +498,7 @@ TEST(TravessiaCompara, ReplayPageIsOneFileThatCarriesItsOwnStyleScriptAndTree) {
     ASSERT_EQ(pagina.status, 0) << pagina.erros;
     EXPECT_THAT(pagina.saida, ::testing::StartsWith("<!DOCTYPE html>"));
     EXPECT_THAT(pagina.saida,
-                ::testing::HasSubstr("<title>Busca A* (heurística missionarios), passo a passo</title>"));
+                ::testing::HasSubstr("<title>Busca A* (heurística missionários), passo a passo</title>"));
     EXPECT_THAT(pagina.saida, ::testing::HasSubstr("<meta charset=\"utf-8\">"));
     EXPECT_THAT(pagina.saida, ::testing::HasSubstr("3 missionários"));
     EXPECT_THAT(pagina.saida, ::testing::HasSubstr("id=\"contadores\""));

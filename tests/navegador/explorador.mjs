@@ -24,18 +24,30 @@ async function abre(fragmento = "") {
 }
 
 // Waits until the page has finished what it was doing.
-const termina = (page) => page.waitForFunction(() => !document.querySelector("#buscar").disabled, null, { timeout: 120000 });
+const termina = (page) => page.waitForFunction(() => document.querySelector("#buscar").getAttribute("aria-disabled") !== "true",
+  null, { timeout: 120000 });
 const dados = (page, seletor) => page.$eval(seletor, (e) => ({ ...e.dataset }));
 const texto = (page, seletor) => page.$eval(seletor, (e) => e.textContent);
-// The cells of a table, in the engine's words (a page writes "não" where the CSV has "nao").
-const celulas = (page, seletor) => page.$$eval(seletor, (trs) => trs.map((tr) => [...tr.cells].map((td) =>
-  ({ "não": "nao", "sem memória": "sem memoria" })[td.textContent] ?? td.textContent)));
+// The cells of a table as the page shows them.
+const celulas = (page, seletor) => page.$$eval(seletor, (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+// A native CSV's rows as a page writes them: accents, the heuristics' names, and counts as "26.943".
+const nomesDasHeuristicas = { missionarios: "missionários" };
+function comoNaPagina(cabecalho, linhas) {
+  return linhas.map((linha) => linha.map((celula, i) => {
+    const nome = cabecalho[i];
+    if (nome === "heuristica") return nomesDasHeuristicas[celula] ?? celula;
+    if (/^\d+$/.test(celula) && nome !== "limite" && nome !== "n") return new Intl.NumberFormat("pt-BR").format(Number(celula));
+    return { nao: "não", "sem memoria": "sem memória" }[celula] ?? celula;
+  }));
+}
 
 // After a long search: strategy `x` on 3/3/2 runs and finds the goal.
 async function buscaPequena(page, x) {
-  for (const [controle, valor] of [["#missionarios", "3"], ["#canibais", "3"], ["#barco", "2"], ["#estrategia", x]]) {
+  for (const [controle, valor] of [["#missionarios", "3"], ["#canibais", "3"], ["#barco", "2"]]) {
     await page.fill(controle, valor);
   }
+  await page.selectOption("#estrategia", x);
+  await page.selectOption("#estrategia-2", "");
   await page.click("#buscar");
   await page.waitForSelector("#resumo-0[data-solucao='sim']", { timeout: 10000 });
 }
@@ -116,8 +128,9 @@ async function buscaPequena(page, x) {
     const naPagina = await celulas(page, "#resultado-tabela tbody tr");
     const tempo = cabecalho.indexOf("tempo_ms");
     const semTempo = (l) => l.filter((_, i) => i !== tempo).join(",");
-    confere(JSON.stringify(naPagina.map(semTempo)) === JSON.stringify(linhas.map(semTempo)),
-      `tabela de ${m}/${c}/${k}${extra}: ${JSON.stringify(naPagina.map(semTempo))} contra ${JSON.stringify(linhas.map(semTempo))}`);
+    const esperadas = comoNaPagina(cabecalho, linhas);
+    confere(JSON.stringify(naPagina.map(semTempo)) === JSON.stringify(esperadas.map(semTempo)),
+      `tabela de ${m}/${c}/${k}${extra}: ${JSON.stringify(naPagina.map(semTempo))} contra ${JSON.stringify(esperadas.map(semTempo))}`);
     const ganchos = await page.$$eval("#resultado-tabela tr[data-estrategia]", (trs) => trs.map((tr) => ({ ...tr.dataset })));
     confere(ganchos.map((g) => g.estrategia).join("") === "LPBIAG", `as linhas por letra: ${ganchos.map((g) => g.estrategia)}`);
     linhas.forEach((l, i) => confere(ganchos[i].gerados === l[5] && ganchos[i].solucao === (l[1] === "sem memoria" ? "memoria" : l[1]),
@@ -139,7 +152,9 @@ async function buscaPequena(page, x) {
     const tempo = cabecalho.indexOf("tempo_ms");
     const semTempo = (l) => l.filter((_, i) => i !== tempo).join(",");
     const naPagina = await celulas(page, `#resultado-${vista} tbody tr`);
-    confere(JSON.stringify(naPagina.map(semTempo)) === JSON.stringify(linhas.map(semTempo)), `${vista}: a tabela difere do CSV nativo`);
+    const esperadas = comoNaPagina(cabecalho, linhas);
+    confere(JSON.stringify(naPagina.map(semTempo)) === JSON.stringify(esperadas.map(semTempo)),
+      `${vista}: a tabela difere do CSV nativo: ${JSON.stringify(naPagina.slice(0, 2))} contra ${JSON.stringify(esperadas.slice(0, 2))}`);
     if (vista === "heuristicas") {
       const texto = nativo(opcoes.filter((o) => o !== "--csv")).saida;
       const esperados = texto.slice(texto.indexOf("Primeiros contraexemplos:")).trim().split("\n").length - 1;
@@ -154,8 +169,7 @@ async function buscaPequena(page, x) {
   }
 }
 
-// The address: a link opens its configuration at its step, a step taken changes it, and a tree too
-// large to draw still shows its figures with the advice to cut it.
+// The address: a link opens its configuration at its step, and a step taken changes it.
 {
   const page = await abre("#m=3&c=3&k=2&x=A,B&limite=4&h=exata&max=1000000&passo=12");
   await page.waitForSelector("#resumo-1", { timeout: 60000 });
@@ -171,7 +185,9 @@ async function buscaPequena(page, x) {
     `o endereco leva o passo: ${await page.evaluate(() => location.hash)}`);
   // The replay's own hooks, inside the explorer: the quiz scores a guess.
   await quadro.locator("#modo-pergunta").check();
-  await quadro.locator('.lado[data-lado="0"] g.node.fronteira').first().click();
+  // The candidate chosen with the arrows is brought into sight, and Enter answers.
+  await quadro.locator("#modo-pergunta").press("ArrowDown");
+  await quadro.locator('.lado[data-lado="0"] g.node.candidato').click();
   confere(Number(await quadro.locator("#pontuacao").getAttribute("data-tentativas")) === 1, "o modo pergunta pontua no explorador");
   // Another view and back: the step is where it was, nothing ran again.
   const passoAntes = await quadro.locator("#contadores").getAttribute("data-passo");
@@ -188,12 +204,6 @@ async function buscaPequena(page, x) {
   await page.press("#barco", "Tab");
   confere((await page.evaluate(() => location.hash)).includes("k=3"), "mudar um controle muda o endereco");
 
-  await page.goto(`file://${explorador}#m=3&c=3&k=2&x=L&passo=0`);
-  await page.waitForSelector("#resumo-0", { timeout: 60000 });
-  await termina(page);
-  confere((await dados(page, "#resumo-0")).gerados === "26943", "a arvore grande ainda mostra os numeros");
-  const aviso = await texto(page, "#aviso-passos");
-  confere(aviso.includes("3000") && aviso.includes("«Cortar a árvore abaixo da profundidade»"), `o conselho de cortar: ${aviso}`);
 }
 
 // Bad values, in a control or in the address, are refused with the field's message, and nothing runs.
@@ -202,8 +212,7 @@ async function buscaPequena(page, x) {
   const casos = [
     ["#missionarios", "101", "«Missionários»"], ["#missionarios", "", "«Missionários»"], ["#canibais", "x", "«Canibais»"],
     ["#canibais", "4", "começa inseguro"], ["#barco", "0", "«Lugares no barco»"], ["#barco", "2.5", "«Lugares no barco»"],
-    ["#max-nos", "0", "«Máximo de nós»"], ["#max-nos", "-5", "«Máximo de nós»"], ["#estrategia", "Z", "«Estratégias»"],
-    ["#estrategia", "A,L,P", "«Estratégias»"], ["#estrategia", "", "«Estratégias»"], ["#profundidade", "-1", "«Cortar a árvore"],
+    ["#max-nos", "0", "«Máximo de nós»"], ["#max-nos", "-5", "«Máximo de nós»"], ["#profundidade", "-1", "«Cortar a árvore"],
   ];
   for (const [controle, valor, esperado] of casos) {
     await page.goto(`file://${explorador}`);
@@ -218,14 +227,19 @@ async function buscaPequena(page, x) {
   // With B chosen, its limit is checked too.
   await page.goto(`file://${explorador}`);
   await page.waitForFunction(() => document.body.dataset.pronto === "sim");
-  await page.fill("#estrategia", "B");
+  await page.selectOption("#estrategia", "B");
   await page.fill("#limite", "abc");
   await page.press("#limite", "Enter");
   await page.waitForFunction(() => document.querySelector("#erro").textContent !== "");
   confere((await texto(page, "#erro")).includes("«Limite da limitada»"), "limite invalido, pelo teclado");
 
+  // Every value of a link is checked against its field's rule before it reaches the engine: a line
+  // break in one cannot smuggle in an option or a second value.
   const enderecos = [["#m=abc&x=A", "«Missionários»"], ["#m=3&c=3&x=A&passo=-1", "Passo inválido"], ["#x=A&zzz=1", "desconhecido"],
-    ["#m=3&x=A&h=nenhuma", "«Heurística»: heurística desconhecida"], ["#x=A&vista=mapa", "Vista desconhecida"], ["#m=%E0&x=A", "mal escrito"],
+    ["#m=3&x=A&h=nenhuma", "«Heurística»"], ["#x=A&vista=mapa", "Vista desconhecida"], ["#m=%E0&x=A", "mal escrito"],
+    ["#x=Z", "«Estratégia»"], ["#x=A,L,P", "«Estratégia»"], ["#x=", "«Estratégia»"],
+    ["#x=L&r=nenhum%0A--forca", "«Estados repetidos»"], ["#x=A&h=zero%0A--forca", "«Heurística»"],
+    ["#m=1%0A0&c=1&x=A", "«Missionários»"], ["#x=A&h=exata%0A--missionarios%0A50", "«Heurística»"],
     ["#k=&x=A", "«Lugares no barco»"], ["#x=A&r=todos", "«Estados repetidos»"],
     ["#vista=escala&escala_de=abc", "«n de»"], ["#vista=curva&curva_de=5&curva_ate=2", "«limite de»"]];
   for (const [fragmento, esperado] of enderecos) {

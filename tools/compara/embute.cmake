@@ -3,6 +3,10 @@
 # can be read and linted, and the program carries them.
 set(conteudo "// Made by embute.cmake from the page's files; do not edit.\n\n")
 foreach(arquivo IN LISTS ARQUIVOS)
+    if(NOT EXISTS ${arquivo})
+        message(FATAL_ERROR "${arquivo} is missing: the replay page needs it (for d3-hierarchy, install "
+            "Debian's node-d3-hierarchy: apt-get install node-d3-hierarchy)")
+    endif()
     get_filename_component(nome ${arquivo} NAME)
     string(REGEX REPLACE "[^A-Za-z0-9]+" ";" partes "${nome}")
     set(simbolo "k")

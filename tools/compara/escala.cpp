@@ -31,7 +31,8 @@ void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedid
                                              .acompanhamento = &progresso};
         for (const TEstrategia& estrategia : Estrategias()) {
             progresso.Mostra("escala: n = " + std::to_string(n) + " de " + std::to_string(pedida.ate) + ", " +
-                             estrategia.nome + "...");
+                                 estrategia.nome + "...",
+                             estrategia.letra);
             std::vector<std::string> campos = {
                 std::to_string(n), std::to_string(alcance.estados),
                 alcance.travessiasMinimas ? std::to_string(*alcance.travessiasMinimas) : "-"};

@@ -14,6 +14,7 @@
 #include "tools/compara/arvore.h"
 #include "tools/compara/busca_registrada.h"
 #include "tools/compara/grafo.h"
+#include "tools/compara/json.h"
 #include "tools/compara/graphviz.h"
 #include "tools/compara/passos.h"
 
@@ -33,17 +34,6 @@ namespace {
 // Text for the page, which is read in a browser: with its accents.
 std::string TituloNaPagina(const TBuscaRegistrada& busca) {
     return busca.Titulo(TGrafia::Acentuada);
-}
-
-std::string Json(const std::string& texto) {
-    std::string escrito = "\"";
-    for (const char c : texto) {
-        if (c == '"' || c == '\\') {
-            escrito += '\\';
-        }
-        escrito += c == '<' ? std::string("\\u003c") : std::string(1, c);
-    }
-    return escrito + "\"";
 }
 
 std::string OuNulo(const std::optional<int>& valor) {
@@ -184,7 +174,7 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
     const int mostrados = busca.registro.PassosDetalhados();
     const int total = busca.registro.Passos();
     std::ostringstream json;
-    json << "{\"titulo\":" << Json(TituloNaPagina(busca)) << ",\"regra\":" << Json(busca.estrategia.regra)
+    json << "{\"titulo\":" << TextoJson(TituloNaPagina(busca)) << ",\"regra\":" << TextoJson(busca.estrategia.regra)
          << ",\"achou\":" << (busca.resumo.achou && mostrados == total ? "true" : "false")
          << ",\"passos\":" << mostrados << ",\"total\":" << total << ",\"corridas\":[";
     for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
@@ -315,7 +305,7 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
     }
     dados += "],\"passos\":" + std::to_string(passos) + ",\"motivos\":[";
     for (const TDescarte motivo : {TDescarte::Invalido, TDescarte::AlemDoLimite, TDescarte::Repetido}) {
-        dados += (motivo == TDescarte::Invalido ? "" : ",") + Json(NomeDoDescarte(motivo, TGrafia::Acentuada));
+        dados += (motivo == TDescarte::Invalido ? "" : ",") + TextoJson(NomeDoDescarte(motivo, TGrafia::Acentuada));
     }
     dados += "]}";
 

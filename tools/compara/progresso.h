@@ -26,9 +26,13 @@ public:
     TProgresso& operator=(const TProgresso&) = delete;
     ~TProgresso() override { Termina(); }
 
-    // Replaces the line with `texto`, at most ten times a second.
-    void Mostra(const std::string& texto) {
+    // Replaces the line with `texto`, at most ten times a second, and tells the follower what runs
+    // (`estrategia`: the letter of the strategy that runs, or 0).
+    void Mostra(const std::string& texto, char estrategia = 0) {
         atual = texto;
+        if (seguidor != nullptr) {
+            seguidor->Etapa(texto, estrategia);
+        }
         Escreve(texto);
     }
 

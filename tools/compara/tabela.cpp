@@ -56,12 +56,16 @@ std::size_t LarguraDosNomes(const TParametrosBusca& parametros) {
 }
 
 TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& problema,
-                              const TParametrosBusca& parametros, int repeticoes) {
+                              const TParametrosBusca& parametros, int repeticoes,
+                              const std::function<void(int medicao)>& aoMedir) {
     const std::string nome = NomeDaLinha(estrategia, parametros);
     TResultado resultado;
     std::vector<double> tempos;
     for (int i = 0; i < std::max(repeticoes, 1); ++i) {
         resultado = TResultado();  // the last result released before the clock starts
+        if (aoMedir) {
+            aoMedir(i + 1);
+        }
         const auto inicio = std::chrono::steady_clock::now();
         resultado = Executa(estrategia, problema, parametros);
         const std::chrono::duration<double, std::milli> duracao = std::chrono::steady_clock::now() - inicio;
@@ -84,10 +88,14 @@ void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& p
     colunas.front().largura = LarguraDosNomes(parametros);
     TEscritorDeGrade grade(saida, csv, colunas);
     for (const TEstrategia& estrategia : Estrategias()) {
-        progresso.Mostra(std::string("tabela: ") + estrategia.nome + "...");
+        const auto aoMedir = [&](int medicao) {
+            progresso.Mostra(std::string("tabela: ") + estrategia.nome + ", medicao " + std::to_string(medicao) +
+                                 " de " + std::to_string(kRepeticoes),
+                             estrategia.letra);
+        };
         std::vector<std::string> campos;
-        AcrescentaFiguras(campos, kFiguras, MedeEstrategia(estrategia, problema, parametros, kRepeticoes),
-                          csv);
+        AcrescentaFiguras(campos, kFiguras,
+                          MedeEstrategia(estrategia, problema, parametros, kRepeticoes, aoMedir), csv);
         grade.Linha(campos);
     }
     progresso.Termina();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 
 #include "model/problema.h"
@@ -16,9 +17,11 @@ std::string NomeDaLinha(const TEstrategia& estrategia, const TParametrosBusca& p
 std::size_t LarguraDosNomes(const TParametrosBusca& parametros);
 
 // Runs `estrategia` `repeticoes` times (once when it does not conclude) and returns its figures and
-// median time, named with its limit where it takes one.
+// median time, named with its limit where it takes one. `aoMedir`, when given, is told each run's
+// number (from 1) as it starts.
 TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& problema,
-                              const TParametrosBusca& parametros, int repeticoes);
+                              const TParametrosBusca& parametros, int repeticoes,
+                              const std::function<void(int medicao)>& aoMedir = {});
 
 // The table: every strategy on `problema` in menu order, one row each, with every figure of
 // TFigura, as comma-separated values (`csv`, memory in whole bytes) or aligned under the puzzle's

@@ -7,6 +7,7 @@
 #include "tools/compara/arvore.h"
 #include "tools/compara/busca_registrada.h"
 #include "tools/compara/curva.h"
+#include "tools/compara/descricao.h"
 #include "tools/compara/escala.h"
 #include "tools/compara/grafo.h"
 #include "tools/compara/laboratorio.h"
@@ -42,6 +43,11 @@ constexpr const char* kDoGrafo[] = {"--missionarios", "--canibais",  "--barco", 
 constexpr const char* kDaPagina[] = {"--missionarios", "--canibais",   "--barco",        "--max-nos",
                                      "--limite",       "--heuristica", "--profundidade", "--sem-descartes",
                                      "--forca",        "--max-passos", "--repetidos"};
+
+int Descricao(const TPedido&, TSaidas& saidas) {
+    EscreveDescricao(saidas.saida);
+    return 0;
+}
 
 // The search of each strategy the view names, with a record of its first `passos` steps (all of them
 // when not given).
@@ -154,6 +160,10 @@ const TVista kVistas[] = {
                  "passo sobre a arvore e, sob ela, o grafo de estados (precisa do Graphviz); X,Y poe\n"
                  "duas buscas lado a lado; abra-a com #passo=k no fim do endereco para comecar no passo k"s; },
      Pagina},
+    {"--descreve", nullptr, 0, {}, std::nullopt,
+     [] { return "o que o programa oferece, em JSON: as estrategias, as heuristicas e as checagens de\n"
+                 "estados repetidos, cada uma com seu identificador e seu nome (a forma: docs/descricao-json.md)"s; },
+     Descricao},
 };
 // clang-format on
 

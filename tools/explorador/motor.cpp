@@ -17,8 +17,12 @@
 
 namespace {
 
-// Tells the page's script how many nodes the running search has generated, at most ten times a second.
+// Tells the page's script how many nodes the running search has generated, at most ten times a second,
+// and what runs.
 EM_JS(void, AvisaAPagina, (double nosGerados), { globalThis.travessiaProgresso(nosGerados); });
+EM_JS(void, AvisaAEtapa, (const char* texto, int estrategia), {
+    globalThis.travessiaEtapa(UTF8ToString(texto), estrategia ? String.fromCharCode(estrategia) : "");
+});
 
 class TProgressoNaPagina final : public TAcompanhamento {
 public:
@@ -29,6 +33,9 @@ public:
             ultimo = agora;
             AvisaAPagina(static_cast<double>(nosGerados));
         }
+    }
+    void Etapa(const std::string& texto, char estrategia) override {
+        AvisaAEtapa(texto.c_str(), estrategia);
     }
 
 private:
@@ -41,19 +48,11 @@ struct TExecucao {
     std::string erros;
 };
 
-// The options, one per line.
-std::vector<std::string> Argumentos(const std::string& opcoes) {
-    std::vector<std::string> argumentos;
-    std::istringstream linhas(opcoes);
-    for (std::string linha; std::getline(linhas, linha);) {
-        argumentos.push_back(linha);
-    }
-    return argumentos;
-}
+// The options as the page hands them over: a list, each value one argument, whatever it holds.
+using TArgumentos = std::vector<std::string>;
 
 // One command line of travessia-compara, run in the page.
-TExecucao LinhaDeComando(const std::string& opcoes) {
-    const std::vector<std::string> argumentos = Argumentos(opcoes);
+TExecucao LinhaDeComando(const TArgumentos& argumentos) {
     std::ostringstream saida;
     std::ostringstream erros;
     TProgressoNaPagina progresso;
@@ -66,8 +65,8 @@ TExecucao LinhaDeComando(const std::string& opcoes) {
 }
 
 // The request a command line makes, or nothing, with the complaint about its options in `execucao`.
-std::optional<TPedido> Le(const std::string& opcoes, TExecucao& execucao) {
-    TLeituraOpcoes leitura = LeOpcoes(Argumentos(opcoes));
+std::optional<TPedido> Le(const TArgumentos& opcoes, TExecucao& execucao) {
+    TLeituraOpcoes leitura = LeOpcoes(opcoes);
     if (!leitura.pedido) {
         execucao.status = 2;
         execucao.erros = leitura.erro;
@@ -78,7 +77,7 @@ std::optional<TPedido> Le(const std::string& opcoes, TExecucao& execucao) {
 // The figures of each search that a command line of a page (--html X,Y) asks for, one CSV line each:
 // letra,solucao,profundidade,visitados,gerados, the outcome in the table's words; or the complaint
 // about the options, in `erros`.
-TExecucao FigurasDasBuscas(const std::string& opcoes) {
+TExecucao FigurasDasBuscas(const TArgumentos& opcoes) {
     TExecucao execucao;
     const std::optional<TPedido> lido = Le(opcoes, execucao);
     if (!lido) {
@@ -107,7 +106,7 @@ TExecucao FigurasDasBuscas(const std::string& opcoes) {
 }
 
 // Only the check of a command line's options: the complaint, or nothing.
-TExecucao Confere(const std::string& opcoes) {
+TExecucao Confere(const TArgumentos& opcoes) {
     TExecucao execucao;
     Le(opcoes, execucao);
     return execucao;
@@ -120,6 +119,7 @@ EMSCRIPTEN_BINDINGS(travessia) {
         .field("status", &TExecucao::status)
         .field("saida", &TExecucao::saida)
         .field("erros", &TExecucao::erros);
+    emscripten::register_vector<std::string>("Argumentos");
     emscripten::function("executa", &LinhaDeComando);
     emscripten::function("resume", &FigurasDasBuscas);
     emscripten::function("confere", &Confere);

@@ -24,6 +24,9 @@ lados.forEach((lado, l) => {
 if (lados.length > 1) {
   document.body.classList.add("dois-lados");
 }
+if (embutida) {
+  document.body.classList.add("embutida");
+}
 
 // The nodes a side must draw at step k: the one taken with its children, the head of the frontier,
 // the quiz's candidate and, at the end, the path to the goal.
@@ -247,3 +250,9 @@ preparaRodadas();
 preparaControles();
 preparaFiguras();
 mostra(passoDoEndereco());
+// Inside the explorer, the frame takes the page's height, so that the explorer keeps one scroll bar.
+if (embutida) {
+  new ResizeObserver(() => {
+    window.parent.postMessage({ altura: document.documentElement.scrollHeight }, "*");
+  }).observe(document.body);
+}

@@ -7,7 +7,7 @@ const campos = [
   { id: "canibais", opcao: "--canibais", chave: "c", rotulo: "Canibais" },
   { id: "barco", opcao: "--barco", chave: "k", rotulo: "Lugares no barco" },
   { id: "max-nos", opcao: "--max-nos", chave: "max", rotulo: "Máximo de nós" },
-  { id: "estrategia", opcao: "--html", chave: "x", rotulo: "Estratégias" },
+  { id: "estrategia", opcao: "--html", chave: "x", rotulo: "Estratégia" },
   { id: "limite", opcao: "--limite", chave: "limite", rotulo: "Limite da limitada" },
   { id: "heuristica", opcao: "--heuristica", chave: "h", rotulo: "Heurística" },
   { id: "repetidos", opcao: "--repetidos", chave: "r", rotulo: "Estados repetidos" },
@@ -18,7 +18,50 @@ const campos = [
   { id: "curva-ate", opcao: "--ate", chave: "curva_ate", rotulo: "limite até", vista: "curva" },
 ];
 const campo = (id) => campos.find((c) => c.id === id);
-const valor = (id) => $("#" + id).value.trim();
+// The strategies chosen, as the engine and the address take them: "A", or "A,L" for two side by side.
+const estrategiasEscolhidas = () => [$("#estrategia").value, $("#estrategia-2").value].filter((x) => x !== "").join(",");
+const valor = (id) => (id === "estrategia" ? estrategiasEscolhidas() : $("#" + id).value.trim());
+
+// What the engine offers (travessia-compara --descreve): the strategies, the heuristics and the checks
+// against repeated states, with their names. The choices of the page are built from it.
+let descricao = null;
+const letraDoNome = {};
+const nomeDaHeuristica = {};
+
+function montaEscolhas(descrita) {
+  descricao = descrita;
+  const opcao = (valor, texto) => new Option(texto, valor);
+  for (const estrategia of descrita.estrategias) {
+    letraDoNome[estrategia.nome] = estrategia.id;
+    const texto = `${estrategia.titulo} (${estrategia.id})`;
+    $("#estrategia").add(opcao(estrategia.id, texto));
+    $("#estrategia-2").add(opcao(estrategia.id, texto));
+  }
+  for (const heuristica of descrita.heuristicas) {
+    nomeDaHeuristica[heuristica.id] = heuristica.nome;
+    const item = opcao(heuristica.id, heuristica.nome);
+    item.defaultSelected = heuristica.id === descrita.padrao.heuristica;
+    $("#heuristica").add(item);
+  }
+  for (const repetidos of descrita.repetidos) {
+    $("#repetidos").add(opcao(repetidos.id, repetidos.nome));
+  }
+  $("#estrategia").value = "A";
+  $("#estrategia").options[$("#estrategia").selectedIndex].defaultSelected = true;
+  $("#heuristica").value = descrita.padrao.heuristica;
+  for (const id of ["estrategia", "estrategia-2", "heuristica"]) {
+    $("#" + id).addEventListener("change", explicaEscolhas);
+  }
+  explicaEscolhas();
+}
+
+// Under the choices, what the strategies chosen do and what the heuristic is.
+function explicaEscolhas() {
+  const escolhidas = estrategiasEscolhidas().split(",").map((id) => descricao.estrategias.find((e) => e.id === id));
+  $("#sobre-estrategias").textContent = escolhidas.map((e) => `${e.titulo}: ${e.regra}.`).join(" ");
+  const heuristica = descricao.heuristicas.find((h) => h.id === $("#heuristica").value);
+  $("#sobre-heuristica").textContent = heuristica ? `Heurística ${heuristica.nome}: h = ${heuristica.descricao}; vale para o A* e a gulosa.` : "";
+}
 
 // The engine writes its messages for a terminal, without accents, naming its options; the page
 // names its controls instead, and puts the accents back.
@@ -81,13 +124,16 @@ function opcoesDoProblema() {
   return ["--missionarios", valor("missionarios"), "--canibais", valor("canibais"), "--barco", valor("barco"),
     "--max-nos", valor("max-nos")];
 }
-// The limit and the heuristic go only to views that run a strategy that takes them.
-function opcoesDasBuscas(letras = "LPBIAG") {
+// The limit and the heuristic go only to views that run a strategy that takes them (every strategy
+// when none are named).
+function opcoesDasBuscas(letras = null) {
+  const nomeadas = letras === null ? descricao.estrategias
+    : descricao.estrategias.filter((e) => letras.split(",").includes(e.id));
   const opcoes = [];
-  if (/B/i.test(letras)) {
+  if (nomeadas.some((e) => e.limite)) {
     opcoes.push("--limite", valor("limite"));
   }
-  if (/[AG]/i.test(letras)) {
+  if (nomeadas.some((e) => e.heuristica)) {
     opcoes.push("--heuristica", valor("heuristica"));
   }
   if (valor("repetidos") !== "") {
@@ -107,7 +153,7 @@ function opcoesDaPagina() {
 let passoAtual = 0;
 let vistaAtual = "passos";
 
-function escreveEndereco() {
+function escreveEndereco(empilha = false) {
   const partes = [];
   for (const c of campos) {
     if (c.vista && c.vista !== vistaAtual) {
@@ -124,9 +170,43 @@ function escreveEndereco() {
     partes.push(`passo=${passoAtual}`);
   }
   const fragmento = "#" + partes.join("&");
-  if (location.hash !== fragmento) {
+  // A configuration the user chose gets its own entry in the history; its steps, and anything else,
+  // replace the entry they are on.
+  const semPasso = (endereco) => endereco.replace(/&passo=\d+$/, "");
+  if (empilha && semPasso(location.hash) !== semPasso(fragmento)) {
+    history.pushState(null, "", fragmento);
+  } else if (location.hash !== fragmento) {
     history.replaceState(null, "", fragmento);
   }
+}
+
+// The rule each field's value in an address must follow before it reaches the engine: a whole number
+// (negative only for the limit), one of the field's choices, or one or two strategies. The engine checks
+// the ranges, as it does for the form.
+function poeNoCampo(c, v) {
+  const recusa = (regra) => `«${c.rotulo}»: valor inválido no endereço: '${v}' (${regra}).`;
+  if (c.id === "estrategia") {
+    const letras = v.split(",").map((x) => x.trim().toUpperCase());
+    const conhecida = (x) => descricao.estrategias.some((e) => e.id === x);
+    if (letras.length > 2 || !letras.every(conhecida)) {
+      return recusa("use uma ou duas de " + descricao.estrategias.map((e) => e.id).join(", ") + ", separadas por vírgula");
+    }
+    $("#estrategia").value = letras[0];
+    $("#estrategia-2").value = letras[1] ?? "";
+    explicaEscolhas();
+    return null;
+  }
+  const controle = $("#" + c.id);
+  if (controle.tagName === "SELECT") {
+    if (![...controle.options].some((o) => o.value === v)) {
+      return recusa("use " + [...controle.options].map((o) => o.value).filter((x) => x !== "").join(", "));
+    }
+  } else if (!(c.id === "limite" ? /^-?\d{1,11}$/ : c.id === "profundidade" ? /^(\d{1,11})?$/ : /^\d{1,11}$/).test(v)) {
+    return recusa(c.id === "limite" ? "use um número inteiro" : "use um número inteiro de 0 em diante");
+  }
+  controle.value = v;
+  explicaEscolhas();
+  return null;
 }
 
 // Fills the controls from the address; returns the step it asks for, or a message for what it
@@ -137,10 +217,9 @@ function leEndereco() {
     return { passo: 0 };
   }
   // What the link leaves out takes its default value.
-  for (const c of campos) {
-    const controle = $("#" + c.id);
+  for (const controle of document.querySelectorAll("#configuracao select, #configuracao input, .faixa input")) {
     if (controle.tagName === "SELECT") {
-      controle.value = [...controle.options].find((o) => o.defaultSelected).value;
+      controle.value = ([...controle.options].find((o) => o.defaultSelected) ?? controle.options[0]).value;
     } else {
       controle.value = controle.defaultValue;
     }
@@ -171,12 +250,10 @@ function leEndereco() {
       if (!c) {
         return { erro: `O endereço tem um campo desconhecido: '${chave}'.` };
       }
-      const controle = $("#" + c.id);
-      if (controle.tagName === "SELECT" && ![...controle.options].some((o) => o.value === v)) {
-        // A name the list does not hold still goes to the engine, which says what it takes.
-        controle.add(new Option(v, v));
+      const recusa = poeNoCampo(c, v);
+      if (recusa) {
+        return { erro: recusa, campo: c };
       }
-      controle.value = v;
     }
   }
   return { passo };

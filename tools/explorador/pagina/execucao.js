@@ -27,6 +27,8 @@ function iniciaTrabalhador() {
         reject(new Error(data.mensagem));
       } else if (data.tipo === "progresso") {
         mostraProgresso(data.gerados);
+      } else if (data.tipo === "etapa") {
+        mostraEtapa(data.texto, data.estrategia);
       } else if (data.tipo === "fim") {
         const pedido = esperando.get(data.id);
         esperando.delete(data.id);
@@ -74,37 +76,70 @@ function cancela() {
   iniciaTrabalhador();
 }
 
-// Progress and cancelling.
+// Progress and cancelling. The progress line says what runs and how far it has gone; a screen reader
+// hears it at most once every two seconds (from #anuncio), and the end of the work once.
 
 const progresso = $("#progresso");
+const anuncio = $("#anuncio");
 const botaoCancelar = $("#cancelar");
 let relogioDoProgresso = null;
 let trabalhando = false;
+let etapa = "";
+let ultimoAnuncio = 0;
 const formatoDeNumero = new Intl.NumberFormat("pt-BR");
+
+function anuncia(texto, sempre = false) {
+  const agora = performance.now();
+  if (sempre || agora - ultimoAnuncio >= 2000) {
+    ultimoAnuncio = agora;
+    anuncio.textContent = texto;
+  }
+}
+
+function escreveProgresso() {
+  const gerados = Number(progresso.dataset.gerados ?? 0);
+  const texto = `Buscando… ${etapa ? etapa + ": " : ""}${formatoDeNumero.format(gerados)} nós gerados até agora.`;
+  progresso.textContent = texto;
+  if (!progresso.hidden) {
+    anuncia(texto);
+  }
+}
 
 function mostraProgresso(gerados) {
   progresso.dataset.gerados = String(gerados);
-  progresso.textContent = `Buscando… ${formatoDeNumero.format(gerados)} nós gerados até agora.`;
+  escreveProgresso();
+}
+
+// The engine's words for what runs ("tabela: largura, medicao 3 de 5"), with their accents, and the
+// letter of the strategy that runs.
+function mostraEtapa(texto, estrategia) {
+  etapa = acentua(texto.replace(/\.\.\.$/, ""));
+  progresso.dataset.estrategia = estrategia;
+  escreveProgresso();
 }
 
 // Runs `trabalho` with the page's progress shown from half a second on, and a way to cancel it.
 async function comProgresso(trabalho) {
   trabalhando = true;
-  $("#buscar").disabled = true;
+  // Marked, not disabled: a disabled button would drop the keyboard's focus to the page's body.
+  $("#buscar").setAttribute("aria-disabled", "true");
   progresso.dataset.gerados = "0";
+  etapa = "";
   progresso.textContent = "Buscando…";
   relogioDoProgresso = setTimeout(() => {
     progresso.hidden = false;
     botaoCancelar.hidden = false;
+    anuncia(progresso.textContent, true);
   }, 500);
   try {
     return await trabalho();
   } finally {
     clearTimeout(relogioDoProgresso);
     trabalhando = false;
-    $("#buscar").disabled = false;
+    $("#buscar").removeAttribute("aria-disabled");
     progresso.hidden = true;
     botaoCancelar.hidden = true;
     delete progresso.dataset.gerados;
+    delete progresso.dataset.estrategia;
   }
 }

@@ -20,10 +20,25 @@ function escolheVista(nome, focar) {
 
 // Checks the whole configuration with the engine, then draws the current view. A new search (the
 // button, a link) redraws every view as it is chosen; a tab chosen draws only what is not drawn yet.
-async function busca(passo = 0, nova = true) {
+// A new search (`substitui`) ends the one under way first, so that what is shown, and the address,
+// are always of the configuration last asked for; a tab chosen during a search is drawn after it.
+// `empilha`: the configuration is one the user chose, and gets an entry of its own in the history.
+let geracao = 0;
+let buscaEmCurso = Promise.resolve();
+async function busca(passo = 0, nova = true, { substitui = false, empilha = false } = {}) {
   if (trabalhando) {
-    return;
+    if (!substitui) {
+      return;
+    }
+    cancela();
+    await buscaEmCurso;
   }
+  const minha = ++geracao;
+  buscaEmCurso = buscaDaGeracao(minha, passo, nova, empilha);
+  await buscaEmCurso;
+}
+
+async function buscaDaGeracao(minha, passo, nova, empilha) {
   limpaErro();
   if (nova) {
     feitas.clear();
@@ -35,22 +50,44 @@ async function busca(passo = 0, nova = true) {
       const conferida = await executa(opcoesDaPagina(), "confere");
       if (conferida.status !== 0) {
         mostraErro(conferida.erros);
+        anuncia($("#erro").textContent, true);
         return;
       }
       await vistas[vista](passo);
       feitas.add(vista);
+      mostraResultados(vista);
     });
   } catch (erro) {
+    if (minha !== geracao) {
+      return;  // a newer search took its place
+    }
     if (erro instanceof BuscaCancelada) {
       marcaCancelada(vista);
     } else {
       $("#erro").textContent = erro.message;
     }
   }
-  escreveEndereco();
+  if (minha !== geracao) {
+    return;
+  }
+  escreveEndereco(empilha);
   // A view chosen while this one was being drawn is drawn next, unless this one was refused.
   if (vistaAtual !== vista && !feitas.has(vistaAtual) && feitas.has(vista)) {
     busca(0, false);
+  }
+}
+
+// The results of a search that asked for them: scrolled into view, the focus on their heading, and
+// their end told to a screen reader once.
+let mostrarResultados = false;
+function mostraResultados(vista) {
+  const cabecalho = $("#titulo-" + vista);
+  const aviso = $(vista === "passos" ? "#resumos" : "#resultado-" + vista).textContent.trim();
+  anuncia("Pronto: " + cabecalho.textContent + (vista === "passos" && aviso ? ". " + aviso : "."), true);
+  if (mostrarResultados) {
+    mostrarResultados = false;
+    cabecalho.focus({ preventScroll: true });
+    cabecalho.scrollIntoView({ block: "start" });
   }
 }
 
@@ -77,7 +114,21 @@ function marcaCancelada(vista) {
 
 $("#configuracao").addEventListener("submit", (evento) => {
   evento.preventDefault();
-  busca(0);
+  mostrarResultados = true;
+  busca(0, true, { substitui: true, empilha: true });
+});
+// The ranges of the scale and the curve: Enter or their button draws the view again with them.
+for (const faixa of document.querySelectorAll(".faixa")) {
+  faixa.addEventListener("submit", (evento) => {
+    evento.preventDefault();
+    feitas.delete(vistaAtual);
+    mostrarResultados = true;
+    busca(0, false);
+  });
+}
+$("#copiar-link").addEventListener("click", () => {
+  escreveEndereco();
+  copiaLink(location.href);
 });
 botaoCancelar.addEventListener("click", cancela);
 document.addEventListener("keydown", (evento) => {
@@ -85,10 +136,15 @@ document.addEventListener("keydown", (evento) => {
     cancela();
   }
 });
-for (const c of campos) {
-  $("#" + c.id).addEventListener("change", () => {
+for (const controle of document.querySelectorAll("#configuracao select, #configuracao input, .faixa input")) {
+  controle.addEventListener("change", () => {
     feitas.clear();
-    escreveEndereco();
+    // A search under way was asked for with the old value: the new one takes its place.
+    if (trabalhando) {
+      busca(0, true, { substitui: true, empilha: true });
+    } else {
+      escreveEndereco();
+    }
   });
 }
 
@@ -115,19 +171,33 @@ for (const aba of abas) {
 
 escolheVista("passos", false);
 iniciaTrabalhador();
+
+// Copies the link, and says so beside the button.
+async function copiaLink(link) {
+  try {
+    await navigator.clipboard.writeText(link);
+    anuncia("Link copiado.", true);
+  } catch {
+    $("#erro").textContent = "O navegador não deixou copiar; o link é: " + link;
+  }
+}
 // A link opened here, or pasted into the address bar of this tab, runs its configuration.
 function abreEndereco() {
   limpaErro();
   const lido = leEndereco();
   if (lido.erro) {
     $("#erro").textContent = lido.erro;
+    lido.campo?.id && $("#" + lido.campo.id).setAttribute("aria-invalid", "true");
     return;
   }
   if (location.hash !== "") {
-    busca(lido.passo);
+    busca(lido.passo, true, { substitui: true });
+  } else if (trabalhando) {
+    cancela();
   }
 }
-trabalhadorPronto.then(() => {
+trabalhadorPronto.then(async () => {
+  montaEscolhas(JSON.parse((await executa(["--descreve"])).saida));
   document.body.dataset.pronto = "sim";
   window.addEventListener("hashchange", abreEndereco);
   abreEndereco();

@@ -1,14 +1,17 @@
 // The explorer's worker: runs travessia-compara's engine, compiled to WebAssembly, away from the page,
 // so that a long search never freezes it. Graphviz, loaded beside the engine, lays out the trees the
 // engine writes. Messages in: {graphviz: script}, then {id, opcoes: [...], modo: "executa" | "resume" |
-// "confere"}; out: {tipo: "pronto"}, {tipo: "progresso",
-// id, gerados}, {tipo: "fim", id, status, saida, erros} and {tipo: "falha", mensagem}.
+// "confere"}; out: {tipo: "pronto"}, {tipo: "progresso", id, gerados}, {tipo: "etapa", id, texto,
+// estrategia}, {tipo: "fim", id, status, saida, erros} and {tipo: "falha", mensagem}.
 "use strict";
 
 let emCurso = null;
 
 globalThis.travessiaProgresso = (gerados) => {
   postMessage({ tipo: "progresso", id: emCurso, gerados });
+};
+globalThis.travessiaEtapa = (texto, estrategia) => {
+  postMessage({ tipo: "etapa", id: emCurso, texto, estrategia });
 };
 
 let graphviz = null;
@@ -45,9 +48,11 @@ CriaMotor()
           await graphvizPronto;
         }
         emCurso = data.id;
-        // One option per line, each ended, so that an empty value stays an option of its own.
-        const linhas = data.opcoes.map((opcao) => `${opcao}\n`).join("");
-        const { status, saida, erros } = motor[data.modo](linhas);
+        // Each option one argument, as a command line's: no value can turn into two.
+        const argumentos = new motor.Argumentos();
+        data.opcoes.forEach((opcao) => argumentos.push_back(String(opcao)));
+        const { status, saida, erros } = motor[data.modo](argumentos);
+        argumentos.delete();
         emCurso = null;
         postMessage({ tipo: "fim", id: data.id, status, saida, erros });
       });
@@ -55,6 +60,11 @@ CriaMotor()
     postMessage({ tipo: "pronto" });
     // The browser compiles the engine quickly first and well only once its code runs hot: a table
     // nobody sees, right after loading, gets the searches compiled well before the first one counts.
-    fila = fila.then(() => motor.executa("--csv\n"));
+    fila = fila.then(() => {
+      const argumentos = new motor.Argumentos();
+      argumentos.push_back("--csv");
+      motor.executa(argumentos);
+      argumentos.delete();
+    });
   })
   .catch((erro) => postMessage({ tipo: "falha", mensagem: String(erro) }));

@@ -28,10 +28,19 @@ const tituloDaColuna = (nome) => {
   const gulosa = /^gulosa_(.*)$/.exec(nome);
   return gulosa ? `gulosa: ${tituloDaColuna(gulosa[1])}` : titulosDasColunas[nome] ?? nome.replace(/_/g, " ");
 };
-// The engine's words in a cell, as a page writes them.
+// The engine's words in a cell, as a page writes them: accents, the heuristics' names, and counts
+// written as the rest of the page writes them.
 const palavrasDasCelulas = { nao: "não", "sem memoria": "sem memória" };
+const celulaNaPagina = (nome, texto) => {
+  if (nome === "heuristica") {
+    return nomeDaHeuristica[texto] ?? texto;
+  }
+  if (/^\d+$/.test(texto) && nome !== "limite" && nome !== "n") {
+    return formatoDeNumero.format(Number(texto));
+  }
+  return palavrasDasCelulas[texto] ?? texto;
+};
 
-const letraDoNome = { largura: "L", profundidade: "P", limitada: "B", iterativa: "I", "A*": "A", gulosa: "G" };
 const solucaoNoGancho = (texto) => (texto === "sem memoria" ? "memoria" : texto);
 
 // A table of the engine's CSV; `marca` gives each row its hooks.
@@ -43,7 +52,7 @@ function tabelaDoCsv(csv, marca) {
   const corpo = tabela.createTBody();
   for (const campos of linhas) {
     const linha = corpo.insertRow();
-    campos.forEach((texto) => celula(linha, palavrasDasCelulas[texto] ?? texto));
+    campos.forEach((texto, i) => celula(linha, celulaNaPagina(cabecalho[i], texto)));
     if (marca) {
       marca(linha, Object.fromEntries(cabecalho.map((nome, i) => [nome, campos[i]])));
     }
@@ -61,6 +70,19 @@ function marcaFiguras(linha, registro) {
 function mostraNaVista(id, ...elementos) {
   const lugar = $("#" + id);
   lugar.replaceChildren(...elementos);
+  // A wide table scrolls sideways in its box, which the keyboard reaches too.
+  if (lugar.classList.contains("resultado")) {
+    const comTabela = lugar.querySelector("table") !== null;
+    lugar.toggleAttribute("tabindex", comTabela);
+    if (comTabela) {
+      lugar.tabIndex = 0;
+      lugar.setAttribute("role", "region");
+      lugar.setAttribute("aria-label", $("#" + id.replace("resultado-", "titulo-")).textContent);
+    } else {
+      lugar.removeAttribute("role");
+      lugar.removeAttribute("aria-label");
+    }
+  }
 }
 
 function titulo(texto) {
@@ -110,9 +132,12 @@ async function vistaHeuristicas() {
   // Over the columns: what they tell of the heuristic, of A* with it, and of greedy search with it.
   const grupos = tabela.tHead.insertRow(0);
   const primeiraDaGulosa = cabecalho.findIndex((nome) => nome.startsWith("gulosa_"));
-  for (const [titulo, largura] of [["", 1], ["a heurística", 4], ["A* com ela", primeiraDaGulosa - 5],
+  celula(grupos, "", "td");
+  for (const [titulo, largura] of [["a heurística", 4], ["A* com ela", primeiraDaGulosa - 5],
     ["busca gulosa com ela", cabecalho.length - primeiraDaGulosa]]) {
-    celula(grupos, titulo, "th").colSpan = largura;
+    const grupo = celula(grupos, titulo, "th");
+    grupo.colSpan = largura;
+    grupo.scope = "colgroup";
   }
   // The text form of the lab adds, for each heuristic that fails a test, the first state that shows it.
   const texto = await executa(["--heuristicas", ...opcoesDoProblema()]);
@@ -219,7 +244,7 @@ async function vistaCurva() {
 }
 
 // The step-by-step view: the figures of each search, then the replay page the engine writes.
-const quadro = $("#replay");
+let quadro = $("#replay");
 
 function resumoDoLado(lado, letra, solucao, profundidade, visitados, gerados) {
   const resumo = document.createElement("p");
@@ -249,10 +274,15 @@ async function vistaPassos(passo) {
   });
   mostraNaVista("resumos", ...lados.map((campos, lado) => resumoDoLado(lado, ...campos)));
   const avisoDosPassos = $("#aviso-passos");
-  if (lados.some(([, solucao]) => solucao === "interrompida" || solucao === "memoria")) {
+  const naoTerminaram = lados.map(([, solucao]) => solucao).filter((s) => s === "interrompida" || s === "memoria");
+  if (naoTerminaram.length > 0) {
     // Replaying a search needs the whole of it; running it again would only stop at the same place.
-    avisoDosPassos.textContent = "O passo a passo precisa de buscas que terminem: aumente o máximo de nós, " +
-      "diminua o problema ou escolha outra estratégia.";
+    avisoDosPassos.textContent = naoTerminaram.includes("memoria")
+      ? "O passo a passo precisa de buscas que terminem, e esta não coube na memória da página: diminua o " +
+        "problema, ou escolha a checagem de estados repetidos «recusar os já gerados», com que cada estado " +
+        "entra na fronteira uma vez no máximo."
+      : "O passo a passo precisa de buscas que terminem: aumente o máximo de nós, diminua o problema ou " +
+        "escolha outra estratégia.";
     avisoDosPassos.hidden = false;
     quadro.hidden = true;
     return;
@@ -267,17 +297,31 @@ async function vistaPassos(passo) {
   avisoDosPassos.hidden = true;
   quadro.hidden = false;
   passoAtual = passo;
+  // A new frame for each page: loading another page into the same frame would add an entry to the
+  // browser's history, and Back would step through the frames instead of the configurations.
+  const novo = quadro.cloneNode(false);
+  novo.removeAttribute("style");
   await new Promise((resolve) => {
-    quadro.onload = resolve;
-    quadro.srcdoc = pagina.saida;
+    novo.onload = resolve;
+    novo.srcdoc = pagina.saida;
+    quadro.replaceWith(novo);
+    quadro = novo;
   });
   quadro.contentWindow.postMessage({ passo }, "*");
 }
 
+// The replay tells the step it shows, and its height, so that the frame grows to it and the page
+// keeps one scroll bar.
 window.addEventListener("message", (evento) => {
-  if (evento.source === quadro.contentWindow && Number.isInteger(evento.data?.passo)) {
+  if (evento.source !== quadro.contentWindow) {
+    return;
+  }
+  if (Number.isInteger(evento.data?.passo)) {
     passoAtual = evento.data.passo;
     escreveEndereco();
+  }
+  if (Number.isFinite(evento.data?.altura)) {
+    quadro.style.height = Math.ceil(evento.data.altura) + 2 + "px";
   }
 });
 
