@@ -45,3 +45,24 @@ export function verificador() {
     falhas: () => falhas,
   };
 }
+
+// The accessibility checker axe-core, run in the page and in each of its frames (each on its own
+// document): the violations of any impact, as "rule (impact) in frame: target" lines.
+export async function violacoesDeAcessibilidade(page, onde = "") {
+  const { readFileSync } = await import("node:fs");
+  const { createRequire } = await import("node:module");
+  const fonte = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+  const violacoes = [];
+  for (const frame of page.frames()) {
+    if (frame.url() === "about:blank" && frame !== page.mainFrame()) {
+      continue;
+    }
+    await frame.evaluate(fonte);
+    const resultado = await frame.evaluate(() => window.axe.run(document, { iframes: false, resultTypes: ["violations"] }));
+    const qual = frame === page.mainFrame() ? "pagina" : "quadro";
+    for (const v of resultado.violations) {
+      violacoes.push(`${onde} ${v.id} (${v.impact}) no ${qual}: ${v.nodes.slice(0, 3).map((n) => n.target.join(" ")).join(" | ")}`);
+    }
+  }
+  return violacoes;
+}

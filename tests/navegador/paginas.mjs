@@ -2,13 +2,15 @@
 //   node paginas.mjs PASTA [SCREENSHOT.png]
 // where PASTA holds the pages and traces roda.sh wrote: two searches side by side (p-a.html), the quiz
 // (a.html), every run of iterative deepening (i-2-2.html), trees cut at depth 2 and 1 (l-corte.html,
-// l-corte-1.html, p-corte-1.html), a page shorter than its search (l-curta.html), the state graph under
+// l-corte-1.html, p-corte-1.html), a page shorter than its search (l-curta.html), breadth-first against
+// depth-first search uncut (l-p.html), with pictures for slides, the state graph under
 // each tree, and the JSON and text traces of A* (a.json, a.txt). Exits 0 when all holds, 1 on a failure, 77 when no
 // browser can be had.
+import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { abreNavegador, novaPagina, verificador } from "./navegador.mjs";
+import { abreNavegador, novaPagina, verificador, violacoesDeAcessibilidade } from "./navegador.mjs";
 
 const [pasta, retrato] = process.argv.slice(2);
 const { confere, falhas } = verificador();
@@ -250,6 +252,112 @@ try {
       Array.from(lado.querySelectorAll(".grafo [data-estado]")).reduce((soma, g) => soma + Number(g.dataset.gerados), 0)));
     const figuras = await figurasDosLados(dois);
     confere(somas[0] === figuras[0][1] && somas[1] === figuras[1][1], `cada grafo soma os gerados do seu lado: ${somas} e ${figuras}`);
+  }
+
+  // Breadth-first against depth-first search, uncut: at every step sampled, on both sides, the node
+  // taken is drawn, inside its box, with labels of at least 11 px; the nodes drawn and those folded into
+  // stubs add up to the tree as it stands.
+  {
+    const page = await abre("l-p.html", "", 1366);
+    const passos = await page.$eval("#barra", (b) => Number(b.max));
+    confere(passos === 11878, `L,P sem corte: ${passos} passos`);
+    const amostra = [];
+    for (let k = 0; k <= passos; k += 97) amostra.push(k);
+    amostra.push(11, 12, 13, passos - 1, passos);
+    const problemas = await page.evaluate((amostra) => {
+      const dados = JSON.parse(document.getElementById("dados").textContent);
+      const achados = [];
+      for (const k of amostra) {
+        const barra = document.getElementById("barra");
+        barra.value = String(k);
+        barra.dispatchEvent(new Event("input"));
+        dados.lados.forEach((lado, l) => {
+          const passo = Math.min(k, lado.passos);
+          const secao = document.querySelector(`.lado[data-lado="${l}"]`);
+          const caixa = secao.querySelector(".arvore").getBoundingClientRect();
+          const id = passo > 0 ? lado.figuras[passo].a : lado.nos.i[0];
+          const no = secao.querySelector(`.arvore g.node[data-no="${id}"]`);
+          if (!no) {
+            achados.push(`passo ${k}, lado ${l}: o no ${id} nao esta desenhado`);
+            return;
+          }
+          const r = no.getBoundingClientRect();
+          if (r.left < caixa.left || r.right > caixa.right || r.top < caixa.top || r.bottom > caixa.bottom) {
+            achados.push(`passo ${k}, lado ${l}: o no ${id} fora da caixa`);
+          }
+          const texto = no.querySelector("text");
+          const tamanho = parseFloat(getComputedStyle(texto).fontSize) * texto.getScreenCTM().a;
+          if (tamanho < 11) {
+            achados.push(`passo ${k}, lado ${l}: rotulo de ${tamanho} px`);
+          }
+          // The tree at this step: its root, and every node whose parent was taken by then.
+          const { i, pai, t } = lado.nos;
+          const tomadoEm = new Map(i.map((id, j) => [id, t[j]]));
+          const inicio = lado.corridas[0].inicio;
+          const naArvore = i.filter((_, j) => (pai[j] < 0 ? inicio : tomadoEm.get(pai[j])) <= passo).length;
+          const desenhados = secao.querySelectorAll(".arvore g.node").length;
+          const dobrados = [...secao.querySelectorAll(".arvore [data-dobrados]")].reduce((s, d) => s + Number(d.dataset.dobrados), 0);
+          if (desenhados + dobrados !== naArvore) {
+            achados.push(`passo ${k}, lado ${l}: ${desenhados} desenhados + ${dobrados} dobrados, a arvore tem ${naArvore}`);
+          }
+        });
+      }
+      return achados;
+    }, amostra);
+    confere(problemas.length === 0, `L,P passo a passo: ${problemas.slice(0, 5).join("; ")}`);
+
+    // A stub opens on a click: more nodes drawn, the same tree.
+    await page.keyboard.press("End");
+    const antes = await page.$$eval('.lado[data-lado="0"] .arvore g.node', (nos) => nos.length);
+    await page.$eval('.lado[data-lado="0"] .arvore [data-dobrados]', (dobra) => dobra.dispatchEvent(new MouseEvent("click", { bubbles: true })));
+    const depois = await page.$$eval('.lado[data-lado="0"] .arvore g.node', (nos) => nos.length);
+    confere(depois > antes, `um contador aberto mostra mais nos: ${antes} -> ${depois}`);
+
+    // Zoom by the keys, and fit: the whole drawing in the box.
+    const escala = () => page.$eval('.lado[data-lado="0"] .vista', (g) => g.transform.baseVal.consolidate().matrix.a);
+    const inicial = await escala();
+    await page.keyboard.press("+");
+    confere(await escala() > inicial, "a tecla + aproxima");
+    await page.keyboard.press("-");
+    await page.keyboard.press("-");
+    confere(await escala() < inicial, "a tecla - afasta");
+    await page.click("#ajustar");
+    const cabe = await page.$eval('.lado[data-lado="0"] .arvore', (caixa) => {
+      const c = caixa.getBoundingClientRect();
+      const d = caixa.querySelector(".vista").getBoundingClientRect();
+      return d.left >= c.left - 1 && d.right <= c.right + 1 && d.top >= c.top - 1 && d.bottom <= c.bottom + 1;
+    });
+    confere(cabe, "ajustar mostra toda a arvore desenhada");
+
+    // Pictures for slides: the tree as an SVG that xmllint reads and that carries its styles and
+    // title, and as a PNG at twice the screen's pixels; the state graph too.
+    await page.keyboard.press("Home");
+    await page.keyboard.press("ArrowRight");
+    const baixa = async (botao) => {
+      const [download] = await Promise.all([page.waitForEvent("download"), page.click(botao)]);
+      return readFileSync(await download.path());
+    };
+    const svg = (await baixa("#exportar-svg")).toString("utf8");
+    const lint = spawnSync("xmllint", ["--noout", "-"], { input: svg, encoding: "utf8" });
+    confere(lint.error !== undefined || lint.status === 0, `o SVG da arvore e XML bem formado: ${lint.stderr}`);
+    confere(svg.includes("<style><![CDATA[") && /<title[^>]*>Árvore da busca em largura no passo 1:/.test(svg),
+      "o SVG leva seus estilos e seu titulo");
+    const largura = Number(/<svg[^>]* width="(\d+)"/.exec(svg)?.[1]);
+    const png = await baixa("#exportar-png");
+    confere(png.subarray(1, 4).toString() === "PNG" && png.readUInt32BE(16) === 2 * largura,
+      `o PNG tem o dobro dos pixels: ${png.readUInt32BE(16)} para ${largura}`);
+    await page.selectOption("#figura", "0,grafo");
+    const grafo = (await baixa("#exportar-svg")).toString("utf8");
+    confere(grafo.includes("data-estado") && spawnSync("xmllint", ["--noout", "-"], { input: grafo }).status !== 1,
+      "o grafo de estados tambem se baixa");
+
+    // No accessibility fault, at the first step and a later one, wide and narrow.
+    confere((await violacoesDeAcessibilidade(page, "l-p.html passo 1")).length === 0,
+      (await violacoesDeAcessibilidade(page, "l-p.html passo 1")).join("; "));
+    const estreita = await abre("l-p.html", "#passo=300", 390);
+    confere((await violacoesDeAcessibilidade(estreita, "l-p.html passo 300, 390 px")).length === 0,
+      (await violacoesDeAcessibilidade(estreita, "l-p.html passo 300")).join("; "));
+    confere(await estreita.evaluate(() => document.documentElement.scrollWidth) <= 390, "nada mais largo que um telefone");
   }
 
   for (const { arquivo, erros, pedidos } of paginas) {

@@ -15,6 +15,7 @@ trap 'rm -rf "$tmp"' EXIT
 "$compara" --html L --profundidade 1 > "$tmp/l-corte-1.html"
 "$compara" --html P --profundidade 1 > "$tmp/p-corte-1.html"
 "$compara" --html L --profundidade 1 --max-passos 30 > "$tmp/l-curta.html"
+"$compara" --html L,P > "$tmp/l-p.html"
 "$compara" --passos A --json > "$tmp/a.json"
 "$compara" --passos A > "$tmp/a.txt"
 cd "$(dirname "$0")"

@@ -259,8 +259,7 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
                         "</h2>\n  <p class=\"rodada\"></p>\n  <p class=\"contadores\"" +
                         (lado == 0 ? " id=\"contadores\"" : "") +
                         "></p>\n  <p class=\"tomado\"></p>\n" +
-                        "  <div class=\"arvore\" tabindex=\"0\" role=\"group\" aria-roledescription=\"árvore\"" +
-                        " aria-label=\"A árvore da busca\"></div>\n";
+                        "  <div class=\"arvore\" tabindex=\"0\"></div>\n";
     // The states under the tree: the same puzzle as a graph, shaded step by step by the script.
     const TMapaDeEstados mapa(busca.problema);
     if (mapa.Alcancaveis() > static_cast<std::size_t>(kMaisNosDesenhados) && !corte.forca) {

@@ -49,13 +49,17 @@ function escolheNos(lado, k, r, obrigatorios) {
       poe(j);
     }
   }
+  // What the reader opened comes on top of the budget.
+  const antesDosAbertos = visiveis.size;
   for (const j of lado.abertos) {
-    if (visiveis.has(j)) {
+    if (j >= de && j < ate && gerado[j] <= k) {
+      poe(j);
       filhos[j].forEach((c) => gerado[c] <= k && poe(c));
     }
   }
+  const orcamento = orcamentoDeNos + visiveis.size - antesDosAbertos;
   const fila = [de];
-  for (let cabeca = 0; cabeca < fila.length && visiveis.size < orcamentoDeNos; cabeca += 1) {
+  for (let cabeca = 0; cabeca < fila.length && visiveis.size < orcamento; cabeca += 1) {
     const j = fila[cabeca];
     poe(j);
     filhos[j].forEach((c) => gerado[c] <= k && fila.push(c));
@@ -258,7 +262,7 @@ function ajusta(lado) {
 // shows, and the pointer and wheel to move about in it.
 function preparaDesenho(lado, aoAbrir) {
   const caixa = lado.secao.querySelector(".arvore");
-  const svg = elementoSvg("svg", { class: "desenho-arvore", role: "img", "aria-labelledby": `arvore-titulo-${lado.l}`, "aria-describedby": `arvore-desc-${lado.l}` }, caixa);
+  const svg = elementoSvg("svg", { class: "desenho-arvore", role: "group", "aria-labelledby": `arvore-titulo-${lado.l}`, "aria-describedby": `arvore-desc-${lado.l}` }, caixa);
   const titulo = elementoSvg("title", { id: `arvore-titulo-${lado.l}` }, svg);
   const descricao = elementoSvg("desc", { id: `arvore-desc-${lado.l}` }, svg);
   const vista = elementoSvg("g", { class: "vista" }, svg);
