@@ -2,7 +2,7 @@
 // travessia-compara's, its address, its refusals, its progress and cancelling, and the memory budget.
 //   node explorador.mjs PATH/TO/travessia-compara PATH/TO/explorador.html
 import { spawnSync } from "node:child_process";
-import { abreNavegador, novaPagina, verificador } from "./navegador.mjs";
+import { abreNavegador, novaPagina, verificador, violacoesDeAcessibilidade } from "./navegador.mjs";
 
 const [compara, explorador] = process.argv.slice(2);
 const { confere, falhas } = verificador();
@@ -14,9 +14,10 @@ function nativo(opcoes) {
   return { status: feito.status, saida: feito.stdout, erros: feito.stderr };
 }
 
-// The explorer at `fragmento`, ready to take input.
-async function abre(fragmento = "") {
-  const aberta = await novaPagina(navegador);
+// The explorer at `fragmento`, ready to take input, on a screen `largura` by `altura`.
+async function abre(fragmento = "", largura = 1400, altura = 1000) {
+  const aberta = await novaPagina(navegador, largura);
+  await aberta.page.setViewportSize({ width: largura, height: altura });
   paginas.push(aberta);
   await aberta.page.goto(`file://${explorador}${fragmento}`);
   await aberta.page.waitForFunction(() => document.body.dataset.pronto === "sim", null, { timeout: 30000 });
@@ -199,11 +200,134 @@ async function buscaPequena(page, x) {
   confere((await page.evaluate(() => location.hash)).endsWith(`passo=${passoAntes}`),
     `de volta ao passo ${passoAntes}: ${await page.evaluate(() => location.hash)}`);
   confere(await quadro.locator("#contadores").getAttribute("data-passo") === passoAntes, "o quadro guarda o seu passo");
-  // A control changed is in the address at once.
+  // A control changed is in the address once it has run, not before.
   await page.fill("#barco", "3");
   await page.press("#barco", "Tab");
-  confere((await page.evaluate(() => location.hash)).includes("k=3"), "mudar um controle muda o endereco");
+  confere((await page.evaluate(() => location.hash)).includes("k=2"), "o endereco descreve o que rodou");
+  await page.click("#buscar");
+  await page.waitForFunction(() => location.hash.includes("k=3"), null, { timeout: 60000 });
+  await termina(page);
 
+}
+
+// The first thing a student does, breadth-first against depth-first on the classic puzzle, and the
+// README's example link: both trees at every step from the first to the last, no cut needed, and the
+// link keeps its step.
+{
+  for (const [fragmento, passo] of [["#x=L,P&passo=0", 0], ["#m=4&c=4&k=3&x=A,L&h=exata&limite=11&max=1000000&passo=12", 12]]) {
+    const page = await abre(fragmento);
+    const quadro = page.frameLocator("#replay");
+    await quadro.locator(`#contadores[data-passo='${passo}']`).waitFor({ timeout: 60000 });
+    await termina(page);
+    confere(await page.isHidden("#aviso-passos"), `${fragmento}: sem aviso de corte`);
+    confere((await page.evaluate(() => location.hash)).endsWith(`passo=${passo}`), `${fragmento}: o link guarda o passo`);
+    const ultimo = Number(await quadro.locator("#barra").getAttribute("max"));
+    for (const k of [passo, Math.floor(ultimo / 3), Math.floor((2 * ultimo) / 3), ultimo]) {
+      await quadro.locator("#barra").evaluate((b, k) => { b.value = String(k); b.dispatchEvent(new Event("input")); }, k);
+      const lados = await quadro.locator(".lado").evaluateAll((lados) => lados.map((lado) =>
+        lado.querySelectorAll(".arvore g.node.atual, .arvore g.node.caminho").length > 0 || lado.querySelector(".contadores").dataset.passo === "0"));
+      confere(lados.length === 2 && lados.every(Boolean), `${fragmento}, passo ${k}: as duas arvores com o no do passo`);
+    }
+  }
+  // A link written by hand with a space after the comma runs both strategies.
+  const page = await abre("#x=L,%20P&corte=3&passo=0");
+  await page.waitForSelector("#resumo-1", { timeout: 60000 });
+  await termina(page);
+  confere(await page.$eval("#estrategia-2", (e) => e.value) === "P", "x=L, P escolhe as duas");
+  confere((await page.evaluate(() => location.hash)).includes("x=L,P&"), `e o endereco se escreve sem o espaco: ${await page.evaluate(() => location.hash)}`);
+}
+
+// A laptop and a phone: after Buscar (from the keyboard) the results are in view with the focus on
+// their heading, and a screen reader hears that they are ready; on a phone nothing is wider than the
+// screen, every tab is within reach and Buscar is on the first screen. No accessibility fault on any
+// tab, nor inside the replay at its first and a later step, at either size.
+{
+  for (const [largura, altura] of [[1366, 768], [390, 844]]) {
+    const page = await abre("", largura, altura);
+    const buscar = await page.$eval("#buscar", (b) => b.getBoundingClientRect().bottom);
+    confere(buscar <= altura, `${largura} px: Buscar na primeira tela (${buscar})`);
+    await page.selectOption("#estrategia", "L");
+    await page.selectOption("#estrategia-2", "P");
+    await page.focus("#buscar");
+    await page.keyboard.press("Enter");
+    await page.frameLocator("#replay").locator("#contadores[data-passo]").waitFor({ timeout: 60000 });
+    await termina(page);
+    confere(await page.evaluate(() => document.activeElement.id) === "titulo-passos", `${largura} px: o foco vai aos resultados`);
+    const topo = await page.$eval("#titulo-passos", (h) => h.getBoundingClientRect().top);
+    confere(topo >= -2 && topo < altura / 2, `${largura} px: os resultados na tela (${topo})`);
+    confere((await texto(page, "#anuncio")).startsWith("Pronto"), `${largura} px: o fim anunciado: ${await texto(page, "#anuncio")}`);
+    const larguras = await page.evaluate(() => [document.documentElement.scrollWidth,
+      document.querySelector("#replay").contentWindow === null ? 0 : 0]);
+    confere(larguras[0] <= largura, `${largura} px: a pagina cabe na largura (${larguras[0]})`);
+    const abas = await page.$$eval('[role="tab"]', (as) => as.map((a) => a.getBoundingClientRect().right));
+    confere(abas.every((direita) => direita <= largura), `${largura} px: todas as abas ao alcance: ${abas}`);
+    const quadro = page.frameLocator("#replay");
+    const dentro = await quadro.locator("html").evaluate((html) => html.scrollWidth);
+    confere(dentro <= largura, `${largura} px: o passo a passo cabe na largura (${dentro})`);
+    let violacoes = await violacoesDeAcessibilidade(page, `${largura} px, passo 0`);
+    await quadro.locator("#barra").evaluate((b) => { b.value = "40"; b.dispatchEvent(new Event("input")); });
+    violacoes = violacoes.concat(await violacoesDeAcessibilidade(page, `${largura} px, passo 40`));
+    for (const vista of ["tabela", "heuristicas", "escala", "curva"]) {
+      await page.click(`#aba-${vista}`);
+      await page.waitForSelector(`#resultado-${vista} tbody tr`, { timeout: 120000 });
+      await termina(page);
+      violacoes = violacoes.concat(await violacoesDeAcessibilidade(page, `${largura} px, ${vista}`));
+    }
+    confere(violacoes.length === 0, `axe: ${violacoes.join("; ")}`);
+  }
+}
+
+// The ranges of the scale and the curve run on Enter; the table's progress says which strategy and
+// which measurement runs.
+{
+  const page = await abre("#m=3&c=3&k=2&x=A&vista=curva");
+  await page.waitForSelector("#resultado-curva tbody tr", { timeout: 60000 });
+  await termina(page);
+  await page.fill("#curva-ate", "5");
+  await page.press("#curva-ate", "Enter");
+  await page.waitForFunction(() => document.querySelectorAll("#resultado-curva tbody tr").length === 6, null, { timeout: 30000 });
+  confere((await page.evaluate(() => location.hash)).includes("curva_ate=5"), "Enter na faixa da curva busca de novo");
+
+  const tabela = await abre("#m=14&c=14&k=4&x=A&max=20000000&vista=tabela");
+  await tabela.waitForSelector("#progresso[data-estrategia]:not([hidden])", { timeout: 30000 });
+  await tabela.waitForFunction(() => /medição \d de 5/.test(document.querySelector("#progresso").textContent), null, { timeout: 30000 });
+  const andamento = await dados(tabela, "#progresso");
+  confere(/^[LPBIAG]$/.test(andamento.estrategia), `o progresso diz a estrategia: ${JSON.stringify(andamento)}`);
+  await tabela.click("#cancelar");
+}
+
+// A link opened while a search runs ends it and runs what it says; the address never describes what
+// did not run. Back and Forward go from one configuration chosen to another, and run it.
+{
+  const page = await abre("#m=8&c=8&k=4&x=L&max=30000000&passo=0");
+  await page.waitForSelector("#progresso:not([hidden])", { timeout: 10000 });
+  await page.evaluate(() => { location.hash = "#m=3&c=3&k=2&x=A&passo=3"; });
+  await page.frameLocator("#replay").locator("#contadores[data-passo='3']").waitFor({ timeout: 30000 });
+  await termina(page);
+  confere((await dados(page, "#resumo-0")).solucao === "sim" && (await texto(page, "#resumo-0")).startsWith("A:"),
+    `o link novo roda: ${await texto(page, "#resumo-0")}`);
+  confere(/m=3&c=3&k=2&.*x=A&.*passo=3$/.test(await page.evaluate(() => location.hash)), `o endereco e o do que rodou: ${await page.evaluate(() => location.hash)}`);
+
+  const historia = await abre("#x=A&passo=0");
+  await historia.waitForSelector("#resumo-0", { timeout: 60000 });
+  await termina(historia);
+  const tamanho = () => historia.evaluate(() => history.length);
+  const inicial = await tamanho();
+  for (const x of ["G", "P"]) {
+    await historia.selectOption("#estrategia", x);
+    await historia.click("#buscar");
+    await historia.waitForFunction((x) => document.querySelector("#resumo-0")?.textContent.startsWith(x + ":"), x, { timeout: 60000 });
+    await termina(historia);
+    await historia.frameLocator("#replay").locator("#proximo").click();
+    await historia.waitForFunction(() => /passo=1$/.test(location.hash));
+  }
+  confere(await tamanho() === inicial + 2, `uma entrada por configuracao: ${inicial} -> ${await tamanho()}`);
+  for (const x of ["G", "A"]) {
+    await historia.goBack();
+    await historia.waitForFunction((x) => document.querySelector("#resumo-0")?.textContent.startsWith(x + ":"), x, { timeout: 60000 });
+    await termina(historia);
+    confere((await historia.evaluate(() => location.hash)).includes(`x=${x}&`), `Voltar roda ${x}: ${await historia.evaluate(() => location.hash)}`);
+  }
 }
 
 // Bad values, in a control or in the address, are refused with the field's message, and nothing runs.

@@ -73,7 +73,7 @@ const acentos = {
   ja: "já", so: "só", alem: "além", opcao: "opção", opcoes: "opções", padrao: "padrão", pagina: "página",
   possivel: "possível", alcancaveis: "alcançáveis", distancia: "distância", execucao: "execução",
   ultima: "última", ultimo: "último", endereco: "endereço", diretorio: "diretório", permissao: "permissão",
-  propria: "própria", secao: "seção", admissivel: "admissível",
+  propria: "própria", secao: "seção", admissivel: "admissível", medicao: "medição",
 };
 function acentua(texto) {
   return texto.replace(/\bnao e\b/g, "não é").replace(/\besta a\b/g, "está a")

@@ -139,11 +139,10 @@ document.addEventListener("keydown", (evento) => {
 for (const controle of document.querySelectorAll("#configuracao select, #configuracao input, .faixa input")) {
   controle.addEventListener("change", () => {
     feitas.clear();
-    // A search under way was asked for with the old value: the new one takes its place.
+    // A search under way was asked for with the old value: the new one takes its place. Otherwise the
+    // address keeps describing what ran, until the new value runs.
     if (trabalhando) {
       busca(0, true, { substitui: true, empilha: true });
-    } else {
-      escreveEndereco();
     }
   });
 }

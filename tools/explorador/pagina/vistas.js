@@ -318,7 +318,10 @@ window.addEventListener("message", (evento) => {
   }
   if (Number.isInteger(evento.data?.passo)) {
     passoAtual = evento.data.passo;
-    escreveEndereco();
+    // A search under way writes the address when it ends.
+    if (!trabalhando) {
+      escreveEndereco();
+    }
   }
   if (Number.isFinite(evento.data?.altura)) {
     quadro.style.height = Math.ceil(evento.data.altura) + 2 + "px";
