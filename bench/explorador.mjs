@@ -36,6 +36,33 @@ for (const [m, c, k] of [[3, 3, 2], [5, 5, 3]]) {
   }
 }
 
+// A step of the replay, forward and back, on breadth-first search's whole tree (3/3/2, no cut): the
+// time to redraw both the tree and the state graph, from the slider's event to the end of the redraw.
+{
+  const { page } = await novaPagina(navegador);
+  await page.goto(`file://${pagina}#x=L&passo=0`);
+  const quadro = page.frameLocator("#replay");
+  await quadro.locator("#contadores[data-passo='0']").waitFor({ timeout: 120000 });
+  const medidas = await quadro.locator("#barra").evaluate((barra) => {
+    const vai = (k) => {
+      const inicio = performance.now();
+      barra.value = String(k);
+      barra.dispatchEvent(new Event("input"));
+      return performance.now() - inicio;
+    };
+    const ultimo = Number(barra.max);
+    const tempos = [];
+    for (let k = 1; k <= 300; k += 1) tempos.push(vai(k));
+    for (let k = 299; k >= 0; k -= 1) tempos.push(vai(k));
+    for (let k = ultimo - 300; k <= ultimo; k += 1) tempos.push(vai(k));
+    return tempos.sort((a, b) => a - b);
+  });
+  const p95 = medidas[Math.floor(medidas.length * 0.95)];
+  console.log(`\npasso a passo da largura em 3/3/2, sem corte: ${medidas.length} passos, mediana ` +
+    `${mediana(medidas).toFixed(1)} ms, 95o percentil ${p95.toFixed(1)} ms, maximo ${medidas[medidas.length - 1].toFixed(1)} ms`);
+  await page.close();
+}
+
 const prontos = [];
 for (let i = 0; i < 5; ++i) {
   const contexto = await navegador.newContext();

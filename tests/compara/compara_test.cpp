@@ -509,7 +509,11 @@ TEST(TravessiaCompara, ReplayPageIsOneFileThatCarriesItsOwnStyleScriptAndTree) {
          {"/*TITULO*/", "/*ESTILO*/", "/*SCRIPT*/", "/*DADOS*/", "/*PROBLEMA*/", "<!--LADOS-->"}) {
         EXPECT_EQ(pagina.saida.find(marca), std::string::npos) << marca;
     }
-    EXPECT_EQ(pagina.saida.find("http"), std::string::npos) << "nothing from the network";
+    // Nothing from the network (the page's scripts name the SVG namespace and their own home page in
+    // comments, which loads nothing).
+    for (const char* deFora : {"src=\"http", "href=\"http", "url(http", "@import"}) {
+        EXPECT_EQ(pagina.saida.find(deFora), std::string::npos) << deFora;
+    }
     EXPECT_EQ(pagina.saida.find(" src="), std::string::npos);
 
     // The page lays its trees out itself, a step at a time: no tree is too large for it.

@@ -22,7 +22,7 @@ function iniciaTrabalhador() {
       if (data.tipo === "pronto") {
         pronto = true;
         trabalhador.postMessage({ graphviz: $("#graphviz").textContent });
-        resolve();
+        resolve(data.descricao);
       } else if (data.tipo === "falha") {
         reject(new Error(data.mensagem));
       } else if (data.tipo === "progresso") {

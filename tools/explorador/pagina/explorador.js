@@ -195,8 +195,8 @@ function abreEndereco() {
     cancela();
   }
 }
-trabalhadorPronto.then(async () => {
-  montaEscolhas(JSON.parse((await executa(["--descreve"])).saida));
+trabalhadorPronto.then((descrita) => {
+  montaEscolhas(JSON.parse(descrita));
   document.body.dataset.pronto = "sim";
   window.addEventListener("hashchange", abreEndereco);
   abreEndereco();

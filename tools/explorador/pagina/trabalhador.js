@@ -1,7 +1,7 @@
 // The explorer's worker: runs travessia-compara's engine, compiled to WebAssembly, away from the page,
 // so that a long search never freezes it. Graphviz, loaded beside the engine, lays out the trees the
 // engine writes. Messages in: {graphviz: script}, then {id, opcoes: [...], modo: "executa" | "resume" |
-// "confere"}; out: {tipo: "pronto"}, {tipo: "progresso", id, gerados}, {tipo: "etapa", id, texto,
+// "confere"}; out: {tipo: "pronto", descricao}, {tipo: "progresso", id, gerados}, {tipo: "etapa", id, texto,
 // estrategia}, {tipo: "fim", id, status, saida, erros} and {tipo: "falha", mensagem}.
 "use strict";
 
@@ -57,7 +57,12 @@ CriaMotor()
         postMessage({ tipo: "fim", id: data.id, status, saida, erros });
       });
     };
-    postMessage({ tipo: "pronto" });
+    // What the engine offers comes with the news that it is ready: the page builds its choices from it.
+    const argumentos = new motor.Argumentos();
+    argumentos.push_back("--descreve");
+    const descricao = motor.executa(argumentos).saida;
+    argumentos.delete();
+    postMessage({ tipo: "pronto", descricao });
     // The browser compiles the engine quickly first and well only once its code runs hot: a table
     // nobody sees, right after loading, gets the searches compiled well before the first one counts.
     fila = fila.then(() => {
