@@ -85,7 +85,8 @@ std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca&
     }
     if (estrategia.usaHeuristica) {
         const THeuristicaNomeada* nomeada = HeuristicaNomeada(heuristica);
-        const std::string nome = grafia == TGrafia::Acentuada && nomeada ? nomeada->rotulo : std::string(heuristica);
+        const std::string nome =
+            grafia == TGrafia::Acentuada && nomeada ? nomeada->rotulo : std::string(heuristica);
         titulo += std::string(" (") + Grafado(grafia, "heuristica ", "heurística ") + nome + ")";
     }
     if (const auto repetidos = RepetidosEscolhidos(estrategia, parametros)) {

@@ -155,7 +155,8 @@ int StatusDoDesenho(const TBuscaRegistrada& busca, const TCorte& corte, std::ost
         return 1;
     }
     std::size_t desenhados = 0;
-    PercorreDesenhados(busca, busca.registro.Corridas().back(), corte, [&](const TNoDesenhado&) { ++desenhados; });
+    PercorreDesenhados(busca, busca.registro.Corridas().back(), corte,
+                       [&](const TNoDesenhado&) { ++desenhados; });
     if (desenhados > kMaisNosDesenhados && !corte.forca) {
         erros << "travessia-compara: a arvore teria " << desenhados << " nos, mais do que os "
               << kMaisNosDesenhados << " que o Graphviz desenha num instante; corte-a com --profundidade N"

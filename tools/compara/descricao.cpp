@@ -35,7 +35,8 @@ void EscreveDescricao(std::ostream& saida) {
     const char* separador = "\n";
     for (const TEstrategia& estrategia : Estrategias()) {
         saida << separador << "    {\"id\": " << TextoJson(std::string(1, estrategia.letra))
-              << ", \"nome\": " << TextoJson(estrategia.nome) << ", \"titulo\": " << TextoJson(estrategia.descricao)
+              << ", \"nome\": " << TextoJson(estrategia.nome)
+              << ", \"titulo\": " << TextoJson(estrategia.descricao)
               << ", \"regra\": " << TextoJson(estrategia.regra)
               << ", \"limite\": " << Booleano(estrategia.pedeLimite)
               << ", \"heuristica\": " << Booleano(estrategia.usaHeuristica) << ", \"repetidos\": "
@@ -45,16 +46,18 @@ void EscreveDescricao(std::ostream& saida) {
     saida << "\n  ],\n  \"heuristicas\": [";
     separador = "\n";
     for (const THeuristicaNomeada& heuristica : Heuristicas()) {
-        saida << separador << "    {\"id\": " << TextoJson(heuristica.nome) << ", \"nome\": "
-              << TextoJson(heuristica.rotulo) << ", \"descricao\": " << TextoJson(heuristica.descricao) << "}";
+        saida << separador << "    {\"id\": " << TextoJson(heuristica.nome)
+              << ", \"nome\": " << TextoJson(heuristica.rotulo)
+              << ", \"descricao\": " << TextoJson(heuristica.descricao) << "}";
         separador = ",\n";
     }
-    saida << "\n  ],\n  \"padrao\": {\"heuristica\": " << TextoJson(kHeuristicaPadrao) << "},\n  \"repetidos\": [";
+    saida << "\n  ],\n  \"padrao\": {\"heuristica\": " << TextoJson(kHeuristicaPadrao)
+          << "},\n  \"repetidos\": [";
     separador = "\n";
     for (const TRepetidosDescritos& repetidos : kRepetidos) {
         saida << separador << "    {\"id\": " << TextoJson(NomeDosRepetidos(repetidos.repetidos))
-              << ", \"nome\": " << TextoJson(repetidos.rotulo) << ", \"descricao\": " << TextoJson(repetidos.descricao)
-              << "}";
+              << ", \"nome\": " << TextoJson(repetidos.rotulo)
+              << ", \"descricao\": " << TextoJson(repetidos.descricao) << "}";
         separador = ",\n";
     }
     saida << "\n  ]\n}\n" << std::flush;

@@ -14,8 +14,8 @@
 #include "tools/compara/arvore.h"
 #include "tools/compara/busca_registrada.h"
 #include "tools/compara/grafo.h"
-#include "tools/compara/json.h"
 #include "tools/compara/graphviz.h"
+#include "tools/compara/json.h"
 #include "tools/compara/passos.h"
 
 // The page's own files, embedded at build time (embute.cmake).
@@ -95,9 +95,8 @@ std::string EstadosDoLado(const TBuscaRegistrada& busca, int lado) {
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const auto& [gerados, tomados] = passos[busca.problema.NumeroDoEstado(estado)];
         json += (json.size() > 1 ? "," : "") + std::string("{\"e\":\"") + EstadoCompacto(estado) +
-                "\",\"id\":\"" +
-                IdDoEstadoNaPagina(estado, PrefixoDosEstados(lado)) + "\",\"g\":" + lista(gerados) +
-                ",\"t\":" + lista(tomados) + "}";
+                "\",\"id\":\"" + IdDoEstadoNaPagina(estado, PrefixoDosEstados(lado)) +
+                "\",\"g\":" + lista(gerados) + ",\"t\":" + lista(tomados) + "}";
     }
     return json + "]";
 }
@@ -135,7 +134,8 @@ void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca, const TCorte&
     json << ",\"pai\":";
     EscreveLista(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.pai; });
     json << ",\"e\":";
-    EscreveLista(json, desenhados, [&](const TNoDesenhado& no) { json << '"' << EstadoCompacto(no.no.estado) << '"'; });
+    EscreveLista(json, desenhados,
+                 [&](const TNoDesenhado& no) { json << '"' << EstadoCompacto(no.no.estado) << '"'; });
     json << ",\"t\":";
     EscreveLista(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.ordemTomado; });
     // 0 for a node that entered the frontier; for one turned away, 1 + why (TDescarte).
@@ -174,7 +174,8 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
     const int mostrados = busca.registro.PassosDetalhados();
     const int total = busca.registro.Passos();
     std::ostringstream json;
-    json << "{\"titulo\":" << TextoJson(TituloNaPagina(busca)) << ",\"regra\":" << TextoJson(busca.estrategia.regra)
+    json << "{\"titulo\":" << TextoJson(TituloNaPagina(busca))
+         << ",\"regra\":" << TextoJson(busca.estrategia.regra)
          << ",\"achou\":" << (busca.resumo.achou && mostrados == total ? "true" : "false")
          << ",\"passos\":" << mostrados << ",\"total\":" << total << ",\"corridas\":[";
     for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
@@ -257,8 +258,7 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
     std::string secao = "<section class=\"lado\" data-lado=\"" + numero + "\" aria-labelledby=\"titulo-" +
                         numero + "\">\n  <h2 id=\"titulo-" + numero + "\">" + TituloNaPagina(busca) +
                         "</h2>\n  <p class=\"rodada\"></p>\n  <p class=\"contadores\"" +
-                        (lado == 0 ? " id=\"contadores\"" : "") +
-                        "></p>\n  <p class=\"tomado\"></p>\n" +
+                        (lado == 0 ? " id=\"contadores\"" : "") + "></p>\n  <p class=\"tomado\"></p>\n" +
                         "  <div class=\"arvore\" tabindex=\"0\"></div>\n";
     // The states under the tree: the same puzzle as a graph, shaded step by step by the script.
     const TMapaDeEstados mapa(busca.problema);
@@ -274,7 +274,8 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
     if (!svg) {
         return std::nullopt;
     }
-    return secao + "  <div class=\"grafo\" tabindex=\"0\" role=\"group\" aria-label=\"O grafo de estados\">\n" +
+    return secao +
+           "  <div class=\"grafo\" tabindex=\"0\" role=\"group\" aria-label=\"O grafo de estados\">\n" +
            "    <p class=\"sobre-o-grafo\">" + SobreOGrafo(busca, mapa) + "</p>\n" + FiguraDoSvg(*svg) +
            "  </div>\n</section>\n";
 }
@@ -304,7 +305,8 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
     }
     dados += "],\"passos\":" + std::to_string(passos) + ",\"motivos\":[";
     for (const TDescarte motivo : {TDescarte::Invalido, TDescarte::AlemDoLimite, TDescarte::Repetido}) {
-        dados += (motivo == TDescarte::Invalido ? "" : ",") + TextoJson(NomeDoDescarte(motivo, TGrafia::Acentuada));
+        dados += (motivo == TDescarte::Invalido ? "" : ",") +
+                 TextoJson(NomeDoDescarte(motivo, TGrafia::Acentuada));
     }
     dados += "]}";
 

@@ -89,8 +89,8 @@ void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& p
     TEscritorDeGrade grade(saida, csv, colunas);
     for (const TEstrategia& estrategia : Estrategias()) {
         const auto aoMedir = [&](int medicao) {
-            progresso.Mostra(std::string("tabela: ") + estrategia.nome + ", medicao " + std::to_string(medicao) +
-                                 " de " + std::to_string(kRepeticoes),
+            progresso.Mostra(std::string("tabela: ") + estrategia.nome + ", medicao " +
+                                 std::to_string(medicao) + " de " + std::to_string(kRepeticoes),
                              estrategia.letra);
         };
         std::vector<std::string> campos;

@@ -20,9 +20,8 @@ namespace {
 // Tells the page's script how many nodes the running search has generated, at most ten times a second,
 // and what runs.
 EM_JS(void, AvisaAPagina, (double nosGerados), { globalThis.travessiaProgresso(nosGerados); });
-EM_JS(void, AvisaAEtapa, (const char* texto, int estrategia), {
-    globalThis.travessiaEtapa(UTF8ToString(texto), estrategia ? String.fromCharCode(estrategia) : "");
-});
+EM_JS(void, AvisaAEtapa, (const char* texto, int estrategia),
+      { globalThis.travessiaEtapa(UTF8ToString(texto), estrategia ? String.fromCharCode(estrategia) : ""); });
 
 class TProgressoNaPagina final : public TAcompanhamento {
 public:
@@ -34,9 +33,7 @@ public:
             AvisaAPagina(static_cast<double>(nosGerados));
         }
     }
-    void Etapa(const std::string& texto, char estrategia) override {
-        AvisaAEtapa(texto.c_str(), estrategia);
-    }
+    void Etapa(const std::string& texto, char estrategia) override { AvisaAEtapa(texto.c_str(), estrategia); }
 
 private:
     std::chrono::steady_clock::time_point ultimo = std::chrono::steady_clock::now();
