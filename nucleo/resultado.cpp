@@ -8,7 +8,7 @@ TResumo Resume(const TResultado& resultado) {
                                                            figuras.maxNosMemoria, figuras.nosNaArvore};
     return {
         resultado.Achou(),          totais.totalNosVisitados,
-        totais.totalNosGerados,     figuras.maxNosMemoria,
+        totais.totalNosGerados,     totais.maxNosMemoriaTotal,
         figuras.nosNaArvore,        totais.maxNosMemoriaTotal,
         totais.maxNosNaArvore,      resultado.NoFinal()->Profundidade(),
         figuras.profundidadeMaxima,

@@ -54,6 +54,7 @@ struct TResumo {
     std::int32_t profundidadeMaxima;
 };
 
-// The figures of a concluded run. For a strategy of several runs the visited and generated counts and
-// the two memory amounts come from the totals over its runs, the other figures from the last run's.
+// The figures of a concluded run. For a strategy of several runs the visited and generated counts, the
+// most nodes held at once and the two memory amounts come from the totals over its runs (the most held
+// being the largest peak of any run), the other figures from the last run's.
 TResumo Resume(const TResultado& resultado);

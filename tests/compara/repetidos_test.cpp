@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -347,5 +348,29 @@ TEST(Repetidos, ViewsNameTheCheckThatRan) {
         std::ostringstream erros;
         ASSERT_EQ(ExecutaCompara(caso.argumentos, saida, erros), 0) << erros.str();
         EXPECT_EQ(saida.str().find(caso.texto) != std::string::npos, caso.presente) << caso.texto;
+    }
+}
+
+// Iterative deepening holds at most the largest peak of any of its runs, which need not be its last
+// run's under a closed list: each row's most nodes held agrees with its memory column.
+TEST(Repetidos, MostNodesHeldIsThePeakOverEveryRun) {
+    const Problema problemas[] = {{9, 9, 6}, {7, 4, 5}, {11, 5, 6}, {12, 9, 5}, {12, 12, 6}, {3, 3, 2}};
+    for (const Problema& p : problemas) {
+        const auto linhas = Csv({"--csv", "--missionarios", std::to_string(p.missionarios), "--canibais",
+                                 std::to_string(p.canibais), "--barco", std::to_string(p.barco), "--repetidos",
+                                 "fechados"});
+        const auto& cabecalho = linhas.front();
+        const auto coluna = [&](const char* nome) {
+            return static_cast<std::size_t>(std::find(cabecalho.begin(), cabecalho.end(), nome) - cabecalho.begin());
+        };
+        for (std::size_t i = 1; i < linhas.size(); ++i) {
+            const auto& linha = linhas[i];
+            if (linha[coluna("max_nos_memoria")] == "-") {
+                continue;
+            }
+            EXPECT_EQ(std::stoull(linha[coluna("max_nos_memoria")]) * kBytesPorNo,
+                      std::stoull(linha[coluna("memoria_maxima_bytes")]))
+                << p.missionarios << "/" << p.canibais << "/" << p.barco << " " << linha[0];
+        }
     }
 }
