@@ -6,6 +6,7 @@
 #include <string>
 
 #include "search/controle_busca.h"
+#include "tools/compara/linha_no_terminal.h"
 
 // What a long view is doing, on one line of a terminal that updates in place and is removed at the
 // end, as the Debian tools show it: from half a second on, so that a quick view shows nothing. Without
@@ -47,6 +48,7 @@ public:
     void Termina() {
         if (terminal != nullptr && mostrando) {
             *terminal << "\r\x1b[K" << std::flush;
+            ApagaALinhaSeEncerrado(false);
         }
         mostrando = false;
     }
@@ -60,6 +62,7 @@ private:
         }
         *terminal << '\r' << texto << "\x1b[K" << std::flush;
         mostrando = true;
+        ApagaALinhaSeEncerrado(true);
         ultima = agora;
     }
 

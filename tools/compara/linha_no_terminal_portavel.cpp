@@ -1,0 +1,3 @@
+#include "tools/compara/linha_no_terminal.h"
+
+void ApagaALinhaSeEncerrado(bool) {}
