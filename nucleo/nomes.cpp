@@ -61,10 +61,18 @@ const char* NomeDosRepetidos(TRepetidos repetidos) {
     return "fechados";
 }
 
+std::optional<TRepetidos> RepetidosProprios(const TEstrategia& estrategia, const TParametrosBusca& parametros) {
+    if (estrategia.pedeLimite && parametros.limite == -1) {
+        return TRepetidos::Caminho;
+    }
+    return estrategia.repetidos;
+}
+
 std::optional<TRepetidos> RepetidosEscolhidos(const TEstrategia& estrategia,
                                               const TParametrosBusca& parametros) {
-    return parametros.repetidos && parametros.repetidos != estrategia.repetidos ? parametros.repetidos
-                                                                                : std::nullopt;
+    return parametros.repetidos && parametros.repetidos != RepetidosProprios(estrategia, parametros)
+               ? parametros.repetidos
+               : std::nullopt;
 }
 
 const char* SimOuNao(bool valor, TGrafia grafia) {

@@ -342,6 +342,11 @@ TEST(Repetidos, ViewsNameTheCheckThatRan) {
         {{"--grafo", "I", "--repetidos", "fechados"}, "(repetidos: fechados)", true},
         {{"--passos", "P", "--repetidos", "caminho", "--max-passos", "1"}, "repetidos", false},
         {{"--passos", "L", "--repetidos", "nenhum", "--json", "--max-passos", "1"}, "repetidos", false},
+        // `B -1` is depth-first search with the path check: that check is its own, and none is not.
+        {{"--csv", "--limite", "-1", "--repetidos", "nenhum"}, "\nlimitada(-1)[nenhum],", true},
+        {{"--csv", "--limite", "-1", "--repetidos", "caminho"}, "\nlimitada(-1),", true},
+        {{"--passos", "B", "--limite", "-1", "--repetidos", "caminho", "--max-passos", "1"}, "repetidos", false},
+        {{"--passos", "B", "--limite", "-1", "--repetidos", "fechados", "--max-passos", "1"}, "(repetidos: fechados)", true},
     };
     for (const Caso& caso : casos) {
         std::ostringstream saida;
