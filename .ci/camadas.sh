@@ -12,13 +12,14 @@ camadas=(
     "model"
     "search"
     "nucleo"
-    "console tools"
+    "console tools/compara"
+    "tools/explorador"
 )
 
 # The comparison tool's files, lowest first, by the name of the file without its extension. A file
 # not named here is a view: the views sit on the second line, and may use each other.
 camadasDaComparacao=(
-    "grade progresso colunas graphviz graphviz_posix graphviz_windows graphviz_navegador terminal busca_registrada"
+    "grade progresso colunas graphviz graphviz_posix graphviz_windows graphviz_navegador terminal busca_registrada json linha_no_terminal linha_no_terminal_posix linha_no_terminal_portavel"
     "(views)"
     "pedido"
     "vistas"
@@ -40,12 +41,21 @@ nivel() {  # the layer of a folder, or of a file of the comparison tool, among t
     echo -1
 }
 
+# The layer a path belongs to: its first folder, or its first two under tools/, where the comparison
+# tool and the explorer above it are layers of their own.
+camada() {
+    case $1 in
+        tools/*/*) local resto=${1#tools/}; echo "tools/${resto%%/*}" ;;
+        *) echo "${1%%/*}" ;;
+    esac
+}
+
 falhas=0
 while IFS= read -r arquivo; do
-    pasta=${arquivo%%/*}
+    pasta=$(camada "$arquivo")
     deQuem=$(nivel "$pasta" "${camadas[@]}")
     while IFS= read -r incluido; do
-        pastaIncluida=${incluido%%/*}
+        pastaIncluida=$(camada "$incluido")
         [ "$pastaIncluida" = "$pasta" ] && continue
         deQual=$(nivel "$pastaIncluida" "${camadas[@]}")
         [ "$deQual" -lt 0 ] && continue  # not one of the program's folders

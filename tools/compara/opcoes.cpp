@@ -190,8 +190,20 @@ std::string NomeNaFrase(const TVista& vista) {
     return &vista == &Vistas().front() ? std::string("a ") + vista.nome : vista.nome;
 }
 
-// What is wrong with options that each read well but do not go together, or nothing.
-TErro Incompativeis(const TVista& vista, TPedido& pedido, const std::vector<std::string>& dadas) {
+// The range a view runs over, where it has one and the command line did not give its ends.
+void PoeFaixaPadrao(const TVista& vista, TPedido& pedido, const std::vector<std::string>& dadas) {
+    if (const auto& faixa = vista.faixa) {
+        if (std::find(dadas.begin(), dadas.end(), "--de") == dadas.end()) {
+            pedido.de = faixa->de;
+        }
+        if (std::find(dadas.begin(), dadas.end(), "--ate") == dadas.end()) {
+            pedido.ate = faixa->ate;
+        }
+    }
+}
+
+// What is wrong with options that each read well but do not go together, or nothing. Changes nothing.
+TErro Incompativeis(const TVista& vista, const TPedido& pedido, const std::vector<std::string>& dadas) {
     for (const std::string& opcao : dadas) {
         if (!vista.Aceita(opcao)) {
             std::vector<const TVista*> com;
@@ -221,10 +233,6 @@ TErro Incompativeis(const TVista& vista, TPedido& pedido, const std::vector<std:
                " (so a B, a busca em profundidade limitada)";
     }
     if (const auto& faixa = vista.faixa) {
-        const bool deDado = std::find(dadas.begin(), dadas.end(), "--de") != dadas.end();
-        const bool ateDado = std::find(dadas.begin(), dadas.end(), "--ate") != dadas.end();
-        pedido.de = deDado ? pedido.de : faixa->de;
-        pedido.ate = ateDado ? pedido.ate : faixa->ate;
         if (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > faixa->maior) {
             return std::string(faixa->vista) + " vai de " + faixa->unidade + " --de >= 0 ate " +
                    faixa->unidade + " --ate >= --de, no maximo " + std::to_string(faixa->maior);
@@ -335,6 +343,7 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos) {
         return leitura;
     }
     leitura.vista = vista != nullptr ? vista : &Vistas().front();
+    PoeFaixaPadrao(*leitura.vista, pedido, dadas);
     if (TErro erro = Incompativeis(*leitura.vista, pedido, dadas)) {
         return falha(*erro);
     }
