@@ -11,8 +11,8 @@ for sinal in INT TERM HUP; do
     saida=$(script -qec "bash -c 'set -m; \"$compara\" --escala --de 1 --ate 100 --barco 20 > /dev/null &
         pid=\$!; sleep 1.5; kill -$sinal \$pid; wait \$pid; echo \" status=\$?\"'" /dev/null | tr -d '\n')
     status=$(grep -o 'status=[0-9]*' <<< "$saida" || true)
-    depois=${saida##*nos gerados}
-    if [[ "$saida" != *"nos gerados"* ]]; then
+    depois=${saida##*escala: n = }
+    if [[ "$saida" != *"escala: n = "* ]]; then
         echo "SIG$sinal: no progress line was shown"; falhas=$((falhas + 1))
     elif [[ "$depois" != *$'\r\e[K'* ]]; then
         echo "SIG$sinal: the progress line was left on the terminal: $(printf %q "${depois:0:40}")"; falhas=$((falhas + 1))
