@@ -9,7 +9,7 @@ falhas=0
 for sinal in INT TERM HUP; do
     # Job control on, so that the background job does not ignore SIGINT as a script's jobs do.
     saida=$(script -qec "bash -c 'set -m; \"$compara\" --escala --de 1 --ate 100 --barco 20 > /dev/null &
-        pid=\$!; sleep 1.5; kill -$sinal \$pid; wait \$pid; echo \" status=\$?\"'" /dev/null | tr -d '\n')
+        pid=\$!; sleep 2.5; kill -$sinal \$pid; wait \$pid; echo \" status=\$?\"'" /dev/null | tr -d '\n')
     status=$(grep -o 'status=[0-9]*' <<< "$saida" || true)
     depois=${saida##*escala: n = }
     if [[ "$saida" != *"escala: n = "* ]]; then
