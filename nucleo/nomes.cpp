@@ -61,7 +61,8 @@ const char* NomeDosRepetidos(TRepetidos repetidos) {
     return "fechados";
 }
 
-std::optional<TRepetidos> RepetidosProprios(const TEstrategia& estrategia, const TParametrosBusca& parametros) {
+std::optional<TRepetidos> RepetidosProprios(const TEstrategia& estrategia,
+                                            const TParametrosBusca& parametros) {
     if (estrategia.pedeLimite && parametros.limite == -1) {
         return TRepetidos::Caminho;
     }

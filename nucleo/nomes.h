@@ -35,7 +35,8 @@ const char* NomeDosRepetidos(TRepetidos repetidos);
 
 // The check against repeated states a run of `estrategia` makes of itself with `parametros`, when it
 // is one of the checks a caller may choose: `B -1` is depth-first search, with its path check.
-std::optional<TRepetidos> RepetidosProprios(const TEstrategia& estrategia, const TParametrosBusca& parametros);
+std::optional<TRepetidos> RepetidosProprios(const TEstrategia& estrategia,
+                                            const TParametrosBusca& parametros);
 
 // The check a run of `estrategia` makes when `parametros` choose one other than its own; nothing
 // otherwise.

@@ -345,8 +345,12 @@ TEST(Repetidos, ViewsNameTheCheckThatRan) {
         // `B -1` is depth-first search with the path check: that check is its own, and none is not.
         {{"--csv", "--limite", "-1", "--repetidos", "nenhum"}, "\nlimitada(-1)[nenhum],", true},
         {{"--csv", "--limite", "-1", "--repetidos", "caminho"}, "\nlimitada(-1),", true},
-        {{"--passos", "B", "--limite", "-1", "--repetidos", "caminho", "--max-passos", "1"}, "repetidos", false},
-        {{"--passos", "B", "--limite", "-1", "--repetidos", "fechados", "--max-passos", "1"}, "(repetidos: fechados)", true},
+        {{"--passos", "B", "--limite", "-1", "--repetidos", "caminho", "--max-passos", "1"},
+         "repetidos",
+         false},
+        {{"--passos", "B", "--limite", "-1", "--repetidos", "fechados", "--max-passos", "1"},
+         "(repetidos: fechados)",
+         true},
     };
     for (const Caso& caso : casos) {
         std::ostringstream saida;
@@ -361,12 +365,13 @@ TEST(Repetidos, ViewsNameTheCheckThatRan) {
 TEST(Repetidos, MostNodesHeldIsThePeakOverEveryRun) {
     const Problema problemas[] = {{9, 9, 6}, {7, 4, 5}, {11, 5, 6}, {12, 9, 5}, {12, 12, 6}, {3, 3, 2}};
     for (const Problema& p : problemas) {
-        const auto linhas = Csv({"--csv", "--missionarios", std::to_string(p.missionarios), "--canibais",
-                                 std::to_string(p.canibais), "--barco", std::to_string(p.barco), "--repetidos",
-                                 "fechados"});
+        const auto linhas =
+            Csv({"--csv", "--missionarios", std::to_string(p.missionarios), "--canibais",
+                 std::to_string(p.canibais), "--barco", std::to_string(p.barco), "--repetidos", "fechados"});
         const auto& cabecalho = linhas.front();
         const auto coluna = [&](const char* nome) {
-            return static_cast<std::size_t>(std::find(cabecalho.begin(), cabecalho.end(), nome) - cabecalho.begin());
+            return static_cast<std::size_t>(std::find(cabecalho.begin(), cabecalho.end(), nome) -
+                                            cabecalho.begin());
         };
         for (std::size_t i = 1; i < linhas.size(); ++i) {
             const auto& linha = linhas[i];

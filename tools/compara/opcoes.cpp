@@ -375,7 +375,8 @@ std::string TextoDeAjuda() {
         " execucoes). Na iterativa, visitados e gerados somam todas as\nrodadas. Depois, duas medidas "
         "da literatura: o fator de ramificacao efetivo b*, tal que\ngerados = 1 + b* + b*^2 + ... + b*^d "
         "(Russell e Norvig, secao 3.6.1; a raiz conta como o 1),\ne a penetrancia d / gerados (Nilsson), "
-        "com d a profundidade da solucao, em ate 3 algarismos\nsignificativos, sem zeros a direita; '-' sem solucao. Por fim, "
+        "com d a profundidade da solucao, em ate 3 algarismos\nsignificativos, sem zeros a direita; '-' sem "
+        "solucao. Por fim, "
         "os estados distintos entre os nos gerados (todas as\nrodadas) e os nos gerados por estado: quanto a "
         "busca voltou a estados que ja tinha\nvisto. As vistas longas escrevem cada linha assim que a tem, e "
         "mostram o progresso na\nsaida de erros quando ela e um terminal.\n\nVistas:\n";
