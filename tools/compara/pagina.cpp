@@ -40,12 +40,13 @@ std::string OuNulo(const std::optional<int>& valor) {
     return valor ? std::to_string(*valor) : "null";
 }
 
-// The nodes the page draws of every run of `busca` it shows, by id.
-std::vector<bool> Desenhados(const TBuscaRegistrada& busca, const TCorte& corte) {
-    std::vector<bool> desenhados(busca.registro.Nos().size());
+// The nodes the page carries of every run of `busca` it shows, cut by `corte`, in the order of the
+// record (a parent before its children).
+std::vector<TNoDesenhado> NosDesenhados(const TBuscaRegistrada& busca, const TCorte& corte) {
+    std::vector<TNoDesenhado> desenhados;
     for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
         PercorreDesenhados(busca, busca.registro.Corridas()[r], corte,
-                           [&](const TNoDesenhado& no) { desenhados[no.indice] = true; });
+                           [&](const TNoDesenhado& no) { desenhados.push_back(no); });
     }
     return desenhados;
 }
@@ -114,20 +115,21 @@ void EscreveLista(std::ostream& json, const Valores& valores, Escreve escreve) {
     json << "]";
 }
 
-// The nodes of every run the page shows, cut by `corte`, in the order of the record (a parent before
-// its children), as one array per field: the record index of each (its id in the page), of its parent
+// The nodes the page carries, as one array per field: the record index of each (its id in the page), of its
+// parent
 // (-1 for a root), its state, the step that took it (0 if none), whether and why it was turned away, and for
 // the strategies with a key, its key.
-void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca, const TCorte& corte) {
-    std::vector<TNoDesenhado> desenhados;
+void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca,
+                const std::vector<TNoDesenhado>& desenhados) {
     std::vector<std::size_t> cortados;
-    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
-        PercorreDesenhados(busca, busca.registro.Corridas()[r], corte, [&](const TNoDesenhado& no) {
-            desenhados.push_back(no);
-            if (no.cortado) {
-                cortados.push_back(no.indice);
-            }
-        });
+    std::vector<std::size_t> caminho;
+    for (const TNoDesenhado& no : desenhados) {
+        if (no.cortado) {
+            cortados.push_back(no.indice);
+        }
+        if (busca.noCaminho[no.indice]) {
+            caminho.push_back(no.indice);
+        }
     }
     json << "{\"i\":";
     EscreveLista(json, desenhados, [&](const TNoDesenhado& no) { json << no.indice; });
@@ -149,12 +151,6 @@ void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca, const TCorte&
     }
     json << "},\"cortados\":";
     EscreveLista(json, cortados, [&](std::size_t indice) { json << indice; });
-    std::vector<std::size_t> caminho;
-    for (const TNoDesenhado& no : desenhados) {
-        if (busca.noCaminho[no.indice]) {
-            caminho.push_back(no.indice);
-        }
-    }
     json << ",\"caminho\":";
     EscreveLista(json, caminho, [&](std::size_t indice) { json << indice; });
 }
@@ -169,7 +165,11 @@ constexpr std::size_t kFronteiraNaPagina = 8;
 std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int lado) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     const TVetorCobrado<TCorridaRegistrada>& corridas = busca.registro.Corridas();
-    const std::vector<bool> desenhados = Desenhados(busca, corte);
+    const std::vector<TNoDesenhado> carregados = NosDesenhados(busca, corte);
+    std::vector<bool> desenhados(nos.size());
+    for (const TNoDesenhado& no : carregados) {
+        desenhados[no.indice] = true;
+    }
     // A page shows the steps the record kept in detail; the search may have gone on past them.
     const int mostrados = busca.registro.PassosDetalhados();
     const int total = busca.registro.Passos();
@@ -183,7 +183,7 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
              << ",\"inicio\":" << corridas[r].passosAntes << ",\"passos\":" << corridas[r].Passos() << "}";
     }
     json << "],\"nos\":";
-    EscreveNos(json, busca, corte);
+    EscreveNos(json, busca, carregados);
     json << ",\"estados\":" << EstadosDoLado(busca, lado) << ",\"figuras\":[";
     const std::vector<TPasso> passos = PassosDe(busca);
     for (int passo = 0; passo <= mostrados; ++passo) {
