@@ -12,6 +12,7 @@ camadas=(
     "model"
     "search"
     "nucleo"
+    "analise"
     "console tools/compara"
     "tools/explorador"
 )
@@ -64,7 +65,7 @@ while IFS= read -r arquivo; do
             falhas=$((falhas + 1))
         fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$arquivo")
-done < <(find memoria model search nucleo console tools -name '*.h' -o -name '*.cpp' | sort)
+done < <(find memoria model search nucleo analise console tools -name '*.h' -o -name '*.cpp' | sort)
 
 while IFS= read -r arquivo; do
     nome=$(basename "${arquivo%.*}")

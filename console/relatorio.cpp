@@ -49,8 +49,8 @@ void ImprimeResultado(std::ostream& saida, const TEstrategia& estrategia, const 
     saida << kRotuloGerados << resumo.nosGerados << std::endl;
     saida << kRotuloMaxNos << resumo.maxNosMemoria << std::endl;
     saida << kRotuloNosNaArvore << resumo.nosNaArvore << std::endl;
-    saida << kRotuloMemoriaMaxima << MemoriaUtilizada(resumo.nosMemoriaMaxima) << std::endl;
-    saida << kRotuloMemoriaSolucao << MemoriaUtilizada(resumo.nosMemoriaSolucao) << std::endl;
+    saida << kRotuloMemoriaMaxima << MemoriaUtilizada(resumo.maxNosMemoria) << std::endl;
+    saida << kRotuloMemoriaSolucao << MemoriaUtilizada(resumo.maxNosNaArvore) << std::endl;
     saida << kRotuloProfundidade << resumo.profundidadeSolucao << std::endl;
     saida << kRotuloProfundidadeMaxima << resumo.profundidadeMaxima << std::endl;
     ImprimeFecho(saida);

@@ -7,10 +7,13 @@ TResumo Resume(const TResultado& resultado) {
                                         : TTotaisIterativa{figuras.nosVisitados, figuras.nosGerados,
                                                            figuras.maxNosMemoria, figuras.nosNaArvore};
     return {
-        resultado.Achou(),          totais.totalNosVisitados,
-        totais.totalNosGerados,     totais.maxNosMemoriaTotal,
-        figuras.nosNaArvore,        totais.maxNosMemoriaTotal,
-        totais.maxNosNaArvore,      resultado.NoFinal()->Profundidade(),
-        figuras.profundidadeMaxima,
+        .achou = resultado.Achou(),
+        .nosVisitados = totais.totalNosVisitados,
+        .nosGerados = totais.totalNosGerados,
+        .maxNosMemoria = totais.maxNosMemoriaTotal,
+        .nosNaArvore = figuras.nosNaArvore,
+        .maxNosNaArvore = totais.maxNosNaArvore,
+        .profundidadeSolucao = resultado.NoFinal()->Profundidade(),
+        .profundidadeMaxima = figuras.profundidadeMaxima,
     };
 }

@@ -46,10 +46,9 @@ struct TResumo {
     bool achou;  // whether the final node holds the goal
     std::uint32_t nosVisitados;
     std::uint32_t nosGerados;
-    std::uint32_t maxNosMemoria;
-    std::uint32_t nosNaArvore;
-    std::uint32_t nosMemoriaMaxima;  // node counts behind the two memory amounts
-    std::uint32_t nosMemoriaSolucao;
+    std::uint32_t maxNosMemoria;   // the most nodes held at once, behind the most memory
+    std::uint32_t nosNaArvore;     // the nodes held at the end of the (last) run
+    std::uint32_t maxNosNaArvore;  // the most held at the end of any run, behind the memory at the end
     std::int32_t profundidadeSolucao;
     std::int32_t profundidadeMaxima;
 };

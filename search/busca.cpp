@@ -48,7 +48,7 @@ template <typename Disciplina, typename Teto, typename Recusa>
     });
 
     PoeRaiz(problema, [&](TNo* raiz) { abertos.push_back(raiz); });
-    IniciaCorrida(estatisticas, registro, abertos.front(), std::nullopt, limite);
+    IniciaRodada(estatisticas, registro, abertos.front(), std::nullopt, limite);
 
     Teto teto(controle);
     while (!abertos.empty()) {

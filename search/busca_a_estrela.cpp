@@ -55,7 +55,7 @@ TResultadoBusca BuscaPelaMelhor(const TProblema& problema, Chave&& chaveDe, Chec
     });
 
     PoeRaiz(problema, [&](TNo* raiz) { abertos.emplace(chaveDe(raiz), raiz); });
-    IniciaCorrida(estatisticas, registro, abertos.begin()->second, abertos.begin()->first);
+    IniciaRodada(estatisticas, registro, abertos.begin()->second, abertos.begin()->first);
 
     TTetoAcompanhado teto(controle);
     while (!abertos.empty()) {

@@ -18,11 +18,11 @@
 
 // Starts the figures and the record of a run whose frontier holds the root alone (under `chave`, in a
 // frontier ordered by keys; with its depth limit, for a depth-limited run).
-inline void IniciaCorrida(TEstatisticas& estatisticas, TRegistroBusca* registro, const TNo* raiz,
-                          std::optional<int> chave = std::nullopt, std::optional<int> limite = std::nullopt) {
+inline void IniciaRodada(TEstatisticas& estatisticas, TRegistroBusca* registro, const TNo* raiz,
+                         std::optional<int> chave = std::nullopt, std::optional<int> limite = std::nullopt) {
     estatisticas = {.maxNosMemoria = 1, .nosGerados = 1};
     if (registro != nullptr) [[unlikely]] {
-        registro->NovaCorrida(limite);
+        registro->NovaRodada(limite);
         registro->Entrou(raiz, chave);
     }
 }

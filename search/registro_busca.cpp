@@ -8,16 +8,16 @@ void TRegistroBusca::ContaPorEstado(const TProblema& problema) {
     tomadosPorEstado.assign(problema.EstadosNumerados(), 0);
 }
 
-void TRegistroBusca::NovaCorrida(std::optional<int> limite) {
+void TRegistroBusca::NovaRodada(std::optional<int> limite) {
     indicePorNo.clear();
-    if (!corridas.empty()) {
-        corridas.back().fimDosNos = nos.size();
+    if (!rodadas.empty()) {
+        rodadas.back().fimDosNos = nos.size();
     }
-    corridas.push_back({.limite = limite,
-                        .primeiroNo = nos.size(),
-                        .fimDosNos = nos.size(),
-                        .passosAntes = tomados,
-                        .fronteiras = {}});
+    rodadas.push_back({.limite = limite,
+                       .primeiroNo = nos.size(),
+                       .fimDosNos = nos.size(),
+                       .passosAntes = tomados,
+                       .fronteiras = {}});
 }
 
 int TRegistroBusca::Passos() const {
@@ -28,16 +28,16 @@ int TRegistroBusca::PassosDetalhados() const {
     return passosDetalhados ? std::min(tomados, *passosDetalhados) : tomados;
 }
 
-const TCorridaRegistrada& TRegistroBusca::CorridaDoPasso(int passo) const {
+const TRodadaRegistrada& TRegistroBusca::RodadaDoPasso(int passo) const {
     const auto depois =
-        std::upper_bound(corridas.begin(), corridas.end(), passo,
-                         [](int p, const TCorridaRegistrada& c) { return p <= c.passosAntes; });
-    return depois == corridas.begin() ? corridas.front() : *(depois - 1);
+        std::upper_bound(rodadas.begin(), rodadas.end(), passo,
+                         [](int p, const TRodadaRegistrada& c) { return p <= c.passosAntes; });
+    return depois == rodadas.begin() ? rodadas.front() : *(depois - 1);
 }
 
 const TFronteiraRegistrada& TRegistroBusca::DepoisDoPasso(int passo) const {
-    const TCorridaRegistrada& corrida = CorridaDoPasso(passo);
-    return corrida.fronteiras[static_cast<std::size_t>(std::max(passo - corrida.passosAntes, 0))];
+    const TRodadaRegistrada& rodada = RodadaDoPasso(passo);
+    return rodada.fronteiras[static_cast<std::size_t>(std::max(passo - rodada.passosAntes, 0))];
 }
 
 void TRegistroBusca::Entrou(const TNo* no, std::optional<int> chave) {
@@ -48,7 +48,7 @@ void TRegistroBusca::Entrou(const TNo* no, std::optional<int> chave) {
     if (!Detalha()) {
         return;
     }
-    corridas.back().fimDosNos = nos.size() + 1;
+    rodadas.back().fimDosNos = nos.size() + 1;
     indicePorNo[no] = static_cast<int>(nos.size());
     nos.push_back(Registrado(no));
     nos.back().chave = chave;
@@ -72,7 +72,7 @@ void TRegistroBusca::Descartado(const TNo* filho, TDescarte motivo) {
     descartado.descartado = true;
     descartado.motivo = motivo;
     nos.push_back(descartado);
-    corridas.back().fimDosNos = nos.size();
+    rodadas.back().fimDosNos = nos.size();
 }
 
 int TRegistroBusca::IndiceDe(const TNo* no) const {

@@ -42,7 +42,7 @@ struct TFronteiraRegistrada {
 };
 
 // One run of a search in the record: iterative deepening makes one per depth limit, the others one.
-struct TCorridaRegistrada {
+struct TRodadaRegistrada {
     std::optional<int> limite;   // the depth limit of a depth-limited run
     std::size_t primeiroNo = 0;  // its nodes are Nos()[primeiroNo, fimDosNos)
     std::size_t fimDosNos = 0;
@@ -70,7 +70,7 @@ public:
     const TVetorCobrado<std::uint32_t>& GeradosPorEstado() const { return geradosPorEstado; }
     const TVetorCobrado<std::uint32_t>& TomadosPorEstado() const { return tomadosPorEstado; }
 
-    void NovaCorrida(std::optional<int> limite = std::nullopt);
+    void NovaRodada(std::optional<int> limite = std::nullopt);
     void Entrou(const TNo* no, std::optional<int> chave = std::nullopt);
     void Tomado(const TNo* no);
     void Descartado(const TNo* filho, TDescarte motivo);
@@ -86,12 +86,12 @@ public:
              it != fronteira.end() && registrada.primeiros.size() < TFronteiraRegistrada::kPrimeiros; ++it) {
             registrada.primeiros.push_back(IndiceDe(noDe(*it)));
         }
-        corridas.back().fronteiras.push_back(std::move(registrada));
+        rodadas.back().fronteiras.push_back(std::move(registrada));
     }
 
     // Every node of every run, its index its id.
     const TVetorCobrado<TNoRegistrado>& Nos() const { return nos; }
-    const TVetorCobrado<TCorridaRegistrada>& Corridas() const { return corridas; }
+    const TVetorCobrado<TRodadaRegistrada>& Rodadas() const { return rodadas; }
 
     // The steps of all runs together.
     int Passos() const;
@@ -101,7 +101,7 @@ public:
     int PassosDetalhados() const;
 
     // The run that step `passo` (from 1) belongs to; step 0, before the first take, to the first.
-    const TCorridaRegistrada& CorridaDoPasso(int passo) const;
+    const TRodadaRegistrada& RodadaDoPasso(int passo) const;
 
     // The frontier after step `passo` (before the first take for 0).
     const TFronteiraRegistrada& DepoisDoPasso(int passo) const;
@@ -117,7 +117,7 @@ private:
     int IndiceDoPai(const TNo* no) const;
 
     TVetorCobrado<TNoRegistrado> nos;
-    TVetorCobrado<TCorridaRegistrada> corridas;
+    TVetorCobrado<TRodadaRegistrada> rodadas;
     // Nodes are released and their memory reused while a search runs, so an address names the node
     // of the current run that entered last with it.
     std::unordered_map<const TNo*, int, std::hash<const TNo*>, std::equal_to<>,

@@ -9,13 +9,14 @@
 #include <sstream>
 #include <tuple>
 
+#include "analise/heuristicas.h"
+#include "analise/nomes.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/execucao.h"
-#include "nucleo/heuristicas.h"
-#include "nucleo/nomes.h"
 #include "nucleo/texto.h"
 #include "tests/apoio/travessias.h"
 #include "tools/compara/compara.h"
+#include "tools/compara/grafo.h"
 
 namespace {
 
@@ -307,6 +308,31 @@ TEST(Grafo, CountsPerStateAddUpToTheTable) {
             }
         }
     }
+}
+
+// A state's tone is the last whose least count it reaches, and the legend lists the tones a count can
+// take: with one node on each state at most, one tone, not four that all say "1 ou mais".
+TEST(Grafo, TonesFollowTheLegendsLeastCounts) {
+    struct Caso {
+        std::uint32_t maior;
+        std::vector<std::uint32_t> limiares;
+    };
+    for (const Caso& caso : {Caso{0, {1}}, Caso{1, {1}}, Caso{2, {1, 2, 2, 2}}, Caso{16, {1, 2, 4, 8}},
+                             Caso{1000, {1, 6, 32, 178}}}) {
+        EXPECT_EQ(LimiaresDosTons(caso.maior), caso.limiares) << "the most on a state: " << caso.maior;
+    }
+    const std::vector<std::uint32_t> limiares = {1, 2, 4, 8};
+    for (const auto& [gerados, tom] :
+         {std::pair<std::uint32_t, std::size_t>{0, 0}, {1, 1}, {3, 2}, {4, 3}, {16, 4}}) {
+        EXPECT_EQ(TomDaContagem(gerados, limiares), tom) << gerados << " nodes";
+    }
+
+    std::ostringstream saida;
+    std::ostringstream erros;
+    ASSERT_EQ(ExecutaCompara({"--grafo", "A", "--repetidos", "fechados"}, saida, erros), 0) << erros.str();
+    const std::string legenda = saida.str().substr(saida.str().find("cluster_legenda"));
+    EXPECT_THAT(legenda, ::testing::HasSubstr("legenda1 [label=\"1 ou mais nos gerados\""));
+    EXPECT_THAT(legenda, ::testing::Not(::testing::HasSubstr("legenda2")));
 }
 
 // The graph of the largest puzzle is drawn: its 598 reachable states are within the drawing's bound.

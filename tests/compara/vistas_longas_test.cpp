@@ -5,9 +5,9 @@
 
 #include <sstream>
 
+#include "analise/nomes.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/execucao.h"
-#include "nucleo/nomes.h"
 #include "tests/apoio/descargas.h"
 #include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"
@@ -64,8 +64,7 @@ TEST(Penetrancia, ThreeSignificantFiguresHoweverLargeTheSearch) {
                                  .nosGerados = caso.gerados,
                                  .maxNosMemoria = 1,
                                  .nosNaArvore = 1,
-                                 .nosMemoriaMaxima = 1,
-                                 .nosMemoriaSolucao = 1,
+                                 .maxNosNaArvore = 1,
                                  .profundidadeSolucao = caso.profundidade,
                                  .profundidadeMaxima = caso.profundidade};
         EXPECT_EQ(TextoDaFigura(TFigura::Penetrancia, corrida, false), caso.texto);

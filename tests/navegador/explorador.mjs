@@ -72,6 +72,7 @@ async function buscaPequena(page, x) {
     [4, 4, 2, "A", "", []],            // no solution
     [3, 3, 1, "I", "", []],            // boat for one: no solution
     [2, 1, 1, "L", "", []],            // boat for one, with a solution
+    [3, 0, 1, "G", "", []],            // no cannibals, boat for one: no solution
     [6, 6, 4, "A", "&h=exata", ["--heuristica", "exata"]],  // boat for four
     [5, 5, 3, "P", "&r=fechados", ["--repetidos", "fechados"]],
     [3, 3, 2, "L", "&max=50", ["--max-nos", "50"]],  // stopped by the cap
@@ -96,8 +97,9 @@ async function buscaPequena(page, x) {
     if (solucao === "sim" || solucao === "nao") {
       confere(resumo.visitados === linha[4] && resumo.gerados === linha[5],
         `${nome}: visitados/gerados ${resumo.visitados}/${resumo.gerados}, nativo ${linha[4]}/${linha[5]}`);
-      confere(solucao !== "sim" || resumo.profundidade === linha[2], `${nome}: profundidade ${resumo.profundidade}, nativo ${linha[2]}`);
     }
+    // Every figure the summary carries is the native row's, with or without a solution.
+    confere(resumo.profundidade === linha[2], `${nome}: profundidade ${resumo.profundidade}, nativo ${linha[2]}`);
     // The JSON trace, byte for byte, or the same refusal.
     await page.$eval("#traco", (detalhes) => { detalhes.open = true; });
     await page.click("#mostrar-traco");

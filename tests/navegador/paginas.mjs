@@ -4,7 +4,7 @@
 // (a.html), every run of iterative deepening (i-2-2.html), trees cut at depth 2 and 1 (l-corte.html,
 // l-corte-1.html, p-corte-1.html), a page shorter than its search (l-curta.html), breadth-first against
 // depth-first search uncut (l-p.html), with pictures for slides, the state graph under
-// each tree, and the JSON and text traces of A* (a.json, a.txt). Exits 0 when all holds, 1 on a failure, 77 when no
+// each tree, the JSON and text traces of A* (a.json, a.txt) and its native state graph (a.dot). Exits 0 when all holds, 1 on a failure, 77 when no
 // browser can be had.
 import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
@@ -168,12 +168,12 @@ try {
   {
     const page = await abre("i-2-2.html");
     const dados = await page.$eval("#dados", (e) => JSON.parse(e.textContent).lados[0]);
-    confere(dados.corridas.length === 5 && dados.passos === 163, `cinco rodadas, 163 passos: ${dados.corridas.length}, ${dados.passos}`);
+    confere(dados.rodadas.length === 5 && dados.passos === 163, `cinco rodadas, 163 passos: ${dados.rodadas.length}, ${dados.passos}`);
     confere(await page.$$eval("#marcas option", (o) => o.length) === 5, "o inicio de cada rodada marcado na barra");
     const vistas = new Set();
     for (let passo = 0; passo <= dados.passos; passo += 1) {
       if (passo > 0) await page.keyboard.press("ArrowRight");
-      vistas.add(await page.$eval(".arvore", (a) => Number(a.dataset.corrida)));
+      vistas.add(await page.$eval(".arvore", (a) => Number(a.dataset.rodada)));
       const atual = await page.$$eval(".arvore g.node.atual", (nos) => nos.length);
       if (passo > 0 && passo < dados.passos) confere(atual === 1, `passo ${passo}: um no destacado`);
     }
@@ -245,6 +245,16 @@ try {
         confere(atual === (estado === doPasso), `passo ${k}: o estado ${estado} ${atual ? "" : "nao "}contornado`);
       }
     }
+    // At the last step every state wears the tone the native graph gives it.
+    const fim = await abre("a.html", `#passo=${json.passos.length}`);
+    const tonsNaPagina = await fim.$$eval('.lado[data-lado="0"] .grafo [data-estado]', (nos) =>
+      nos.map((g) => [g.dataset.estado, g.querySelector("path, polygon").getAttribute("fill")]));
+    const tonsNativos = Object.fromEntries([...readFileSync(join(pasta, "a.dot"), "utf8")
+      .matchAll(/^ {2}e(\d+)_(\d+)_(\d+) \[.*fillcolor="(#[0-9a-f]{6})"/gm)].map((m) => [`${m[1]},${m[2]},${m[3]}`, m[4]]));
+    confere(tonsNaPagina.length === 16 && Object.keys(tonsNativos).length === 16, `os tons de 16 estados: ${tonsNaPagina.length}`);
+    for (const [estado, tom] of tonsNaPagina) {
+      confere(tom === tonsNativos[estado], `no fim, o estado ${estado} tem o tom ${tom}, o grafo nativo ${tonsNativos[estado]}`);
+    }
     const dois = await abre("p-a.html", "#passo=5");
     const grafos = await dois.$$eval(".lado .grafo", (gs) => gs.map((g) => g.querySelectorAll("[data-estado]").length));
     confere(JSON.stringify(grafos) === "[16,16]", `um grafo em cada lado: ${grafos}`);
@@ -293,7 +303,7 @@ try {
           // The tree at this step: its root, and every node whose parent was taken by then.
           const { i, pai, t } = lado.nos;
           const tomadoEm = new Map(i.map((id, j) => [id, t[j]]));
-          const inicio = lado.corridas[0].inicio;
+          const inicio = lado.rodadas[0].inicio;
           const naArvore = i.filter((_, j) => (pai[j] < 0 ? inicio : tomadoEm.get(pai[j])) <= passo).length;
           const desenhados = secao.querySelectorAll(".arvore g.node").length;
           const dobrados = [...secao.querySelectorAll(".arvore [data-dobrados]")].reduce((s, d) => s + Number(d.dataset.dobrados), 0);

@@ -18,6 +18,7 @@ trap 'rm -rf "$tmp"' EXIT
 "$compara" --html L,P > "$tmp/l-p.html"
 "$compara" --passos A --json > "$tmp/a.json"
 "$compara" --passos A > "$tmp/a.txt"
+"$compara" --grafo A > "$tmp/a.dot"
 cd "$(dirname "$0")"
 status=0
 node replay.mjs "$tmp/a.html" || status=$?

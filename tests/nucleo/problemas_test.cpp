@@ -4,8 +4,8 @@
 #include <optional>
 #include <tuple>
 
+#include "analise/estados.h"
 #include "memoria/pool.h"
-#include "nucleo/estados.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/execucao.h"
 #include "tests/apoio/travessias.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "nucleo/nomes.h"
+#include "analise/nomes.h"
 #include "nucleo/texto.h"
 #include "tools/compara/busca_registrada.h"
 
@@ -27,8 +27,8 @@ std::string Rotulo(const TBuscaRegistrada& busca, const TCorte& corte) {
     int entraram = 0;
     int tomados = 0;
     int descartados = 0;
-    const TCorridaRegistrada& corrida = busca.registro.Corridas().back();
-    for (std::size_t i = corrida.primeiroNo; i < corrida.fimDosNos; ++i) {
+    const TRodadaRegistrada& rodada = busca.registro.Rodadas().back();
+    for (std::size_t i = rodada.primeiroNo; i < rodada.fimDosNos; ++i) {
         const TNoRegistrado& no = busca.registro.Nos()[i];
         (no.descartado ? descartados : entraram) += 1;
         tomados += no.ordemTomado > 0 ? 1 : 0;
@@ -40,7 +40,7 @@ std::string Rotulo(const TBuscaRegistrada& busca, const TCorte& corte) {
     rotulo += busca.resumo.achou
                   ? "; solucao na profundidade " + std::to_string(busca.resumo.profundidadeSolucao)
                   : "; sem solucao";
-    if (busca.registro.Corridas().size() > 1) {
+    if (busca.registro.Rodadas().size() > 1) {
         rotulo += "; a arvore e a da ultima rodada, limite " +
                   std::to_string(busca.resultado.Rodadas()->ultimoLimite);
     }
@@ -101,8 +101,8 @@ std::string TextoDoNo(const TNoDesenhado& desenhado, TGrafia grafia) {
     std::string texto = TextoDoEstado(no.estado);
     if (no.descartado) {
         texto += std::string("\\n") + NomeDoDescarte(no.motivo, grafia);
-    } else if (desenhado.ordemNaCorrida > 0) {
-        texto += "\\n#" + std::to_string(desenhado.ordemNaCorrida) +
+    } else if (desenhado.ordemNaRodada > 0) {
+        texto += "\\n#" + std::to_string(desenhado.ordemNaRodada) +
                  (desenhado.cortado ? "\\nfilhos cortados" : "");
     }
     return texto;
@@ -123,13 +123,13 @@ void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, TGrafi
 
 }  // namespace
 
-void PercorreDesenhados(const TBuscaRegistrada& busca, const TCorridaRegistrada& corrida, const TCorte& corte,
+void PercorreDesenhados(const TBuscaRegistrada& busca, const TRodadaRegistrada& rodada, const TCorte& corte,
                         const std::function<void(const TNoDesenhado&)>& visita) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     // The drawn nodes with a child that the cut (not --sem-descartes) left out.
     std::vector<bool> cortados(nos.size());
     if (corte.profundidade) {
-        for (std::size_t i = corrida.primeiroNo; i < corrida.fimDosNos; ++i) {
+        for (std::size_t i = rodada.primeiroNo; i < rodada.fimDosNos; ++i) {
             const TNoRegistrado& no = nos[i];
             const bool filhoDesenhavel = !(no.descartado && corte.semDescartes);
             if (no.pai >= 0 && filhoDesenhavel && Omitido(no, corte) &&
@@ -138,9 +138,9 @@ void PercorreDesenhados(const TBuscaRegistrada& busca, const TCorridaRegistrada&
             }
         }
     }
-    for (std::size_t i = corrida.primeiroNo; i < corrida.fimDosNos; ++i) {
+    for (std::size_t i = rodada.primeiroNo; i < rodada.fimDosNos; ++i) {
         if (!Omitido(nos[i], corte)) {
-            const int ordem = nos[i].ordemTomado > 0 ? nos[i].ordemTomado - corrida.passosAntes : 0;
+            const int ordem = nos[i].ordemTomado > 0 ? nos[i].ordemTomado - rodada.passosAntes : 0;
             visita({i, nos[i], cortados[i], ordem});
         }
     }
@@ -155,7 +155,7 @@ int StatusDoDesenho(const TBuscaRegistrada& busca, const TCorte& corte, std::ost
         return 1;
     }
     std::size_t desenhados = 0;
-    PercorreDesenhados(busca, busca.registro.Corridas().back(), corte,
+    PercorreDesenhados(busca, busca.registro.Rodadas().back(), corte,
                        [&](const TNoDesenhado&) { ++desenhados; });
     if (desenhados > kMaisNosDesenhados && !corte.forca) {
         erros << "travessia-compara: a arvore teria " << desenhados << " nos, mais do que os "
@@ -175,9 +175,9 @@ void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TCorte
           << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12];\n";
     EstilosPadrao(saida);
     ImprimeLegenda(saida, corte);
-    PercorreDesenhados(busca, busca.registro.Corridas().back(), corte, [&](const TNoDesenhado& desenhado) {
+    PercorreDesenhados(busca, busca.registro.Rodadas().back(), corte, [&](const TNoDesenhado& desenhado) {
         const bool noCaminho = busca.noCaminho[desenhado.indice];
-        const bool naoTomado = !desenhado.no.descartado && desenhado.ordemNaCorrida == 0;
+        const bool naoTomado = !desenhado.no.descartado && desenhado.ordemNaRodada == 0;
         std::string doNo;
         if (desenhado.no.descartado) {
             doNo = std::string(", ") + kEstiloDescartado;

@@ -36,12 +36,12 @@ struct TNoDesenhado {
     std::size_t indice;
     const TNoRegistrado& no;
     bool cortado;
-    int ordemNaCorrida;
+    int ordemNaRodada;
 };
 
 // Every node the picture of one run of `busca` draws, cut by `corte`, in the order of the record: the
 // one walk that the Graphviz picture and the replay page share.
-void PercorreDesenhados(const TBuscaRegistrada& busca, const TCorridaRegistrada& corrida, const TCorte& corte,
+void PercorreDesenhados(const TBuscaRegistrada& busca, const TRodadaRegistrada& rodada, const TCorte& corte,
                         const std::function<void(const TNoDesenhado&)>& visita);
 
 // The tree of the last run as a picture of the whole search: a title, the path highlighted, a legend.

@@ -30,11 +30,11 @@ TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblem
     }
 }
 
-std::size_t TBuscaRegistrada::CorridasDetalhadas() const {
-    const auto& corridas = registro.Corridas();
+std::size_t TBuscaRegistrada::RodadasDetalhadas() const {
+    const auto& rodadas = registro.Rodadas();
     const int detalhados = registro.PassosDetalhados();
     std::size_t quantas = 1;
-    while (quantas < corridas.size() && corridas[quantas].passosAntes < detalhados) {
+    while (quantas < rodadas.size() && rodadas[quantas].passosAntes < detalhados) {
         ++quantas;
     }
     return quantas;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "analise/heuristicas.h"
+#include "analise/nomes.h"
 #include "model/problema.h"
 #include "nucleo/estrategias.h"
-#include "nucleo/heuristicas.h"
-#include "nucleo/nomes.h"
 #include "nucleo/resultado.h"
 #include "search/registro_busca.h"
 
@@ -35,7 +35,7 @@ struct TBuscaRegistrada {
 
     // The runs whose steps the record kept in detail (those that start before its last such step), the
     // first always: what a picture of every run draws.
-    std::size_t CorridasDetalhadas() const;
+    std::size_t RodadasDetalhadas() const;
 
     // "Busca em profundidade limitada (limite 11)" and the like (TituloDaBusca).
     std::string Titulo(TGrafia grafia = TGrafia::Simples) const;

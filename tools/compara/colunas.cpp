@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "nucleo/metricas.h"
-#include "nucleo/nomes.h"
+#include "analise/metricas.h"
+#include "analise/nomes.h"
 #include "nucleo/texto.h"
 
 namespace {
@@ -49,6 +49,13 @@ std::string Memoria(std::uint32_t nos, bool emBytes) {
 
 }  // namespace
 
+TCorridaMedida CorridaMedida(std::string estrategia, const TResultado& resultado) {
+    if (!resultado.Concluida()) {
+        return {std::move(estrategia), resultado.Desfecho(), std::nullopt, std::nullopt, std::nullopt};
+    }
+    return {std::move(estrategia), TDesfecho::Concluida, Resume(resultado), std::nullopt, std::nullopt};
+}
+
 TColunaDaGrade ColunaDaFigura(TFigura figura, bool emBytes, const std::string& prefixo) {
     const TDescricao& descricao = Descricao(figura);
     const char* nome = emBytes && descricao.nomeEmBytes != nullptr ? descricao.nomeEmBytes : descricao.nome;
@@ -91,9 +98,9 @@ std::string TextoDaFigura(TFigura figura, const TCorridaMedida& corrida, bool em
         case TFigura::NosNaArvore:
             return std::to_string(r.nosNaArvore);
         case TFigura::MemoriaMaxima:
-            return Memoria(r.nosMemoriaMaxima, emBytes);
+            return Memoria(r.maxNosMemoria, emBytes);
         case TFigura::MemoriaSolucao:
-            return Memoria(r.nosMemoriaSolucao, emBytes);
+            return Memoria(r.maxNosNaArvore, emBytes);
         case TFigura::TempoMs:
             return corrida.tempoMs ? ComFormato("%.3f", *corrida.tempoMs) : "-";
         case TFigura::FatorRamificacao: {

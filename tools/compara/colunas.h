@@ -18,6 +18,9 @@ struct TCorridaMedida {
     std::optional<std::size_t> estadosDistintos;  // distinct states among the nodes generated, where counted
 };
 
+// A run's figures as the grids show them, from its result, untimed and without distinct states.
+TCorridaMedida CorridaMedida(std::string estrategia, const TResultado& resultado);
+
 // The figures a grid may show of a run. Each has one name and one way of being written, whichever
 // grid shows it. A run that did not conclude shows what became of it under `Solucao` and "-"
 // elsewhere.
@@ -28,10 +31,10 @@ enum class TFigura {
     Caminho,           // states on the path to the goal, "-" without one
     Visitados,         // nodes taken (iterative deepening: all its runs)
     Gerados,           // nodes that entered the frontier, the root included (all runs)
-    MaxNosMemoria,     // most nodes held at once (of the last run)
+    MaxNosMemoria,     // most nodes held at once (the largest peak of any run)
     NosNaArvore,       // nodes held at the end (of the last run)
-    MemoriaMaxima,     // the most nodes held, as memory (over all runs)
-    MemoriaSolucao,    // the nodes held at the end, as memory (over all runs)
+    MemoriaMaxima,     // MaxNosMemoria as memory
+    MemoriaSolucao,    // the most nodes held at the end of any run, as memory
     TempoMs,           // median milliseconds
     FatorRamificacao,  // b*, two decimals
     Penetrancia,       // d / gerados, three significant figures

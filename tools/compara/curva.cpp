@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "nucleo/estados.h"
+#include "analise/estados.h"
+#include "analise/nomes.h"
 #include "nucleo/execucao.h"
-#include "nucleo/nomes.h"
 #include "tools/compara/colunas.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "analise/heuristicas.h"
+#include "analise/nomes.h"
 #include "nucleo/estrategias.h"
-#include "nucleo/heuristicas.h"
-#include "nucleo/nomes.h"
 #include "search/repetidos.h"
 #include "tools/compara/json.h"
 

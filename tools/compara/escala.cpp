@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "nucleo/estados.h"
-#include "nucleo/heuristicas.h"
-#include "nucleo/nomes.h"
+#include "analise/estados.h"
+#include "analise/heuristicas.h"
+#include "analise/nomes.h"
 #include "tools/compara/colunas.h"
 #include "tools/compara/tabela.h"
 

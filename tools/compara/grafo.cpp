@@ -9,41 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "nucleo/estados.h"
-#include "nucleo/nomes.h"
+#include "analise/estados.h"
+#include "analise/nomes.h"
 #include "nucleo/texto.h"
 #include "tools/compara/arvore.h"
 
 namespace {
 
-// Light to dark: no node on the state, then four steps of a logarithmic scale up to the most.
-constexpr const char* kTons[] = {"#ffffff", "#deebf7", "#9ecae1", "#4292c6", "#08519c"};
-constexpr int kTonsComNos = 4;
-
 std::string IdDoEstado(TEstado estado, const std::string& prefixo = "") {
     return prefixo + "e" + std::to_string(estado.Missionarios()) + "_" + std::to_string(estado.Canibais()) +
            "_" + std::to_string(estado.Barco());
-}
-
-// The tone of a state on which `gerados` nodes stood, where the most on any state is `maior`.
-int Tom(std::uint32_t gerados, std::uint32_t maior) {
-    if (gerados == 0) {
-        return 0;
-    }
-    if (maior <= 1) {
-        return 1;
-    }
-    const double fracao = std::log(static_cast<double>(gerados)) / std::log(static_cast<double>(maior));
-    return 1 + std::min(kTonsComNos - 1, static_cast<int>(fracao * kTonsComNos));
-}
-
-// The least count of each tone, for the legend.
-std::uint32_t MenorDoTom(int tom, std::uint32_t maior) {
-    if (tom <= 1 || maior <= 1) {
-        return 1;
-    }
-    return static_cast<std::uint32_t>(
-        std::ceil(std::pow(static_cast<double>(maior), static_cast<double>(tom - 1) / kTonsComNos)));
 }
 
 // Says why a search has no figures to draw, when it ran out of memory; a search stopped by its cap
@@ -110,6 +85,24 @@ std::string Decimal(double valor) {
 
 }  // namespace
 
+std::vector<std::uint32_t> LimiaresDosTons(std::uint32_t maior) {
+    constexpr std::size_t kTonsComNos = kTonsDoGrafo.size() - 1;
+    if (maior <= 1) {
+        return {1};
+    }
+    std::vector<std::uint32_t> limiares;
+    for (std::size_t tom = 1; tom <= kTonsComNos; ++tom) {
+        limiares.push_back(static_cast<std::uint32_t>(std::ceil(std::pow(
+            static_cast<double>(maior), static_cast<double>(tom - 1) / static_cast<double>(kTonsComNos)))));
+    }
+    return limiares;
+}
+
+std::size_t TomDaContagem(std::uint32_t gerados, std::span<const std::uint32_t> limiares) {
+    return static_cast<std::size_t>(std::count_if(limiares.begin(), limiares.end(),
+                                                  [&](std::uint32_t menor) { return gerados >= menor; }));
+}
+
 int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca, bool forca) {
     if (SemMemoria(busca, erros)) {
         return 1;
@@ -135,6 +128,8 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
         totalTomados += tomados[n];
         comNos += gerados[n] > 0 ? 1 : 0;
     }
+    const std::vector<std::uint32_t> limiares = LimiaresDosTons(maior);
+    constexpr std::size_t kUltimoTom = kTonsDoGrafo.size() - 1;
 
     // The solution's crossings, each as its pair of states.
     std::set<std::pair<std::string, std::string>> daSolucao;
@@ -172,22 +167,22 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const std::size_t n = problema.NumeroDoEstado(estado);
         const std::optional<int> faltam = mapa.Distancia(estado);
-        const int tom = Tom(gerados[n], maior);
+        const std::size_t tom = TomDaContagem(gerados[n], limiares);
         saida << "  " << IdDoEstado(estado) << " [label=\"" << TextoDoEstado(estado) << "\\n"
               << Falta(faltam) << "\\ngerados " << gerados[n] << ", tomados " << tomados[n]
-              << "\", fillcolor=\"" << kTons[tom] << "\"" << (tom == kTonsComNos ? ", fontcolor=white" : "")
+              << "\", fillcolor=\"" << kTonsDoGrafo[tom] << "\""
+              << (tom == kUltimoTom ? ", fontcolor=white" : "")
               << (estado == problema.Inicial() || EstadoObjetivo(estado) ? ", penwidth=2" : "") << "];\n";
     }
     EscreveArestas(saida, mapa, "", daSolucao);
     saida << "  subgraph cluster_legenda {\n"
           << "    label=\"Legenda\"; fontname=\"Helvetica\"; fontsize=11; style=rounded; "
              "color=gray70;\n"
-          << "    legenda0 [label=\"estado sem no da busca\", fillcolor=\"" << kTons[0] << "\"];\n";
-    for (int tom = 1; tom <= kTonsComNos && MenorDoTom(tom, maior) <= std::max<std::uint32_t>(maior, 1);
-         ++tom) {
-        saida << "    legenda" << tom << " [label=\"" << MenorDoTom(tom, maior)
-              << " ou mais nos gerados\", fillcolor=\"" << kTons[tom] << "\""
-              << (tom == kTonsComNos ? ", fontcolor=white" : "") << "];\n"
+          << "    legenda0 [label=\"estado sem no da busca\", fillcolor=\"" << kTonsDoGrafo[0] << "\"];\n";
+    for (std::size_t tom = 1; tom <= limiares.size(); ++tom) {
+        saida << "    legenda" << tom << " [label=\"" << limiares[tom - 1]
+              << " ou mais nos gerados\", fillcolor=\"" << kTonsDoGrafo[tom] << "\""
+              << (tom == kUltimoTom ? ", fontcolor=white" : "") << "];\n"
               << "    legenda" << tom - 1 << " -- legenda" << tom << " [style=invis];\n";
     }
     saida << "  }\n}\n" << std::flush;

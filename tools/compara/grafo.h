@@ -1,11 +1,25 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <ostream>
-
+#include <span>
 #include <string>
+#include <vector>
 
-#include "nucleo/estados.h"
+#include "analise/estados.h"
 #include "tools/compara/busca_registrada.h"
+
+// How the state graphs shade a state by the nodes of the search that stood on it: the first tone for
+// none, then up to four steps of a logarithmic scale up to `maior`, the most on any state. The last
+// tone is dark enough to want white writing.
+inline constexpr std::array<const char*, 5> kTonsDoGrafo = {"#ffffff", "#deebf7", "#9ecae1", "#4292c6",
+                                                            "#08519c"};
+// The least count of each tone after the first, as far as a count up to `maior` reaches; a count
+// above zero takes the tone of the last of them it reaches. The replay page shades its graphs step by
+// step with these same figures.
+std::vector<std::uint32_t> LimiaresDosTons(std::uint32_t maior);
+std::size_t TomDaContagem(std::uint32_t gerados, std::span<const std::uint32_t> limiares);
 
 // The puzzle's reachable states under one search, as a Graphviz graph: one node per state with its
 // (m, c, b), its distance to the goal and how many nodes of the search stood on it (entered the

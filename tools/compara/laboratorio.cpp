@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "nucleo/estados.h"
+#include "analise/estados.h"
+#include "analise/heuristicas.h"
+#include "analise/nomes.h"
 #include "nucleo/execucao.h"
-#include "nucleo/heuristicas.h"
-#include "nucleo/nomes.h"
 #include "nucleo/texto.h"
 #include "tools/compara/colunas.h"
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "nucleo/nomes.h"
+#include "analise/nomes.h"
 #include "nucleo/texto.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/curva.h"

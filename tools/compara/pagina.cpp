@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "nucleo/estados.h"
-#include "nucleo/nomes.h"
+#include "analise/estados.h"
+#include "analise/nomes.h"
 #include "nucleo/texto.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/busca_registrada.h"
@@ -44,8 +44,8 @@ std::string OuNulo(const std::optional<int>& valor) {
 // record (a parent before its children).
 std::vector<TNoDesenhado> NosDesenhados(const TBuscaRegistrada& busca, const TCorte& corte) {
     std::vector<TNoDesenhado> desenhados;
-    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
-        PercorreDesenhados(busca, busca.registro.Corridas()[r], corte,
+    for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
+        PercorreDesenhados(busca, busca.registro.Rodadas()[r], corte,
                            [&](const TNoDesenhado& no) { desenhados.push_back(no); });
     }
     return desenhados;
@@ -64,20 +64,21 @@ std::string PrefixoDosEstados(int lado) {
 
 // For each reachable state of one side's puzzle, the steps at which the nodes that stood on it were
 // generated (a root when its run starts) and taken, in order, among the steps the page shows: what the
-// state graph counts up to each step.
-std::string EstadosDoLado(const TBuscaRegistrada& busca, int lado) {
+// state graph counts up to each step; then the tones it shades them with, and the least count of each
+// tone, as the native graph draws them. Two members of the side's JSON object: "estados" and "tons".
+std::string EstadosETonsDoLado(const TBuscaRegistrada& busca, int lado) {
     const TMapaDeEstados mapa(busca.problema);
     std::map<std::size_t, std::pair<std::vector<int>, std::vector<int>>> passos;
     const auto& nos = busca.registro.Nos();
-    const auto& corridas = busca.registro.Corridas();
-    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
-        for (std::size_t i = corridas[r].primeiroNo; i < corridas[r].fimDosNos; ++i) {
+    const auto& rodadas = busca.registro.Rodadas();
+    for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
+        for (std::size_t i = rodadas[r].primeiroNo; i < rodadas[r].fimDosNos; ++i) {
             const TNoRegistrado& no = nos[i];
             if (no.descartado) {
                 continue;
             }
             auto& [gerados, tomados] = passos[busca.problema.NumeroDoEstado(no.estado)];
-            gerados.push_back(no.pai < 0 ? corridas[r].passosAntes
+            gerados.push_back(no.pai < 0 ? rodadas[r].passosAntes
                                          : nos[static_cast<std::size_t>(no.pai)].ordemTomado);
             if (no.ordemTomado > 0) {
                 tomados.push_back(no.ordemTomado);
@@ -92,14 +93,25 @@ std::string EstadosDoLado(const TBuscaRegistrada& busca, int lado) {
         }
         return texto + "]";
     };
-    std::string json = "[";
+    std::uint32_t maior = 0;
+    std::string json = "\"estados\":[";
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const auto& [gerados, tomados] = passos[busca.problema.NumeroDoEstado(estado)];
-        json += (json.size() > 1 ? "," : "") + std::string("{\"e\":\"") + EstadoCompacto(estado) +
+        maior = std::max(maior, static_cast<std::uint32_t>(gerados.size()));
+        json += (json.back() == '[' ? "" : ",") + std::string("{\"e\":\"") + EstadoCompacto(estado) +
                 "\",\"id\":\"" + IdDoEstadoNaPagina(estado, PrefixoDosEstados(lado)) +
                 "\",\"g\":" + lista(gerados) + ",\"t\":" + lista(tomados) + "}";
     }
-    return json + "]";
+    json += "],\"tons\":{\"cores\":[";
+    for (std::size_t tom = 0; tom < kTonsDoGrafo.size(); ++tom) {
+        json += (tom == 0 ? "\"" : ",\"") + std::string(kTonsDoGrafo[tom]) + "\"";
+    }
+    json += "],\"limiares\":[";
+    const std::vector<std::uint32_t> limiares = LimiaresDosTons(maior);
+    for (std::size_t i = 0; i < limiares.size(); ++i) {
+        json += (i == 0 ? "" : ",") + std::to_string(limiares[i]);
+    }
+    return json + "]}";
 }
 
 // A JSON array of `valores`, each written by `escreve`.
@@ -164,7 +176,7 @@ constexpr std::size_t kFronteiraNaPagina = 8;
 // of the frontier.
 std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int lado) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
-    const TVetorCobrado<TCorridaRegistrada>& corridas = busca.registro.Corridas();
+    const TVetorCobrado<TRodadaRegistrada>& rodadas = busca.registro.Rodadas();
     const std::vector<TNoDesenhado> carregados = NosDesenhados(busca, corte);
     std::vector<bool> desenhados(nos.size());
     for (const TNoDesenhado& no : carregados) {
@@ -177,14 +189,14 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
     json << "{\"titulo\":" << TextoJson(TituloNaPagina(busca))
          << ",\"regra\":" << TextoJson(busca.estrategia.regra)
          << ",\"achou\":" << (busca.resumo.achou && mostrados == total ? "true" : "false")
-         << ",\"passos\":" << mostrados << ",\"total\":" << total << ",\"corridas\":[";
-    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
-        json << (r == 0 ? "" : ",") << "{\"limite\":" << OuNulo(corridas[r].limite)
-             << ",\"inicio\":" << corridas[r].passosAntes << ",\"passos\":" << corridas[r].Passos() << "}";
+         << ",\"passos\":" << mostrados << ",\"total\":" << total << ",\"rodadas\":[";
+    for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
+        json << (r == 0 ? "" : ",") << "{\"limite\":" << OuNulo(rodadas[r].limite)
+             << ",\"inicio\":" << rodadas[r].passosAntes << ",\"passos\":" << rodadas[r].Passos() << "}";
     }
     json << "],\"nos\":";
     EscreveNos(json, busca, carregados);
-    json << ",\"estados\":" << EstadosDoLado(busca, lado) << ",\"figuras\":[";
+    json << "," << EstadosETonsDoLado(busca, lado) << ",\"figuras\":[";
     const std::vector<TPasso> passos = PassosDe(busca);
     for (int passo = 0; passo <= mostrados; ++passo) {
         const TFronteiraRegistrada& depois = busca.registro.DepoisDoPasso(passo);
@@ -234,9 +246,9 @@ std::string FiguraDoSvg(const std::string& svg) {
 std::string SobreOGrafo(const TBuscaRegistrada& busca, const TMapaDeEstados& mapa) {
     std::set<int> distintos;
     const auto& nos = busca.registro.Nos();
-    const auto& corridas = busca.registro.Corridas();
-    for (std::size_t r = 0; r < busca.CorridasDetalhadas(); ++r) {
-        for (std::size_t i = corridas[r].primeiroNo; i < corridas[r].fimDosNos; ++i) {
+    const auto& rodadas = busca.registro.Rodadas();
+    for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
+        for (std::size_t i = rodadas[r].primeiroNo; i < rodadas[r].fimDosNos; ++i) {
             if (!nos[i].descartado) {
                 distintos.insert(busca.problema.NumeroDoEstado(nos[i].estado));
             }

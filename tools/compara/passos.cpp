@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "nucleo/nomes.h"
+#include "analise/nomes.h"
 #include "nucleo/texto.h"
 
 namespace {
@@ -50,10 +50,10 @@ std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca) {
     // The steps whose details the record kept.
     for (int k = 1; k < static_cast<int>(tomados.size()) && tomados[static_cast<std::size_t>(k)] >= 0; ++k) {
         const int tomado = tomados[static_cast<std::size_t>(k)];
-        const TCorridaRegistrada& corrida = busca.registro.CorridaDoPasso(k);
+        const TRodadaRegistrada& rodada = busca.registro.RodadaDoPasso(k);
         passos.push_back({k, tomado, std::move(filhos[static_cast<std::size_t>(tomado)]),
                           busca.registro.DepoisDoPasso(k),
-                          busca.resultado.Rodadas() ? corrida.limite : std::nullopt});
+                          busca.resultado.Rodadas() ? rodada.limite : std::nullopt});
     }
     return passos;
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "analise/heuristicas.h"
 #include "model/problema.h"
 #include "nucleo/estrategias.h"
-#include "nucleo/heuristicas.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/passos.h"
 

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <vector>
 
+#include "analise/nomes.h"
 #include "nucleo/execucao.h"
-#include "nucleo/nomes.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& pr
         resultado = Executa(estrategia, problema, parametros);
         const std::chrono::duration<double, std::milli> duracao = std::chrono::steady_clock::now() - inicio;
         if (!resultado.Concluida()) {
-            return {nome, resultado.Desfecho(), std::nullopt, std::nullopt, std::nullopt};
+            return CorridaMedida(nome, resultado);
         }
         tempos.push_back(duracao.count());
     }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "nucleo/execucao.h"
-#include "nucleo/nomes.h"
 #include "nucleo/resultado.h"
 #include "search/controle_busca.h"
+#include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"
 #include "tools/compara/opcoes.h"
 
@@ -72,9 +72,11 @@ std::optional<TPedido> Le(const TArgumentos& opcoes, TExecucao& execucao) {
 }
 
 // The figures of each search that a command line of a page (--html X,Y) asks for, one CSV line each:
-// letra,solucao,profundidade,visitados,gerados, the outcome in the table's words; or the complaint
+// letra,solucao,profundidade,visitados,gerados, written as the table writes them; or the complaint
 // about the options, in `erros`.
 TExecucao FigurasDasBuscas(const TArgumentos& opcoes) {
+    static constexpr TFigura kFigurasDoResumo[] = {TFigura::Solucao, TFigura::Profundidade,
+                                                   TFigura::Visitados, TFigura::Gerados};
     TExecucao execucao;
     const std::optional<TPedido> lido = Le(opcoes, execucao);
     if (!lido) {
@@ -86,16 +88,10 @@ TExecucao FigurasDasBuscas(const TArgumentos& opcoes) {
     for (const TEstrategia* estrategia : pedido.estrategias) {
         const TResultado resultado =
             Executa(*estrategia, problema, pedido.ParametrosPara(problema, &progresso));
-        execucao.saida +=
-            std::string(1, estrategia->letra) + "," +
-            (resultado.Concluida() ? SimOuNao(resultado.Achou()) : NomeDoDesfecho(resultado.Desfecho()));
-        if (resultado.Concluida()) {
-            const TResumo resumo = Resume(resultado);
-            execucao.saida +=
-                "," + (resumo.achou ? std::to_string(resumo.profundidadeSolucao) : std::string("-")) + "," +
-                std::to_string(resumo.nosVisitados) + "," + std::to_string(resumo.nosGerados);
-        } else {
-            execucao.saida += ",-,-,-";
+        std::vector<std::string> campos{std::string(1, estrategia->letra)};
+        AcrescentaFiguras(campos, kFigurasDoResumo, CorridaMedida(estrategia->nome, resultado), false);
+        for (std::size_t i = 0; i < campos.size(); ++i) {
+            execucao.saida += (i == 0 ? "" : ",") + campos[i];
         }
         execucao.saida += "\n";
     }

@@ -102,7 +102,7 @@ function classeDoNo(lado, j, k, r) {
   if (lado.descarte[j] > 0) {
     return "descartado";
   }
-  if (k === lado.dados.passos && lado.dados.achou && lado.caminho.has(j) && r === lado.dados.corridas.length - 1) {
+  if (k === lado.dados.passos && lado.dados.achou && lado.caminho.has(j) && r === lado.dados.rodadas.length - 1) {
     return "caminho";
   }
   if (k > 0 && lado.dados.figuras[k].a === lado.indice[j]) {
@@ -118,7 +118,7 @@ function segundaLinha(lado, j, k) {
     return dados.motivos[lado.descarte[j] - 1];
   }
   const t = lado.tomadoNoPasso[j];
-  return t > 0 && t <= k ? "#" + ordemNaCorrida(lado, j) : "";
+  return t > 0 && t <= k ? "#" + ordemNaRodada(lado, j) : "";
 }
 
 function descricaoDoNo(lado, j, k) {
@@ -126,10 +126,10 @@ function descricaoDoNo(lado, j, k) {
   if (lado.chave && lado.chave[j] !== null) {
     texto += ", chave " + lado.chave[j];
   }
-  const classe = classeDoNo(lado, j, k, lado.corrida[j]);
+  const classe = classeDoNo(lado, j, k, lado.rodada[j]);
   const ditos = {
     descartado: "descartado: " + dados.motivos[lado.descarte[j] - 1], caminho: "no caminho até o objetivo",
-    atual: "tomado neste passo", tomado: "tomado no passo " + ordemNaCorrida(lado, j), fronteira: "na fronteira",
+    atual: "tomado neste passo", tomado: "tomado no passo " + ordemNaRodada(lado, j), fronteira: "na fronteira",
   };
   return texto + "; " + ditos[classe];
 }

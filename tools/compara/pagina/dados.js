@@ -10,7 +10,7 @@ const numero = (valor) => formatoDeNumero.format(valor);
 const plural = (quantos, um, varios) => numero(quantos) + " " + (quantos === 1 ? um : varios);
 
 // One side: its nodes (`i` the record's index, which names a node in the page; `pai` and `filhos` as
-// positions; `gerado` the step at which it entered the frontier or was turned away; `corrida` its run),
+// positions; `gerado` the step at which it entered the frontier or was turned away; `rodada` its run),
 // its runs as ranges of positions, and its steps.
 function leLado(lado, l) {
   const nos = lado.nos;
@@ -21,7 +21,7 @@ function leLado(lado, l) {
   }
   const pai = new Int32Array(n);
   const gerado = new Int32Array(n);
-  const corrida = new Int32Array(n);
+  const rodada = new Int32Array(n);
   const filhos = new Array(n);
   const faixas = [];
   let r = -1;
@@ -34,12 +34,12 @@ function leLado(lado, l) {
       if (r > 0) {
         faixas[r - 1][1] = j;
       }
-      gerado[j] = lado.corridas[r].inicio;
+      gerado[j] = lado.rodadas[r].inicio;
     } else {
       gerado[j] = nos.t[pai[j]];
       filhos[pai[j]].push(j);
     }
-    corrida[j] = r;
+    rodada[j] = r;
   }
   const profundidade = new Int32Array(n);
   for (let j = 0; j < n; j += 1) {
@@ -58,7 +58,7 @@ function leLado(lado, l) {
     pai,
     profundidade: (j) => profundidade[j],
     gerado,
-    corrida,
+    rodada,
     filhos,
     faixas,
     posicao: daPosicao,
@@ -71,10 +71,10 @@ function leLado(lado, l) {
 
 // The run that step k of a side (clamped to its steps) belongs to: a run starts with the step after
 // the steps of the runs before it.
-function corridaDoPasso(lado, k) {
+function rodadaDoPasso(lado, k) {
   let indice = 0;
-  lado.dados.corridas.forEach((corrida, r) => {
-    if (k > corrida.inicio) {
+  lado.dados.rodadas.forEach((rodada, r) => {
+    if (k > rodada.inicio) {
       indice = r;
     }
   });
@@ -82,8 +82,8 @@ function corridaDoPasso(lado, k) {
 }
 
 // A node's step of taking counted within its run, as the tree shows it.
-function ordemNaCorrida(lado, j) {
-  return lado.tomadoNoPasso[j] - lado.dados.corridas[lado.corrida[j]].inicio;
+function ordemNaRodada(lado, j) {
+  return lado.tomadoNoPasso[j] - lado.dados.rodadas[lado.rodada[j]].inicio;
 }
 
 // "(3, 3, 1)" from "3,3,1".

@@ -2,17 +2,11 @@
 // written. Each state is shaded by how many of the search's nodes stood on it up to the step, and the
 // state of the node taken is outlined.
 
-// Light to dark: no node on the state, then four steps of a logarithmic scale up to the most any
-// state holds by the side's last step, so that a tone means the same at every step.
-const tons = ["#ffffff", "#deebf7", "#9ecae1", "#4292c6", "#08519c"];
-function tom(gerados, maior) {
-  if (gerados === 0) {
-    return 0;
-  }
-  if (maior <= 1) {
-    return 1;
-  }
-  return 1 + Math.min(tons.length - 2, Math.floor(Math.log(gerados) / Math.log(maior) * (tons.length - 1)));
+// The tone of a state on which `gerados` nodes stood, on the scale the engine gives each side: its
+// colours, and the least count of each colour after the first, up to the most any state holds by the
+// side's last step, so that a tone means the same at every step.
+function tom(gerados, limiares) {
+  return gerados === 0 ? 0 : limiares.filter((menor) => gerados >= menor).length;
 }
 
 // How many of the ascending `passos` are at most k.
@@ -53,7 +47,6 @@ function preparaGrafo(lado) {
       titulo: grupo ? grupo.querySelector("title") : null,
     };
   });
-  lado.maisNumEstado = lado.estados.reduce((maior, estado) => Math.max(maior, estado.dados.g.length), 0);
 }
 
 function mostraEstados(lado, k) {
@@ -70,11 +63,12 @@ function mostraEstados(lado, k) {
     estado.grupo.dataset.gerados = String(gerados);
     estado.grupo.dataset.tomados = String(tomados);
     estado.grupo.classList.toggle("estado-atual", estado.dados.e === atual);
-    const t = tom(gerados, lado.maisNumEstado);
+    const { cores, limiares } = lado.dados.tons;
+    const t = tom(gerados, limiares);
     if (estado.forma) {
-      estado.forma.setAttribute("fill", tons[t]);
+      estado.forma.setAttribute("fill", cores[t]);
     }
-    estado.textos.forEach((texto) => texto.setAttribute("fill", t === tons.length - 1 ? "white" : "black"));
+    estado.textos.forEach((texto) => texto.setAttribute("fill", t === cores.length - 1 ? "white" : "black"));
     if (estado.titulo) {
       estado.titulo.textContent = estadoEscrito(estado.dados.e) + ": " + plural(gerados, "nó gerado", "nós gerados") +
         ", " + plural(tomados, "tomado", "tomados");

@@ -21,11 +21,11 @@ function proximoPerguntavel() {
   }
   const perguntado = lados[0];
   const proximo = perguntado.dados.figuras[passo + 1];
-  if (proximo.a !== proximo.no || corridaDoPasso(perguntado, passo + 1) !== corridaDoPasso(perguntado, passo)) {
+  if (proximo.a !== proximo.no || rodadaDoPasso(perguntado, passo + 1) !== rodadaDoPasso(perguntado, passo)) {
     return null;
   }
   const j = perguntado.posicao(proximo.no);
-  return j >= 0 && perguntado.lugares.has(j) && classeDoNo(perguntado, j, passo, perguntado.corrida[j]) === "fronteira" ? j : null;
+  return j >= 0 && perguntado.lugares.has(j) && classeDoNo(perguntado, j, passo, perguntado.rodada[j]) === "fronteira" ? j : null;
 }
 
 // Why the quiz does not ask for the node of the next step, in words.
@@ -33,10 +33,10 @@ function semPergunta() {
   const perguntado = lados[0];
   const k = passo + 1;
   const proximo = perguntado.dados.figuras[k];
-  const corrida = corridaDoPasso(perguntado, k);
-  if (corrida !== corridaDoPasso(perguntado, passo)) {
-    return "O passo " + k + " começa a rodada " + (corrida + 1) + ", com limite de profundidade " +
-      perguntado.dados.corridas[corrida].limite + ": a raiz sai primeiro, sem pergunta.";
+  const rodada = rodadaDoPasso(perguntado, k);
+  if (rodada !== rodadaDoPasso(perguntado, passo)) {
+    return "O passo " + k + " começa a rodada " + (rodada + 1) + ", com limite de profundidade " +
+      perguntado.dados.rodadas[rodada].limite + ": a raiz sai primeiro, sem pergunta.";
   }
   return "O nó que sai no passo " + k + ", " + proximo.e + ", está abaixo do corte da árvore e não foi " +
     "desenhado: o passo é dado sem pergunta.";
@@ -46,7 +46,7 @@ function semPergunta() {
 function nosDaFronteira() {
   const perguntado = lados[0];
   return [...perguntado.lugares.keys()]
-    .filter((j) => classeDoNo(perguntado, j, passo, perguntado.corrida[j]) === "fronteira")
+    .filter((j) => classeDoNo(perguntado, j, passo, perguntado.rodada[j]) === "fronteira")
     .sort((a, b) => perguntado.lugares.get(a).x - perguntado.lugares.get(b).x);
 }
 

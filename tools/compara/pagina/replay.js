@@ -14,7 +14,7 @@ const lados = dados.lados.map((lado, l) => {
   lido.secao = document.querySelector(`.lado[data-lado="${l}"]`);
   lido.contadores = lido.secao.querySelector(".contadores");
   lido.tomado = lido.secao.querySelector(".tomado");
-  lido.rodada = lido.secao.querySelector(".rodada");
+  lido.textoDaRodada = lido.secao.querySelector(".rodada");
   return lido;
 });
 // With two sides, each marks the states it took that the other never takes.
@@ -48,7 +48,7 @@ function obrigatorios(lado, k) {
 
 function desenhaLado(lado) {
   const k = Math.min(passo, lado.dados.passos);
-  const r = corridaDoPasso(lado, k);
+  const r = rodadaDoPasso(lado, k);
   const atual = k > 0 ? lado.posicao(lado.dados.figuras[k].a) : lado.faixas[r][0];
   const foco = lado.candidato >= 0 ? lado.candidato : atual;
   desenhaArvore(lado, k, r, obrigatorios(lado, k), foco);
@@ -56,12 +56,12 @@ function desenhaLado(lado) {
 
 function mostraLado(lado) {
   const k = Math.min(passo, lado.dados.passos);
-  const r = corridaDoPasso(lado, k);
-  if (lado.corridaMostrada !== r) {
-    lado.corridaMostrada = r;
+  const r = rodadaDoPasso(lado, k);
+  if (lado.rodadaMostrada !== r) {
+    lado.rodadaMostrada = r;
     lado.abertos.clear();
   }
-  lado.desenho.caixa.dataset.corrida = String(r);
+  lado.desenho.caixa.dataset.rodada = String(r);
   desenhaLado(lado);
   mostraEstados(lado, k);
   const figuras = lado.dados.figuras[k];
@@ -72,9 +72,9 @@ function mostraLado(lado) {
     (lado.dados.total > lado.dados.passos ? " (dos " + numero(lado.dados.total) + " da busca)" : "");
   lado.contadores.textContent = "Passo " + numero(k) + " de " + deQuantos + ": " + numero(figuras.v) + " visitados, " +
     numero(figuras.g) + " gerados (entraram na fronteira, a raiz inclusive), " + plural(figuras.m, "nó", "nós") + " em memória.";
-  const limite = lado.dados.corridas[r].limite;
-  lado.rodada.textContent = limite !== null && lado.dados.corridas.length > 1
-    ? "Rodada " + (r + 1) + " de " + lado.dados.corridas.length + ", limite de profundidade " + limite + "."
+  const limite = lado.dados.rodadas[r].limite;
+  lado.textoDaRodada.textContent = limite !== null && lado.dados.rodadas.length > 1
+    ? "Rodada " + (r + 1) + " de " + lado.dados.rodadas.length + ", limite de profundidade " + limite + "."
     : "";
   let dito;
   if (k === 0) {
@@ -150,7 +150,7 @@ function tocaOuPara() {
 
 // Where each run starts, on the slider and as buttons.
 function preparaRodadas() {
-  const comRodadas = lados.filter((lado) => lado.dados.corridas.length > 1);
+  const comRodadas = lados.filter((lado) => lado.dados.rodadas.length > 1);
   if (comRodadas.length === 0) {
     return;
   }
@@ -159,15 +159,15 @@ function preparaRodadas() {
   rodadas.hidden = false;
   rodadas.append("Rodadas: ");
   for (const lado of comRodadas) {
-    for (const corrida of lado.dados.corridas) {
-      marcas.append(new Option("", String(corrida.inicio + 1)));
+    for (const rodada of lado.dados.rodadas) {
+      marcas.append(new Option("", String(rodada.inicio + 1)));
       const botao = document.createElement("button");
       botao.type = "button";
       botao.className = "rodada-botao";
-      botao.textContent = "limite " + corrida.limite + " (passo " + (corrida.inicio + 1) + ")";
+      botao.textContent = "limite " + rodada.limite + " (passo " + (rodada.inicio + 1) + ")";
       botao.addEventListener("click", () => {
         para();
-        mostra(corrida.inicio + 1);
+        mostra(rodada.inicio + 1);
       });
       rodadas.append(botao);
     }

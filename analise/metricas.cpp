@@ -1,4 +1,4 @@
-#include "nucleo/metricas.h"
+#include "analise/metricas.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "nucleo/nomes.h"
+#include "analise/nomes.h"
 
-#include "nucleo/heuristicas.h"
+#include "analise/heuristicas.h"
 
 namespace {
 

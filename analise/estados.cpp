@@ -1,4 +1,4 @@
-#include "nucleo/estados.h"
+#include "analise/estados.h"
 
 #include <deque>
 

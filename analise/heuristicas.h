@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "analise/estados.h"
 #include "model/problema.h"
-#include "nucleo/estados.h"
 #include "search/heuristica.h"
 
 // The heuristics a learner can try, by name, in the order the heuristic lab lists them.

@@ -1,4 +1,4 @@
-#include "nucleo/heuristicas.h"
+#include "analise/heuristicas.h"
 
 #include <algorithm>
 #include <memory>

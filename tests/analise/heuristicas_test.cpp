@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "nucleo/heuristicas.h"
-#include "nucleo/metricas.h"
+#include "analise/heuristicas.h"
+#include "analise/metricas.h"
 #include "tests/apoio/travessias.h"
 
 namespace {
