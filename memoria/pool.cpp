@@ -1,6 +1,7 @@
 #include "memoria/pool.h"
 
-#include <optional>
+#include <atomic>
+#include <mutex>
 #include <vector>
 
 #include "memoria/sistema/memoria.h"
@@ -16,7 +17,76 @@ constexpr std::size_t kPrimeiraRegiao = kGraoDeRegiao;
 // The regions grow with what the pools hold, each at most this large.
 constexpr std::size_t kMaiorRegiao = std::size_t{64} << 20;
 
-// The regions every pool takes its slices from, and the budget they keep to.
+namespace {
+
+// The budget every thread's regions and every charge keep to, all together: the bytes taken, and the
+// most that may be.
+class TOrcamento {
+public:
+    std::size_t Limite() {
+        if (limite.load(std::memory_order_acquire) == kNaoLido) {
+            std::call_once(lido, [this] {
+                std::size_t esperado = kNaoLido;
+                limite.compare_exchange_strong(esperado, std::min(OrcamentoDoSistema(), kNaoLido - 1));
+            });
+        }
+        return limite.load(std::memory_order_acquire);
+    }
+    void DefineLimite(std::size_t bytes) {
+        limite.store(std::min(bytes, kNaoLido - 1), std::memory_order_release);
+    }
+
+    // Takes `bytes`, or as many whole `grao`s of them as are left, and says how many it took: 0 when
+    // not one `grao` is left.
+    std::size_t Toma(std::size_t bytes, std::size_t grao) {
+        std::size_t ocupado = tomado.load(std::memory_order_relaxed);
+        for (;;) {
+            const std::size_t quanto = std::min(bytes, Sobra(ocupado) / grao * grao);
+            if (quanto == 0) {
+                return 0;
+            }
+            if (tomado.compare_exchange_weak(ocupado, ocupado + quanto, std::memory_order_relaxed)) {
+                return quanto;
+            }
+        }
+    }
+    // Takes all of `bytes`, or nothing.
+    bool TomaTudo(std::size_t bytes) {
+        std::size_t ocupado = tomado.load(std::memory_order_relaxed);
+        for (;;) {
+            if (bytes > Sobra(ocupado)) {
+                return false;
+            }
+            if (tomado.compare_exchange_weak(ocupado, ocupado + bytes, std::memory_order_relaxed)) {
+                return true;
+            }
+        }
+    }
+    void Devolve(std::size_t bytes) noexcept { tomado.fetch_sub(bytes, std::memory_order_relaxed); }
+
+private:
+    static constexpr std::size_t kNaoLido = static_cast<std::size_t>(-1);
+
+    std::size_t Sobra(std::size_t ocupado) {
+        const std::size_t maximo = Limite();
+        return maximo > ocupado ? maximo - ocupado : 0;
+    }
+
+    std::atomic<std::size_t> tomado{0};
+    std::atomic<std::size_t> limite{kNaoLido};  // read from the system when first needed, unless set
+    std::once_flag lido;
+};
+
+// Constant-initialised and with nothing to undo at exit, so that it outlives the program's regions.
+constinit TOrcamento orcamentoDoProcesso;
+
+TOrcamento& Orcamento() {
+    return orcamentoDoProcesso;
+}
+
+}  // namespace
+
+// The regions a thread's pools take their slices from.
 class TRegioesDosPools {
 public:
     TRegioesDosPools() = default;
@@ -55,25 +125,13 @@ public:
         return fatia;
     }
 
-    std::size_t Orcamento() {
-        if (!orcamento) {
-            orcamento = OrcamentoDoSistema();
-        }
-        return *orcamento;
-    }
-    void DefineOrcamento(std::size_t bytes) { orcamento = bytes; }
-
-    void Desregistra(TPoolDeBlocos& pool) { std::erase(pools, &pool); }
-
     std::size_t Total() const { return total; }
 
-    void Cobra(std::size_t bytes) {
-        if (total + cobrado + bytes > Orcamento() || total + cobrado + bytes < bytes) {
-            throw std::bad_alloc();
-        }
-        cobrado += bytes;
+    void Desregistra(TPoolDeBlocos& pool) {
+        std::erase(pools, &pool);
+        pool.Esquece();
+        pool.registrado = false;
     }
-    void Devolve(std::size_t bytes) noexcept { cobrado -= std::min(bytes, cobrado); }
 
     void RecomecaSeOciosa() {
         if (NadaEmUso() && !regioes.empty()) {
@@ -103,21 +161,19 @@ private:
     // Each region after the first is as large as all before it together, in whole huge pages, so that
     // few are needed. None goes past the budget.
     void NovaRegiao() {
-        std::size_t tamanho =
+        const std::size_t desejado =
             total == 0 ? kPrimeiraRegiao
                        : std::clamp(total, kGraoDeRegiao, kMaiorRegiao) / kGraoDeRegiao * kGraoDeRegiao;
-        const std::size_t orcamentoAtual = Orcamento();
-        const std::size_t ocupado = total + cobrado;
-        const std::size_t sobra = orcamentoAtual > ocupado ? orcamentoAtual - ocupado : 0;
-        tamanho = std::min(tamanho, sobra / kFatia * kFatia);
-        if (tamanho == 0) {
-            throw std::bad_alloc();
-        }
         if (regioes.size() == regioes.capacity()) {
             regioes.reserve(regioes.size() * 2 + 8);  // first, so that a region is never left unlisted
         }
+        const std::size_t tamanho = Orcamento().Toma(desejado, kFatia);
+        if (tamanho == 0) {
+            throw std::bad_alloc();
+        }
         auto* inicio = static_cast<std::byte*>(ReservaRegiao(tamanho));
         if (inicio == nullptr) {
+            Orcamento().Devolve(tamanho);
             throw std::bad_alloc();
         }
         regioes.push_back({inicio, tamanho});
@@ -141,6 +197,7 @@ private:
         for (const Regiao& regiao : regioes) {
             LiberaRegiao(regiao.inicio, regiao.tamanho);
         }
+        Orcamento().Devolve(total);
         regioes.clear();
         total = 0;
         regiaoAtual = 0;
@@ -153,15 +210,16 @@ private:
     std::byte* proxima = nullptr;
     std::byte* fimDaRegiao = nullptr;
     std::size_t total = 0;
-    std::size_t cobrado = 0;               // memory outside the pools charged to the same budget
-    std::optional<std::size_t> orcamento;  // read from the system when first needed, unless set
 };
 
 namespace {
 
+// The regions of a thread that has its own (TMemoriaDaThread), or else those of the program.
+thread_local TRegioesDosPools* regioesDaThread = nullptr;
+
 TRegioesDosPools& Regioes() {
     static TRegioesDosPools regioes;
-    return regioes;
+    return regioesDaThread != nullptr ? *regioesDaThread : regioes;
 }
 
 // Memcheck answers this request, and nothing else does: callgrind and a native run see false.
@@ -174,12 +232,6 @@ bool SobMemcheck() {
 }  // namespace
 
 const bool TPoolDeBlocos::sobMemcheck = SobMemcheck();
-
-TPoolDeBlocos::~TPoolDeBlocos() {
-    if (registrado) {
-        Regioes().Desregistra(*this);
-    }
-}
 
 void* TPoolDeBlocos::ReservaDevagar() {
     Livre*& lista = sobMemcheck ? livresAnunciados : livres;
@@ -222,11 +274,11 @@ void TPoolDeBlocos::DevolveAnunciada(void* bloco) noexcept {
 }
 
 std::size_t OrcamentoDeMemoria() {
-    return Regioes().Orcamento();
+    return Orcamento().Limite();
 }
 
 void DefineOrcamentoDeMemoria(std::size_t bytes) {
-    Regioes().DefineOrcamento(bytes);
+    Orcamento().DefineLimite(bytes);
 }
 
 std::size_t MemoriaDosPools() {
@@ -234,11 +286,13 @@ std::size_t MemoriaDosPools() {
 }
 
 void CobraDoOrcamento(std::size_t bytes) {
-    Regioes().Cobra(bytes);
+    if (!Orcamento().TomaTudo(bytes)) {
+        throw std::bad_alloc();
+    }
 }
 
 void DevolveAoOrcamento(std::size_t bytes) noexcept {
-    Regioes().Devolve(bytes);
+    Orcamento().Devolve(bytes);
 }
 
 void RecomecaMemoriaOciosa() {
@@ -247,4 +301,18 @@ void RecomecaMemoriaOciosa() {
 
 void DevolveMemoriaOciosa() {
     Regioes().DevolveSeOciosa();
+}
+
+void DesligaDasRegioes(TPoolDeBlocos& pool) {
+    Regioes().Desregistra(pool);
+}
+
+TMemoriaDaThread::TMemoriaDaThread()
+    : regioes(std::make_unique<TRegioesDosPools>()), anteriores(regioesDaThread) {
+    regioesDaThread = regioes.get();
+}
+
+TMemoriaDaThread::~TMemoriaDaThread() {
+    regioes.reset();
+    regioesDaThread = anteriores;
 }

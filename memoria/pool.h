@@ -18,13 +18,14 @@
 // out or back is announced with memcheck's client requests, so a leaked or reused node is reported with
 // the stack that allocated it.
 //
-// One thread only, like the rest of the program.
+// Each thread has pools of its own, which only it may touch: a block goes back to the pool of the
+// thread that took it. A thread other than the program's first takes its slices from regions of its
+// own while a TMemoriaDaThread lives on it; all threads keep to one budget.
 class TPoolDeBlocos {
 public:
     constexpr explicit TPoolDeBlocos(std::size_t tamanhoDoBloco)
         : tamanho((std::max(tamanhoDoBloco, sizeof(Livre)) + kAlinhamento - 1) / kAlinhamento *
                   kAlinhamento) {}
-    ~TPoolDeBlocos();
     TPoolDeBlocos(const TPoolDeBlocos&) = delete;
     TPoolDeBlocos& operator=(const TPoolDeBlocos&) = delete;
 
@@ -82,10 +83,11 @@ private:
     friend class TRegioesDosPools;
 };
 
-// The pool for blocks of `Tamanho` bytes, shared by everything of that size. Constant-initialised, so
-// it is ready before any other code of the program runs.
+// The calling thread's pool for blocks of `Tamanho` bytes, shared by everything of that size on it.
+// Constant-initialised, with nothing to do when its thread ends (its regions forget it), so reaching
+// it costs no more than reaching a global.
 template <std::size_t Tamanho>
-inline constinit TPoolDeBlocos poolDoTamanho{Tamanho};
+inline constinit thread_local TPoolDeBlocos poolDoTamanho{Tamanho};
 
 // Standard allocator over the pools, for the containers of node pointers. Single objects come from
 // the pool of their size; arrays, which these containers never ask for, from the global allocator.
@@ -114,12 +116,33 @@ struct TAlocadorDePool {
     friend bool operator==(const TAlocadorDePool&, const TAlocadorDePool&) { return true; }
 };
 
-// The most bytes of memory the pools may take from the system, all together. Read from the system
+// Forgets `pool` from the calling thread's regions, once every block it handed out is back: for a pool
+// of its own that goes before its thread does (the pools above live as long as their thread).
+void DesligaDasRegioes(TPoolDeBlocos& pool);
+
+// Gives the thread it lives on regions of its own for that thread's pools, under the one budget, and
+// gives them back to the system when it goes; every block the thread took must be back by then. For
+// a thread that runs searches beside the program's first.
+class TRegioesDosPools;
+class TMemoriaDaThread {
+public:
+    TMemoriaDaThread();
+    ~TMemoriaDaThread();
+    TMemoriaDaThread(const TMemoriaDaThread&) = delete;
+    TMemoriaDaThread& operator=(const TMemoriaDaThread&) = delete;
+
+private:
+    std::unique_ptr<TRegioesDosPools> regioes;
+    TRegioesDosPools* anteriores;
+};
+
+// The most bytes of memory the pools of every thread and the charges may take from the system, all
+// together. Read from the system
 // (half the physical memory, or less where the process is held to less) unless set.
 std::size_t OrcamentoDeMemoria();
 void DefineOrcamentoDeMemoria(std::size_t bytes);
 
-// The bytes the pools hold now, in use or free.
+// The bytes the calling thread's pools hold now, in use or free.
 std::size_t MemoriaDosPools();
 
 // Memory that is not the pools' but counts against the same budget, such as what the comparison tool
@@ -154,11 +177,11 @@ struct TAlocadorCobrado {
     friend bool operator==(const TAlocadorCobrado&, const TAlocadorCobrado&) { return true; }
 };
 
-// When no block of any pool is in use, the pools start again from the beginning of the memory they
-// hold, so that the next search takes its blocks in address order, as from fresh memory, rather than
-// in the scattered order the last one gave them back in (a deep search runs twice as fast for it).
+// When no block of any of the calling thread's pools is in use, they start again from the beginning of the
+// memory they hold, so that the next search takes its blocks in address order, as from fresh memory, rather
+// than in the scattered order the last one gave them back in (a deep search runs twice as fast for it).
 void RecomecaMemoriaOciosa();
 
-// Gives the pools' memory back to the system when no block of any pool is in use, as after a search
-// that ran out of memory.
+// Gives the calling thread's pools' memory back to the system when none of their blocks is in use, as after a
+// search that ran out of memory.
 void DevolveMemoriaOciosa();

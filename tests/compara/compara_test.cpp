@@ -238,6 +238,13 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--heuristicas", "--heuristica", "zero"}, "--heuristica nao se aplica a --heuristicas"},
         {{"--heuristicas", "--limite", "3"}, "--limite nao se aplica a --heuristicas"},
         {{"--heuristicas", "--escala"}, "--heuristicas e --escala nao vao juntas"},
+        // Threads.
+        {{"--curva", "-j", "0"}, "numero invalido para --tarefas: '0' (use de 1 a 256)"},
+        {{"--escala", "--tarefas", "257"}, "numero invalido para --tarefas: '257' (use de 1 a 256)"},
+        {{"--heuristicas", "-j"}, "falta o valor de --tarefas"},
+        {{"--curva", "-j", "2", "--tarefas", "3"}, "--tarefas repetida"},
+        {{"-j", "2"}, "--tarefas nao se aplica a tabela (vale com --curva, --escala, --heuristicas)"},
+        {{"--passos", "A", "--tarefas=2"}, "--tarefas nao se aplica a --passos"},
     };
     for (const Caso& caso : casos) {
         const Execucao execucao = Compara(caso.argumentos);

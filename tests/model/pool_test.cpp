@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <new>
 #include <set>
+#include <thread>
 #include <vector>
 
 #include "memoria/pool.h"
@@ -18,6 +21,7 @@ protected:
             pool.Devolve(bloco);
         }
         EXPECT_EQ(pool.BlocosEmUso(), 0u);
+        DesligaDasRegioes(pool);
     }
 
     void* Reserva() { return reservados.emplace_back(pool.Reserva()); }
@@ -102,4 +106,59 @@ TEST_F(PoolTest, IdlePoolsStartAgainInAddressOrder) {
         ASSERT_LT(reservados[i - 1], reservados[i]) << "block " << i;
     }
     EXPECT_EQ(MemoriaDosPools(), antes) << "the same memory, taken again";
+}
+
+// Threads with regions of their own keep to one budget: what one holds, another cannot have, until the
+// first ends and gives its regions back.
+TEST(MemoriaDasThreads, ThreadsShareOneBudget) {
+    const TGuardaOrcamento orcamento(MemoriaDosPools() + (std::size_t{8} << 20));
+    std::mutex trava;
+    std::condition_variable mudou;
+    bool cheia = false;
+    bool podeSair = false;
+    std::size_t tomadosPelaPrimeira = 0;
+    std::thread primeira([&] {
+        const TMemoriaDaThread memoria;
+        std::vector<void*> blocos;
+        try {
+            for (;;) {
+                blocos.push_back(poolDoTamanho<4096>.Reserva());
+            }
+        } catch (const std::bad_alloc&) {
+        }
+        std::unique_lock espera(trava);
+        tomadosPelaPrimeira = blocos.size();
+        cheia = true;
+        mudou.notify_all();
+        mudou.wait(espera, [&] { return podeSair; });
+        for (void* bloco : blocos) {
+            poolDoTamanho<4096>.Devolve(bloco);
+        }
+    });
+    {
+        std::unique_lock espera(trava);
+        mudou.wait(espera, [&] { return cheia; });
+    }
+    EXPECT_GT(tomadosPelaPrimeira, 1000u) << "most of 8 MiB in blocks of 4 KiB";
+
+    const auto umBlocoNumaThreadNova = [] {
+        bool conseguiu = true;
+        std::thread([&] {
+            const TMemoriaDaThread memoria;
+            try {
+                poolDoTamanho<4096>.Devolve(poolDoTamanho<4096>.Reserva());
+            } catch (const std::bad_alloc&) {
+                conseguiu = false;
+            }
+        }).join();
+        return conseguiu;
+    };
+    EXPECT_FALSE(umBlocoNumaThreadNova()) << "the first thread holds the budget";
+    {
+        const std::lock_guard guarda(trava);
+        podeSair = true;
+    }
+    mudou.notify_all();
+    primeira.join();
+    EXPECT_TRUE(umBlocoNumaThreadNova()) << "the first thread's regions went back with it";
 }

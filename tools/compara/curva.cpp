@@ -1,6 +1,7 @@
 #include "tools/compara/curva.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "analise/nomes.h"
 #include "nucleo/execucao.h"
 #include "tools/compara/colunas.h"
+#include "tools/compara/paralelo.h"
 
 namespace {
 
@@ -20,8 +22,7 @@ TCorridaMedida Limitada(const TProblema& problema, int limite, std::uint64_t max
     const TResultado resultado = Executa(
         limitada, problema,
         {.limite = limite, .maxNos = maxNos, .repetidos = repetidos, .acompanhamento = &acompanhamento});
-    return {"", resultado.Desfecho(), resultado.Concluida() ? std::optional(Resume(resultado)) : std::nullopt,
-            std::nullopt, std::nullopt};
+    return CorridaMedida("", resultado);
 }
 
 // What iterative deepening would have added up after its runs 1 to n, or nothing once its runs
@@ -34,7 +35,7 @@ struct TTotais {
 }  // namespace
 
 void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& problema, int de, int ate,
-                 std::uint64_t maxNos, std::optional<TRepetidos> repetidos, bool csv) {
+                 std::uint64_t maxNos, std::optional<TRepetidos> repetidos, unsigned tarefas, bool csv) {
     if (!csv) {
         saida << NomeDoProblema(problema) << "\n\n";
     }
@@ -55,30 +56,46 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
     // need not be run. No goal lies shallower than the fewest crossings, and every path to the goal has
     // their parity, for each crossing takes the boat to the other bank (with no solution, none lies
     // anywhere). A check against every state generated breaks that order (a state met deeper first is
-    // turned away higher up), so under it every limit is run.
+    // turned away higher up), so under it every limit is run. The limits run side by side: a run skips
+    // only when the run before it is known to have passed the cap, so the rows are the same however
+    // many run at once.
     const std::optional<int> minimas = Alcance(problema).travessiasMinimas;
     const auto semObjetivoNaProfundidade = [&](int n) {
         return !minimas || n < *minimas || (n - *minimas) % 2 != 0;
     };
-    std::optional<int> interrompidaEm;
 
-    std::optional<TTotais> totais = TTotais{};
-    for (int limite = std::min(de, 1); limite <= ate; ++limite) {
-        if (limite < de && !totais) {
-            limite = de - 1;  // the limits before `de` only count towards the totals, which are gone
-            continue;
+    // The limits before `de` only count towards iterative deepening's totals; once the totals are
+    // gone, they need not run.
+    const int primeiro = std::min(de, 1);
+    const auto quantas = static_cast<std::size_t>(ate - primeiro + 1);
+    std::vector<std::optional<TCorridaMedida>> corridas(quantas);
+    enum : char { kDesconhecida, kPassouDoTeto, kNaoPassou };
+    std::vector<std::atomic<char>> passouDoTeto(quantas);
+    std::atomic<bool> semTotais = false;
+    const auto calcula = [&](std::size_t i, TAcompanhamento& acompanhamento) {
+        const int limite = primeiro + static_cast<int>(i);
+        if (limite < de && semTotais) {
+            return;
         }
-        progresso.Mostra("curva: limite " + std::to_string(limite) + " de " + std::to_string(ate));
+        acompanhamento.Etapa("curva: limite " + std::to_string(limite) + " de " + std::to_string(ate), 0);
         TCorridaMedida corrida;
-        if (repetidos != TRepetidos::Fechados && interrompidaEm == limite - 1 &&
+        if (repetidos != TRepetidos::Fechados && i > 0 && passouDoTeto[i - 1] == kPassouDoTeto &&
             semObjetivoNaProfundidade(limite)) {
             corrida.desfecho = TDesfecho::Interrompida;
         } else {
-            corrida = Limitada(problema, limite, maxNos, repetidos, progresso);
+            corrida = Limitada(problema, limite, maxNos, repetidos, acompanhamento);
         }
-        if (corrida.desfecho == TDesfecho::Interrompida) {
-            interrompidaEm = limite;
+        passouDoTeto[i] = corrida.desfecho == TDesfecho::Interrompida ? kPassouDoTeto : kNaoPassou;
+        corridas[i] = std::move(corrida);
+    };
+
+    std::optional<TTotais> totais = TTotais{};
+    const auto entrega = [&](std::size_t i) {
+        const int limite = primeiro + static_cast<int>(i);
+        if (!corridas[i]) {
+            return;  // a limit before `de` after the totals were gone
         }
+        const TCorridaMedida& corrida = *corridas[i];
         if (limite >= 1 && totais) {
             // Iterative deepening's run with this limit may take what the runs before it left of the cap.
             const std::uint64_t resta = maxNos - std::min(maxNos, totais->gerados);
@@ -91,16 +108,18 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
                 totais->gerados += rodada->nosGerados;
             } else {
                 totais.reset();
+                semTotais = true;
             }
         }
         if (limite < de) {
-            continue;
+            return;
         }
         std::vector<std::string> campos = {std::to_string(limite)};
         AcrescentaFiguras(campos, kColunas, corrida, csv);
         campos.push_back(totais ? std::to_string(totais->visitados) : "-");
         campos.push_back(totais ? std::to_string(totais->gerados) : "-");
         grade.Linha(campos);
-    }
+    };
+    CalculaEmOrdem(quantas, tarefas, progresso, calcula, entrega);
     progresso.Termina();
 }

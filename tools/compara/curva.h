@@ -17,7 +17,8 @@ inline constexpr int kMaiorLimiteDaCurva = 100;
 // have after its runs 1 to n (visitados_iterativa, gerados_iterativa; 0 for n = 0), its runs summed
 // against the same cap as iterative deepening sums them: `-` once they would pass it. A limit whose run
 // did not conclude shows `interrompida` or `sem memoria`, and `-` for figures it has not got. Each row
-// is written as soon as it is known.
+// is written as soon as it and every row before it are known; the limits run on up to `tarefas`
+// threads, with the same rows however many.
 // With `repetidos`, every run makes that check against repeated states.
 void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& problema, int de, int ate,
-                 std::uint64_t maxNos, std::optional<TRepetidos> repetidos, bool csv);
+                 std::uint64_t maxNos, std::optional<TRepetidos> repetidos, unsigned tarefas, bool csv);

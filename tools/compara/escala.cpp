@@ -1,11 +1,13 @@
 #include "tools/compara/escala.h"
 
+#include <span>
 #include <vector>
 
 #include "analise/estados.h"
 #include "analise/heuristicas.h"
 #include "analise/nomes.h"
 #include "tools/compara/colunas.h"
+#include "tools/compara/paralelo.h"
 #include "tools/compara/tabela.h"
 
 void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedida& pedida, bool csv) {
@@ -21,25 +23,29 @@ void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedid
     }
     colunas[3].largura = LarguraDosNomes({.limite = pedida.limite, .repetidos = pedida.repetidos});
     TEscritorDeGrade grade(saida, csv, colunas);
-    for (int n = pedida.de; n <= pedida.ate; ++n) {
+    // One piece per puzzle and strategy, so that with one thread each row comes as soon as it is run.
+    const std::span<const TEstrategia> estrategias = Estrategias();
+    const auto quantas = static_cast<std::size_t>(pedida.ate - pedida.de + 1) * estrategias.size();
+    std::vector<std::vector<std::string>> linhas(quantas);
+    const auto calcula = [&](std::size_t i, TAcompanhamento& acompanhamento) {
+        const int n = pedida.de + static_cast<int>(i / estrategias.size());
+        const TEstrategia& estrategia = estrategias[i % estrategias.size()];
         const TProblema problema(n, n, pedida.lugaresNoBarco);
         const TAlcance alcance = Alcance(problema);
         const TParametrosBusca parametros = {.limite = pedida.limite,
                                              .maxNos = pedida.maxNos,
                                              .heuristica = *HeuristicaDoNome(pedida.heuristica, problema),
                                              .repetidos = pedida.repetidos,
-                                             .acompanhamento = &progresso};
-        for (const TEstrategia& estrategia : Estrategias()) {
-            progresso.Mostra("escala: n = " + std::to_string(n) + " de " + std::to_string(pedida.ate) + ", " +
+                                             .acompanhamento = &acompanhamento};
+        acompanhamento.Etapa("escala: n = " + std::to_string(n) + " de " + std::to_string(pedida.ate) + ", " +
                                  estrategia.nome + "...",
                              estrategia.letra);
-            std::vector<std::string> campos = {
-                std::to_string(n), std::to_string(alcance.estados),
-                alcance.travessiasMinimas ? std::to_string(*alcance.travessiasMinimas) : "-"};
-            AcrescentaFiguras(campos, kFiguras, MedeEstrategia(estrategia, problema, parametros, kRepeticoes),
-                              true);
-            grade.Linha(campos);
-        }
-    }
+        linhas[i] = {std::to_string(n), std::to_string(alcance.estados),
+                     alcance.travessiasMinimas ? std::to_string(*alcance.travessiasMinimas) : "-"};
+        AcrescentaFiguras(linhas[i], kFiguras, MedeEstrategia(estrategia, problema, parametros, kRepeticoes),
+                          true);
+    };
+    CalculaEmOrdem(quantas, pedida.tarefas, progresso, calcula,
+                   [&](std::size_t i) { grade.Linha(linhas[i]); });
     progresso.Termina();
 }

@@ -1,6 +1,7 @@
 #include "tools/compara/laboratorio.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "nucleo/execucao.h"
 #include "nucleo/texto.h"
 #include "tools/compara/colunas.h"
+#include "tools/compara/paralelo.h"
 
 namespace {
 
@@ -19,9 +21,7 @@ constexpr TFigura kDaGulosa[] = {TFigura::Solucao, TFigura::Profundidade, TFigur
                                  TFigura::Gerados};
 
 TCorridaMedida Corre(char letra, const TProblema& problema, const TParametrosBusca& parametros) {
-    const TResultado resultado = Executa(*EstrategiaDaLetra(letra), problema, parametros);
-    return {"", resultado.Desfecho(), resultado.Concluida() ? std::optional(Resume(resultado)) : std::nullopt,
-            std::nullopt, std::nullopt};
+    return CorridaMedida("", Executa(*EstrategiaDaLetra(letra), problema, parametros));
 }
 
 std::vector<std::string> ContraExemplos(const char* nome, const THeuristica& heuristica,
@@ -44,7 +44,7 @@ std::vector<std::string> ContraExemplos(const char* nome, const THeuristica& heu
 }  // namespace
 
 void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                       std::uint64_t maxNos, bool csv) {
+                       std::uint64_t maxNos, unsigned tarefas, bool csv) {
     if (!csv) {
         saida << NomeDoProblema(problema) << "\n\n";
     }
@@ -62,32 +62,36 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
 
     const auto mapa = std::make_shared<const TMapaDeEstados>(problema);
     const std::optional<int> minimas = Alcance(*mapa).travessiasMinimas;
-    std::vector<std::string> contraExemplos;
-    for (const THeuristicaNomeada& nomeada : Heuristicas()) {
-        progresso.Mostra(std::string("heuristicas: ") + nomeada.nome + "...");
+    const std::span<const THeuristicaNomeada> heuristicas = Heuristicas();
+    std::vector<std::vector<std::string>> linhas(heuristicas.size());
+    std::vector<std::vector<std::string>> contraExemplosDe(heuristicas.size());
+    const auto calcula = [&](std::size_t i, TAcompanhamento& acompanhamento) {
+        const THeuristicaNomeada& nomeada = heuristicas[i];
+        acompanhamento.Etapa(std::string("heuristicas: ") + nomeada.nome + "...", 0);
         // Both as graph search, so that each takes every state once at most, whatever the heuristic.
         const TParametrosBusca comEla = {.maxNos = maxNos,
                                          .heuristica = *HeuristicaDoNome(nomeada.nome, mapa),
                                          .repetidos = TRepetidos::Fechados,
-                                         .acompanhamento = &progresso};
+                                         .acompanhamento = &acompanhamento};
         const TAnaliseHeuristica analise = Analisa(comEla.heuristica, *mapa);
         const TCorridaMedida aEstrela = Corre('A', problema, comEla);
         const TCorridaMedida gulosa = Corre('G', problema, comEla);
 
-        std::vector<std::string> campos = {
-            nomeada.nome, SimOuNao(analise.Admissivel()), std::to_string(analise.superestimados),
-            SimOuNao(analise.Consistente()), std::to_string(analise.arestasInconsistentes)};
+        std::vector<std::string>& campos = linhas[i];
+        campos = {nomeada.nome, SimOuNao(analise.Admissivel()), std::to_string(analise.superestimados),
+                  SimOuNao(analise.Consistente()), std::to_string(analise.arestasInconsistentes)};
         AcrescentaFiguras(campos, kAntesDaOtima, aEstrela, csv);
         const bool achou = aEstrela.resumo && aEstrela.resumo->achou;
         campos.push_back(achou ? SimOuNao(aEstrela.resumo->profundidadeSolucao == minimas) : "-");
         AcrescentaFiguras(campos, kDepoisDaOtima, aEstrela, csv);
         AcrescentaFiguras(campos, kDaGulosa, gulosa, csv);
-        grade.Linha(campos);
-
-        for (std::string& linha : ContraExemplos(nomeada.nome, comEla.heuristica, analise, *mapa)) {
-            contraExemplos.push_back(std::move(linha));
-        }
-    }
+        contraExemplosDe[i] = ContraExemplos(nomeada.nome, comEla.heuristica, analise, *mapa);
+    };
+    std::vector<std::string> contraExemplos;
+    CalculaEmOrdem(heuristicas.size(), tarefas, progresso, calcula, [&](std::size_t i) {
+        grade.Linha(linhas[i]);
+        contraExemplos.insert(contraExemplos.end(), contraExemplosDe[i].begin(), contraExemplosDe[i].end());
+    });
     progresso.Termina();
     if (!csv && !contraExemplos.empty()) {
         saida << "\nPrimeiros contraexemplos:\n";

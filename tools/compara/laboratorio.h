@@ -12,7 +12,8 @@
 // state generated once at most: `--repetidos fechados`) (solucao, profundidade,
 // otima: whether a solution found has the fewest crossings, visitados, gerados, fator_ramificacao),
 // and greedy best-first search, as graph search too (gulosa_solucao, gulosa_profundidade, gulosa_visitados,
-// gulosa_gerados), each capped at `maxNos`. Each row is written as soon as it is known; in aligned
-// text, the first counterexample of each property that fails follows the rows, in words.
+// gulosa_gerados), each capped at `maxNos`. Each row is written as soon as it and every row before it
+// are known, the heuristics checked on up to `tarefas` threads; in aligned text, the first
+// counterexample of each property that fails follows the rows, in words.
 void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                       std::uint64_t maxNos, bool csv);
+                       std::uint64_t maxNos, unsigned tarefas, bool csv);

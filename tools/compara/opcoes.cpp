@@ -171,6 +171,11 @@ const TOpcao kOpcoes[] = {
                  std::to_string(kPassosSemPedido) + " e a\npagina os primeiros " + std::to_string(kPassosDaPagina) +
                  " (cerca de 100 bytes cada: uma pagina fica em poucos MB)"; },
      [](TPedido& p, const std::string& v) { return LeNumero("--max-passos", v, 0, kMaiorInt, p.passos.maxPassos); }},
+    {"--tarefas", "N",
+     [] { return "quantas buscas da curva, da escala e do laboratorio correm ao mesmo tempo, de 1 a " +
+                 std::to_string(kMaisTarefas) + "\n(padrao: os nucleos da maquina); as linhas saem na ordem, iguais com qualquer N,\n"
+                 "menos tempo_ms; -j N e o mesmo"; },
+     [](TPedido& p, const std::string& v) { return LeNumero<unsigned>("--tarefas", v, 1, kMaisTarefas, p.tarefas); }},
     {"--json", nullptr,
      [] { return std::string("o passo a passo como um documento JSON (a forma esta em docs/passos-json.md)"); },
      [](TPedido& p, const std::string&) -> TErro { p.passos.json = true; return std::nullopt; }},
@@ -299,6 +304,8 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos) {
         }
         if (nome == "-h") {
             nome = kAjuda;
+        } else if (nome == "-j") {
+            nome = "--tarefas";
         }
         const TVista* vistaPedida = VistaDaOpcao(nome);
         const TOpcao* opcao = OpcaoDeNome(nome);

@@ -20,6 +20,7 @@ inline constexpr std::uint64_t kMaxNosPadrao = 1000000;  // --max-nos: every vie
 inline constexpr int kMaisPessoas = 100;                 // the most missionaries, or cannibals
 inline constexpr int kMaiorBarco = 20;                   // the largest boat
 inline constexpr std::uint64_t kMaiorMaxNos = 2000000000;
+inline constexpr unsigned kMaisTarefas = 256;  // -j, --tarefas
 
 // What the command line of travessia-compara asks for, read and checked: the puzzle, the strategies,
 // what their searches run with, and each view's own settings. The table of views hands each view the
@@ -34,10 +35,11 @@ struct TPedido {
     std::optional<std::string> heuristica;  // the key of A* and greedy search, by name
     std::optional<TRepetidos> repetidos;    // the check against repeated states, when not each strategy's own
     bool csv = false;
-    TCorte corte;           // the tree and the page
-    TPassosPedidos passos;  // the trace
-    int de = 0;             // the curve's first limit, or the scale's first n
-    int ate = 0;            // and the last
+    TCorte corte;                     // the tree and the page
+    TPassosPedidos passos;            // the trace
+    int de = 0;                       // the curve's first limit, or the scale's first n
+    int ate = 0;                      // and the last
+    std::optional<unsigned> tarefas;  // threads of the curve, the scale and the lab (default: the cores)
 
     std::string NomeDaHeuristica() const { return heuristica.value_or(kHeuristicaPadrao); }
     TProblema Problema() const { return TProblema(missionarios, canibais, lugaresNoBarco); }

@@ -37,6 +37,9 @@ public:
         Escreve(texto);
     }
 
+    // What a search of the view says it runs: shown as Mostra shows it.
+    void Etapa(const std::string& texto, char estrategia) override { Mostra(texto, estrategia); }
+
     void Gerados(std::uint64_t nosGerados) override {
         if (seguidor != nullptr) {
             seguidor->Gerados(nosGerados);

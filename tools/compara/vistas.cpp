@@ -12,6 +12,7 @@
 #include "tools/compara/grafo.h"
 #include "tools/compara/laboratorio.h"
 #include "tools/compara/pagina.h"
+#include "tools/compara/paralelo.h"
 #include "tools/compara/passos.h"
 #include "tools/compara/tabela.h"
 
@@ -28,11 +29,12 @@ constexpr int kEscalaAte = 10;
 // The options of each view, the puzzle's first.
 constexpr const char* kDaTabela[] = {"--missionarios", "--canibais",   "--barco", "--max-nos",
                                      "--limite",       "--heuristica", "--csv",   "--repetidos"};
-constexpr const char* kDaCurva[] = {"--missionarios", "--canibais", "--barco", "--max-nos",
-                                    "--de",           "--ate",      "--csv",   "--repetidos"};
-constexpr const char* kDaEscala[] = {"--barco", "--max-nos", "--limite", "--heuristica",
-                                     "--de",    "--ate",     "--csv",    "--repetidos"};
-constexpr const char* kDoLaboratorio[] = {"--missionarios", "--canibais", "--barco", "--max-nos", "--csv"};
+constexpr const char* kDaCurva[] = {"--missionarios", "--canibais", "--barco",     "--max-nos", "--de",
+                                    "--ate",          "--csv",      "--repetidos", "--tarefas"};
+constexpr const char* kDaEscala[] = {"--barco", "--max-nos", "--limite",    "--heuristica", "--de",
+                                     "--ate",   "--csv",     "--repetidos", "--tarefas"};
+constexpr const char* kDoLaboratorio[] = {"--missionarios", "--canibais", "--barco",
+                                          "--max-nos",      "--csv",      "--tarefas"};
 constexpr const char* kDaArvore[] = {"--missionarios", "--canibais",   "--barco",        "--max-nos",
                                      "--limite",       "--heuristica", "--profundidade", "--sem-descartes",
                                      "--forca",        "--repetidos"};
@@ -69,22 +71,28 @@ int Tabela(const TPedido& pedido, TSaidas& saidas) {
     return 0;
 }
 
+// The threads the long views run their searches on.
+unsigned Tarefas(const TPedido& pedido) {
+    return pedido.tarefas.value_or(NucleosDaMaquina());
+}
+
 int Curva(const TPedido& pedido, TSaidas& saidas) {
     MostraCurva(saidas.saida, saidas.progresso, pedido.Problema(), pedido.de, pedido.ate, pedido.maxNos,
-                pedido.repetidos, pedido.csv);
+                pedido.repetidos, Tarefas(pedido), pedido.csv);
     return 0;
 }
 
 int Escala(const TPedido& pedido, TSaidas& saidas) {
     MostraEscala(saidas.saida, saidas.progresso,
                  {pedido.de, pedido.ate, pedido.lugaresNoBarco, pedido.limite.value_or(kLimitePadrao),
-                  pedido.maxNos, pedido.NomeDaHeuristica(), pedido.repetidos},
+                  pedido.maxNos, pedido.NomeDaHeuristica(), pedido.repetidos, Tarefas(pedido)},
                  pedido.csv);
     return 0;
 }
 
 int Laboratorio(const TPedido& pedido, TSaidas& saidas) {
-    MostraLaboratorio(saidas.saida, saidas.progresso, pedido.Problema(), pedido.maxNos, pedido.csv);
+    MostraLaboratorio(saidas.saida, saidas.progresso, pedido.Problema(), pedido.maxNos, Tarefas(pedido),
+                      pedido.csv);
     return 0;
 }
 
