@@ -4,6 +4,7 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analise/estados.h"
@@ -56,46 +57,57 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
     // need not be run. No goal lies shallower than the fewest crossings, and every path to the goal has
     // their parity, for each crossing takes the boat to the other bank (with no solution, none lies
     // anywhere). A check against every state generated breaks that order (a state met deeper first is
-    // turned away higher up), so under it every limit is run. The limits run side by side: a run skips
-    // only when the run before it is known to have passed the cap, so the rows are the same however
-    // many run at once.
+    // turned away higher up), so under it every limit is run.
     const std::optional<int> minimas = Alcance(problema).travessiasMinimas;
+    const bool podePular = repetidos != TRepetidos::Fechados;
     const auto semObjetivoNaProfundidade = [&](int n) {
         return !minimas || n < *minimas || (n - *minimas) % 2 != 0;
     };
 
+    // The limits run side by side in pieces: a limit that may be spared runs in the piece of the limit
+    // before it, right after it, so that whether it is spared never depends on another thread, and the
+    // rows are the same however many threads run them.
+    const int primeiro = std::min(de, 1);
+    std::vector<std::pair<int, int>> pecas;  // the first and the last limit of each
+    for (int limite = primeiro; limite <= ate; ++limite) {
+        if (pecas.empty() || !podePular || !semObjetivoNaProfundidade(limite)) {
+            pecas.emplace_back(limite, limite);
+        } else {
+            pecas.back().second = limite;
+        }
+    }
+    std::vector<std::optional<TCorridaMedida>> corridas(static_cast<std::size_t>(ate - primeiro + 1));
+    const auto corridaDoLimite = [&](int limite) -> std::optional<TCorridaMedida>& {
+        return corridas[static_cast<std::size_t>(limite - primeiro)];
+    };
     // The limits before `de` only count towards iterative deepening's totals; once the totals are
     // gone, they need not run.
-    const int primeiro = std::min(de, 1);
-    const auto quantas = static_cast<std::size_t>(ate - primeiro + 1);
-    std::vector<std::optional<TCorridaMedida>> corridas(quantas);
-    enum : char { kDesconhecida, kPassouDoTeto, kNaoPassou };
-    std::vector<std::atomic<char>> passouDoTeto(quantas);
     std::atomic<bool> semTotais = false;
-    const auto calcula = [&](std::size_t i, TAcompanhamento& acompanhamento) {
-        const int limite = primeiro + static_cast<int>(i);
-        if (limite < de && semTotais) {
-            return;
+    const auto calcula = [&](std::size_t peca, TAcompanhamento& acompanhamento) {
+        bool anteriorPassou = false;  // whether the limit before, run in this piece, passed the cap
+        for (int limite = pecas[peca].first; limite <= pecas[peca].second; ++limite) {
+            if (limite < de && semTotais) {
+                anteriorPassou = false;
+                continue;
+            }
+            acompanhamento.Etapa("curva: limite " + std::to_string(limite) + " de " + std::to_string(ate), 0);
+            TCorridaMedida corrida;
+            if (podePular && anteriorPassou && semObjetivoNaProfundidade(limite)) {
+                corrida.desfecho = TDesfecho::Interrompida;
+            } else {
+                corrida = Limitada(problema, limite, maxNos, repetidos, acompanhamento);
+            }
+            anteriorPassou = corrida.desfecho == TDesfecho::Interrompida;
+            corridaDoLimite(limite) = std::move(corrida);
         }
-        acompanhamento.Etapa("curva: limite " + std::to_string(limite) + " de " + std::to_string(ate), 0);
-        TCorridaMedida corrida;
-        if (repetidos != TRepetidos::Fechados && i > 0 && passouDoTeto[i - 1] == kPassouDoTeto &&
-            semObjetivoNaProfundidade(limite)) {
-            corrida.desfecho = TDesfecho::Interrompida;
-        } else {
-            corrida = Limitada(problema, limite, maxNos, repetidos, acompanhamento);
-        }
-        passouDoTeto[i] = corrida.desfecho == TDesfecho::Interrompida ? kPassouDoTeto : kNaoPassou;
-        corridas[i] = std::move(corrida);
     };
 
     std::optional<TTotais> totais = TTotais{};
-    const auto entrega = [&](std::size_t i) {
-        const int limite = primeiro + static_cast<int>(i);
-        if (!corridas[i]) {
+    const auto entregaOLimite = [&](int limite) {
+        if (!corridaDoLimite(limite)) {
             return;  // a limit before `de` after the totals were gone
         }
-        const TCorridaMedida& corrida = *corridas[i];
+        const TCorridaMedida& corrida = *corridaDoLimite(limite);
         if (limite >= 1 && totais) {
             // Iterative deepening's run with this limit may take what the runs before it left of the cap.
             const std::uint64_t resta = maxNos - std::min(maxNos, totais->gerados);
@@ -120,6 +132,11 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
         campos.push_back(totais ? std::to_string(totais->gerados) : "-");
         grade.Linha(campos);
     };
-    CalculaEmOrdem(quantas, tarefas, progresso, calcula, entrega);
+    const auto entrega = [&](std::size_t peca) {
+        for (int limite = pecas[peca].first; limite <= pecas[peca].second; ++limite) {
+            entregaOLimite(limite);
+        }
+    };
+    CalculaEmOrdem(pecas.size(), tarefas, progresso, calcula, entrega);
     progresso.Termina();
 }
