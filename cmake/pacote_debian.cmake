@@ -32,14 +32,26 @@ foreach(pagina travessia.1 travessia-compara.1)
 endforeach()
 add_custom_target(pacote_debian ALL DEPENDS ${paginas_comprimidas})
 
-# The licence in Debian's machine-readable copyright format: its text indented by one space, each
+# The licences in Debian's machine-readable copyright format: each text indented by one space, each
 # blank line a lone dot.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+function(texto_de_licenca arquivo variavel)
+    file(READ ${arquivo} texto)
+    string(REPLACE "\n\n" "\n.\n" texto "${texto}")
+    string(REPLACE "\n\n" "\n.\n" texto "${texto}")  # a blank line right after another
+    string(REGEX REPLACE "([^\n]*)\n" " \\1\n" texto "${texto}")
+    set(${variavel} "${texto}" PARENT_SCOPE)
+endfunction()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE
+    ${PROJECT_SOURCE_DIR}/cmake/licencas/EPL-1.0.txt)
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE licenca)
 # The title and the copyright line have fields of their own: the text starts after them.
 string(REGEX REPLACE "^[^\n]*\n\n[^\n]*\n\n" "" licenca "${licenca}")
-string(REPLACE "\n\n" "\n.\n" licenca "${licenca}")
-string(REGEX REPLACE "([^\n]*)\n" " \\1\n" texto_da_licenca "${licenca}")
+file(WRITE ${pasta_do_pacote}/licenca-expat.txt "${licenca}")
+texto_de_licenca(${pasta_do_pacote}/licenca-expat.txt texto_da_licenca)
+texto_de_licenca(${PROJECT_SOURCE_DIR}/cmake/licencas/EPL-1.0.txt texto_da_epl)
+# The replay page in travessia-compara carries d3-hierarchy; the explorer carries it too, with Chart.js
+# and its @kurkle/color for the charts, and Viz.js for the graphs: Graphviz and Expat compiled to
+# WebAssembly.
 file(WRITE ${pasta_do_pacote}/copyright
     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
     "Upstream-Name: travessia\n"
@@ -47,11 +59,28 @@ file(WRITE ${pasta_do_pacote}/copyright
     "Files: *\n"
     "Copyright: 2026 The travessia authors\n"
     "License: Expat\n"
-    "${texto_da_licenca}"
     "\n"
-    "Files: usr/bin/travessia-compara usr/share/travessia/explorador.html\n"
+    "Files: usr/bin/travessia-compara\n"
     "Comment: the replay page carries d3-hierarchy, which lays out its trees\n"
     "Copyright: 2010-2016 Mike Bostock\n"
+    "License: BSD-3-Clause\n"
+    "\n"
+    "Files: usr/share/travessia/explorador.html\n"
+    "Comment: the explorer carries d3-hierarchy, which lays out its trees; Chart.js\n"
+    " with @kurkle/color, which draw its charts; and Viz.js, which draws its graphs\n"
+    " with Graphviz and Expat compiled to WebAssembly\n"
+    "Copyright: 2010-2016 Mike Bostock\n"
+    " 2014-2024 Chart.js Contributors\n"
+    " 2018-2024 Jukka Kurkela\n"
+    " Michael Daines\n"
+    " 1994- AT&T Corp. and the Graphviz authors\n"
+    " 1998-2000 Thai Open Source Software Center Ltd and Clark Cooper\n"
+    " 2001- Expat maintainers\n"
+    "License: BSD-3-Clause and Expat and EPL-1.0\n"
+    "\n"
+    "License: Expat\n"
+    "${texto_da_licenca}"
+    "\n"
     "License: BSD-3-Clause\n"
     " Redistribution and use in source and binary forms, with or without\n"
     " modification, are permitted provided that the following conditions\n"
@@ -75,6 +104,9 @@ file(WRITE ${pasta_do_pacote}/copyright
     " PROFITS; OR BUSINESS INTERRUPTION) HOWEVER CAUSED AND ON ANY THEORY OF\n"
     " LIABILITY, WHETHER IN CONTRACT, STRICT LIABILITY, OR TORT (INCLUDING\n"
     " NEGLIGENCE OR OTHERWISE) ARISING IN ANY WAY OUT OF THE USE OF THIS\n"
-    " SOFTWARE, EVEN IF ADVISED OF THE POSSIBILITY OF SUCH DAMAGE.\n")
+    " SOFTWARE, EVEN IF ADVISED OF THE POSSIBILITY OF SUCH DAMAGE.\n"
+    "\n"
+    "License: EPL-1.0\n"
+    "${texto_da_epl}")
 
 install(FILES ${pasta_do_pacote}/copyright ${pasta_do_pacote}/changelog.gz DESTINATION share/doc/travessia)
