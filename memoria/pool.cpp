@@ -50,18 +50,6 @@ public:
             }
         }
     }
-    // Takes all of `bytes`, or nothing.
-    bool TomaTudo(std::size_t bytes) {
-        std::size_t ocupado = tomado.load(std::memory_order_relaxed);
-        for (;;) {
-            if (bytes > Sobra(ocupado)) {
-                return false;
-            }
-            if (tomado.compare_exchange_weak(ocupado, ocupado + bytes, std::memory_order_relaxed)) {
-                return true;
-            }
-        }
-    }
     void Devolve(std::size_t bytes) noexcept { tomado.fetch_sub(bytes, std::memory_order_relaxed); }
 
 private:
@@ -286,7 +274,8 @@ std::size_t MemoriaDosPools() {
 }
 
 void CobraDoOrcamento(std::size_t bytes) {
-    if (!Orcamento().TomaTudo(bytes)) {
+    // All of it, or nothing: taken in one grain of its whole size.
+    if (bytes > 0 && Orcamento().Toma(bytes, bytes) == 0) {
         throw std::bad_alloc();
     }
 }

@@ -137,8 +137,8 @@ private:
 };
 
 // The most bytes of memory the pools of every thread and the charges may take from the system, all
-// together. Read from the system
-// (half the physical memory, or less where the process is held to less) unless set.
+// together. Read from the system (half the physical memory, or less where the process is held to
+// less) unless set.
 std::size_t OrcamentoDeMemoria();
 void DefineOrcamentoDeMemoria(std::size_t bytes);
 
@@ -177,11 +177,12 @@ struct TAlocadorCobrado {
     friend bool operator==(const TAlocadorCobrado&, const TAlocadorCobrado&) { return true; }
 };
 
-// When no block of any of the calling thread's pools is in use, they start again from the beginning of the
-// memory they hold, so that the next search takes its blocks in address order, as from fresh memory, rather
-// than in the scattered order the last one gave them back in (a deep search runs twice as fast for it).
+// When no block of any of the calling thread's pools is in use, they start again from the beginning
+// of the memory they hold, so that the next search takes its blocks in address order, as from fresh
+// memory, rather than in the scattered order the last one gave them back in (a deep search runs twice
+// as fast for it).
 void RecomecaMemoriaOciosa();
 
-// Gives the calling thread's pools' memory back to the system when none of their blocks is in use, as after a
-// search that ran out of memory.
+// Gives the calling thread's pools' memory back to the system when none of their blocks is in use, as
+// after a search that ran out of memory.
 void DevolveMemoriaOciosa();

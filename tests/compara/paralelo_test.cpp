@@ -1,7 +1,6 @@
 // The long views' pieces on several threads: handed over in order, whatever order they finish in, and
 // a failure ends the work.
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>

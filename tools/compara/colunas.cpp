@@ -50,10 +50,9 @@ std::string Memoria(std::uint32_t nos, bool emBytes) {
 }  // namespace
 
 TCorridaMedida CorridaMedida(std::string estrategia, const TResultado& resultado) {
-    if (!resultado.Concluida()) {
-        return {std::move(estrategia), resultado.Desfecho(), std::nullopt, std::nullopt, std::nullopt};
-    }
-    return {std::move(estrategia), TDesfecho::Concluida, Resume(resultado), std::nullopt, std::nullopt};
+    return {std::move(estrategia), resultado.Desfecho(),
+            resultado.Concluida() ? std::optional(Resume(resultado)) : std::nullopt, std::nullopt,
+            std::nullopt};
 }
 
 TColunaDaGrade ColunaDaFigura(TFigura figura, bool emBytes, const std::string& prefixo) {

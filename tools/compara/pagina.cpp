@@ -62,11 +62,24 @@ std::string PrefixoDosEstados(int lado) {
     return "l" + std::to_string(lado);
 }
 
+// A JSON array of `valores`, each written by `escreve`.
+template <typename Valores, typename Escreve>
+void EscreveLista(std::ostream& json, const Valores& valores, Escreve escreve) {
+    json << "[";
+    const char* separador = "";
+    for (const auto& valor : valores) {
+        json << separador;
+        escreve(valor);
+        separador = ",";
+    }
+    json << "]";
+}
+
 // For each reachable state of one side's puzzle, the steps at which the nodes that stood on it were
 // generated (a root when its run starts) and taken, in order, among the steps the page shows: what the
 // state graph counts up to each step; then the tones it shades them with, and the least count of each
 // tone, as the native graph draws them. Two members of the side's JSON object: "estados" and "tons".
-std::string EstadosETonsDoLado(const TBuscaRegistrada& busca, int lado) {
+void EscreveEstadosETons(std::ostream& json, const TBuscaRegistrada& busca, int lado) {
     const TMapaDeEstados mapa(busca.problema);
     std::map<std::size_t, std::pair<std::vector<int>, std::vector<int>>> passos;
     const auto& nos = busca.registro.Nos();
@@ -85,52 +98,31 @@ std::string EstadosETonsDoLado(const TBuscaRegistrada& busca, int lado) {
             }
         }
     }
-    const auto lista = [](std::vector<int> valores) {
-        std::sort(valores.begin(), valores.end());
-        std::string texto = "[";
-        for (std::size_t i = 0; i < valores.size(); ++i) {
-            texto += (i == 0 ? "" : ",") + std::to_string(valores[i]);
-        }
-        return texto + "]";
-    };
+    const auto numero = [&](auto valor) { json << valor; };
     std::uint32_t maior = 0;
-    std::string json = "\"estados\":[";
-    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
-        const auto& [gerados, tomados] = passos[busca.problema.NumeroDoEstado(estado)];
+    json << "\"estados\":";
+    EscreveLista(json, mapa.EmOrdemDeAlcance(), [&](TEstado estado) {
+        auto& [gerados, tomados] = passos[busca.problema.NumeroDoEstado(estado)];
+        std::sort(gerados.begin(), gerados.end());
+        std::sort(tomados.begin(), tomados.end());
         maior = std::max(maior, static_cast<std::uint32_t>(gerados.size()));
-        json += (json.back() == '[' ? "" : ",") + std::string("{\"e\":\"") + EstadoCompacto(estado) +
-                "\",\"id\":\"" + IdDoEstadoNaPagina(estado, PrefixoDosEstados(lado)) +
-                "\",\"g\":" + lista(gerados) + ",\"t\":" + lista(tomados) + "}";
-    }
-    json += "],\"tons\":{\"cores\":[";
-    for (std::size_t tom = 0; tom < kTonsDoGrafo.size(); ++tom) {
-        json += (tom == 0 ? "\"" : ",\"") + std::string(kTonsDoGrafo[tom]) + "\"";
-    }
-    json += "],\"limiares\":[";
-    const std::vector<std::uint32_t> limiares = LimiaresDosTons(maior);
-    for (std::size_t i = 0; i < limiares.size(); ++i) {
-        json += (i == 0 ? "" : ",") + std::to_string(limiares[i]);
-    }
-    return json + "]}";
+        json << "{\"e\":\"" << EstadoCompacto(estado) << "\",\"id\":\""
+             << IdDoEstadoNaPagina(estado, PrefixoDosEstados(lado)) << "\",\"g\":";
+        EscreveLista(json, gerados, numero);
+        json << ",\"t\":";
+        EscreveLista(json, tomados, numero);
+        json << "}";
+    });
+    json << ",\"tons\":{\"cores\":";
+    EscreveLista(json, kTonsDoGrafo, [&](const char* cor) { json << "\"" << cor << "\""; });
+    json << ",\"limiares\":";
+    EscreveLista(json, LimiaresDosTons(maior), numero);
+    json << "}";
 }
 
-// A JSON array of `valores`, each written by `escreve`.
-template <typename Valores, typename Escreve>
-void EscreveLista(std::ostream& json, const Valores& valores, Escreve escreve) {
-    json << "[";
-    const char* separador = "";
-    for (const auto& valor : valores) {
-        json << separador;
-        escreve(valor);
-        separador = ",";
-    }
-    json << "]";
-}
-
-// The nodes the page carries, as one array per field: the record index of each (its id in the page), of its
-// parent
-// (-1 for a root), its state, the step that took it (0 if none), whether and why it was turned away, and for
-// the strategies with a key, its key.
+// The nodes the page carries, as one array per field: the record index of each (its id in the page),
+// of its parent (-1 for a root), its state, the step that took it (0 if none), whether and why it was
+// turned away, and for the strategies with a key, its key.
 void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca,
                 const std::vector<TNoDesenhado>& desenhados) {
     std::vector<std::size_t> cortados;
@@ -196,7 +188,9 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
     }
     json << "],\"nos\":";
     EscreveNos(json, busca, carregados);
-    json << "," << EstadosETonsDoLado(busca, lado) << ",\"figuras\":[";
+    json << ",";
+    EscreveEstadosETons(json, busca, lado);
+    json << ",\"figuras\":[";
     const std::vector<TPasso> passos = PassosDe(busca);
     for (int passo = 0; passo <= mostrados; ++passo) {
         const TFronteiraRegistrada& depois = busca.registro.DepoisDoPasso(passo);
