@@ -12,6 +12,7 @@ camadas=(
     "model"
     "search"
     "nucleo"
+    "idiomas"
     "analise"
     "console tools/compara"
     "tools/explorador"
@@ -25,6 +26,7 @@ camadasDaComparacao=(
     "pedido"
     "vistas"
     "opcoes"
+    "descricao"
     "compara"
     "main"
 )

@@ -21,6 +21,21 @@ std::string NomeDoProblema(const TProblema& problema, TGrafia grafia) {
            std::to_string(problema.LugaresNoBarco());
 }
 
+std::string Quantidade(std::int64_t n, const TCatalogo& textos, std::string_view palavra) {
+    return std::to_string(n) + " " + textos["palavra." + std::string(palavra) + (n == 1 ? ".1" : ".n")];
+}
+
+std::string NomeDoProblema(const TProblema& problema, const TCatalogo& textos) {
+    return textos("problema.nome",
+                  {{"missionarios", Quantidade(problema.Missionarios(), textos, "missionario")},
+                   {"canibais", Quantidade(problema.Canibais(), textos, "canibal")},
+                   {"barco", std::to_string(problema.LugaresNoBarco())}});
+}
+
+const std::string& NomeDaEstrategia(const TEstrategia& estrategia, const TCatalogo& textos) {
+    return textos["estrategia." + std::string(1, estrategia.letra) + ".nome"];
+}
+
 std::string NomeDosProblemas(int lugaresNoBarco) {
     return "n missionarios, n canibais, barco para " + std::to_string(lugaresNoBarco);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "idiomas/catalogo.h"
 #include "model/problema.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/resultado.h"
@@ -20,6 +21,15 @@ std::string Quantidade(std::int64_t n, std::string_view singular, std::string_vi
 
 // "3 missionarios, 3 canibais, barco para 2".
 std::string NomeDoProblema(const TProblema& problema, TGrafia grafia = TGrafia::Simples);
+
+// "1 missionário", "2 missionários": a count and the catalogue's noun `palavra` ("missionario").
+std::string Quantidade(std::int64_t n, const TCatalogo& textos, std::string_view palavra);
+
+// "3 missionários, 3 canibais, barco para 2", in the catalogue's language.
+std::string NomeDoProblema(const TProblema& problema, const TCatalogo& textos);
+
+// A strategy's short name, in the catalogue's language: "largura", "breadth-first".
+const std::string& NomeDaEstrategia(const TEstrategia& estrategia, const TCatalogo& textos);
 
 // The puzzles of the scale: "n missionarios, n canibais, barco para 2".
 std::string NomeDosProblemas(int lugaresNoBarco);

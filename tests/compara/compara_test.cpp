@@ -26,10 +26,11 @@ struct Execucao {
     std::string erros;
 };
 
-Execucao Compara(const std::vector<std::string>& argumentos) {
+Execucao Compara(const std::vector<std::string>& argumentos, TIdioma idioma = TIdioma::Portugues) {
     std::ostringstream saida;
     std::ostringstream erros;
-    const int status = ExecutaCompara(argumentos, saida, erros);
+    const int status =
+        ExecutaCompara(argumentos, saida, erros, nullptr, std::chrono::milliseconds(500), nullptr, idioma);
     return {status, saida.str(), erros.str()};
 }
 
@@ -174,77 +175,77 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         const char* mensagem;
     };
     const Caso casos[] = {
-        {{"--rapido"}, "opcao desconhecida: '--rapido'"},
-        {{"-x"}, "opcao desconhecida: '-x'"},
-        {{"--limit=5"}, "opcao desconhecida: '--limit=5'"},
-        {{"--limite", "onze"}, "numero invalido para --limite: 'onze'"},
-        {{"--limite", "99999999999"}, "numero invalido para --limite: '99999999999'"},
-        {{"--limite=7x"}, "numero invalido para --limite: '7x'"},
+        {{"--rapido"}, "opção desconhecida: '--rapido'"},
+        {{"-x"}, "opção desconhecida: '-x'"},
+        {{"--limit=5"}, "opção desconhecida: '--limit=5'"},
+        {{"--limite", "onze"}, "número inválido para --limite: 'onze'"},
+        {{"--limite", "99999999999"}, "número inválido para --limite: '99999999999'"},
+        {{"--limite=7x"}, "número inválido para --limite: '7x'"},
         {{"--limite"}, "falta o valor de --limite"},
-        {{"--arvore", "X"}, "estrategia invalida para --arvore: 'X' (use L, P, B, I, A ou G)"},
-        {{"--arvore", "A", "--profundidade", "-1"}, "numero invalido para --profundidade: '-1'"},
+        {{"--arvore", "X"}, "estratégia inválida para --arvore: 'X' (use L, P, B, I, A, G)"},
+        {{"--arvore", "A", "--profundidade", "-1"}, "número inválido para --profundidade: '-1'"},
         {{"--arvore", "A", "--csv"},
-         "--csv nao se aplica a --arvore (vale com a tabela, --curva, --escala, --heuristicas, --grafo)"},
-        {{"--html", "A", "--csv"}, "--csv nao se aplica a --html"},
-        {{"--arvore", "A", "--limite", "3"}, "--limite nao se aplica a estrategia A"},
-        {{"--arvore", "p", "--limite=-1"}, "--limite nao se aplica a estrategia P"},
-        {{"--passos", "I", "--limite", "4"}, "--limite nao se aplica a estrategia I"},
-        {{"--forca"}, "--forca nao se aplica a tabela (vale com --arvore, --grafo, --html)"},
-        {{"--passos", "A", "--profundidade", "3"}, "--profundidade nao se aplica a --passos"},
-        {{"--max-passos", "5"}, "--max-passos nao se aplica a tabela (vale com --passos, --html)"},
-        {{"--passos", "A", "--max-passos", "-1"}, "numero invalido para --max-passos: '-1'"},
-        {{"--passos", "A", "--arvore", "B"}, "--passos e --arvore nao vao juntas"},
-        {{"--passos", "Z"}, "estrategia invalida para --passos: 'Z'"},
-        {{"--de", "3"}, "--de nao se aplica a tabela (vale com --curva, --escala)"},
-        {{"--curva", "--limite", "5"}, "--limite nao se aplica a --curva"},
-        {{"--curva", "--de", "5", "--ate", "2"}, "a curva vai de um limite --de >= 0"},
-        {{"--curva", "--de", "-1"}, "a curva vai de um limite --de >= 0"},
-        {{"--curva", "--ate", "101"},
-         "a curva vai de um limite --de >= 0 ate um limite --ate >= --de, no maximo 100"},
-        {{"--curva", "--arvore", "B"}, "--curva e --arvore nao vao juntas"},
+         "--csv não vale para --arvore (vale com a tabela, --curva, --escala, --heuristicas, --grafo)"},
+        {{"--html", "A", "--csv"}, "--csv não vale para --html"},
+        {{"--arvore", "A", "--limite", "3"}, "--limite não se aplica à estratégia A"},
+        {{"--arvore", "p", "--limite=-1"}, "--limite não se aplica à estratégia P"},
+        {{"--passos", "I", "--limite", "4"}, "--limite não se aplica à estratégia I"},
+        {{"--forca"}, "--forca não vale para a tabela (vale com --arvore, --grafo, --html)"},
+        {{"--passos", "A", "--profundidade", "3"}, "--profundidade não vale para --passos"},
+        {{"--max-passos", "5"}, "--max-passos não vale para a tabela (vale com --passos, --html)"},
+        {{"--passos", "A", "--max-passos", "-1"}, "número inválido para --max-passos: '-1'"},
+        {{"--passos", "A", "--arvore", "B"}, "--passos e --arvore não vão juntas"},
+        {{"--passos", "Z"}, "estratégia inválida para --passos: 'Z'"},
+        {{"--de", "3"}, "--de não vale para a tabela (vale com --curva, --escala)"},
+        {{"--curva", "--limite", "5"}, "--limite não vale para --curva"},
+        {{"--curva", "--de", "5", "--ate", "2"}, "a faixa de --curva vai de --de >= 0"},
+        {{"--curva", "--de", "-1"}, "a faixa de --curva vai de --de >= 0"},
+        {{"--curva", "--ate", "101"}, "a faixa de --curva vai de --de >= 0 até --ate >= --de, no máximo 100"},
+        {{"--curva", "--arvore", "B"}, "--curva e --arvore não vão juntas"},
         // Each limit of the curve runs every limit before it, for iterative deepening's totals.
-        {{"--curva", "--de", "2147483647", "--ate", "2147483647"}, "a curva vai de um limite --de >= 0"},
-        {{"--ate", "x"}, "numero invalido para --ate: 'x'"},
-        {{"--sem-descartes"}, "--sem-descartes nao se aplica a tabela"},
-        {{"--csv=sim"}, "--csv nao leva valor"},
+        {{"--curva", "--de", "2147483647", "--ate", "2147483647"}, "a faixa de --curva vai de --de >= 0"},
+        {{"--ate", "x"}, "número inválido para --ate: 'x'"},
+        {{"--sem-descartes"}, "--sem-descartes não vale para a tabela"},
+        {{"--csv=sim"}, "--csv não leva valor"},
         {{"--csv", "--csv"}, "--csv repetida"},
         {{"--arvore", "A", "--arvore", "A"}, "--arvore repetida"},
         // The puzzle and the cap on work.
         {{"--missionarios"}, "falta o valor de --missionarios"},
-        {{"--missionarios", "-1"}, "numero invalido para --missionarios: '-1' (use de 0 a 100)"},
-        {{"--missionarios", "101"}, "numero invalido para --missionarios: '101' (use de 0 a 100)"},
-        {{"--canibais", "99999999999999999999"}, "numero invalido para --canibais: '99999999999999999999'"},
-        {{"--canibais", "3.5"}, "numero invalido para --canibais: '3.5'"},
-        {{"--barco", "0"}, "numero invalido para --barco: '0' (use de 1 a 20)"},
-        {{"--barco", "21"}, "numero invalido para --barco: '21' (use de 1 a 20)"},
-        {{"--barco="}, "numero invalido para --barco: ''"},
-        {{"--max-nos", "0"}, "numero invalido para --max-nos: '0' (use de 1 a 2000000000)"},
-        {{"--max-nos", "-5"}, "numero invalido para --max-nos: '-5'"},
-        {{"--max-nos", "18446744073709551616"}, "numero invalido para --max-nos"},
+        {{"--missionarios", "-1"}, "número inválido para --missionarios: '-1' (use de 0 a 100)"},
+        {{"--missionarios", "101"}, "número inválido para --missionarios: '101' (use de 0 a 100)"},
+        {{"--canibais", "99999999999999999999"}, "número inválido para --canibais: '99999999999999999999'"},
+        {{"--canibais", "3.5"}, "número inválido para --canibais: '3.5'"},
+        {{"--barco", "0"}, "número inválido para --barco: '0' (use de 1 a 20)"},
+        {{"--barco", "21"}, "número inválido para --barco: '21' (use de 1 a 20)"},
+        {{"--barco="}, "número inválido para --barco: ''"},
+        {{"--max-nos", "0"}, "número inválido para --max-nos: '0' (use de 1 a 2000000000)"},
+        {{"--max-nos", "-5"}, "número inválido para --max-nos: '-5'"},
+        {{"--max-nos", "18446744073709551616"}, "número inválido para --max-nos"},
         {{"--missionarios", "3", "--canibais", "4"},
-         "o problema comeca inseguro: na margem inicial, 4 canibais e 3 missionarios"},
-        {{"--passos", "A", "--missionarios", "1", "--canibais", "2"}, "o problema comeca inseguro"},
-        {{"--escala", "--missionarios", "3"}, "--missionarios nao se aplica a --escala"},
+         "o problema começa inseguro: na margem inicial, 4 canibais e 3 missionários"},
+        {{"--passos", "A", "--missionarios", "1", "--canibais", "2"}, "o problema começa inseguro"},
+        {{"--escala", "--missionarios", "3"}, "--missionarios não vale para --escala"},
         {{"--escala", "--ate", "101"},
-         "a escala vai de um n --de >= 0 ate um n --ate >= --de, no maximo 100"},
-        {{"--escala", "--de", "4", "--ate", "3"}, "a escala vai de um n --de >= 0"},
-        {{"--escala", "--curva"}, "--escala e --curva nao vao juntas"},
+         "a faixa de --escala vai de --de >= 0 até --ate >= --de, no máximo 100"},
+        {{"--escala", "--de", "4", "--ate", "3"}, "a faixa de --escala vai de --de >= 0"},
+        {{"--escala", "--curva"}, "--escala e --curva não vão juntas"},
         // Heuristics.
         {{"--heuristica", "manhattan"},
-         "heuristica desconhecida: 'manhattan' (use zero, missionarios, pessoas, viagens, exata)"},
+         "valor desconhecido para --heuristica: 'manhattan' (use zero, missionarios, pessoas, viagens, "
+         "exata)"},
         {{"--heuristica"}, "falta o valor de --heuristica"},
-        {{"--arvore", "L", "--heuristica", "zero"}, "--heuristica nao se aplica a estrategia L"},
-        {{"--curva", "--heuristica", "zero"}, "--heuristica nao se aplica a --curva"},
-        {{"--heuristicas", "--heuristica", "zero"}, "--heuristica nao se aplica a --heuristicas"},
-        {{"--heuristicas", "--limite", "3"}, "--limite nao se aplica a --heuristicas"},
-        {{"--heuristicas", "--escala"}, "--heuristicas e --escala nao vao juntas"},
+        {{"--arvore", "L", "--heuristica", "zero"}, "--heuristica não se aplica à estratégia L"},
+        {{"--curva", "--heuristica", "zero"}, "--heuristica não vale para --curva"},
+        {{"--heuristicas", "--heuristica", "zero"}, "--heuristica não vale para --heuristicas"},
+        {{"--heuristicas", "--limite", "3"}, "--limite não vale para --heuristicas"},
+        {{"--heuristicas", "--escala"}, "--heuristicas e --escala não vão juntas"},
         // Threads.
-        {{"--curva", "-j", "0"}, "numero invalido para --tarefas: '0' (use de 1 a 256)"},
-        {{"--escala", "--tarefas", "257"}, "numero invalido para --tarefas: '257' (use de 1 a 256)"},
+        {{"--curva", "-j", "0"}, "número inválido para --tarefas: '0' (use de 1 a 256)"},
+        {{"--escala", "--tarefas", "257"}, "número inválido para --tarefas: '257' (use de 1 a 256)"},
         {{"--heuristicas", "-j"}, "falta o valor de --tarefas"},
         {{"--curva", "-j", "2", "--tarefas", "3"}, "--tarefas repetida"},
-        {{"-j", "2"}, "--tarefas nao se aplica a tabela (vale com --curva, --escala, --heuristicas)"},
-        {{"--passos", "A", "--tarefas=2"}, "--tarefas nao se aplica a --passos"},
+        {{"-j", "2"}, "--tarefas não vale para a tabela (vale com --curva, --escala, --heuristicas)"},
+        {{"--passos", "A", "--tarefas=2"}, "--tarefas não vale para --passos"},
     };
     for (const Caso& caso : casos) {
         const Execucao execucao = Compara(caso.argumentos);
@@ -254,6 +255,46 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         EXPECT_THAT(execucao.erros, ::testing::HasSubstr("--help"));
         EXPECT_EQ(execucao.saida, "");
     }
+}
+
+// A fault is told in the language --idioma asks for, wherever it stands on the command line; without
+// it, in the environment's; a language it does not know is itself a fault, told in the environment's.
+TEST(TravessiaCompara, FaultsAreToldInTheLanguageAsked) {
+    struct Caso {
+        std::vector<std::string> argumentos;
+        TIdioma doAmbiente;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {{"--barco", "0", "--idioma", "en"},
+         TIdioma::Portugues,
+         "invalid number for --barco: '0' (use 1 to 20)\n"
+         "Try 'travessia-compara --help' for the options."},
+        {{"--idioma=pt", "--forca"},
+         TIdioma::Ingles,
+         "--forca não vale para a tabela (vale com --arvore, --grafo, --html)"},
+        {{"--forca"},
+         TIdioma::Ingles,
+         "--forca does not apply to the table (it does to --arvore, --grafo, --html)"},
+        {{"--idioma", "fr"}, TIdioma::Ingles, "unknown value for --idioma: 'fr' (use pt, en)"},
+        {{"--idioma", "en", "--idioma", "en"}, TIdioma::Portugues, "--idioma given twice"},
+        {{"--html", "L", "--heuristica", "zero", "--idioma", "en"},
+         TIdioma::Portugues,
+         "--heuristica does not apply to strategy L (it does to A, G)"},
+        {{"--missionarios", "1", "--canibais", "2", "--idioma", "en"},
+         TIdioma::Portugues,
+         "the puzzle starts unsafe: on the starting bank, 2 cannibals and 1 missionaries"},
+    };
+    for (const Caso& caso : casos) {
+        const Execucao execucao = Compara(caso.argumentos, caso.doAmbiente);
+        EXPECT_EQ(execucao.status, 2) << caso.mensagem;
+        EXPECT_THAT(execucao.erros,
+                    ::testing::StartsWith(std::string("travessia-compara: ") + caso.mensagem));
+    }
+    // Any view takes it, and the help follows it.
+    EXPECT_EQ(Compara({"--descreve", "--idioma", "en"}).status, 0);
+    EXPECT_THAT(Compara({"--help"}, TIdioma::Ingles).saida,
+                ::testing::StartsWith("Usage: travessia-compara"));
 }
 
 TEST(TravessiaCompara, HelpGoesToStandardOutput) {

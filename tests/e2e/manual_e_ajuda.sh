@@ -5,7 +5,7 @@
 set -euo pipefail
 compara=$1
 manual=$2
-ajuda=$("$compara" --help)
+ajuda=$("$compara" --help --idioma pt)
 # The options: the entries of the help's lists, and every option the manual page sets in bold.
 opcoesDaAjuda=$(grep -oE '^  --[a-z-]+' <<< "$ajuda" | sed 's/^  //' | sort -u)
 opcoesDoManual=$(sed 's/\\-/-/g' "$manual" | grep -oE -- '--[a-z][a-z-]*' | sort -u)
@@ -14,7 +14,7 @@ sobram=$(comm -13 <(echo "$opcoesDaAjuda") <(echo "$opcoesDoManual"))
 [ -z "$faltam" ] || { echo "options in --help but not in the manual page: $faltam"; exit 1; }
 [ -z "$sobram" ] || { echo "options in the manual page but not in --help: $sobram"; exit 1; }
 # The exit statuses: each "N reason" of the help's status paragraph, in bold in the manual's section.
-status=$(sed -n '/^Status de saida:/,/^$/p' <<< "$ajuda" | tr '\n' ' ' | sed 's/^Status de saida://' |
+status=$(sed -n '/^Status de saída:/,/^$/p' <<< "$ajuda" | tr '\n' ' ' | sed 's/^Status de saída://' |
     tr ';' '\n' | grep -oE '^ *[0-9]+' | tr -d ' ')
 secao=$(sed -n '/^\.SH STATUS DE SAIDA/,/^\.SH /p' "$manual")
 for n in $status; do

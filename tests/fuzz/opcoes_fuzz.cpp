@@ -38,8 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         return 0;
     }
     if (!leitura.pedido) {
-        if (leitura.erro.empty() || leitura.vista != nullptr) {
+        if (!leitura.falha || leitura.vista != nullptr) {
             std::abort();  // every refusal says why, and names no view
+        }
+        // Both languages have the words for it (a missing key throws).
+        for (const TIdioma idioma : {TIdioma::Portugues, TIdioma::Ingles}) {
+            if (TextoDaFalha(*leitura.falha, Catalogo(idioma)).empty()) {
+                std::abort();
+            }
         }
         return 0;
     }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "nucleo/falhas.h"
+#include "tools/compara/descricao.h"
 #include "tools/compara/grade.h"
 #include "tools/compara/opcoes.h"
 #include "tools/compara/progresso.h"
@@ -16,20 +17,24 @@ constexpr int kOpcoesInvalidas = 2;
 }  // namespace
 
 int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros,
-                   std::ostream* terminal, std::chrono::milliseconds espera, TAcompanhamento* seguidor) try {
-    const TLeituraOpcoes leitura = LeOpcoes(argumentos);
+                   std::ostream* terminal, std::chrono::milliseconds espera, TAcompanhamento* seguidor,
+                   TIdioma idioma) try {
+    const TLeituraOpcoes leitura = LeOpcoes(argumentos, idioma);
+    const TCatalogo& textos = Catalogo(leitura.idioma);
     if (leitura.ajuda) {
-        saida << TextoDeAjuda() << std::flush;
-    } else if (!leitura.pedido) {
-        erros << kPrograma << ": " << leitura.erro << "\n"
-              << "Use 'travessia-compara --help' para ver as opcoes.\n"
+        saida << TextoDeAjuda(textos) << std::flush;
+    } else if (leitura.falha) {
+        erros << kPrograma << ": " << TextoDaFalha(*leitura.falha, textos) << "\n"
+              << textos["ajuda.use"] << "\n"
               << std::flush;
         return kOpcoesInvalidas;
     } else {
         TProgresso progresso(terminal, espera, seguidor);
         TSaidas saidas{saida, erros, progresso};
         try {
-            if (const int status = leitura.vista->mostra(*leitura.pedido, saidas); status != 0) {
+            if (leitura.vista->mostra == nullptr) {
+                EscreveDescricao(saida, textos);
+            } else if (const int status = leitura.vista->mostra(*leitura.pedido, saidas); status != 0) {
                 return status;
             }
         } catch (const TEscritaInterrompida& falha) {

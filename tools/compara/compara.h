@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "idiomas/catalogo.h"
 #include "search/controle_busca.h"
 
 // The whole of travessia-compara: reads the options, writes the view they ask for to `saida` and any
@@ -12,8 +13,8 @@
 // when it is a terminal), from `espera` on. Returns the exit status: 0; 1 when the output could not be
 // written, memory ran out, or a search of a tree, a trace or a page did not conclude or could not be drawn; 2
 // for options it cannot use or a tree too large to draw. `seguidor`, when given, is told the nodes each
-// search has generated so far while it runs.
+// search has generated so far while it runs. Its words are in `idioma`, unless --idioma says otherwise.
 int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros,
                    std::ostream* terminal = nullptr,
                    std::chrono::milliseconds espera = std::chrono::milliseconds(500),
-                   TAcompanhamento* seguidor = nullptr);
+                   TAcompanhamento* seguidor = nullptr, TIdioma idioma = TIdioma::Portugues);

@@ -1,64 +1,196 @@
 #include "tools/compara/descricao.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "analise/heuristicas.h"
 #include "analise/nomes.h"
 #include "nucleo/estrategias.h"
 #include "search/repetidos.h"
 #include "tools/compara/json.h"
+#include "tools/compara/opcoes.h"
+#include "tools/compara/tabela.h"
+#include "tools/compara/vistas.h"
 
 namespace {
 
-struct TRepetidosDescritos {
-    TRepetidos repetidos;
-    const char* rotulo;
-    const char* descricao;
-};
+// The link's key of the strategies the explorer's replay runs ("A", or "A,L").
+constexpr const char* kChaveDasEstrategias = "x";
 
-constexpr TRepetidosDescritos kRepetidos[] = {
-    {TRepetidos::Nenhum, "nenhuma: busca em árvore", "nenhum filho é recusado por seu estado"},
-    {TRepetidos::Caminho, "recusar os do caminho",
-     "recusa um filho cujo estado está no caminho da raiz até ele"},
-    {TRepetidos::Fechados, "recusar os já gerados: busca em grafo",
-     "recusa um filho cujo estado já foi gerado: cada estado entra na fronteira uma vez no máximo"},
-};
+// The checks against repeated states a caller may choose, in the order a list offers them.
+constexpr TRepetidos kRepetidos[] = {TRepetidos::Nenhum, TRepetidos::Caminho, TRepetidos::Fechados};
+
+constexpr TIdioma kIdiomas[] = {TIdioma::Portugues, TIdioma::Ingles};
 
 const char* Booleano(bool valor) {
     return valor ? "true" : "false";
 }
 
+std::string Texto(std::string_view texto) {
+    return TextoJson(std::string(texto));
+}
+
+std::string TextoOuNulo(const char* texto) {
+    return texto ? Texto(texto) : "null";
+}
+
+// A list of JSON values, one per line under `campo`, each written by `escreve`.
+template <typename Lista, typename Escreve>
+void EscreveLista(std::ostream& saida, const char* campo, const Lista& lista, Escreve escreve) {
+    saida << "  \"" << campo << "\": [";
+    const char* separador = "\n    ";
+    for (const auto& item : lista) {
+        saida << separador;
+        escreve(item);
+        separador = ",\n    ";
+    }
+    saida << "\n  ]";
+}
+
+void EscreveEstrategia(std::ostream& saida, const TEstrategia& estrategia, const TCatalogo& textos) {
+    const std::string letra(1, estrategia.letra);
+    std::vector<std::string> opcoes;
+    if (estrategia.pedeLimite) {
+        opcoes.emplace_back("--limite");
+    }
+    if (estrategia.usaHeuristica) {
+        opcoes.emplace_back("--heuristica");
+    }
+    opcoes.emplace_back("--repetidos");
+    saida << "{\"id\": " << Texto(letra) << ", \"letra\": " << Texto(letra)
+          << ", \"nome\": " << Texto(NomeDaEstrategia(estrategia, textos))
+          << ", \"titulo\": " << Texto(textos["estrategia." + letra + ".titulo"])
+          << ", \"descricao\": " << Texto(textos["estrategia." + letra + ".descricao"])
+          << ", \"csv\": " << Texto(estrategia.nome) << ", \"limite\": " << Booleano(estrategia.pedeLimite)
+          << ", \"heuristica\": " << Booleano(estrategia.usaHeuristica) << ", \"repetidos\": "
+          << (estrategia.repetidos ? Texto(NomeDosRepetidos(*estrategia.repetidos)) : "null")
+          << ", \"opcoes\": [";
+    for (std::size_t i = 0; i < opcoes.size(); ++i) {
+        saida << (i == 0 ? "" : ", ") << Texto(opcoes[i]);
+    }
+    saida << "]}";
+}
+
+void EscreveVista(std::ostream& saida, const TVista& vista, const TCatalogo& textos) {
+    const std::string chave = "vista." + std::string(vista.id);
+    const bool temAba = vista.aba != nullptr;
+    saida << "{\"id\": " << Texto(vista.id)
+          << ", \"opcao\": " << (vista.id == vista.nome ? "null" : Texto(vista.nome))
+          << ", \"valor\": " << TextoOuNulo(vista.valor) << ", \"estrategias\": " << vista.estrategias
+          << ", \"aba\": " << TextoOuNulo(vista.aba)
+          << ", \"titulo\": " << (temAba ? Texto(textos[chave + ".aba"]) : "null") << ", \"sobre\": "
+          << (temAba ? Texto(textos(chave + ".sobre", {{"repeticoes", std::to_string(kRepeticoes)}}))
+                     : "null")
+          << ", \"ajuda\": " << Texto(vista.ajuda(textos)) << ", \"opcoes\": [";
+    for (std::size_t i = 0; i < vista.opcoes.size(); ++i) {
+        saida << (i == 0 ? "" : ", ") << Texto(vista.opcoes[i]);
+    }
+    saida << "], \"faixa\": ";
+    if (const auto& faixa = vista.faixa) {
+        saida << "{\"de\": " << faixa->de << ", \"ate\": " << faixa->ate << ", \"maior\": " << faixa->maior
+              << ", \"chave_de\": " << Texto(faixa->chaveDe) << ", \"chave_ate\": " << Texto(faixa->chaveAte)
+              << "}";
+    } else {
+        saida << "null";
+    }
+    saida << "}";
+}
+
+void EscreveOpcao(std::ostream& saida, const TOpcaoDescrita& opcao, const TCatalogo& textos) {
+    const std::string rotulo = "opcao." + std::string(opcao.nome + 2) + ".rotulo";
+    const auto numero = [](const std::optional<long long>& n) { return n ? std::to_string(*n) : "null"; };
+    saida << "{\"nome\": " << Texto(opcao.nome) << ", \"valor\": " << TextoOuNulo(opcao.valor)
+          << ", \"menor\": " << numero(opcao.menor) << ", \"maior\": " << numero(opcao.maior)
+          << ", \"padrao\": ";
+    if (!opcao.padrao) {
+        saida << "null";
+    } else if (opcao.menor) {
+        saida << *opcao.padrao;
+    } else {
+        saida << Texto(*opcao.padrao);
+    }
+    saida << ", \"escolhas\": " << TextoOuNulo(opcao.escolhas) << ", \"chave\": " << TextoOuNulo(opcao.chave)
+          << ", \"grupo\": " << TextoOuNulo(opcao.grupo)
+          << ", \"rotulo\": " << (textos.Tem(rotulo) ? Texto(textos[rotulo]) : "null")
+          << ", \"ajuda\": " << Texto(opcao.ajuda) << "}";
+}
+
 }  // namespace
 
-void EscreveDescricao(std::ostream& saida) {
-    saida << "{\n  \"versao\": 1,\n  \"estrategias\": [";
-    const char* separador = "\n";
-    for (const TEstrategia& estrategia : Estrategias()) {
-        saida << separador << "    {\"id\": " << TextoJson(std::string(1, estrategia.letra))
-              << ", \"nome\": " << TextoJson(estrategia.nome)
-              << ", \"titulo\": " << TextoJson(estrategia.descricao)
-              << ", \"regra\": " << TextoJson(estrategia.regra)
-              << ", \"limite\": " << Booleano(estrategia.pedeLimite)
-              << ", \"heuristica\": " << Booleano(estrategia.usaHeuristica) << ", \"repetidos\": "
-              << (estrategia.repetidos ? TextoJson(NomeDosRepetidos(*estrategia.repetidos)) : "null") << "}";
-        separador = ",\n";
+void EscreveDescricao(std::ostream& saida, const TCatalogo& textos) {
+    saida << "{\n  \"versao\": 2,\n  \"idioma\": " << Texto(CodigoDoIdioma(textos.Idioma())) << ",\n";
+    EscreveLista(saida, "idiomas", kIdiomas, [&](TIdioma idioma) {
+        saida << "{\"id\": " << Texto(CodigoDoIdioma(idioma))
+              << ", \"nome\": " << Texto(Catalogo(idioma)["idioma.nome"]) << "}";
+    });
+    saida << ",\n";
+    EscreveLista(saida, "estrategias", Estrategias(),
+                 [&](const TEstrategia& estrategia) { EscreveEstrategia(saida, estrategia, textos); });
+    saida << ",\n";
+    EscreveLista(saida, "heuristicas", Heuristicas(), [&](const THeuristicaNomeada& heuristica) {
+        const std::string chave = "heuristica." + std::string(heuristica.nome);
+        saida << "{\"id\": " << Texto(heuristica.nome) << ", \"nome\": " << Texto(textos[chave + ".nome"])
+              << ", \"descricao\": " << Texto(textos[chave + ".descricao"]) << "}";
+    });
+    saida << ",\n";
+    EscreveLista(saida, "repetidos", kRepetidos, [&](TRepetidos repetidos) {
+        const std::string chave = "repetidos." + std::string(NomeDosRepetidos(repetidos));
+        saida << "{\"id\": " << Texto(NomeDosRepetidos(repetidos))
+              << ", \"nome\": " << Texto(textos[chave + ".nome"])
+              << ", \"descricao\": " << Texto(textos[chave + ".descricao"]) << "}";
+    });
+    saida << ",\n";
+    EscreveLista(saida, "vistas", Vistas(), [&](const TVista& vista) { EscreveVista(saida, vista, textos); });
+    saida << ",\n  \"abas\": [";
+    for (std::size_t i = 0; i < VistasDoExplorador().size(); ++i) {
+        saida << (i == 0 ? "" : ", ") << Texto(VistasDoExplorador()[i]);
     }
-    saida << "\n  ],\n  \"heuristicas\": [";
-    separador = "\n";
-    for (const THeuristicaNomeada& heuristica : Heuristicas()) {
-        saida << separador << "    {\"id\": " << TextoJson(heuristica.nome)
-              << ", \"nome\": " << TextoJson(heuristica.rotulo)
-              << ", \"descricao\": " << TextoJson(heuristica.descricao) << "}";
-        separador = ",\n";
+    saida << "],\n";
+    const std::vector<TOpcaoDescrita> opcoes = OpcoesDescritas(textos);
+    EscreveLista(saida, "opcoes", opcoes,
+                 [&](const TOpcaoDescrita& opcao) { EscreveOpcao(saida, opcao, textos); });
+    saida << ",\n  \"colunas\": {";
+    const char* separador = "\n    ";
+    for (const auto& [chave, titulo] : textos.Entradas()) {
+        if (chave.starts_with("coluna.")) {
+            saida << separador << Texto(chave.substr(7)) << ": " << Texto(titulo);
+            separador = ",\n    ";
+        }
     }
-    saida << "\n  ],\n  \"padrao\": {\"heuristica\": " << TextoJson(kHeuristicaPadrao)
-          << "},\n  \"repetidos\": [";
-    separador = "\n";
-    for (const TRepetidosDescritos& repetidos : kRepetidos) {
-        saida << separador << "    {\"id\": " << TextoJson(NomeDosRepetidos(repetidos.repetidos))
-              << ", \"nome\": " << TextoJson(repetidos.rotulo)
-              << ", \"descricao\": " << TextoJson(repetidos.descricao) << "}";
-        separador = ",\n";
+    saida << "\n  },\n  \"celulas\": {";
+    separador = "\n    ";
+    for (const auto& [chave, palavra] : textos.Entradas()) {
+        if (chave.starts_with("celula.")) {
+            std::string valor = chave.substr(7);
+            std::replace(valor.begin(), valor.end(), '_', ' ');
+            saida << separador << Texto(valor) << ": " << Texto(palavra);
+            separador = ",\n    ";
+        }
     }
-    saida << "\n  ]\n}\n" << std::flush;
+    saida << "\n  },\n";
+    // The link: a key for each control, for the strategies, for each view's range, and for the view,
+    // the step and the language.
+    std::vector<std::string> enlace;
+    for (const TOpcaoDescrita& opcao : opcoes) {
+        if (opcao.chave) {
+            enlace.push_back("{\"chave\": " + Texto(opcao.chave) + ", \"opcao\": " + Texto(opcao.nome) + "}");
+        }
+    }
+    enlace.push_back("{\"chave\": " + Texto(kChaveDasEstrategias) + ", \"opcao\": \"--html\"}");
+    for (const TVista& vista : Vistas()) {
+        if (const auto& faixa = vista.faixa; faixa && vista.aba) {
+            enlace.push_back("{\"chave\": " + Texto(faixa->chaveDe) +
+                             ", \"opcao\": \"--de\", \"vista\": " + Texto(vista.aba) + "}");
+            enlace.push_back("{\"chave\": " + Texto(faixa->chaveAte) +
+                             ", \"opcao\": \"--ate\", \"vista\": " + Texto(vista.aba) + "}");
+        }
+    }
+    enlace.push_back("{\"chave\": \"vista\", \"opcao\": null}");
+    enlace.push_back("{\"chave\": \"passo\", \"opcao\": null}");
+    EscreveLista(saida, "enlace", enlace, [&](const std::string& item) { saida << item; });
+    saida << ",\n  \"padrao\": {\"heuristica\": " << Texto(kHeuristicaPadrao)
+          << ", \"estrategia\": \"A\"}\n}\n"
+          << std::flush;
 }

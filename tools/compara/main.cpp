@@ -10,7 +10,8 @@
 int main(int argc, char** argv) {
     try {
         return ExecutaCompara(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr,
-                              ErrosNumTerminal() ? &std::cerr : nullptr);
+                              ErrosNumTerminal() ? &std::cerr : nullptr, std::chrono::milliseconds(500),
+                              nullptr, IdiomaDoAmbiente());
     } catch (const std::bad_alloc&) {
         DizQueAMemoriaAcabou(std::cerr, "travessia-compara");
         return 1;

@@ -5,73 +5,57 @@
 #include <limits>
 
 #include "analise/nomes.h"
+#include "idiomas/texto_na_tela.h"
 #include "nucleo/texto.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/curva.h"
+#include "tools/compara/json.h"
 #include "tools/compara/pagina.h"
 #include "tools/compara/passos.h"
 #include "tools/compara/tabela.h"
 
 namespace {
 
-using TErro = std::optional<std::string>;
+using TFalhou = std::optional<TFalhaDeOpcoes>;
 
-// A whole number from `menor` to `maior`, or the message that says it is not.
-template <typename Numero>
-TErro LeNumero(const std::string& opcao, const std::string& texto, Numero menor, Numero maior,
-               Numero& valor) {
-    const char* fim = texto.data() + texto.size();
-    const auto [resto, erro] = std::from_chars(texto.data(), fim, valor);
-    if (texto.empty() || erro != std::errc() || resto != fim || valor < menor || valor > maior) {
-        return "numero invalido para " + opcao + ": '" + texto + "' (use de " + std::to_string(menor) +
-               " a " + std::to_string(maior) + ")";
-    }
-    return std::nullopt;
+// The help's width, and the column where the texts of its entries start.
+constexpr std::size_t kLarguraDaAjuda = 100;
+constexpr std::size_t kColunaDaAjuda = 22;
+
+TFalhaDeOpcoes Falha(std::string codigo, std::vector<std::string> campos,
+                     std::vector<TValorNoTexto> valores) {
+    return {std::move(codigo), std::move(campos), std::move(valores)};
 }
 
-template <typename Numero>
-TErro LeNumero(const std::string& opcao, const std::string& texto, Numero menor, Numero maior,
-               std::optional<Numero>& valor) {
-    Numero lido{};
-    TErro erro = LeNumero(opcao, texto, menor, maior, lido);
-    valor = lido;
-    return erro;
-}
-
-constexpr int kMenorInt = std::numeric_limits<int>::min();
-constexpr int kMaiorInt = std::numeric_limits<int>::max();
-
-// "a, b ou c".
-template <typename Lista, typename Nome>
-std::string Enumera(const Lista& lista, Nome nome, const char* ultimo = " ou ") {
+// "a, b, c": a list as data, in the values of a fault.
+template <typename Itens, typename Nome>
+std::string Lista(const Itens& lista, Nome nome) {
     std::string texto;
     for (auto it = std::begin(lista); it != std::end(lista); ++it) {
-        texto += it == std::begin(lista) ? "" : (std::next(it) == std::end(lista) ? ultimo : ", ");
-        texto += nome(*it);
+        texto += (it == std::begin(lista) ? "" : ", ") + std::string(nome(*it));
     }
     return texto;
 }
 
-std::string LetrasDasEstrategias() {
-    return Enumera(Estrategias(), [](const TEstrategia& e) { return std::string(1, e.letra); });
-}
-
 // The strategies a view's value names: "X", or "X,Y" where the view shows two.
-TErro LeEstrategias(const TVista& vista, const std::string& letras, TPedido& pedido) {
+TFalhou LeEstrategias(const TVista& vista, const std::string& letras,
+                      std::vector<const TEstrategia*>& estrategias) {
     std::size_t inicio = 0;
     while (true) {
-        const std::size_t virgula =
-            pedido.estrategias.size() + 1 < static_cast<std::size_t>(vista.estrategias)
-                ? letras.find(',', inicio)
-                : std::string::npos;
+        const std::size_t virgula = estrategias.size() + 1 < static_cast<std::size_t>(vista.estrategias)
+                                        ? letras.find(',', inicio)
+                                        : std::string::npos;
         const std::string letra =
             letras.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
         const TEstrategia* estrategia = letra.size() == 1 ? EstrategiaDaLetra(letra[0]) : nullptr;
         if (estrategia == nullptr) {
-            return "estrategia invalida para " + std::string(vista.nome) + ": '" + letra + "' (use " +
-                   LetrasDasEstrategias() + ")";
+            return Falha("estrategia_invalida", {vista.nome},
+                         {{"opcao", vista.nome},
+                          {"valor", letra},
+                          {"validas", Lista(Estrategias(),
+                                            [](const TEstrategia& e) { return std::string(1, e.letra); })}});
         }
-        pedido.estrategias.push_back(estrategia);
+        estrategias.push_back(estrategia);
         if (virgula == std::string::npos) {
             return std::nullopt;
         }
@@ -79,120 +63,151 @@ TErro LeEstrategias(const TVista& vista, const std::string& letras, TPedido& ped
     }
 }
 
-// One option that is not a view: its name, the name of its value in the help (none for a flag), its
-// help text and how it is read.
+// One option that is not a view: its name, the name of its value in the help (none for a flag), the
+// range of a number, its default, the list its value is one of, its key in the explorer's link and its
+// group of controls there, the values its help's text names besides these, and how it is read.
 struct TOpcao {
     const char* nome;
     const char* valor;
-    std::string (*ajuda)();
-    TErro (*le)(TPedido& pedido, const std::string& valor);
+    std::optional<long long> menor = std::nullopt;
+    std::optional<long long> maior = std::nullopt;
+    std::optional<std::string> (*padrao)() = nullptr;
+    const char* escolhas = nullptr;
+    const char* chave = nullptr;
+    const char* grupo = nullptr;
+    std::vector<TValorNoTexto> (*valoresDaAjuda)() = nullptr;
+    TFalhou (*le)(TPedido& pedido, const TOpcao& opcao, const std::string& valor) = nullptr;
 };
+
+// A whole number in the option's range, or the fault that says it is not.
+template <typename Numero>
+TFalhou LeNumero(const TOpcao& opcao, const std::string& texto, Numero& valor) {
+    const char* fim = texto.data() + texto.size();
+    const auto [resto, erro] = std::from_chars(texto.data(), fim, valor);
+    if (texto.empty() || erro != std::errc() || resto != fim ||
+        static_cast<long long>(valor) < *opcao.menor || static_cast<long long>(valor) > *opcao.maior) {
+        return Falha("numero_invalido", {opcao.nome},
+                     {{"opcao", opcao.nome},
+                      {"valor", texto},
+                      {"menor", std::to_string(*opcao.menor)},
+                      {"maior", std::to_string(*opcao.maior)}});
+    }
+    return std::nullopt;
+}
+
+template <typename Numero>
+TFalhou LeNumero(const TOpcao& opcao, const std::string& texto, std::optional<Numero>& valor) {
+    Numero lido{};
+    TFalhou falha = LeNumero(opcao, texto, lido);
+    valor = lido;
+    return falha;
+}
+
+template <auto kValor>
+std::optional<std::string> Padrao() {
+    return std::to_string(kValor);
+}
+
+constexpr long long kMenorInt = std::numeric_limits<int>::min();
+constexpr long long kMaiorInt = std::numeric_limits<int>::max();
+
+// The checks against repeated states a caller may choose.
+constexpr TRepetidos kRepetidosEscolhiveis[] = {TRepetidos::Nenhum, TRepetidos::Caminho,
+                                                TRepetidos::Fechados};
+
+TFalhaDeOpcoes NomeDesconhecido(const TOpcao& opcao, const std::string& valor, std::string validas) {
+    return Falha("nome_desconhecido", {opcao.nome},
+                 {{"opcao", opcao.nome}, {"valor", valor}, {"validas", validas}});
+}
 
 // clang-format off
 const TOpcao kOpcoes[] = {
-    {"--missionarios", "M",
-     [] { return "missionarios do problema, de 0 a " + std::to_string(kMaisPessoas) + " (padrao: " +
-                 std::to_string(kMissionariosPadrao) + ")"; },
-     [](TPedido& p, const std::string& v) { return LeNumero("--missionarios", v, 0, kMaisPessoas, p.missionarios); }},
-    {"--canibais", "C",
-     [] { return "canibais do problema, de 0 a " + std::to_string(kMaisPessoas) + " (padrao: " +
-                 std::to_string(kCanibaisPadrao) + "); na margem inicial, nao mais\n"
-                 "canibais do que missionarios, a nao ser sem missionario algum"; },
-     [](TPedido& p, const std::string& v) { return LeNumero("--canibais", v, 0, kMaisPessoas, p.canibais); }},
-    {"--barco", "K",
-     [] { return "lugares no barco, de 1 a " + std::to_string(kMaiorBarco) + " (padrao: " +
-                 std::to_string(kBarcoPadrao) + "); nunca mais canibais do que\nmissionarios a bordo, a nao ser sem missionario"; },
-     [](TPedido& p, const std::string& v) { return LeNumero("--barco", v, 1, kMaiorBarco, p.lugaresNoBarco); }},
-    {"--max-nos", "N",
-     [] { return "interrompe cada busca quando mais de N nos entraram na fronteira (as rodadas da\n"
-                 "iterativa somadas), de 1 a " + std::to_string(kMaiorMaxNos) + " (padrao: " +
-                 std::to_string(kMaxNosPadrao) + ")"; },
-     [](TPedido& p, const std::string& v) { return LeNumero<std::uint64_t>("--max-nos", v, 1, kMaiorMaxNos, p.maxNos); }},
-    {"--limite", "N",
-     [] { return "limite da busca em profundidade limitada (padrao: " + std::to_string(kLimitePadrao) +
-                 "). -1 e \"sem limite,\nrecusando estados do caminho atual\", como no programa interativo;\n"
-                 "abaixo de -1, so a raiz"; },
-     [](TPedido& p, const std::string& v) { return LeNumero("--limite", v, kMenorInt, kMaiorInt, p.limite); }},
-    {"--heuristica", "NOME",
-     [] {
-         std::string texto = "a chave do A* e da busca gulosa (padrao: " + std::string(kHeuristicaPadrao) + "):";
-         for (const THeuristicaNomeada& h : Heuristicas()) {
-             texto += "\n  " + std::string(h.nome) + std::string(14 - std::string(h.nome).size(), ' ') + h.descricao;
-         }
-         return texto;
-     },
-     [](TPedido& p, const std::string& v) -> TErro {
-         const auto& todas = Heuristicas();
-         if (std::none_of(todas.begin(), todas.end(), [&](const THeuristicaNomeada& h) { return v == h.nome; })) {
-             return "heuristica desconhecida: '" + v + "' (use " +
-                    Enumera(todas, [](const THeuristicaNomeada& h) { return std::string(h.nome); }, ", ") + ")";
+    {.nome = "--missionarios", .valor = "M", .menor = 0, .maior = kMaisPessoas, .padrao = Padrao<kMissionariosPadrao>,
+     .chave = "m", .grupo = "problema",
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.missionarios); }},
+    {.nome = "--canibais", .valor = "C", .menor = 0, .maior = kMaisPessoas, .padrao = Padrao<kCanibaisPadrao>,
+     .chave = "c", .grupo = "problema",
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.canibais); }},
+    {.nome = "--barco", .valor = "K", .menor = 1, .maior = kMaiorBarco, .padrao = Padrao<kBarcoPadrao>,
+     .chave = "k", .grupo = "problema",
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.lugaresNoBarco); }},
+    {.nome = "--max-nos", .valor = "N", .menor = 1, .maior = kMaiorMaxNos, .padrao = Padrao<kMaxNosPadrao>,
+     .chave = "max", .grupo = "problema",
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero<std::uint64_t>(o, v, p.maxNos); }},
+    {.nome = "--limite", .valor = "N", .menor = kMenorInt, .maior = kMaiorInt, .padrao = Padrao<kLimitePadrao>,
+     .chave = "limite", .grupo = "busca",
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.limite); }},
+    {.nome = "--heuristica", .valor = "NOME", .padrao = [] { return std::optional<std::string>(kHeuristicaPadrao); },
+     .escolhas = "heuristicas", .chave = "h", .grupo = "busca",
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) -> TFalhou {
+         if (HeuristicaNomeada(v) == nullptr) {
+             return NomeDesconhecido(o, v, Lista(Heuristicas(), [](const THeuristicaNomeada& h) { return h.nome; }));
          }
          p.heuristica = v;
          return std::nullopt;
      }},
-    {"--repetidos", "NOME",
-     [] { return std::string("a checagem de estados repetidos de cada estrategia escolhida, em vez da propria\n"
-                             "(L, B e I: nenhuma; P: o caminho atual; A* e gulosa: os nos ja tomados):\n"
-                             "  nenhum        nenhuma: busca em arvore\n"
-                             "  caminho       recusa um filho cujo estado esta no caminho da raiz ate ele\n"
-                             "  fechados      recusa um filho cujo estado ja foi gerado, tomado ou ainda na\n"
-                             "                fronteira: busca em grafo, cada estado entra uma vez no maximo"); },
-     [](TPedido& p, const std::string& v) -> TErro {
-         for (const TRepetidos r : {TRepetidos::Nenhum, TRepetidos::Caminho, TRepetidos::Fechados}) {
+    {.nome = "--repetidos", .valor = "NOME", .escolhas = "repetidos", .chave = "r", .grupo = "busca",
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) -> TFalhou {
+         for (const TRepetidos r : kRepetidosEscolhiveis) {
              if (v == NomeDosRepetidos(r)) {
                  p.repetidos = r;
                  return std::nullopt;
              }
          }
-         return "checagem de repetidos desconhecida: '" + v + "' (use nenhum, caminho ou fechados)";
+         return NomeDesconhecido(o, v, Lista(kRepetidosEscolhiveis, NomeDosRepetidos));
      }},
-    {"--csv", nullptr,
-     [] { return std::string("as linhas em CSV, escritas uma a uma; a memoria em bytes, como numero inteiro"); },
-     [](TPedido& p, const std::string&) -> TErro { p.csv = true; return std::nullopt; }},
-    {"--de", "N",
-     [] { return "o primeiro limite da curva (de 0 a " + std::to_string(kMaiorLimiteDaCurva) +
-                 "), ou o primeiro n da escala (de 0 a " + std::to_string(kMaisPessoas) + ")"; },
-     [](TPedido& p, const std::string& v) { return LeNumero("--de", v, kMenorInt, kMaiorInt, p.de); }},
-    {"--ate", "M",
-     [] { return std::string("o ultimo limite da curva, ou o ultimo n da escala, nos mesmos intervalos"); },
-     [](TPedido& p, const std::string& v) { return LeNumero("--ate", v, kMenorInt, kMaiorInt, p.ate); }},
-    {"--profundidade", "N",
-     [] { return std::string("corta a arvore abaixo da profundidade N (0: so a raiz)"); },
-     [](TPedido& p, const std::string& v) { return LeNumero("--profundidade", v, 0, kMaiorInt, p.corte.profundidade); }},
-    {"--sem-descartes", nullptr,
-     [] { return std::string("omite da arvore os filhos descartados (invalidos, alem do limite, repetidos)"); },
-     [](TPedido& p, const std::string&) -> TErro { p.corte.semDescartes = true; return std::nullopt; }},
-    {"--forca", nullptr,
-     [] { return "desenha a arvore mesmo com mais de " + std::to_string(kMaisNosDesenhados) + " nos (o grafo, com mais " +
-                 "de " + std::to_string(kMaisNosDesenhados) + " estados)"; },
-     [](TPedido& p, const std::string&) -> TErro { p.corte.forca = true; return std::nullopt; }},
-    {"--max-passos", "K",
-     [] { return "mostra no maximo K passos: sem ela, o passo a passo mostra os primeiros " +
-                 std::to_string(kPassosSemPedido) + " e a\npagina os primeiros " + std::to_string(kPassosDaPagina) +
-                 " (cerca de 100 bytes cada: uma pagina fica em poucos MB)"; },
-     [](TPedido& p, const std::string& v) { return LeNumero("--max-passos", v, 0, kMaiorInt, p.passos.maxPassos); }},
-    {"--tarefas", "N",
-     [] { return "quantas buscas da curva, da escala e do laboratorio correm ao mesmo tempo, de 1 a " +
-                 std::to_string(kMaisTarefas) + "\n(padrao: os nucleos da maquina); as linhas saem na ordem, iguais com qualquer N,\n"
-                 "menos tempo_ms; -j N e o mesmo"; },
-     [](TPedido& p, const std::string& v) { return LeNumero<unsigned>("--tarefas", v, 1, kMaisTarefas, p.tarefas); }},
-    {"--json", nullptr,
-     [] { return std::string("o passo a passo como um documento JSON (a forma esta em docs/passos-json.md)"); },
-     [](TPedido& p, const std::string&) -> TErro { p.passos.json = true; return std::nullopt; }},
+    {.nome = "--csv", .valor = nullptr,
+     .le = [](TPedido& p, const TOpcao&, const std::string&) -> TFalhou { p.csv = true; return std::nullopt; }},
+    {.nome = "--de", .valor = "N", .menor = kMenorInt, .maior = kMaiorInt,
+     .valoresDaAjuda = [] { return std::vector<TValorNoTexto>{{"maior_da_curva", std::to_string(kMaiorLimiteDaCurva)},
+                                                             {"maior_da_escala", std::to_string(kMaisPessoas)}}; },
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.de); }},
+    {.nome = "--ate", .valor = "M", .menor = kMenorInt, .maior = kMaiorInt,
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.ate); }},
+    {.nome = "--profundidade", .valor = "N", .menor = 0, .maior = kMaiorInt, .chave = "corte", .grupo = "busca",
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.corte.profundidade); }},
+    {.nome = "--sem-descartes", .valor = nullptr,
+     .le = [](TPedido& p, const TOpcao&, const std::string&) -> TFalhou { p.corte.semDescartes = true; return std::nullopt; }},
+    {.nome = "--forca", .valor = nullptr,
+     .valoresDaAjuda = [] { return std::vector<TValorNoTexto>{{"nos", std::to_string(kMaisNosDesenhados)}}; },
+     .le = [](TPedido& p, const TOpcao&, const std::string&) -> TFalhou { p.corte.forca = true; return std::nullopt; }},
+    {.nome = "--max-passos", .valor = "K", .menor = 0, .maior = kMaiorInt,
+     .valoresDaAjuda = [] { return std::vector<TValorNoTexto>{{"passos", std::to_string(kPassosSemPedido)},
+                                                             {"passos_da_pagina", std::to_string(kPassosDaPagina)}}; },
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.passos.maxPassos); }},
+    {.nome = "--tarefas", .valor = "N", .menor = 1, .maior = kMaisTarefas,
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero<unsigned>(o, v, p.tarefas); }},
+    {.nome = "--json", .valor = nullptr,
+     .le = [](TPedido& p, const TOpcao&, const std::string&) -> TFalhou { p.passos.json = true; return std::nullopt; }},
+    {.nome = "--idioma", .valor = "pt|en", .escolhas = "idiomas", .chave = "lang",
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) -> TFalhou {
+         if (const auto idioma = IdiomaDoCodigo(v)) {
+             p.idioma = *idioma;
+             return std::nullopt;
+         }
+         return NomeDesconhecido(o, v, "pt, en");
+     }},
 };
 // clang-format on
 
+// Options that every view takes, and that the views' tables do not list.
+constexpr const char* kDeTodaVista[] = {"--idioma"};
+
 constexpr const char* kAjuda = "--help";
 
-const TOpcao* OpcaoDeNome(const std::string& nome) {
+const TOpcao* OpcaoDeNome(std::string_view nome) {
     const auto it = std::find_if(std::begin(kOpcoes), std::end(kOpcoes),
                                  [&](const TOpcao& opcao) { return nome == opcao.nome; });
     return it == std::end(kOpcoes) ? nullptr : &*it;
 }
 
-// "a tabela", "--curva".
-std::string NomeNaFrase(const TVista& vista) {
-    return &vista == &Vistas().front() ? std::string("a ") + vista.nome : vista.nome;
+bool DeTodaVista(std::string_view nome) {
+    return std::find(std::begin(kDeTodaVista), std::end(kDeTodaVista), nome) != std::end(kDeTodaVista);
+}
+
+// The view as the values of a fault name it: its option, or "tabela" for the one without.
+std::string IdDaVista(const TVista& vista) {
+    return vista.nome;
 }
 
 // The range a view runs over, where it has one and the command line did not give its ends.
@@ -208,19 +223,19 @@ void PoeFaixaPadrao(const TVista& vista, TPedido& pedido, const std::vector<std:
 }
 
 // What is wrong with options that each read well but do not go together, or nothing. Changes nothing.
-TErro Incompativeis(const TVista& vista, const TPedido& pedido, const std::vector<std::string>& dadas) {
+TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vector<std::string>& dadas) {
     for (const std::string& opcao : dadas) {
-        if (!vista.Aceita(opcao)) {
+        if (!vista.Aceita(opcao) && !DeTodaVista(opcao)) {
             std::vector<const TVista*> com;
             for (const TVista& outra : Vistas()) {
                 if (outra.Aceita(opcao)) {
                     com.push_back(&outra);
                 }
             }
-            return opcao + " nao se aplica a " + vista.nome + " (vale com " +
-                   Enumera(
-                       com, [](const TVista* v) { return NomeNaFrase(*v); }, ", ") +
-                   ")";
+            return Falha("nao_se_aplica", {opcao},
+                         {{"opcao", opcao},
+                          {"vista", IdDaVista(vista)},
+                          {"vistas", Lista(com, [](const TVista* v) { return IdDaVista(*v); })}});
         }
     }
     // With two strategies side by side, an option applies when it applies to one of them.
@@ -228,32 +243,69 @@ TErro Incompativeis(const TVista& vista, const TPedido& pedido, const std::vecto
         return std::any_of(pedido.estrategias.begin(), pedido.estrategias.end(),
                            [&](const TEstrategia* e) { return e->*campo; });
     };
-    const std::string letras = Enumera(
-        pedido.estrategias, [](const TEstrategia* e) { return std::string(1, e->letra); }, ",");
+    const auto naoSeAplica = [&](const char* opcao, bool TEstrategia::*campo) {
+        std::vector<const TEstrategia*> validas;
+        for (const TEstrategia& estrategia : Estrategias()) {
+            if (estrategia.*campo) {
+                validas.push_back(&estrategia);
+            }
+        }
+        const auto letra = [](const TEstrategia* e) { return std::string(1, e->letra); };
+        return Falha("nao_se_aplica_a_estrategia", {opcao},
+                     {{"opcao", opcao},
+                      {"estrategias", Lista(pedido.estrategias, letra)},
+                      {"validas", Lista(validas, letra)}});
+    };
     if (!pedido.estrategias.empty() && pedido.heuristica && !algumaQue(&TEstrategia::usaHeuristica)) {
-        return "--heuristica nao se aplica a estrategia " + letras + " (so ao A* e a busca gulosa)";
+        return naoSeAplica("--heuristica", &TEstrategia::usaHeuristica);
     }
     if (!pedido.estrategias.empty() && pedido.limite && !algumaQue(&TEstrategia::pedeLimite)) {
-        return "--limite nao se aplica a estrategia " + letras +
-               " (so a B, a busca em profundidade limitada)";
+        return naoSeAplica("--limite", &TEstrategia::pedeLimite);
     }
     if (const auto& faixa = vista.faixa) {
         if (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > faixa->maior) {
-            return std::string(faixa->vista) + " vai de " + faixa->unidade + " --de >= 0 ate " +
-                   faixa->unidade + " --ate >= --de, no maximo " + std::to_string(faixa->maior);
+            return Falha("faixa_invalida", {pedido.de < 0 ? "--de" : "--ate"},
+                         {{"vista", IdDaVista(vista)}, {"maior", std::to_string(faixa->maior)}});
         }
     }
     if (vista.Aceita("--canibais") && pedido.missionarios > 0 && pedido.canibais > pedido.missionarios) {
-        return "o problema comeca inseguro: na margem inicial, " + std::to_string(pedido.canibais) +
-               " canibais e " + std::to_string(pedido.missionarios) +
-               " missionarios; os canibais nao podem ser mais do que os missionarios numa margem que tenha "
-               "algum missionario";
+        return Falha("problema_inseguro", {"--missionarios", "--canibais"},
+                     {{"missionarios", std::to_string(pedido.missionarios)},
+                      {"canibais", std::to_string(pedido.canibais)}});
     }
     return std::nullopt;
 }
 
+// The language a command line asks for with a valid --idioma, wherever it stands, so that even a fault
+// before it is told in that language.
+std::optional<TIdioma> IdiomaPedido(const std::vector<std::string>& argumentos) {
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        if (argumentos[i].starts_with("--idioma=")) {
+            return IdiomaDoCodigo(std::string_view(argumentos[i]).substr(9));
+        }
+        if (argumentos[i] == "--idioma" && i + 1 < argumentos.size()) {
+            return IdiomaDoCodigo(argumentos[i + 1]);
+        }
+    }
+    return std::nullopt;
+}
+
+// The text of the help of an option, with its values put in.
+std::string AjudaDaOpcao(const TOpcao& opcao, const TCatalogo& textos) {
+    std::vector<TValorNoTexto> valores =
+        opcao.valoresDaAjuda ? opcao.valoresDaAjuda() : std::vector<TValorNoTexto>{};
+    if (opcao.menor) {
+        valores.emplace_back("menor", std::to_string(*opcao.menor));
+        valores.emplace_back("maior", std::to_string(*opcao.maior));
+    }
+    if (opcao.padrao) {
+        valores.emplace_back("padrao", opcao.padrao().value_or(""));
+    }
+    return textos("opcao." + std::string(opcao.nome + 2) + ".ajuda", valores);
+}
+
 // "[--opcao VALOR]" for each option of `vista`, leaving out those of every puzzle.
-std::string UsoDaVista(const TVista& vista) {
+std::string UsoDaVista(const TVista& vista, const TCatalogo& textos) {
     constexpr const char* kDoProblema[] = {"--missionarios", "--canibais", "--barco", "--max-nos"};
     std::string uso = "travessia-compara";
     if (&vista != &Vistas().front()) {
@@ -268,31 +320,47 @@ std::string UsoDaVista(const TVista& vista) {
     }
     const bool todoProblema = std::all_of(std::begin(kDoProblema), std::end(kDoProblema),
                                           [&](const char* nome) { return vista.Aceita(nome); });
-    return uso + (todoProblema ? " [problema]" : " [--barco K] [--max-nos N]");
+    if (todoProblema) {
+        return uso + " [" + textos["ajuda.problema"] + "]";
+    }
+    for (const char* nome : kDoProblema) {
+        if (vista.Aceita(nome)) {
+            uso += std::string(" [") + nome + " " + OpcaoDeNome(nome)->valor + "]";
+        }
+    }
+    return uso;
 }
 
-// One entry of the help: the option and its value in a column, and its text beside it.
-std::string EntradaDeAjuda(const std::string& nome, const char* valor, std::string texto) {
-    constexpr std::size_t kColuna = 22;
+// One entry of the help: the option and its value in a column, and its text beside it, then the
+// items of a list under the text (each name, then what it is).
+using TItensDaAjuda = std::vector<std::pair<std::string, std::string>>;
+std::string EntradaDeAjuda(const std::string& nome, const char* valor, const std::string& texto,
+                           const TItensDaAjuda& itens = {}) {
+    constexpr std::size_t kColunaDosItens = kColunaDaAjuda + 16;
     std::string inicio = "  " + nome + (valor ? std::string(" ") + valor : "");
-    inicio.resize(std::max(kColuna, inicio.size() + 1), ' ');
-    for (std::size_t quebra = texto.find('\n'); quebra != std::string::npos;
-         quebra = texto.find('\n', quebra + 1)) {
-        texto.insert(quebra + 1, kColuna, ' ');
+    inicio.resize(std::max(kColunaDaAjuda, inicio.size() + 1), ' ');
+    std::string entrada = inicio + Quebrado(texto, kLarguraDaAjuda, kColunaDaAjuda) + "\n";
+    for (const auto& [item, descricao] : itens) {
+        entrada += std::string(kColunaDaAjuda, ' ') +
+                   Alinhado("  " + item, kColunaDosItens - kColunaDaAjuda) +
+                   Quebrado(descricao, kLarguraDaAjuda, kColunaDosItens) + "\n";
     }
-    return inicio + texto + "\n";
+    return entrada;
 }
 
 }  // namespace
 
-TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos) {
+TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idioma) {
     TLeituraOpcoes leitura;
+    leitura.idioma = IdiomaPedido(argumentos).value_or(idioma);
     TPedido pedido;
+    pedido.idioma = leitura.idioma;
     const TVista* vista = nullptr;
     std::vector<std::string> dadas;
-    const auto falha = [](std::string erro) {
+    const auto falha = [&](TFalhaDeOpcoes falha) {
         TLeituraOpcoes falhou;
-        falhou.erro = std::move(erro);
+        falhou.falha = std::move(falha);
+        falhou.idioma = leitura.idioma;
         return falhou;
     };
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
@@ -310,28 +378,29 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos) {
         const TVista* vistaPedida = VistaDaOpcao(nome);
         const TOpcao* opcao = OpcaoDeNome(nome);
         if (vistaPedida == nullptr && opcao == nullptr && nome != kAjuda) {
-            return falha("opcao desconhecida: '" + argumentos[i] + "'");
+            return falha(Falha("opcao_desconhecida", {}, {{"opcao", argumentos[i]}}));
         }
         const bool levaValor = vistaPedida ? vistaPedida->valor != nullptr : opcao && opcao->valor != nullptr;
         if (levaValor && !valor) {
             if (i + 1 == argumentos.size()) {
-                return falha("falta o valor de " + nome);
+                return falha(Falha("falta_valor", {nome}, {{"opcao", nome}}));
             }
             valor = argumentos[++i];
         } else if (!levaValor && valor) {
-            return falha(nome + " nao leva valor");
+            return falha(Falha("nao_leva_valor", {nome}, {{"opcao", nome}}));
         }
         if (std::find(dadas.begin(), dadas.end(), nome) != dadas.end() ||
             (vistaPedida && vista == vistaPedida)) {
-            return falha(nome + " repetida");
+            return falha(Falha("repetida", {nome}, {{"opcao", nome}}));
         }
         if (vistaPedida != nullptr) {
             if (vista != nullptr) {
-                return falha(std::string(vista->nome) + " e " + nome + " nao vao juntas");
+                return falha(
+                    Falha("vistas_juntas", {vista->nome, nome}, {{"opcao", vista->nome}, {"outra", nome}}));
             }
             vista = vistaPedida;
             if (vista->estrategias > 0) {
-                if (TErro erro = LeEstrategias(*vista, *valor, pedido)) {
+                if (TFalhou erro = LeEstrategias(*vista, *valor, pedido.estrategias)) {
                     return falha(*erro);
                 }
             }
@@ -341,7 +410,7 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos) {
             leitura.ajuda = true;
             continue;
         }
-        if (TErro erro = opcao->le(pedido, valor.value_or(""))) {
+        if (TFalhou erro = opcao->le(pedido, *opcao, valor.value_or(""))) {
             return falha(*erro);
         }
         dadas.push_back(nome);
@@ -351,60 +420,97 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos) {
     }
     leitura.vista = vista != nullptr ? vista : &Vistas().front();
     PoeFaixaPadrao(*leitura.vista, pedido, dadas);
-    if (TErro erro = Incompativeis(*leitura.vista, pedido, dadas)) {
+    if (TFalhou erro = Incompativeis(*leitura.vista, pedido, dadas)) {
         return falha(*erro);
     }
     leitura.pedido = pedido;
     return leitura;
 }
 
-std::string TextoDeAjuda() {
-    std::string ajuda = "Uso: ";
-    for (const TVista& vista : Vistas()) {
-        ajuda += (&vista == &Vistas().front() ? "" : "     ") + UsoDaVista(vista) + "\n";
+std::string TextoDaFalha(const TFalhaDeOpcoes& falha, const TCatalogo& textos) {
+    // The table has no option: a sentence names it by its name.
+    std::vector<TValorNoTexto> valores = falha.valores;
+    for (auto& [nome, valor] : valores) {
+        if (nome == "vista" || nome == "vistas") {
+            const std::string& naFrase = textos["vista.tabela.na_frase"];
+            for (std::size_t onde = valor.find("tabela"); onde != std::string::npos;
+                 onde = valor.find("tabela", onde + naFrase.size())) {
+                valor.replace(onde, 6, naFrase);
+            }
+        }
     }
-    ajuda +=
-        "     problema: [--missionarios M] [--canibais C] [--barco K] [--max-nos N]\n"
-        "\n"
-        "Compara as estrategias de busca (" +
-        Enumera(
-            Estrategias(), [](const TEstrategia& e) { return std::string(1, e.letra) + " " + e.nome; },
-            ", ") +
-        ")\nna travessia de missionarios e canibais (padrao: " +
-        NomeDoProblema(TProblema(kMissionariosPadrao, kCanibaisPadrao, kBarcoPadrao)) +
-        ").\n"
-        "Sem opcoes, mostra uma tabela com uma linha por estrategia, na ordem do menu: solucao\n"
-        "encontrada (sim, nao, ou interrompida quando passou de --max-nos), profundidade da solucao,\n"
-        "estados no caminho, nos visitados e gerados (os que entraram na fronteira, a raiz inclusive),\n"
-        "maximo de nos em memoria, nos na arvore ao final, a memoria de cada um (" +
-        std::to_string(kBytesPorNo) + " bytes por no) e o\ntempo em milissegundos (mediana de " +
-        std::to_string(kRepeticoes) +
-        " execucoes). Na iterativa, visitados e gerados somam todas as\nrodadas. Depois, duas medidas "
-        "da literatura: o fator de ramificacao efetivo b*, tal que\ngerados = 1 + b* + b*^2 + ... + b*^d "
-        "(Russell e Norvig, secao 3.6.1; a raiz conta como o 1),\ne a penetrancia d / gerados (Nilsson), "
-        "com d a profundidade da solucao, em ate 3 algarismos\nsignificativos, sem zeros a direita; '-' sem "
-        "solucao. Por fim, "
-        "os estados distintos entre os nos gerados (todas as\nrodadas) e os nos gerados por estado: quanto a "
-        "busca voltou a estados que ja tinha\nvisto. As vistas longas escrevem cada linha assim que a tem, e "
-        "mostram o progresso na\nsaida de erros quando ela e um terminal.\n\nVistas:\n";
-    for (const TVista& vista : Vistas()) {
-        ajuda += EntradaDeAjuda(vista.nome, vista.valor, vista.ajuda());
+    return textos("erro." + falha.codigo, valores);
+}
+
+void EscreveFalhaJson(std::ostream& saida, const TFalhaDeOpcoes& falha, const TCatalogo& textos) {
+    saida << "{\"codigo\": " << TextoJson(falha.codigo) << ", \"campos\": [";
+    for (std::size_t i = 0; i < falha.campos.size(); ++i) {
+        saida << (i == 0 ? "" : ", ") << TextoJson(falha.campos[i]);
     }
-    ajuda += "\nOpcoes:\n";
+    saida << "], \"valores\": {";
+    for (std::size_t i = 0; i < falha.valores.size(); ++i) {
+        saida << (i == 0 ? "" : ", ") << TextoJson(std::string(falha.valores[i].first)) << ": "
+              << TextoJson(falha.valores[i].second);
+    }
+    saida << "}, \"texto\": " << TextoJson(TextoDaFalha(falha, textos)) << "}";
+}
+
+std::string TextoDeAjuda(const TCatalogo& textos) {
+    std::string ajuda = textos["ajuda.uso"] + " ";
+    const std::string recuo(LarguraNaTela(ajuda), ' ');
+    for (const TVista& vista : Vistas()) {
+        ajuda += (&vista == &Vistas().front() ? "" : recuo) + UsoDaVista(vista, textos) + "\n";
+    }
+    ajuda += recuo + textos["ajuda.problema"] +
+             ": [--missionarios M] [--canibais C] [--barco K] [--max-nos N]\n\n";
+    const std::string estrategias = Lista(Estrategias(), [&](const TEstrategia& e) {
+        return std::string(1, e.letra) + " " + NomeDaEstrategia(e, textos);
+    });
+    const std::string problema =
+        NomeDoProblema(TProblema(kMissionariosPadrao, kCanibaisPadrao, kBarcoPadrao), textos);
+    ajuda += Quebrado(textos("ajuda.resumo", {{"estrategias", estrategias}, {"problema", problema}}),
+                      kLarguraDaAjuda) +
+             "\n";
+    ajuda += Quebrado(textos("ajuda.tabela", {{"bytes", std::to_string(kBytesPorNo)},
+                                              {"repeticoes", std::to_string(kRepeticoes)}}),
+                      kLarguraDaAjuda) +
+             "\n\n" + textos["ajuda.vistas"] + "\n";
+    for (const TVista& vista : Vistas()) {
+        ajuda += EntradaDeAjuda(vista.nome, vista.valor, vista.ajuda(textos));
+    }
+    ajuda += "\n" + textos["ajuda.opcoes"] + "\n";
     for (const TOpcao& opcao : kOpcoes) {
-        ajuda += EntradaDeAjuda(opcao.nome, opcao.valor, opcao.ajuda());
+        const std::string_view escolhas = opcao.escolhas ? opcao.escolhas : "";
+        TItensDaAjuda itens;
+        if (escolhas == "heuristicas") {
+            for (const THeuristicaNomeada& h : Heuristicas()) {
+                itens.emplace_back(h.nome, textos["heuristica." + std::string(h.nome) + ".descricao"]);
+            }
+        } else if (escolhas == "repetidos") {
+            for (const TRepetidos r : kRepetidosEscolhiveis) {
+                itens.emplace_back(NomeDosRepetidos(r),
+                                   textos["repetidos." + std::string(NomeDosRepetidos(r)) + ".descricao"]);
+            }
+        }
+        ajuda += EntradaDeAjuda(opcao.nome, opcao.valor, AjudaDaOpcao(opcao, textos), itens);
     }
-    ajuda += EntradaDeAjuda(kAjuda, nullptr, "esta ajuda");
-    ajuda +=
-        "\n"
-        "Status de saida: 0 sucesso; 1 a saida nao pode ser escrita, a memoria acabou, ou a busca de\n"
-        "uma arvore, de um passo a passo ou de uma pagina ficou sem memoria ou passou de --max-nos,\n"
-        "ou o Graphviz faltou ou falhou em --html; 2 opcoes invalidas, ou uma arvore grande demais\n"
-        "para desenhar.\n"
-        "\n"
-        "Exemplos: travessia-compara --arvore A | dot -Tsvg > a-estrela.svg\n"
-        "          travessia-compara --html A > a-estrela.html\n"
-        "          travessia-compara --missionarios 5 --canibais 5 --barco 3\n"
-        "          travessia-compara --escala --barco 3 --csv\n";
+    ajuda += EntradaDeAjuda(kAjuda, nullptr, textos["opcao.help.ajuda"]);
+    ajuda += "\n" + Quebrado(textos["ajuda.status"], kLarguraDaAjuda) + "\n\n";
+    const std::string exemplos = textos["ajuda.exemplos"] + " ";
+    const std::string recuoDosExemplos(LarguraNaTela(exemplos), ' ');
+    ajuda += exemplos + "travessia-compara --arvore A | dot -Tsvg > a-estrela.svg\n" + recuoDosExemplos +
+             "travessia-compara --html A > a-estrela.html\n" + recuoDosExemplos +
+             "travessia-compara --missionarios 5 --canibais 5 --barco 3\n" + recuoDosExemplos +
+             "travessia-compara --escala --barco 3 --csv\n";
     return ajuda;
+}
+
+std::vector<TOpcaoDescrita> OpcoesDescritas(const TCatalogo& textos) {
+    std::vector<TOpcaoDescrita> descritas;
+    for (const TOpcao& opcao : kOpcoes) {
+        descritas.push_back({opcao.nome, opcao.valor, opcao.menor, opcao.maior,
+                             opcao.padrao ? opcao.padrao() : std::nullopt, opcao.escolhas, opcao.chave,
+                             opcao.grupo, AjudaDaOpcao(opcao, textos)});
+    }
+    return descritas;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analise/heuristicas.h"
+#include "idiomas/catalogo.h"
 #include "model/problema.h"
 #include "nucleo/estrategias.h"
 #include "tools/compara/arvore.h"
@@ -35,11 +36,14 @@ struct TPedido {
     std::optional<std::string> heuristica;  // the key of A* and greedy search, by name
     std::optional<TRepetidos> repetidos;    // the check against repeated states, when not each strategy's own
     bool csv = false;
-    TCorte corte;                     // the tree and the page
-    TPassosPedidos passos;            // the trace
-    int de = 0;                       // the curve's first limit, or the scale's first n
-    int ate = 0;                      // and the last
-    std::optional<unsigned> tarefas;  // threads of the curve, the scale and the lab (default: the cores)
+    TCorte corte;                         // the tree and the page
+    TPassosPedidos passos;                // the trace
+    int de = 0;                           // the curve's first limit, or the scale's first n
+    int ate = 0;                          // and the last
+    std::optional<unsigned> tarefas;      // threads of the curve, the scale and the lab (default: the cores)
+    TIdioma idioma = TIdioma::Portugues;  // of every text a person reads
+
+    const TCatalogo& Textos() const { return Catalogo(idioma); }
 
     std::string NomeDaHeuristica() const { return heuristica.value_or(kHeuristicaPadrao); }
     TProblema Problema() const { return TProblema(missionarios, canibais, lugaresNoBarco); }

@@ -7,7 +7,6 @@
 #include "tools/compara/arvore.h"
 #include "tools/compara/busca_registrada.h"
 #include "tools/compara/curva.h"
-#include "tools/compara/descricao.h"
 #include "tools/compara/escala.h"
 #include "tools/compara/grafo.h"
 #include "tools/compara/laboratorio.h"
@@ -17,8 +16,6 @@
 #include "tools/compara/tabela.h"
 
 namespace {
-
-using namespace std::string_literals;
 
 // The ranges of the curve (its limits) and of the scale (its n).
 constexpr int kCurvaDe = 0;
@@ -45,11 +42,6 @@ constexpr const char* kDoGrafo[] = {"--missionarios", "--canibais",  "--barco", 
 constexpr const char* kDaPagina[] = {"--missionarios", "--canibais",   "--barco",        "--max-nos",
                                      "--limite",       "--heuristica", "--profundidade", "--sem-descartes",
                                      "--forca",        "--max-passos", "--repetidos"};
-
-int Descricao(const TPedido&, TSaidas& saidas) {
-    EscreveDescricao(saidas.saida);
-    return 0;
-}
 
 // The search of each strategy the view names, with a record of its first `passos` steps (all of them
 // when not given).
@@ -128,50 +120,43 @@ int Pagina(const TPedido& pedido, TSaidas& saidas) {
     return ImprimePagina(saidas.saida, saidas.erros, lados, pedido.corte);
 }
 
+// What the help says of a view, with its range's defaults.
+template <int kDe, int kAte>
+std::string AjudaComFaixa(const TCatalogo& textos, const char* chave) {
+    return textos(chave, {{"de", std::to_string(kDe)}, {"ate", std::to_string(kAte)}});
+}
+
 // clang-format off
 const TVista kVistas[] = {
-    {"tabela", nullptr, 0, kDaTabela, std::nullopt,
-     [] { return std::string("as estrategias lado a lado (sem opcao de vista)"); },
+    {"tabela", "tabela", nullptr, 0, kDaTabela, std::nullopt, "tabela",
+     [](const TCatalogo& t) { return t["vista.tabela.ajuda"]; },
      Tabela},
-    {"--curva", nullptr, 0, kDaCurva, TFaixa{kCurvaDe, kCurvaAte, kMaiorLimiteDaCurva, "a curva", "um limite"},
-     [] { return "a busca limitada limite a limite, de --de (padrao: " + std::to_string(kCurvaDe) + ") ate --ate "
-                 "(padrao: " + std::to_string(kCurvaAte) + "),\ncom os totais que a iterativa teria depois das "
-                 "rodadas 1 a n, somadas contra --max-nos"; },
+    {"curva", "--curva", nullptr, 0, kDaCurva, TFaixa{kCurvaDe, kCurvaAte, kMaiorLimiteDaCurva, "curva_de", "curva_ate"}, "curva",
+     [](const TCatalogo& t) { return AjudaComFaixa<kCurvaDe, kCurvaAte>(t, "vista.curva.ajuda"); },
      Curva},
-    {"--escala", nullptr, 0, kDaEscala, TFaixa{kEscalaDe, kEscalaAte, kMaisPessoas, "a escala", "um n"},
-     [] { return "as estrategias nos problemas de n missionarios e n canibais, de n = --de\n(padrao: " +
-                 std::to_string(kEscalaDe) + ") a --ate (padrao: " + std::to_string(kEscalaAte) + "), com o barco de "
-                 "--barco: estados alcancaveis,\nmenor numero de travessias e, por estrategia, solucao, profundidade, "
-                 "visitados,\ngerados, memoria e tempo"; },
+    {"escala", "--escala", nullptr, 0, kDaEscala, TFaixa{kEscalaDe, kEscalaAte, kMaisPessoas, "escala_de", "escala_ate"}, "escala",
+     [](const TCatalogo& t) { return AjudaComFaixa<kEscalaDe, kEscalaAte>(t, "vista.escala.ajuda"); },
      Escala},
-    {"--heuristicas", nullptr, 0, kDoLaboratorio, std::nullopt,
-     [] { return "o laboratorio de heuristicas: cada uma conferida com o custo exato de cada estado\n"
-                 "(admissivel? consistente?) e o A* e a busca gulosa com ela, em busca em grafo\n"
-                 "(--repetidos fechados: cada estado entra na fronteira uma vez no maximo)"s; },
+    {"heuristicas", "--heuristicas", nullptr, 0, kDoLaboratorio, std::nullopt, "heuristicas",
+     [](const TCatalogo& t) { return t["vista.heuristicas.ajuda"]; },
      Laboratorio},
-    {"--arvore", "X", 1, kDaArvore, std::nullopt,
-     [] { return "escreve em formato Graphviz (dot) a arvore de busca da estrategia X (da iterativa,\n"
-                 "a ultima rodada)"s; },
+    {"arvore", "--arvore", "X", 1, kDaArvore, std::nullopt, nullptr,
+     [](const TCatalogo& t) { return t["vista.arvore.ajuda"]; },
      Arvore},
-    {"--passos", "X", 1, kDosPassos, std::nullopt,
-     [] { return "a busca da estrategia X passo a passo, em texto: cada no tomado, o destino de\n"
-                 "cada filho, a fronteira depois do passo e os numeros ate ali"s; },
+    {"passos", "--passos", "X", 1, kDosPassos, std::nullopt, nullptr,
+     [](const TCatalogo& t) { return t["vista.passos.ajuda"]; },
      Passos},
-    {"--grafo", "X", 1, kDoGrafo, std::nullopt,
-     [] { return "os estados alcancaveis do problema em formato Graphviz, cada um com a distancia ao\n"
-                 "objetivo e os nos da busca da estrategia X que pararam nele (gerados e tomados),\n"
-                 "em tons; as travessias como arestas, a solucao em negrito; com --csv, uma linha\n"
-                 "por estado: estado, distancia_ao_inicio, distancia_ao_objetivo, gerados, tomados"s; },
+    {"grafo", "--grafo", "X", 1, kDoGrafo, std::nullopt, nullptr,
+     [](const TCatalogo& t) { return t["vista.grafo.ajuda"]; },
      Grafo},
-    {"--html", "X[,Y]", 2, kDaPagina, std::nullopt,
-     [] { return "uma pagina HTML, sem nada da rede, que reproduz a busca da estrategia X passo a\n"
-                 "passo sobre a arvore e, sob ela, o grafo de estados (precisa do Graphviz); X,Y poe\n"
-                 "duas buscas lado a lado; abra-a com #passo=k no fim do endereco para comecar no passo k"s; },
+    // Its tab keeps the name the explorer's links have always had.
+    {"html", "--html", "X[,Y]", 2, kDaPagina, std::nullopt, "passos",
+     [](const TCatalogo& t) { return t["vista.html.ajuda"]; },
      Pagina},
-    {"--descreve", nullptr, 0, {}, std::nullopt,
-     [] { return "o que o programa oferece, em JSON: as estrategias, as heuristicas e as checagens de\n"
-                 "estados repetidos, cada uma com seu identificador e seu nome (a forma: docs/descricao-json.md)"s; },
-     Descricao},
+    // The description names every option and view: the command line's reader, above this table, writes it.
+    {"descreve", "--descreve", nullptr, 0, {}, std::nullopt, nullptr,
+     [](const TCatalogo& t) { return t["vista.descreve.ajuda"]; },
+     nullptr},
 };
 // clang-format on
 
@@ -183,6 +168,11 @@ bool TVista::Aceita(std::string_view opcao) const {
 
 std::span<const TVista> Vistas() {
     return kVistas;
+}
+
+std::span<const char* const> VistasDoExplorador() {
+    static constexpr const char* kAbas[] = {"html", "tabela", "heuristicas", "escala", "curva"};
+    return kAbas;
 }
 
 const TVista* VistaDaOpcao(std::string_view nome) {

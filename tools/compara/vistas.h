@@ -16,26 +16,29 @@ struct TSaidas {
     TProgresso& progresso;
 };
 
-// The --de and --ate of a view that runs over a range: their defaults, the largest --ate, and how the
-// message about a bad range names them ("a curva", "um limite").
+// The --de and --ate of a view that runs over a range: their defaults, the largest --ate, and their keys
+// in the explorer's link.
 struct TFaixa {
     int de;
     int ate;
     int maior;
-    const char* vista;
-    const char* unidade;
+    const char* chaveDe;
+    const char* chaveAte;
 };
 
 // One view of travessia-compara: what asks for it, the options that apply to it, and how it is shown.
 struct TVista {
+    const char* id;     // its identifier: the option without its dashes ("curva"), or "tabela"
     const char* nome;   // the option that asks for it ("--curva"), or "tabela" for the one without
     const char* valor;  // the name of the option's value in the help ("X"), or null for none
     int estrategias;    // how many strategies its value may name: 0, 1, or 2 as "X,Y"
     std::span<const char* const> opcoes;  // the options that apply to it, besides --help
     std::optional<TFaixa> faixa;
-    std::string (*ajuda)();  // what it shows, for the help
+    const char* aba;  // its tab in the explorer, also the link's vista=, or null for none
+    std::string (*ajuda)(const TCatalogo& textos);  // what it shows, for the help
     // Shows it; returns the exit status: 0, 1 for a search that did not conclude or a drawing that
-    // failed, 2 for a tree too large to draw.
+    // failed, 2 for a tree too large to draw. Null for the description of the program, which
+    // ExecutaCompara writes.
     int (*mostra)(const TPedido& pedido, TSaidas& saidas);
 
     bool Aceita(std::string_view opcao) const;
@@ -43,6 +46,9 @@ struct TVista {
 
 // The views, the default first.
 std::span<const TVista> Vistas();
+
+// The explorer's tabs, in the order it shows them, by the views' identifiers.
+std::span<const char* const> VistasDoExplorador();
 
 // The view that an option asks for, or null.
 const TVista* VistaDaOpcao(std::string_view nome);

@@ -39,36 +39,46 @@ private:
     std::chrono::steady_clock::time_point ultimo = std::chrono::steady_clock::now();
 };
 
+// What a command line did: its exit status and its two outputs; for options it could not use, the
+// fault as data (a JSON object, see EscreveFalhaJson), which the page shows beside its control.
 struct TExecucao {
     int status = 0;
     std::string saida;
     std::string erros;
+    std::string falha;
 };
 
 // The options as the page hands them over: a list, each value one argument, whatever it holds.
 using TArgumentos = std::vector<std::string>;
 
-// One command line of travessia-compara, run in the page.
+// The request a command line makes, or nothing, with what is wrong with its options in `execucao`.
+std::optional<TPedido> Le(const TArgumentos& opcoes, TExecucao& execucao) {
+    TLeituraOpcoes leitura = LeOpcoes(opcoes);
+    if (leitura.falha) {
+        const TCatalogo& textos = Catalogo(leitura.idioma);
+        std::ostringstream falha;
+        EscreveFalhaJson(falha, *leitura.falha, textos);
+        execucao.status = 2;
+        execucao.erros = TextoDaFalha(*leitura.falha, textos);
+        execucao.falha = falha.str();
+    }
+    return std::move(leitura.pedido);
+}
+
+// One command line of travessia-compara, run in the page. Options it cannot use come back as data.
 TExecucao LinhaDeComando(const TArgumentos& argumentos) {
+    TExecucao execucao;
+    if (Le(argumentos, execucao); execucao.status != 0) {
+        return execucao;
+    }
     std::ostringstream saida;
     std::ostringstream erros;
     TProgressoNaPagina progresso;
-    TExecucao execucao;
     execucao.status =
         ExecutaCompara(argumentos, saida, erros, nullptr, std::chrono::milliseconds(0), &progresso);
     execucao.saida = saida.str();
     execucao.erros = erros.str();
     return execucao;
-}
-
-// The request a command line makes, or nothing, with the complaint about its options in `execucao`.
-std::optional<TPedido> Le(const TArgumentos& opcoes, TExecucao& execucao) {
-    TLeituraOpcoes leitura = LeOpcoes(opcoes);
-    if (!leitura.pedido) {
-        execucao.status = 2;
-        execucao.erros = leitura.erro;
-    }
-    return std::move(leitura.pedido);
 }
 
 // The figures of each search that a command line of a page (--html X,Y) asks for, one CSV line each:
@@ -111,7 +121,8 @@ EMSCRIPTEN_BINDINGS(travessia) {
     emscripten::value_object<TExecucao>("TExecucao")
         .field("status", &TExecucao::status)
         .field("saida", &TExecucao::saida)
-        .field("erros", &TExecucao::erros);
+        .field("erros", &TExecucao::erros)
+        .field("falha", &TExecucao::falha);
     emscripten::register_vector<std::string>("Argumentos");
     emscripten::function("executa", &LinhaDeComando);
     emscripten::function("resume", &FigurasDasBuscas);

@@ -32,7 +32,7 @@ function montaEscolhas(descrita) {
   descricao = descrita;
   const opcao = (valor, texto) => new Option(texto, valor);
   for (const estrategia of descrita.estrategias) {
-    letraDoNome[estrategia.nome] = estrategia.id;
+    letraDoNome[estrategia.csv] = estrategia.id;
     const texto = `${estrategia.titulo} (${estrategia.id})`;
     $("#estrategia").add(opcao(estrategia.id, texto));
     $("#estrategia-2").add(opcao(estrategia.id, texto));
@@ -58,7 +58,7 @@ function montaEscolhas(descrita) {
 // Under the choices, what the strategies chosen do and what the heuristic is.
 function explicaEscolhas() {
   const escolhidas = estrategiasEscolhidas().split(",").map((id) => descricao.estrategias.find((e) => e.id === id));
-  $("#sobre-estrategias").textContent = escolhidas.map((e) => `${e.titulo}: ${e.regra}.`).join(" ");
+  $("#sobre-estrategias").textContent = escolhidas.map((e) => `${e.titulo}: ${e.descricao}.`).join(" ");
   const heuristica = descricao.heuristicas.find((h) => h.id === $("#heuristica").value);
   $("#sobre-heuristica").textContent = heuristica ? `Heurística ${heuristica.nome}: h = ${heuristica.descricao}; vale para o A* e a gulosa.` : "";
 }

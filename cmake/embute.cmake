@@ -1,10 +1,10 @@
 # Writes SAIDA, a C++ source that holds each of ARQUIVOS (a ;-list) as a NUL-terminated character
-# array named after the file: pagina/replay.js becomes kReplayJs. The page's files stay real files that
-# can be read and linted, and the program carries them.
-set(conteudo "// Made by embute.cmake from the page's files; do not edit.\n\n")
+# array named after the file: pagina/replay.js becomes kReplayJs, pt.txt kPtTxt. The page's files and
+# the catalogues of words stay real files that can be read and linted, and the program carries them.
+set(conteudo "// Made by embute.cmake; do not edit.\n\n")
 foreach(arquivo IN LISTS ARQUIVOS)
     if(NOT EXISTS ${arquivo})
-        message(FATAL_ERROR "${arquivo} is missing: the replay page needs it (for d3-hierarchy, install "
+        message(FATAL_ERROR "${arquivo} is missing: the program carries it (for d3-hierarchy, install "
             "Debian's node-d3-hierarchy: apt-get install node-d3-hierarchy)")
     endif()
     get_filename_component(nome ${arquivo} NAME)

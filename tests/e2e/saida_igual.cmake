@@ -1,0 +1,56 @@
+# Runs PROGRAMA (through EMULADOR, when given) with ARGUMENTOS (separated by spaces) and compares its standard
+# output, byte for byte, with ESPERADO; it must exit with status 0 and write nothing to standard error.
+# MASCARA, when given, is a column's title in a text table: the figures under it (times, which differ
+# from run to run) are replaced by '#'.
+separate_arguments(argumentos UNIX_COMMAND "${ARGUMENTOS}")
+execute_process(
+    COMMAND ${EMULADOR} ${PROGRAMA} ${argumentos}
+    OUTPUT_VARIABLE saida
+    ERROR_VARIABLE erros
+    RESULT_VARIABLE status)
+if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "exit status ${status}, expected 0\n${erros}")
+endif()
+if(EMULADOR)
+    string(REGEX REPLACE "(^|\n)wine: [^\n]*" "" erros "${erros}")
+    string(STRIP "${erros}" erros)
+    string(REPLACE "\r\n" "\n" saida "${saida}")
+endif()
+if(NOT erros STREQUAL "")
+    message(FATAL_ERROR "unexpected standard error:\n${erros}")
+endif()
+if(MASCARA)
+    # The figures are right-aligned under their title, in the columns it takes (counted in bytes: the
+    # tables masked are plain ASCII up to that column).
+    string(REPLACE "\n" ";" linhas "${saida}")
+    set(mascarada "")
+    set(fim -1)
+    foreach(linha IN LISTS linhas)
+        string(FIND "${linha}" "${MASCARA}" onde)
+        if(onde GREATER -1 AND fim EQUAL -1)
+            string(SUBSTRING "${linha}" 0 ${onde} antes)
+            string(LENGTH "${antes}" inicio)
+            string(LENGTH "${MASCARA}" largura)
+            math(EXPR fim "${inicio} + ${largura}")
+        elseif(fim GREATER -1)
+            string(LENGTH "${linha}" tamanho)
+            if(tamanho GREATER_EQUAL fim)
+                string(SUBSTRING "${linha}" 0 ${inicio} antes)
+                string(SUBSTRING "${linha}" ${inicio} ${largura} figura)
+                string(SUBSTRING "${linha}" ${fim} -1 depois)
+                string(REGEX REPLACE "[0-9]" "#" figura "${figura}")
+                set(linha "${antes}${figura}${depois}")
+            endif()
+        endif()
+        string(APPEND mascarada "${linha}\n")
+    endforeach()
+    string(REGEX REPLACE "\n$" "" saida "${mascarada}")
+endif()
+file(READ ${ESPERADO} esperado)
+if(NOT saida STREQUAL esperado)
+    get_filename_component(nome ${ESPERADO} NAME)
+    set(obtido ${CMAKE_CURRENT_BINARY_DIR}/${nome}.obtido)
+    file(WRITE ${obtido} "${saida}")
+    execute_process(COMMAND diff -u ${ESPERADO} ${obtido})
+    message(FATAL_ERROR "output differs from ${ESPERADO} (got ${obtido})")
+endif()
