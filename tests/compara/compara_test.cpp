@@ -10,6 +10,7 @@
 
 #include "console/comandos.h"
 #include "console/relatorio.h"
+#include "idiomas/texto_na_tela.h"
 #include "memoria/pool.h"
 #include "nucleo/texto.h"
 #include "tests/apoio/guardas.h"
@@ -119,19 +120,35 @@ TEST(TravessiaCompara, CsvRowsCarryTheFiguresOfTheInteractiveReports) {
     }
 }
 
+// In either language, the table names the puzzle, has a row per strategy in menu order, and its
+// columns line up by the characters they take, whatever bytes the accents take.
 TEST(TravessiaCompara, AlignedTableNamesThePuzzleAndHasOneRowPerStrategyInMenuOrder) {
-    const Execucao execucao = Compara({});
-    ASSERT_EQ(execucao.status, 0);
-    std::vector<std::string> linhas = Divide(execucao.saida, '\n');
-    ASSERT_EQ(linhas.size(), 9u);
-    EXPECT_EQ(linhas[0], "3 missionarios, 3 canibais, barco para 2");
-    EXPECT_EQ(linhas[1], "");
-    linhas.erase(linhas.begin(), linhas.begin() + 2);
-    const char* nomes[] = {"estrategia", "largura", "profundidade", "limitada(11)",
-                           "iterativa",  "A*",      "gulosa"};
-    for (std::size_t i = 0; i < linhas.size(); ++i) {
-        EXPECT_EQ(linhas[i].rfind(nomes[i], 0), 0u) << linhas[i];
-        EXPECT_EQ(linhas[i].size(), linhas[0].size()) << "columns line up";
+    struct Caso {
+        TIdioma idioma;
+        const char* problema;
+        std::vector<std::string> nomes;
+    };
+    const Caso casos[] = {
+        {TIdioma::Portugues,
+         "3 missionários, 3 canibais, barco para 2",
+         {"estratégia", "largura", "profundidade", "limitada(11)", "iterativa", "A*", "gulosa"}},
+        {TIdioma::Ingles,
+         "3 missionaries, 3 cannibals, boat for 2",
+         {"strategy", "breadth-first", "depth-first", "depth-limited(11)", "iterative deepening", "A*",
+          "greedy"}},
+    };
+    for (const Caso& caso : casos) {
+        const Execucao execucao = Compara({}, caso.idioma);
+        ASSERT_EQ(execucao.status, 0);
+        std::vector<std::string> linhas = Divide(execucao.saida, '\n');
+        ASSERT_EQ(linhas.size(), 9u);
+        EXPECT_EQ(linhas[0], caso.problema);
+        EXPECT_EQ(linhas[1], "");
+        linhas.erase(linhas.begin(), linhas.begin() + 2);
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            EXPECT_EQ(linhas[i].rfind(caso.nomes[i] + "  ", 0), 0u) << linhas[i];
+            EXPECT_EQ(LarguraNaTela(linhas[i]), LarguraNaTela(linhas[0])) << "columns line up: " << linhas[i];
+        }
     }
 }
 
@@ -497,7 +514,7 @@ TEST(TravessiaCompara, OneOfAThingIsSingular) {
         const char* texto;
     };
     const Caso casos[] = {
-        {{"--missionarios", "1", "--canibais", "1"}, "1 missionario, 1 canibal, barco para 2\n"},
+        {{"--missionarios", "1", "--canibais", "1"}, "1 missionário, 1 canibal, barco para 2\n"},
         {{"--passos", "A", "--missionarios", "0", "--canibais", "0"}, "): 1 no tomado\n"},
         {{"--passos", "L", "--max-passos", "3", "--missionarios", "1", "--canibais", "1"},
          "... falta 1 passo\n"},
@@ -720,7 +737,7 @@ TEST(TravessiaCompara, HeuristicLabIsWellFormedCsv) {
     const Execucao alinhado = Compara({"--heuristicas"});
     EXPECT_THAT(alinhado.saida,
                 ::testing::HasSubstr(
-                    "missionarios nao e consistente: (3, 1, 1) -> (1, 1, 0): h cai 2 numa travessia"));
+                    "missionários não é consistente: (3, 1, 1) -> (1, 1, 0): h cai 2 numa travessia"));
 }
 
 // A dot that fails is not one that is missing: each failure says what happened, and dot's own words

@@ -123,7 +123,7 @@ TEST(TravessiaCompara, ALongSearchTellsItsNodesToTheLineAndToTheCallersFollower)
     EXPECT_GT(seguidor.contagens.front(), 10000u);
     EXPECT_LT(seguidor.contagens.front(), 10100u);
     EXPECT_THAT(terminal.str(), ::testing::StartsWith("\r" + std::to_string(seguidor.contagens.front()) +
-                                                      " nos gerados\x1b[K"));
+                                                      " nós gerados\x1b[K"));
 }
 
 // A long view shows on the terminal what it is doing, and clears the line at the end (here from the
@@ -135,7 +135,7 @@ TEST(TravessiaCompara, OnATerminalALongViewShowsItsProgress) {
     EXPECT_EQ(ExecutaCompara({"--escala", "--ate", "2", "--csv"}, saida, erros, &terminal,
                              std::chrono::milliseconds(0)),
               0);
-    EXPECT_THAT(terminal.str(), ::testing::StartsWith("\rescala: n = 1 de 2, largura...\x1b[K"));
+    EXPECT_THAT(terminal.str(), ::testing::StartsWith("\rescala: n = 1 de 2, largura\x1b[K"));
     EXPECT_THAT(terminal.str(), ::testing::EndsWith("\r\x1b[K")) << "the line removed at the end";
     EXPECT_EQ(erros.str(), "");
     EXPECT_EQ(saida.str().find('\r'), std::string::npos) << "nothing of it in the output";

@@ -14,23 +14,24 @@ struct TDescricao {
     std::size_t largura;
 };
 
-// In the order of TFigura.
+// In the order of TFigura. The widths hold the figures of the usual puzzles, whatever the title's
+// language.
 constexpr TDescricao kDescricoes[] = {
     {"estrategia", nullptr, 12},
     {"solucao", nullptr, 7},
-    {"profundidade", nullptr, 0},
-    {"caminho", nullptr, 0},
+    {"profundidade", nullptr, 5},
+    {"caminho", nullptr, 5},
     {"visitados", nullptr, 9},
     {"gerados", nullptr, 9},
-    {"max_nos_memoria", nullptr, 0},
-    {"nos_na_arvore", nullptr, 0},
-    {"memoria_maxima", "memoria_maxima_bytes", 0},
-    {"memoria_solucao", "memoria_solucao_bytes", 0},
+    {"max_nos_memoria", nullptr, 9},
+    {"nos_na_arvore", nullptr, 9},
+    {"memoria_maxima", "memoria_maxima_bytes", 10},
+    {"memoria_solucao", "memoria_solucao_bytes", 10},
     {"tempo_ms", nullptr, 9},
-    {"fator_ramificacao", nullptr, 0},
-    {"penetrancia", nullptr, 0},
-    {"estados_distintos", nullptr, 0},
-    {"nos_por_estado", nullptr, 0},
+    {"fator_ramificacao", nullptr, 5},
+    {"penetrancia", nullptr, 9},
+    {"estados_distintos", nullptr, 7},
+    {"nos_por_estado", nullptr, 8},
 };
 
 const TDescricao& Descricao(TFigura figura) {

@@ -29,7 +29,7 @@ int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& sai
               << std::flush;
         return kOpcoesInvalidas;
     } else {
-        TProgresso progresso(terminal, espera, seguidor);
+        TProgresso progresso(terminal, espera, seguidor, textos);
         TSaidas saidas{saida, erros, progresso};
         try {
             if (leitura.vista->mostra == nullptr) {

@@ -36,9 +36,10 @@ struct TTotais {
 }  // namespace
 
 void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& problema, int de, int ate,
-                 std::uint64_t maxNos, std::optional<TRepetidos> repetidos, unsigned tarefas, bool csv) {
+                 std::uint64_t maxNos, std::optional<TRepetidos> repetidos, unsigned tarefas, bool csv,
+                 const TCatalogo& textos) {
     if (!csv) {
-        saida << NomeDoProblema(problema) << "\n\n";
+        saida << NomeDoProblema(problema, textos) << "\n\n";
     }
     // The figures in the order of the columns; solucao first, then profundidade.
     constexpr TFigura kColunas[] = {TFigura::Solucao, TFigura::Profundidade,  TFigura::Visitados,
@@ -47,9 +48,9 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
     for (const TColunaDaGrade& coluna : ColunasDasFiguras(kColunas, csv)) {
         colunas.push_back(coluna);
     }
-    colunas.push_back({"visitados_iterativa", 0});
-    colunas.push_back({"gerados_iterativa", 0});
-    TEscritorDeGrade grade(saida, csv, colunas);
+    colunas.push_back({"visitados_iterativa", 10});
+    colunas.push_back({"gerados_iterativa", 10});
+    TEscritorDeGrade grade(saida, csv, colunas, &textos);
 
     // A run with limit n visits the nodes of the run with limit n - 1 in the same order, each after at
     // least as many nodes have entered, with the nodes at depth n among them. So when the run with
@@ -90,7 +91,9 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
                 anteriorPassou = false;
                 continue;
             }
-            acompanhamento.Etapa("curva: limite " + std::to_string(limite) + " de " + std::to_string(ate), 0);
+            acompanhamento.Etapa(
+                textos("progresso.curva", {{"limite", std::to_string(limite)}, {"ate", std::to_string(ate)}}),
+                0);
             TCorridaMedida corrida;
             if (podePular && anteriorPassou && semObjetivoNaProfundidade(limite)) {
                 corrida.desfecho = TDesfecho::Interrompida;

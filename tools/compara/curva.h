@@ -21,4 +21,5 @@ inline constexpr int kMaiorLimiteDaCurva = 100;
 // threads, with the same rows however many.
 // With `repetidos`, every run makes that check against repeated states.
 void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& problema, int de, int ate,
-                 std::uint64_t maxNos, std::optional<TRepetidos> repetidos, unsigned tarefas, bool csv);
+                 std::uint64_t maxNos, std::optional<TRepetidos> repetidos, unsigned tarefas, bool csv,
+                 const TCatalogo& textos);

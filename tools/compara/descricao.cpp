@@ -91,7 +91,8 @@ void EscreveVista(std::ostream& saida, const TVista& vista, const TCatalogo& tex
     if (const auto& faixa = vista.faixa) {
         saida << "{\"de\": " << faixa->de << ", \"ate\": " << faixa->ate << ", \"maior\": " << faixa->maior
               << ", \"chave_de\": " << Texto(faixa->chaveDe) << ", \"chave_ate\": " << Texto(faixa->chaveAte)
-              << "}";
+              << ", \"rotulo_de\": " << Texto(textos[chave + ".de"])
+              << ", \"rotulo_ate\": " << Texto(textos[chave + ".ate"]) << "}";
     } else {
         saida << "null";
     }
@@ -100,6 +101,7 @@ void EscreveVista(std::ostream& saida, const TVista& vista, const TCatalogo& tex
 
 void EscreveOpcao(std::ostream& saida, const TOpcaoDescrita& opcao, const TCatalogo& textos) {
     const std::string rotulo = "opcao." + std::string(opcao.nome + 2) + ".rotulo";
+    const std::string nota = "opcao." + std::string(opcao.nome + 2) + ".nota";
     const auto numero = [](const std::optional<long long>& n) { return n ? std::to_string(*n) : "null"; };
     saida << "{\"nome\": " << Texto(opcao.nome) << ", \"valor\": " << TextoOuNulo(opcao.valor)
           << ", \"menor\": " << numero(opcao.menor) << ", \"maior\": " << numero(opcao.maior)
@@ -114,6 +116,7 @@ void EscreveOpcao(std::ostream& saida, const TOpcaoDescrita& opcao, const TCatal
     saida << ", \"escolhas\": " << TextoOuNulo(opcao.escolhas) << ", \"chave\": " << TextoOuNulo(opcao.chave)
           << ", \"grupo\": " << TextoOuNulo(opcao.grupo)
           << ", \"rotulo\": " << (textos.Tem(rotulo) ? Texto(textos[rotulo]) : "null")
+          << ", \"nota\": " << (textos.Tem(nota) ? Texto(textos[nota]) : "null")
           << ", \"ajuda\": " << Texto(opcao.ajuda) << "}";
 }
 

@@ -10,19 +10,21 @@
 #include "tools/compara/paralelo.h"
 #include "tools/compara/tabela.h"
 
-void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedida& pedida, bool csv) {
+void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedida& pedida, bool csv,
+                  const TCatalogo& textos) {
     constexpr TFigura kFiguras[] = {TFigura::Estrategia, TFigura::Solucao, TFigura::Profundidade,
                                     TFigura::Visitados,  TFigura::Gerados, TFigura::MaxNosMemoria,
                                     TFigura::TempoMs};
     if (!csv) {
-        saida << NomeDosProblemas(pedida.lugaresNoBarco) << "\n\n";
+        saida << textos("problema.escala", {{"barco", std::to_string(pedida.lugaresNoBarco)}}) << "\n\n";
     }
-    std::vector<TColunaDaGrade> colunas = {{"n", 3}, {"estados", 0}, {"travessias_minimas", 0}};
+    std::vector<TColunaDaGrade> colunas = {{"n", 3}, {"estados", 7}, {"travessias_minimas", 4}};
     for (const TColunaDaGrade& coluna : ColunasDasFiguras(kFiguras, csv)) {
         colunas.push_back(coluna);
     }
-    colunas[3].largura = LarguraDosNomes({.limite = pedida.limite, .repetidos = pedida.repetidos});
-    TEscritorDeGrade grade(saida, csv, colunas);
+    const TCatalogo* naTela = csv ? nullptr : &textos;
+    colunas[3].largura = LarguraDosNomes({.limite = pedida.limite, .repetidos = pedida.repetidos}, naTela);
+    TEscritorDeGrade grade(saida, csv, colunas, naTela);
     // One piece per puzzle and strategy, so that with one thread each row comes as soon as it is run.
     const std::span<const TEstrategia> estrategias = Estrategias();
     const auto quantas = static_cast<std::size_t>(pedida.ate - pedida.de + 1) * estrategias.size();
@@ -37,13 +39,18 @@ void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedid
                                              .heuristica = *HeuristicaDoNome(pedida.heuristica, problema),
                                              .repetidos = pedida.repetidos,
                                              .acompanhamento = &acompanhamento};
-        acompanhamento.Etapa("escala: n = " + std::to_string(n) + " de " + std::to_string(pedida.ate) + ", " +
-                                 estrategia.nome + "...",
-                             estrategia.letra);
+        acompanhamento.Etapa(
+            textos("progresso.escala", {{"n", std::to_string(n)},
+                                        {"ate", std::to_string(pedida.ate)},
+                                        {"estrategia", NomeDaEstrategia(estrategia, textos)}}),
+            estrategia.letra);
         linhas[i] = {std::to_string(n), std::to_string(alcance.estados),
                      alcance.travessiasMinimas ? std::to_string(*alcance.travessiasMinimas) : "-"};
         AcrescentaFiguras(linhas[i], kFiguras, MedeEstrategia(estrategia, problema, parametros, kRepeticoes),
                           true);
+        if (naTela) {
+            linhas[i][3] = NomeDaLinha(estrategia, parametros, naTela);
+        }
     };
     CalculaEmOrdem(quantas, pedida.tarefas, progresso, calcula,
                    [&](std::size_t i) { grade.Linha(linhas[i]); });

@@ -26,4 +26,5 @@ struct TEscalaPedida {
 // profundidade, visitados, gerados, max_nos_memoria and tempo_ms, as in the table. Each row is written
 // as soon as it and every row before it are known. The rows are the same however many threads run
 // them, but for tempo_ms: a run timed beside others may take longer than alone.
-void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedida& pedida, bool csv);
+void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedida& pedida, bool csv,
+                  const TCatalogo& textos);

@@ -2,16 +2,23 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <iomanip>
 
-TEscritorDeGrade::TEscritorDeGrade(std::ostream& saida, bool csv, std::vector<TColunaDaGrade> colunas)
-    : saida(saida), csv(csv) {
+#include "idiomas/texto_na_tela.h"
+
+TEscritorDeGrade::TEscritorDeGrade(std::ostream& saida, bool csv, std::vector<TColunaDaGrade> colunas,
+                                   const TCatalogo* textos)
+    : saida(saida), csv(csv), textos(csv ? nullptr : textos) {
     std::vector<std::string> nomes;
     for (const TColunaDaGrade& coluna : colunas) {
-        larguras.push_back(std::max(coluna.largura, coluna.nome.size()));
-        nomes.push_back(coluna.nome);
+        const std::string chave = "coluna." + coluna.nome;
+        nomes.push_back(this->textos && this->textos->Tem(chave) ? (*this->textos)[chave] : coluna.nome);
+        larguras.push_back(std::max(coluna.largura, LarguraNaTela(nomes.back())));
     }
+    // The titles are the catalogue's already.
+    const TCatalogo* deles = this->textos;
+    this->textos = nullptr;
     Linha(nomes);
+    this->textos = deles;
 }
 
 void TEscritorDeGrade::Linha(const std::vector<std::string>& campos) {
@@ -21,9 +28,14 @@ void TEscritorDeGrade::Linha(const std::vector<std::string>& campos) {
             saida << campos[c] << (ultima ? "\n" : ",");
             continue;
         }
-        const int largura = c < larguras.size() ? static_cast<int>(larguras[c]) : 0;
-        saida << (c == 0 ? std::left : std::right) << std::setw(ultima && c == 0 ? 0 : largura) << campos[c]
-              << (ultima ? "\n" : "  ");
+        std::string campo = campos[c];
+        if (textos != nullptr) {
+            std::string chave = "celula." + campo;
+            std::replace(chave.begin(), chave.end(), ' ', '_');
+            campo = textos->Tem(chave) ? (*textos)[chave] : campo;
+        }
+        const std::size_t largura = c < larguras.size() && !(ultima && c == 0) ? larguras[c] : 0;
+        saida << Alinhado(campo, largura, c > 0) << (ultima ? "\n" : "  ");
     }
     if (!saida.flush()) {
         throw TEscritaInterrompida{errno};

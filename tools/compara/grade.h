@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "idiomas/catalogo.h"
+
 // Thrown by a writer whose output could not be written (a full disk, a closed pipe), so that a long
 // view stops at once rather than working on for nobody; `erro` is the errno value of the failure.
 struct TEscritaInterrompida {
@@ -20,10 +22,14 @@ struct TColunaDaGrade {
 // Writes a grid of figures row by row, each row as soon as it is known and flushed at once, so that a
 // long view shows its first rows while it works and an interrupted one keeps what it wrote: as
 // comma-separated values, or in aligned columns two spaces apart, the first to the left and the
-// others, figures, to the right. The header is written when the writer is made.
+// others, figures, to the right, by the columns their characters take. The header is written when the
+// writer is made. Aligned text for a person, with `textos`, titles each column and writes the words
+// of its cells ("sim", "nao", "interrompida", "sem memoria") in the catalogue's language; CSV keeps
+// the names and words as they are.
 class TEscritorDeGrade {
 public:
-    TEscritorDeGrade(std::ostream& saida, bool csv, std::vector<TColunaDaGrade> colunas);
+    TEscritorDeGrade(std::ostream& saida, bool csv, std::vector<TColunaDaGrade> colunas,
+                     const TCatalogo* textos = nullptr);
 
     // Throws TEscritaInterrompida when the row could not be written.
     void Linha(const std::vector<std::string>& campos);
@@ -31,5 +37,6 @@ public:
 private:
     std::ostream& saida;
     bool csv;
+    const TCatalogo* textos;
     std::vector<std::size_t> larguras;
 };

@@ -24,19 +24,23 @@ TCorridaMedida Corre(char letra, const TProblema& problema, const TParametrosBus
     return CorridaMedida("", Executa(*EstrategiaDaLetra(letra), problema, parametros));
 }
 
-std::vector<std::string> ContraExemplos(const char* nome, const THeuristica& heuristica,
-                                        const TAnaliseHeuristica& analise, const TMapaDeEstados& mapa) {
+std::vector<std::string> ContraExemplos(const std::string& nome, const THeuristica& heuristica,
+                                        const TAnaliseHeuristica& analise, const TMapaDeEstados& mapa,
+                                        const TCatalogo& textos) {
     std::vector<std::string> linhas;
     if (const auto estado = analise.primeiroSuperestimado) {
-        linhas.push_back(std::string(nome) + " nao e admissivel: " + TextoDoEstado(*estado) +
-                         ": h = " + std::to_string(heuristica(*estado)) + ", mas o objetivo esta a " +
-                         Quantidade(*mapa.Distancia(*estado), "travessia", "travessias"));
+        linhas.push_back(textos("laboratorio.nao_admissivel",
+                                {{"heuristica", nome},
+                                 {"estado", TextoDoEstado(*estado)},
+                                 {"h", std::to_string(heuristica(*estado))},
+                                 {"travessias", Quantidade(*mapa.Distancia(*estado), textos, "travessia")}}));
     }
     if (const auto aresta = analise.primeiraInconsistente) {
         const int queda = heuristica(aresta->de) - heuristica(aresta->para);
-        linhas.push_back(std::string(nome) + " nao e consistente: " + TextoDoEstado(aresta->de) + " -> " +
-                         TextoDoEstado(aresta->para) + ": h cai " + std::to_string(queda) +
-                         " numa travessia");
+        linhas.push_back(textos("laboratorio.nao_consistente", {{"heuristica", nome},
+                                                                {"de", TextoDoEstado(aresta->de)},
+                                                                {"para", TextoDoEstado(aresta->para)},
+                                                                {"queda", std::to_string(queda)}}));
     }
     return linhas;
 }
@@ -44,21 +48,21 @@ std::vector<std::string> ContraExemplos(const char* nome, const THeuristica& heu
 }  // namespace
 
 void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                       std::uint64_t maxNos, unsigned tarefas, bool csv) {
+                       std::uint64_t maxNos, unsigned tarefas, bool csv, const TCatalogo& textos) {
     if (!csv) {
-        saida << NomeDoProblema(problema) << "\n\n";
+        saida << NomeDoProblema(problema, textos) << "\n\n";
     }
     std::vector<TColunaDaGrade> colunas = {{"heuristica", 12},
-                                           {"admissivel", 0},
-                                           {"superestimados", 0},
-                                           {"consistente", 0},
-                                           {"arestas_inconsistentes", 0}};
+                                           {"admissivel", 3},
+                                           {"superestimados", 5},
+                                           {"consistente", 3},
+                                           {"arestas_inconsistentes", 5}};
     for (const auto& grupo :
-         {ColunasDasFiguras(kAntesDaOtima, csv), std::vector<TColunaDaGrade>{{"otima", 0}},
+         {ColunasDasFiguras(kAntesDaOtima, csv), std::vector<TColunaDaGrade>{{"otima", 3}},
           ColunasDasFiguras(kDepoisDaOtima, csv), ColunasDasFiguras(kDaGulosa, csv, "gulosa_")}) {
         colunas.insert(colunas.end(), grupo.begin(), grupo.end());
     }
-    TEscritorDeGrade grade(saida, csv, colunas);
+    TEscritorDeGrade grade(saida, csv, colunas, &textos);
 
     const auto mapa = std::make_shared<const TMapaDeEstados>(problema);
     const std::optional<int> minimas = Alcance(*mapa).travessiasMinimas;
@@ -67,7 +71,8 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
     std::vector<std::vector<std::string>> contraExemplosDe(heuristicas.size());
     const auto calcula = [&](std::size_t i, TAcompanhamento& acompanhamento) {
         const THeuristicaNomeada& nomeada = heuristicas[i];
-        acompanhamento.Etapa(std::string("heuristicas: ") + nomeada.nome + "...", 0);
+        const std::string& nomeNaTela = textos["heuristica." + std::string(nomeada.nome) + ".nome"];
+        acompanhamento.Etapa(textos("progresso.laboratorio", {{"heuristica", nomeNaTela}}), 0);
         // Both as graph search, so that each takes every state once at most, whatever the heuristic.
         const TParametrosBusca comEla = {.maxNos = maxNos,
                                          .heuristica = *HeuristicaDoNome(nomeada.nome, mapa),
@@ -78,14 +83,15 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
         const TCorridaMedida gulosa = Corre('G', problema, comEla);
 
         std::vector<std::string>& campos = linhas[i];
-        campos = {nomeada.nome, SimOuNao(analise.Admissivel()), std::to_string(analise.superestimados),
-                  SimOuNao(analise.Consistente()), std::to_string(analise.arestasInconsistentes)};
+        campos = {csv ? nomeada.nome : nomeNaTela, SimOuNao(analise.Admissivel()),
+                  std::to_string(analise.superestimados), SimOuNao(analise.Consistente()),
+                  std::to_string(analise.arestasInconsistentes)};
         AcrescentaFiguras(campos, kAntesDaOtima, aEstrela, csv);
         const bool achou = aEstrela.resumo && aEstrela.resumo->achou;
         campos.push_back(achou ? SimOuNao(aEstrela.resumo->profundidadeSolucao == minimas) : "-");
         AcrescentaFiguras(campos, kDepoisDaOtima, aEstrela, csv);
         AcrescentaFiguras(campos, kDaGulosa, gulosa, csv);
-        contraExemplosDe[i] = ContraExemplos(nomeada.nome, comEla.heuristica, analise, *mapa);
+        contraExemplosDe[i] = ContraExemplos(nomeNaTela, comEla.heuristica, analise, *mapa, textos);
     };
     std::vector<std::string> contraExemplos;
     CalculaEmOrdem(heuristicas.size(), tarefas, progresso, calcula, [&](std::size_t i) {
@@ -94,7 +100,7 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
     });
     progresso.Termina();
     if (!csv && !contraExemplos.empty()) {
-        saida << "\nPrimeiros contraexemplos:\n";
+        saida << "\n" << textos["laboratorio.contraexemplos"] << "\n";
         for (const std::string& linha : contraExemplos) {
             saida << "  " << linha << '\n';
         }

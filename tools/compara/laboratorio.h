@@ -16,4 +16,4 @@
 // are known, the heuristics checked on up to `tarefas` threads; in aligned text, the first
 // counterexample of each property that fails follows the rows, in words.
 void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                       std::uint64_t maxNos, unsigned tarefas, bool csv);
+                       std::uint64_t maxNos, unsigned tarefas, bool csv, const TCatalogo& textos);

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "idiomas/catalogo.h"
 #include "search/controle_busca.h"
 #include "tools/compara/linha_no_terminal.h"
 
@@ -12,13 +13,15 @@
 // end, as the Debian tools show it: from half a second on, so that a quick view shows nothing. Without
 // a terminal (`terminal` null: the standard error of a script, a pipe or a CI log) it shows nothing.
 // The view's searches report to it the nodes they have generated so far, which the line adds, and
-// which it passes on to `seguidor`, when given (the explorer's progress bar).
+// which it passes on to `seguidor`, when given (the explorer's progress bar). Its words are those of
+// `textos`.
 class TProgresso final : public TAcompanhamento {
 public:
     explicit TProgresso(std::ostream* terminal,
                         std::chrono::milliseconds espera = std::chrono::milliseconds(500),
-                        TAcompanhamento* seguidor = nullptr)
-        : terminal(terminal), espera(espera), seguidor(seguidor) {
+                        TAcompanhamento* seguidor = nullptr,
+                        const TCatalogo& textos = Catalogo(TIdioma::Portugues))
+        : terminal(terminal), espera(espera), seguidor(seguidor), textos(textos) {
         if (seguidor != nullptr) {
             intervalo = seguidor->intervalo;
         }
@@ -44,7 +47,8 @@ public:
         if (seguidor != nullptr) {
             seguidor->Gerados(nosGerados);
         }
-        Escreve((atual.empty() ? "" : atual + " ") + std::to_string(nosGerados) + " nos gerados");
+        Escreve((atual.empty() ? "" : atual + ": ") +
+                textos("progresso.gerados", {{"gerados", std::to_string(nosGerados)}}));
     }
 
     // Removes the line, if one is shown.
@@ -72,6 +76,7 @@ private:
     std::ostream* terminal;
     std::chrono::milliseconds espera;
     TAcompanhamento* seguidor;
+    const TCatalogo& textos;
     std::string atual;
     std::chrono::steady_clock::time_point inicio = std::chrono::steady_clock::now();
     bool mostrando = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analise/nomes.h"
+#include "idiomas/texto_na_tela.h"
 #include "nucleo/execucao.h"
 
 namespace {
@@ -36,8 +37,9 @@ std::size_t EstadosDistintos(const TEstrategia& estrategia, const TProblema& pro
 
 }  // namespace
 
-std::string NomeDaLinha(const TEstrategia& estrategia, const TParametrosBusca& parametros) {
-    std::string nome = estrategia.nome;
+std::string NomeDaLinha(const TEstrategia& estrategia, const TParametrosBusca& parametros,
+                        const TCatalogo* textos) {
+    std::string nome = textos ? NomeDaEstrategia(estrategia, *textos) : estrategia.nome;
     if (estrategia.pedeLimite) {
         nome += "(" + std::to_string(parametros.limite) + ")";
     }
@@ -47,10 +49,10 @@ std::string NomeDaLinha(const TEstrategia& estrategia, const TParametrosBusca& p
     return nome;
 }
 
-std::size_t LarguraDosNomes(const TParametrosBusca& parametros) {
+std::size_t LarguraDosNomes(const TParametrosBusca& parametros, const TCatalogo* textos) {
     std::size_t largura = 0;
     for (const TEstrategia& estrategia : Estrategias()) {
-        largura = std::max(largura, NomeDaLinha(estrategia, parametros).size());
+        largura = std::max(largura, LarguraNaTela(NomeDaLinha(estrategia, parametros, textos)));
     }
     return largura;
 }
@@ -79,23 +81,28 @@ TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& pr
 }
 
 void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                  TParametrosBusca parametros, bool csv) {
+                  TParametrosBusca parametros, bool csv, const TCatalogo& textos) {
     parametros.acompanhamento = &progresso;
     if (!csv) {
-        saida << NomeDoProblema(problema) << "\n\n";
+        saida << NomeDoProblema(problema, textos) << "\n\n";
     }
+    const TCatalogo* naTela = csv ? nullptr : &textos;
     std::vector<TColunaDaGrade> colunas = ColunasDasFiguras(kFiguras, csv);
-    colunas.front().largura = LarguraDosNomes(parametros);
-    TEscritorDeGrade grade(saida, csv, colunas);
+    colunas.front().largura = LarguraDosNomes(parametros, naTela);
+    TEscritorDeGrade grade(saida, csv, colunas, naTela);
     for (const TEstrategia& estrategia : Estrategias()) {
         const auto aoMedir = [&](int medicao) {
-            progresso.Mostra(std::string("tabela: ") + estrategia.nome + ", medicao " +
-                                 std::to_string(medicao) + " de " + std::to_string(kRepeticoes),
+            progresso.Mostra(textos("progresso.tabela", {{"estrategia", NomeDaEstrategia(estrategia, textos)},
+                                                         {"medicao", std::to_string(medicao)},
+                                                         {"repeticoes", std::to_string(kRepeticoes)}}),
                              estrategia.letra);
         };
         std::vector<std::string> campos;
         AcrescentaFiguras(campos, kFiguras,
                           MedeEstrategia(estrategia, problema, parametros, kRepeticoes, aoMedir), csv);
+        if (naTela) {
+            campos.front() = NomeDaLinha(estrategia, parametros, naTela);
+        }
         grade.Linha(campos);
     }
     progresso.Termina();

@@ -13,8 +13,10 @@ inline constexpr int kRepeticoes = 5;
 
 // How a row names a run of `estrategia`: with its limit where it takes one, and the check against
 // repeated states where it is not its own ("limitada(11)[fechados]"); and the width of the longest.
-std::string NomeDaLinha(const TEstrategia& estrategia, const TParametrosBusca& parametros);
-std::size_t LarguraDosNomes(const TParametrosBusca& parametros);
+// With `textos`, the names a person reads in that language ("depth-limited(11)[fechados]").
+std::string NomeDaLinha(const TEstrategia& estrategia, const TParametrosBusca& parametros,
+                        const TCatalogo* textos = nullptr);
+std::size_t LarguraDosNomes(const TParametrosBusca& parametros, const TCatalogo* textos = nullptr);
 
 // Runs `estrategia` `repeticoes` times (once when it does not conclude) and returns its figures and
 // median time, named with its limit where it takes one. `aoMedir`, when given, is told each run's
@@ -25,6 +27,6 @@ TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& pr
 
 // The table: every strategy on `problema` in menu order, one row each, with every figure of
 // TFigura, as comma-separated values (`csv`, memory in whole bytes) or aligned under the puzzle's
-// name. Each row is written as soon as its strategy has run.
+// name, in the words of `textos`. Each row is written as soon as its strategy has run.
 void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                  TParametrosBusca parametros, bool csv);
+                  TParametrosBusca parametros, bool csv, const TCatalogo& textos);

@@ -59,7 +59,8 @@ std::vector<std::unique_ptr<TBuscaRegistrada>> Buscas(const TPedido& pedido, TSa
 
 int Tabela(const TPedido& pedido, TSaidas& saidas) {
     const TProblema problema = pedido.Problema();
-    MostraTabela(saidas.saida, saidas.progresso, problema, pedido.ParametrosPara(problema), pedido.csv);
+    MostraTabela(saidas.saida, saidas.progresso, problema, pedido.ParametrosPara(problema), pedido.csv,
+                 pedido.Textos());
     return 0;
 }
 
@@ -70,7 +71,7 @@ unsigned Tarefas(const TPedido& pedido) {
 
 int Curva(const TPedido& pedido, TSaidas& saidas) {
     MostraCurva(saidas.saida, saidas.progresso, pedido.Problema(), pedido.de, pedido.ate, pedido.maxNos,
-                pedido.repetidos, Tarefas(pedido), pedido.csv);
+                pedido.repetidos, Tarefas(pedido), pedido.csv, pedido.Textos());
     return 0;
 }
 
@@ -78,13 +79,13 @@ int Escala(const TPedido& pedido, TSaidas& saidas) {
     MostraEscala(saidas.saida, saidas.progresso,
                  {pedido.de, pedido.ate, pedido.lugaresNoBarco, pedido.limite.value_or(kLimitePadrao),
                   pedido.maxNos, pedido.NomeDaHeuristica(), pedido.repetidos, Tarefas(pedido)},
-                 pedido.csv);
+                 pedido.csv, pedido.Textos());
     return 0;
 }
 
 int Laboratorio(const TPedido& pedido, TSaidas& saidas) {
     MostraLaboratorio(saidas.saida, saidas.progresso, pedido.Problema(), pedido.maxNos, Tarefas(pedido),
-                      pedido.csv);
+                      pedido.csv, pedido.Textos());
     return 0;
 }
 

@@ -1,7 +1,9 @@
 # Puts the explorer's page together in one HTML file: its layout, its styles and its script, and, as
 # text that the script runs when it needs it, the charting library, Graphviz and the worker's script
 # with the engine.
-#   cmake -DMODELO= -DESTILO= -DSCRIPTS=a.js|b.js -DTRABALHADOR= -DMOTOR= -DVIZ= -DGRAFICOS= -DSAIDA= -P monta.cmake
+# The catalogues of words go in as text too, for the page's script to read.
+#   cmake -DMODELO= -DESTILO= -DCATALOGOS=pt.txt|en.txt -DSCRIPTS=a.js|b.js -DTRABALHADOR= -DMOTOR= -DVIZ=
+#         -DGRAFICOS= -DSAIDA= -P monta.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # A script inside <script> must not hold "</script"; "<\/script" reads the same in JavaScript.
@@ -13,6 +15,11 @@ endfunction()
 
 file(READ ${MODELO} pagina)
 file(READ ${ESTILO} texto_ESTILO)
+string(REPLACE "|" ";" catalogos "${CATALOGOS}")
+list(GET catalogos 0 catalogo_pt)
+list(GET catalogos 1 catalogo_en)
+le_script(${catalogo_pt} texto_CATALOGO_PT)
+le_script(${catalogo_en} texto_CATALOGO_EN)
 le_script(${GRAFICOS} texto_GRAFICOS)
 le_script(${VIZ} texto_GRAPHVIZ)
 le_script(${MOTOR} motor)
@@ -31,7 +38,7 @@ string(APPEND texto_SCRIPT "})();")
 # no script is searched for the markers after it.
 set(feito "")
 set(resto "${pagina}")
-foreach(parte ESTILO GRAFICOS GRAPHVIZ TRABALHADOR SCRIPT)
+foreach(parte ESTILO CATALOGO_PT CATALOGO_EN GRAFICOS GRAPHVIZ TRABALHADOR SCRIPT)
     string(FIND "${resto}" "/*${parte}*/" inicio)
     if(inicio EQUAL -1)
         message(FATAL_ERROR "the page's layout has no /*${parte}*/")

@@ -1,56 +1,157 @@
 // The explorer's page: the controls, the messages of the engine about their values, and the address,
 // which holds the configuration, the view and the step.
 
-// Each control, the option of travessia-compara it gives, and its key in the address.
-const campos = [
-  { id: "missionarios", opcao: "--missionarios", chave: "m", rotulo: "Missionários" },
-  { id: "canibais", opcao: "--canibais", chave: "c", rotulo: "Canibais" },
-  { id: "barco", opcao: "--barco", chave: "k", rotulo: "Lugares no barco" },
-  { id: "max-nos", opcao: "--max-nos", chave: "max", rotulo: "Máximo de nós" },
-  { id: "estrategia", opcao: "--html", chave: "x", rotulo: "Estratégia" },
-  { id: "limite", opcao: "--limite", chave: "limite", rotulo: "Limite da limitada" },
-  { id: "heuristica", opcao: "--heuristica", chave: "h", rotulo: "Heurística" },
-  { id: "repetidos", opcao: "--repetidos", chave: "r", rotulo: "Estados repetidos" },
-  { id: "profundidade", opcao: "--profundidade", chave: "corte", rotulo: "Cortar a árvore abaixo da profundidade" },
-  { id: "escala-de", opcao: "--de", chave: "escala_de", rotulo: "n de", vista: "escala" },
-  { id: "escala-ate", opcao: "--ate", chave: "escala_ate", rotulo: "n até", vista: "escala" },
-  { id: "curva-de", opcao: "--de", chave: "curva_de", rotulo: "limite de", vista: "curva" },
-  { id: "curva-ate", opcao: "--ate", chave: "curva_ate", rotulo: "limite até", vista: "curva" },
-];
+// The engine's description of itself (travessia-compara --descreve), in each language: its
+// strategies, heuristics, checks, views and options. The controls and the tabs are built from it.
+let descricoes = null;
+let descricao = null;
+
+// Each control: the option of travessia-compara it gives, its key in the address, and the view it
+// belongs to when it is one view's alone.
+const campos = [];
 const campo = (id) => campos.find((c) => c.id === id);
 // The strategies chosen, as the engine and the address take them: "A", or "A,L" for two side by side.
 const estrategiasEscolhidas = () => [$("#estrategia").value, $("#estrategia-2").value].filter((x) => x !== "").join(",");
 const valor = (id) => (id === "estrategia" ? estrategiasEscolhidas() : $("#" + id).value.trim());
+const letraDoCsv = {};
+const nomeDaHeuristica = (id) => descricao.heuristicas.find((h) => h.id === id)?.nome ?? id;
 
-// What the engine offers (travessia-compara --descreve): the strategies, the heuristics and the checks
-// against repeated states, with their names. The choices of the page are built from it.
-let descricao = null;
-const letraDoNome = {};
-const nomeDaHeuristica = {};
+// The name a person reads for a control, in the language chosen.
+function rotulo(c) {
+  if (c.id === "estrategia") {
+    return t("pagina.estrategia");
+  }
+  if (c.vista) {
+    const faixa = descricao.vistas.find((v) => v.aba === c.vista).faixa;
+    return c.opcao === "--de" ? faixa.rotulo_de : faixa.rotulo_ate;
+  }
+  return descricao.opcoes.find((o) => o.nome === c.opcao).rotulo;
+}
 
-function montaEscolhas(descrita) {
-  descricao = descrita;
-  const opcao = (valor, texto) => new Option(texto, valor);
-  for (const estrategia of descrita.estrategias) {
-    letraDoNome[estrategia.csv] = estrategia.id;
-    const texto = `${estrategia.titulo} (${estrategia.id})`;
-    $("#estrategia").add(opcao(estrategia.id, texto));
-    $("#estrategia-2").add(opcao(estrategia.id, texto));
+function elemento(tag, propriedades = {}, ...filhos) {
+  const novo = document.createElement(tag);
+  Object.assign(novo, propriedades);
+  novo.append(...filhos);
+  return novo;
+}
+
+// A control with its label; `nota`, when given, is the id of the note under the group that tells
+// more of it.
+function controleRotulado(c, controle, nota = null) {
+  controle.id = c.id;
+  if (nota) {
+    controle.setAttribute("aria-describedby", nota);
   }
-  for (const heuristica of descrita.heuristicas) {
-    nomeDaHeuristica[heuristica.id] = heuristica.nome;
-    const item = opcao(heuristica.id, heuristica.nome);
-    item.defaultSelected = heuristica.id === descrita.padrao.heuristica;
-    $("#heuristica").add(item);
+  const texto = elemento("span", { className: "rotulo" });
+  texto.dataset.campo = c.id;
+  campos.push(c);
+  return elemento("label", {}, texto, " ", controle);
+}
+
+function caixaDeTexto(opcao) {
+  const caixa = elemento("input", { type: "text", size: opcao.maior > 100000 ? 10 : 4 });
+  caixa.inputMode = "numeric";
+  caixa.defaultValue = caixa.value = opcao.padrao ?? "";
+  return caixa;
+}
+
+// The controls, the language switch and the ranges of the views, built once from the description;
+// their words are written by escreveDescricao, in whatever language is chosen.
+function montaControles(todas) {
+  descricoes = todas;
+  descricao = todas[idioma];
+  for (const i of descricao.idiomas) {
+    const item = new Option(i.nome, i.id);
+    item.lang = i.id;
+    $("#idioma").add(item);
   }
-  for (const repetidos of descrita.repetidos) {
-    $("#repetidos").add(opcao(repetidos.id, repetidos.nome));
+  for (const estrategia of descricao.estrategias) {
+    letraDoCsv[estrategia.csv] = estrategia.id;
   }
-  $("#estrategia").value = "A";
-  $("#estrategia").options[$("#estrategia").selectedIndex].defaultSelected = true;
-  $("#heuristica").value = descrita.padrao.heuristica;
+  const busca = $("#grupo-busca");
+  const escolha = elemento("select");
+  for (const estrategia of descricao.estrategias) {
+    escolha.add(new Option("", estrategia.id, estrategia.id === descricao.padrao.estrategia, estrategia.id === descricao.padrao.estrategia));
+  }
+  const comparacao = elemento("select", { id: "estrategia-2" });
+  comparacao.setAttribute("aria-describedby", "sobre-estrategias");
+  comparacao.add(new Option("", ""));
+  for (const estrategia of descricao.estrategias) {
+    comparacao.add(new Option("", estrategia.id));
+  }
+  const rotuloDaComparacao = elemento("span", {}, "");
+  rotuloDaComparacao.dataset.texto = "pagina.comparar_com";
+  busca.append(controleRotulado({ id: "estrategia", opcao: "--html", chave: "x" }, escolha, "sobre-estrategias"),
+    elemento("label", {}, rotuloDaComparacao, " ", comparacao));
+  const notas = { problema: [], busca: ["sobre-estrategias"] };
+  for (const opcao of descricao.opcoes.filter((o) => o.grupo)) {
+    const id = opcao.nome.slice(2);
+    let controle;
+    if (opcao.escolhas) {
+      controle = elemento("select");
+      if (opcao.padrao === null) {
+        controle.add(new Option("", "", true, true));
+      }
+      for (const item of descricao[opcao.escolhas]) {
+        controle.add(new Option("", item.id, item.id === opcao.padrao, item.id === opcao.padrao));
+      }
+    } else {
+      controle = caixaDeTexto(opcao);
+      if (opcao.padrao === null) {
+        controle.dataset.textoPlaceholder = "pagina.sem_corte";
+      }
+    }
+    const nota = opcao.nota ? `sobre-${id}` : opcao.escolhas === "heuristicas" ? "sobre-heuristica" : null;
+    if (nota) {
+      notas[opcao.grupo].push(nota);
+    }
+    $("#grupo-" + opcao.grupo).append(controleRotulado({ id, opcao: opcao.nome, chave: opcao.chave }, controle, nota));
+  }
+  for (const [grupo, ids] of Object.entries(notas)) {
+    for (const id of ids) {
+      $("#grupo-" + grupo).append(elemento("p", { id, className: "dica" }));
+    }
+  }
+  // A view over a range has its ends in a form of its own, in its tab.
+  for (const vista of descricao.vistas.filter((v) => v.faixa && v.aba)) {
+    const faixa = elemento("form", { className: "faixa", id: `faixa-${vista.aba}`, noValidate: true, autocomplete: "off" });
+    for (const [ponta, chave] of [["de", vista.faixa.chave_de], ["ate", vista.faixa.chave_ate]]) {
+      const caixa = caixaDeTexto({ padrao: vista.faixa[ponta], maior: vista.faixa.maior });
+      faixa.append(controleRotulado({ id: `${vista.aba}-${ponta}`, opcao: "--" + ponta, chave, vista: vista.aba }, caixa));
+    }
+    const mostrar = elemento("button", { type: "submit" });
+    mostrar.dataset.texto = "pagina.mostrar";
+    faixa.append(mostrar);
+    $("#vista-" + vista.aba).querySelector(".sobre").after(faixa);
+  }
   for (const id of ["estrategia", "estrategia-2", "heuristica"]) {
     $("#" + id).addEventListener("change", explicaEscolhas);
+  }
+}
+
+// Writes the description's words, in the language chosen, into the controls and their notes.
+function escreveDescricao() {
+  descricao = descricoes[idioma];
+  $("#idioma").value = idioma;
+  for (const texto of document.querySelectorAll(".rotulo[data-campo]")) {
+    texto.textContent = rotulo(campo(texto.dataset.campo));
+  }
+  for (const id of ["estrategia", "estrategia-2"]) {
+    for (const item of $("#" + id).options) {
+      const estrategia = descricao.estrategias.find((e) => e.id === item.value);
+      item.textContent = estrategia ? `${estrategia.titulo} (${estrategia.id})` : t("pagina.nenhuma");
+    }
+  }
+  for (const opcao of descricao.opcoes.filter((o) => o.grupo)) {
+    const controle = $("#" + opcao.nome.slice(2));
+    if (opcao.escolhas) {
+      for (const item of controle.options) {
+        item.textContent = item.value === "" ? t("repetidos.proprios") : descricao[opcao.escolhas].find((x) => x.id === item.value).nome;
+      }
+    }
+    if (opcao.nota) {
+      $(`#sobre-${opcao.nome.slice(2)}`).textContent = opcao.nota;
+    }
   }
   explicaEscolhas();
 }
@@ -60,47 +161,27 @@ function explicaEscolhas() {
   const escolhidas = estrategiasEscolhidas().split(",").map((id) => descricao.estrategias.find((e) => e.id === id));
   $("#sobre-estrategias").textContent = escolhidas.map((e) => `${e.titulo}: ${e.descricao}.`).join(" ");
   const heuristica = descricao.heuristicas.find((h) => h.id === $("#heuristica").value);
-  $("#sobre-heuristica").textContent = heuristica ? `Heurística ${heuristica.nome}: h = ${heuristica.descricao}; vale para o A* e a gulosa.` : "";
+  $("#sobre-heuristica").textContent = heuristica ? t("pagina.sobre_heuristica", heuristica) : "";
 }
 
-// The engine writes its messages for a terminal, without accents, naming its options; the page
-// names its controls instead, and puts the accents back.
-const acentos = {
-  numero: "número", numeros: "números", invalido: "inválido", invalida: "inválida", invalidos: "inválidos",
-  estrategia: "estratégia", estrategias: "estratégias", heuristica: "heurística", heuristicas: "heurísticas",
-  comeca: "começa", nao: "não", maximo: "máximo", ate: "até", missionario: "missionário",
-  missionarios: "missionários", arvore: "árvore", nos: "nós", memoria: "memória", solucao: "solução",
-  ja: "já", so: "só", alem: "além", opcao: "opção", opcoes: "opções", padrao: "padrão", pagina: "página",
-  possivel: "possível", alcancaveis: "alcançáveis", distancia: "distância", execucao: "execução",
-  ultima: "última", ultimo: "último", endereco: "endereço", diretorio: "diretório", permissao: "permissão",
-  propria: "própria", secao: "seção", admissivel: "admissível", medicao: "medição",
-};
-function acentua(texto) {
-  return texto.replace(/\bnao e\b/g, "não é").replace(/\besta a\b/g, "está a")
-    .replace(/[A-Za-z]+/g, (palavra) => acentos[palavra] ?? palavra);
+// A value of a fault as the page names it: an option by its control's label, in the view on screen; a
+// view by its tab's title; a list item by item.
+function naPagina(valor) {
+  return valor.split(", ").map((item) => {
+    const controle = campos.find((c) => c.opcao === item && (!c.vista || c.vista === vistaAtual));
+    if (controle) {
+      return `«${rotulo(controle)}»`;
+    }
+    const vista = descricao.vistas.find((v) => (v.opcao ?? v.id) === item && v.aba);
+    return vista ? `«${vista.titulo}»` : item;
+  }).join(", ");
 }
 
-function naPagina(mensagem) {
-  let texto = mensagem.replace(/^travessia-compara: /gm, "").replace(/\nUse 'travessia-compara --help'.*$/s, "")
-    .replace(/ \(ou force-[ao] com --forca\)/, "");
-  const nomeados = [];
-  texto = texto.replace(/--[a-z-]+/g, (opcao) => {
-    const nomeado = campos.find((c) => c.opcao === opcao && (!c.vista || c.vista === vistaAtual));
-    if (!nomeado) {
-      return opcao;
-    }
-    nomeados.push(nomeado);
-    return `«${nomeado.rotulo}»`;
-  });
-  // Messages about a value by name, which name no option, are about the control that holds it.
-  for (const [comeco, id] of [[/^heuristica desconhecida/, "heuristica"], [/^checagem de repetidos/, "repetidos"]]) {
-    if (nomeados.length === 0 && comeco.test(texto)) {
-      nomeados.push(campo(id));
-      texto = `«${campo(id).rotulo}»: ${texto}`;
-    }
-  }
-  texto = acentua(texto).trim();
-  return { texto: texto.charAt(0).toUpperCase() + texto.slice(1), campos: nomeados };
+// What the engine refused, as data, in the page's words: the text, and the controls it is about.
+function textoDaFalha(falha) {
+  const valores = Object.fromEntries(Object.entries(falha.valores).map(([nome, v]) => [nome, naPagina(v)]));
+  const texto = t("erro." + falha.codigo, valores);
+  return texto.charAt(0).toUpperCase() + texto.slice(1);
 }
 
 function limpaErro() {
@@ -110,12 +191,13 @@ function limpaErro() {
   }
 }
 
-function mostraErro(mensagem) {
-  const { texto, campos: nomeados } = naPagina(mensagem);
-  $("#erro").textContent = texto;
-  const marcados = nomeados.length ? nomeados : /problema/.test(texto) ? [campo("missionarios"), campo("canibais")] : [];
-  for (const c of marcados) {
-    $("#" + c.id).setAttribute("aria-invalid", "true");
+function mostraErro(falha) {
+  $("#erro").textContent = textoDaFalha(falha);
+  for (const opcao of falha.campos) {
+    const controle = campos.find((c) => c.opcao === opcao && (!c.vista || c.vista === vistaAtual));
+    if (controle) {
+      $("#" + controle.id).setAttribute("aria-invalid", "true");
+    }
   }
 }
 
@@ -154,7 +236,7 @@ let passoAtual = 0;
 let vistaAtual = "passos";
 
 function escreveEndereco(empilha = false) {
-  const partes = [];
+  const partes = [`lang=${idioma}`];
   for (const c of campos) {
     if (c.vista && c.vista !== vistaAtual) {
       continue;
@@ -184,12 +266,12 @@ function escreveEndereco(empilha = false) {
 // (negative only for the limit), one of the field's choices, or one or two strategies. The engine checks
 // the ranges, as it does for the form.
 function poeNoCampo(c, v) {
-  const recusa = (regra) => `«${c.rotulo}»: valor inválido no endereço: '${v}' (${regra}).`;
+  const recusa = (regra) => t("pagina.endereco.valor_invalido", { campo: rotulo(c), valor: v, regra });
   if (c.id === "estrategia") {
     const letras = v.split(",").map((x) => x.trim().toUpperCase());
     const conhecida = (x) => descricao.estrategias.some((e) => e.id === x);
     if (letras.length > 2 || !letras.every(conhecida)) {
-      return recusa("use uma ou duas de " + descricao.estrategias.map((e) => e.id).join(", ") + ", separadas por vírgula");
+      return recusa(t("pagina.regra.estrategias", { letras: descricao.estrategias.map((e) => e.id).join(", ") }));
     }
     $("#estrategia").value = letras[0];
     $("#estrategia-2").value = letras[1] ?? "";
@@ -199,10 +281,10 @@ function poeNoCampo(c, v) {
   const controle = $("#" + c.id);
   if (controle.tagName === "SELECT") {
     if (![...controle.options].some((o) => o.value === v)) {
-      return recusa("use " + [...controle.options].map((o) => o.value).filter((x) => x !== "").join(", "));
+      return recusa(t("pagina.regra.escolha", { validas: [...controle.options].map((o) => o.value).filter((x) => x !== "").join(", ") }));
     }
   } else if (!(c.id === "limite" ? /^-?\d{1,11}$/ : c.id === "profundidade" ? /^(\d{1,11})?$/ : /^\d{1,11}$/).test(v)) {
-    return recusa(c.id === "limite" ? "use um número inteiro" : "use um número inteiro de 0 em diante");
+    return recusa(t(c.id === "limite" ? "pagina.regra.inteiro" : "pagina.regra.natural"));
   }
   controle.value = v;
   explicaEscolhas();
@@ -217,7 +299,7 @@ function leEndereco() {
     return { passo: 0 };
   }
   // What the link leaves out takes its default value.
-  for (const controle of document.querySelectorAll("#configuracao select, #configuracao input, .faixa input")) {
+  for (const controle of document.querySelectorAll("#configuracao select:not(#idioma), #configuracao input, .faixa input")) {
     if (controle.tagName === "SELECT") {
       controle.value = ([...controle.options].find((o) => o.defaultSelected) ?? controle.options[0]).value;
     } else {
@@ -233,22 +315,29 @@ function leEndereco() {
     try {
       v = igual < 0 ? "" : decodeURIComponent(parte.slice(igual + 1));
     } catch {
-      return { erro: `O endereço tem um valor mal escrito em «${chave}».` };
+      return { erro: t("pagina.endereco.mal_escrito", { chave }) };
     }
     if (chave === "passo") {
       if (!/^\d{1,9}$/.test(v)) {
-        return { erro: `Passo inválido no endereço: '${v}' (use um número inteiro de 0 em diante).` };
+        return { erro: t("pagina.endereco.passo", { valor: v }) };
       }
       passo = Number(v);
     } else if (chave === "vista") {
       if (!abas.some((aba) => aba.dataset.vista === v)) {
-        return { erro: `Vista desconhecida no endereço: '${v}' (use passos, tabela, heuristicas, escala ou curva).` };
+        return { erro: t("pagina.endereco.vista", { valor: v, validas: abas.map((aba) => aba.dataset.vista).join(", ") }) };
       }
       escolheVista(v, false);
+    } else if (chave === "lang") {
+      if (!(v in catalogos)) {
+        return { erro: t("pagina.endereco.idioma", { valor: v, validas: Object.keys(catalogos).join(", ") }) };
+      }
+      if (v !== idioma) {
+        trocaIdioma(v);
+      }
     } else {
       const c = campos.find((x) => x.chave === chave);
       if (!c) {
-        return { erro: `O endereço tem um campo desconhecido: '${chave}'.` };
+        return { erro: t("pagina.endereco.campo", { chave }) };
       }
       const recusa = poeNoCampo(c, v);
       if (recusa) {

@@ -1,7 +1,5 @@
-// The explorer's page, first part: the worker that runs the engine, and the progress and the
-// cancelling of what it runs. The page's scripts share one scope (monta.cmake puts them together).
-
-const $ = (seletor) => document.querySelector(seletor);
+// The explorer's page: the worker that runs the engine, and the progress and the cancelling of what it
+// runs. The page's scripts share one scope (monta.cmake puts them together).
 
 // The page carries its scripts as text: the worker's and Graphviz's run in the worker (Graphviz
 // handed over once the engine is ready); the charting library runs in the page the first time a
@@ -22,7 +20,7 @@ function iniciaTrabalhador() {
       if (data.tipo === "pronto") {
         pronto = true;
         trabalhador.postMessage({ graphviz: $("#graphviz").textContent });
-        resolve(data.descricao);
+        resolve(data.descricoes);
       } else if (data.tipo === "falha") {
         reject(new Error(data.mensagem));
       } else if (data.tipo === "progresso") {
@@ -41,7 +39,7 @@ function iniciaTrabalhador() {
     // while loading would fail again, and the page says so instead.
     trabalhador.onerror = (evento) => {
       evento.preventDefault();
-      const mensagem = "O motor da página falhou: " + (evento.message || "erro desconhecido") + ".";
+      const mensagem = t("pagina.motor_falhou", { erro: evento.message || t("pagina.erro_desconhecido") });
       for (const pedido of esperando.values()) {
         pedido.reject(new Error(mensagem));
       }
@@ -54,15 +52,19 @@ function iniciaTrabalhador() {
   });
 }
 
-// Runs a command line of travessia-compara in the worker: {status, saida, erros}. With `modo`
-// "resume", the figures of the searches a page's options name; with "confere", only the check of
-// the options.
+// Runs a command line of travessia-compara in the worker, in the page's language: {status, saida,
+// erros, falha}, where `falha`, for options it could not use, is the fault as data (its code, the
+// options it is about and its values). With `modo` "resume", the figures of the searches a page's
+// options name; with "confere", only the check of the options.
 async function executa(opcoes, modo = "executa") {
   await trabalhadorPronto;
   const id = proximoId++;
   return new Promise((resolve, reject) => {
-    esperando.set(id, { resolve, reject });
-    trabalhador.postMessage({ id, opcoes, modo });
+    esperando.set(id, {
+      resolve: (resposta) => resolve({ ...resposta, falha: resposta.falha ? JSON.parse(resposta.falha) : null }),
+      reject,
+    });
+    trabalhador.postMessage({ id, opcoes: [...opcoes, "--idioma", idioma], modo });
   });
 }
 
@@ -86,7 +88,6 @@ let relogioDoProgresso = null;
 let trabalhando = false;
 let etapa = "";
 let ultimoAnuncio = 0;
-const formatoDeNumero = new Intl.NumberFormat("pt-BR");
 
 function anuncia(texto, sempre = false) {
   const agora = performance.now();
@@ -98,7 +99,8 @@ function anuncia(texto, sempre = false) {
 
 function escreveProgresso() {
   const gerados = Number(progresso.dataset.gerados ?? 0);
-  const texto = `Buscando… ${etapa ? etapa + ": " : ""}${formatoDeNumero.format(gerados)} nós gerados até agora.`;
+  const valores = { etapa, gerados: formatoDeNumero.format(gerados) };
+  const texto = t(etapa ? "pagina.progresso_etapa" : "pagina.progresso", valores);
   progresso.textContent = texto;
   if (!progresso.hidden) {
     anuncia(texto);
@@ -110,10 +112,10 @@ function mostraProgresso(gerados) {
   escreveProgresso();
 }
 
-// The engine's words for what runs ("tabela: largura, medicao 3 de 5"), with their accents, and the
-// letter of the strategy that runs.
+// The engine's words for what runs ("tabela: largura, medição 3 de 5"), and the letter of the strategy
+// that runs.
 function mostraEtapa(texto, estrategia) {
-  etapa = acentua(texto.replace(/\.\.\.$/, ""));
+  etapa = texto;
   progresso.dataset.estrategia = estrategia;
   escreveProgresso();
 }
@@ -125,7 +127,7 @@ async function comProgresso(trabalho) {
   $("#buscar").setAttribute("aria-disabled", "true");
   progresso.dataset.gerados = "0";
   etapa = "";
-  progresso.textContent = "Buscando…";
+  progresso.textContent = t("pagina.buscando");
   relogioDoProgresso = setTimeout(() => {
     progresso.hidden = false;
     botaoCancelar.hidden = false;

@@ -1,9 +1,73 @@
-// The explorer's page, last part: running the chosen view, the tabs, the keys, and the start, where
-// the engine loads and the address, if it holds a configuration, runs.
+// The explorer's page, last part: the tabs, running the chosen view, the keys, the language, and the
+// start, where the engine loads and the address, if it holds a configuration, runs.
 
+// The views the page draws in a way of its own; any other tab the engine offers shows its CSV as a table.
 const vistas = { passos: vistaPassos, tabela: vistaTabela, heuristicas: vistaHeuristicas, escala: vistaEscala, curva: vistaCurva };
-const abas = [...document.querySelectorAll('[role="tab"]')];
+let abas = [];
 const feitas = new Set();  // the views already drawn for the configuration on screen
+
+// A view the page has no drawing of its own for: the engine's CSV of it, with the options of the form
+// that it takes.
+function vistaComoTabela(vista) {
+  return async () => {
+    const opcoes = [...(vista.opcao ? [vista.opcao] : []), "--csv"];
+    for (const c of campos) {
+      if (vista.opcoes.includes(c.opcao) && (!c.vista || c.vista === vista.aba) && valor(c.id) !== "") {
+        opcoes.push(c.opcao, valor(c.id));
+      }
+    }
+    const resposta = await executa(opcoes);
+    if (resposta.status !== 0) {
+      return falhou("resultado-" + vista.aba, resposta);
+    }
+    mostraNaVista("resultado-" + vista.aba, tabelaDoCsv(resposta.saida).tabela);
+  };
+}
+
+// The tabs, in the engine's order, each with its panel: the page's own where it has one, a heading, a
+// paragraph and a place for a table otherwise.
+function montaAbas() {
+  for (const id of descricao.abas) {
+    const vista = descricao.vistas.find((v) => v.id === id);
+    const aba = elemento("button", { type: "button", id: `aba-${vista.aba}` });
+    aba.setAttribute("role", "tab");
+    aba.dataset.vista = vista.aba;
+    aba.setAttribute("aria-controls", `vista-${vista.aba}`);
+    $(".abas").append(aba);
+    if (!$(`#vista-${vista.aba}`)) {
+      const painel = elemento("section", { id: `vista-${vista.aba}`, className: "vista", hidden: true },
+        elemento("h2", { id: `titulo-${vista.aba}`, tabIndex: -1 }), elemento("p", { className: "sobre" }),
+        elemento("div", { className: "resultado", id: `resultado-${vista.aba}` }));
+      painel.setAttribute("role", "tabpanel");
+      painel.setAttribute("aria-labelledby", `titulo-${vista.aba}`);
+      $("main").append(painel);
+    }
+    vistas[vista.aba] ??= vistaComoTabela(vista);
+  }
+  // The replay's panel stays first, and the others follow the tabs' order.
+  for (const id of descricao.abas) {
+    $("main").append($(`#vista-${descricao.vistas.find((v) => v.id === id).aba}`));
+  }
+  abas = [...document.querySelectorAll('[role="tab"]')];
+}
+
+// The tabs' titles and the paragraphs under them, in the language chosen.
+function escreveAbas() {
+  for (const vista of descricao.vistas.filter((v) => v.aba)) {
+    $(`#aba-${vista.aba}`).textContent = vista.titulo;
+    $(`#titulo-${vista.aba}`).textContent = vista.titulo;
+    $(`#vista-${vista.aba}`).querySelector(".sobre").textContent = vista.sobre;
+  }
+}
+
+// Another language: every word of the page, and the views, drawn again in it.
+function trocaIdioma(novo) {
+  mudaIdioma(novo);
+  escreveDescricao();
+  escreveAbas();
+  limpaErro();
+  feitas.clear();
+}
 
 function escolheVista(nome, focar) {
   vistaAtual = nome;
@@ -49,7 +113,7 @@ async function buscaDaGeracao(minha, passo, nova, empilha) {
     await comProgresso(async () => {
       const conferida = await executa(opcoesDaPagina(), "confere");
       if (conferida.status !== 0) {
-        mostraErro(conferida.erros);
+        mostraErro(conferida.falha);
         anuncia($("#erro").textContent, true);
         return;
       }
@@ -83,7 +147,7 @@ let mostrarResultados = false;
 function mostraResultados(vista) {
   const cabecalho = $("#titulo-" + vista);
   const aviso = $(vista === "passos" ? "#resumos" : "#resultado-" + vista).textContent.trim();
-  anuncia("Pronto: " + cabecalho.textContent + (vista === "passos" && aviso ? ". " + aviso : "."), true);
+  anuncia(t("pagina.pronto", { vista: cabecalho.textContent }) + (vista === "passos" && aviso ? " " + aviso : ""), true);
   if (mostrarResultados) {
     mostrarResultados = false;
     cabecalho.focus({ preventScroll: true });
@@ -104,7 +168,7 @@ function apagaResultados(vista) {
 }
 
 function marcaCancelada(vista) {
-  $("#erro").textContent = "Busca cancelada: nada foi mostrado desta vez. Mude a configuração ou busque de novo.";
+  $("#erro").textContent = t("pagina.busca_cancelada");
   if (vista === "passos") {
     const lados = valor("estrategia").split(",");
     mostraNaVista("resumos", ...lados.map((letra, lado) => resumoDoLado(lado, letra, "cancelada", "-", "-", "-")));
@@ -112,6 +176,8 @@ function marcaCancelada(vista) {
   }
 }
 
+// The form, the ranges, the tabs and the keys, once the controls are built.
+function ligaControles() {
 $("#configuracao").addEventListener("submit", (evento) => {
   evento.preventDefault();
   mostrarResultados = true;
@@ -165,19 +231,26 @@ for (const aba of abas) {
     }
   });
 }
+$("#idioma").addEventListener("change", () => {
+  trocaIdioma($("#idioma").value);
+  escreveEndereco(true);
+  if (!trabalhando) {
+    busca(passoAtual, true);
+  }
+});
+}
 
 // Start: the engine loads, and the address, if it holds a configuration, runs.
 
-escolheVista("passos", false);
 iniciaTrabalhador();
 
 // Copies the link, and says so beside the button.
 async function copiaLink(link) {
   try {
     await navigator.clipboard.writeText(link);
-    anuncia("Link copiado.", true);
+    anuncia(t("pagina.link_copiado"), true);
   } catch {
-    $("#erro").textContent = "O navegador não deixou copiar; o link é: " + link;
+    $("#erro").textContent = t("pagina.copia_recusada", { link });
   }
 }
 // A link opened here, or pasted into the address bar of this tab, runs its configuration.
@@ -195,11 +268,17 @@ function abreEndereco() {
     cancela();
   }
 }
-trabalhadorPronto.then((descrita) => {
-  montaEscolhas(JSON.parse(descrita));
+trabalhadorPronto.then((descritas) => {
+  montaControles(Object.fromEntries(Object.entries(descritas).map(([codigo, json]) => [codigo, JSON.parse(json)])));
+  montaAbas();
+  mudaIdioma(idioma);
+  escreveDescricao();
+  escreveAbas();
+  ligaControles();
+  escolheVista("passos", false);
   document.body.dataset.pronto = "sim";
   window.addEventListener("hashchange", abreEndereco);
   abreEndereco();
 }, (erro) => {
-  $("#erro").textContent = "O motor da página não carregou: " + erro.message;
+  $("#erro").textContent = t("pagina.motor_nao_carregou", { erro: erro.message });
 });

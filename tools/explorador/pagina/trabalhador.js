@@ -1,8 +1,8 @@
 // The explorer's worker: runs travessia-compara's engine, compiled to WebAssembly, away from the page,
 // so that a long search never freezes it. Graphviz, loaded beside the engine, lays out the trees the
 // engine writes. Messages in: {graphviz: script}, then {id, opcoes: [...], modo: "executa" | "resume" |
-// "confere"}; out: {tipo: "pronto", descricao}, {tipo: "progresso", id, gerados}, {tipo: "etapa", id, texto,
-// estrategia}, {tipo: "fim", id, status, saida, erros} and {tipo: "falha", mensagem}.
+// "confere"}; out: {tipo: "pronto", descricoes: {pt, en}}, {tipo: "progresso", id, gerados}, {tipo: "etapa", id, texto,
+// estrategia}, {tipo: "fim", id, status, saida, erros, falha} and {tipo: "falha", mensagem}.
 "use strict";
 
 let emCurso = null;
@@ -51,18 +51,22 @@ CriaMotor()
         // Each option one argument, as a command line's: no value can turn into two.
         const argumentos = new motor.Argumentos();
         data.opcoes.forEach((opcao) => argumentos.push_back(String(opcao)));
-        const { status, saida, erros } = motor[data.modo](argumentos);
+        const { status, saida, erros, falha } = motor[data.modo](argumentos);
         argumentos.delete();
         emCurso = null;
-        postMessage({ tipo: "fim", id: data.id, status, saida, erros });
+        postMessage({ tipo: "fim", id: data.id, status, saida, erros, falha });
       });
     };
-    // What the engine offers comes with the news that it is ready: the page builds its choices from it.
-    const argumentos = new motor.Argumentos();
-    argumentos.push_back("--descreve");
-    const descricao = motor.executa(argumentos).saida;
-    argumentos.delete();
-    postMessage({ tipo: "pronto", descricao });
+    // What the engine offers, in each language it speaks, comes with the news that it is ready: the
+    // page builds its controls and tabs from it.
+    const descricoes = {};
+    for (const idioma of ["pt", "en"]) {
+      const argumentos = new motor.Argumentos();
+      ["--descreve", "--idioma", idioma].forEach((x) => argumentos.push_back(x));
+      descricoes[idioma] = motor.executa(argumentos).saida;
+      argumentos.delete();
+    }
+    postMessage({ tipo: "pronto", descricoes });
     // The browser compiles the engine quickly first and well only once its code runs hot: a table
     // nobody sees, right after loading, gets the searches compiled well before the first one counts.
     fila = fila.then(() => {

@@ -13,32 +13,17 @@ function leCsv(texto) {
   return { cabecalho, linhas: linhas.map((l) => l.split(",")) };
 }
 
-const titulosDasColunas = {
-  estrategia: "estratégia", solucao: "solução", profundidade: "profundidade", caminho: "caminho",
-  visitados: "visitados", gerados: "gerados", max_nos_memoria: "máx. nós em memória",
-  nos_na_arvore: "nós na árvore", memoria_maxima_bytes: "memória máxima (bytes)",
-  memoria_solucao_bytes: "memória da solução (bytes)", tempo_ms: "tempo (ms)", fator_ramificacao: "b*",
-  penetrancia: "penetrância", estados_distintos: "estados distintos", nos_por_estado: "nós por estado",
-  estados: "estados", travessias_minimas: "travessias mínimas", heuristica: "heurística",
-  admissivel: "admissível", superestimados: "superestimados", consistente: "consistente",
-  arestas_inconsistentes: "arestas inconsistentes", limite: "limite", otima: "ótima",
-  visitados_iterativa: "iterativa: visitados", gerados_iterativa: "iterativa: gerados",
-};
-const tituloDaColuna = (nome) => {
-  const gulosa = /^gulosa_(.*)$/.exec(nome);
-  return gulosa ? `gulosa: ${tituloDaColuna(gulosa[1])}` : titulosDasColunas[nome] ?? nome.replace(/_/g, " ");
-};
-// The engine's words in a cell, as a page writes them: accents, the heuristics' names, and counts
-// written as the rest of the page writes them.
-const palavrasDasCelulas = { nao: "não", "sem memoria": "sem memória" };
+// The engine's names of columns and words of cells, as a person reads them in the language chosen;
+// heuristics by their names; counts written as the rest of the page writes them.
+const tituloDaColuna = (nome) => descricao.colunas[nome] ?? nome;
 const celulaNaPagina = (nome, texto) => {
   if (nome === "heuristica") {
-    return nomeDaHeuristica[texto] ?? texto;
+    return nomeDaHeuristica(texto);
   }
   if (/^\d+$/.test(texto) && nome !== "limite" && nome !== "n") {
     return formatoDeNumero.format(Number(texto));
   }
-  return palavrasDasCelulas[texto] ?? texto;
+  return descricao.celulas[texto] ?? texto;
 };
 
 const solucaoNoGancho = (texto) => (texto === "sem memoria" ? "memoria" : texto);
@@ -98,13 +83,20 @@ function aviso(texto) {
   return p;
 }
 
+// What the engine wrote to its standard error, in the language chosen, without its name before each line.
+function textoDoMotor(erros) {
+  const programa = "travessia-compara: ";
+  return erros.split("\n").filter((linha) => linha !== "")
+    .map((linha) => (linha.startsWith(programa) ? linha.slice(programa.length) : linha)).join(" ");
+}
+
 // What the engine said when a view could not be drawn: refused options go to the form.
 function falhou(id, resposta) {
-  if (resposta.status === 2 && !/arvore teria|grafo de estados teria/.test(resposta.erros)) {
-    mostraErro(resposta.erros);
+  if (resposta.falha) {
+    mostraErro(resposta.falha);
     mostraNaVista(id);
   } else {
-    mostraNaVista(id, aviso(naPagina(resposta.erros).texto));
+    mostraNaVista(id, aviso(textoDoMotor(resposta.erros)));
   }
 }
 
@@ -114,8 +106,8 @@ async function vistaTabela() {
     return falhou("resultado-tabela", resposta);
   }
   const { tabela } = tabelaDoCsv(resposta.saida, (linha, registro) => {
-    const nome = registro.estrategia.replace(/[[(].*$/, "");
-    linha.dataset.estrategia = letraDoNome[nome] ?? nome;
+    const nome = registro.estrategia.split(/[[(]/)[0];
+    linha.dataset.estrategia = letraDoCsv[nome] ?? nome;
     marcaFiguras(linha, registro);
   });
   mostraNaVista("resultado-tabela", tabela);
@@ -133,24 +125,26 @@ async function vistaHeuristicas() {
   const grupos = tabela.tHead.insertRow(0);
   const primeiraDaGulosa = cabecalho.findIndex((nome) => nome.startsWith("gulosa_"));
   celula(grupos, "", "td");
-  for (const [titulo, largura] of [["a heurística", 4], ["A* com ela", primeiraDaGulosa - 5],
-    ["busca gulosa com ela", cabecalho.length - primeiraDaGulosa]]) {
+  for (const [titulo, largura] of [[t("pagina.lab.heuristica"), 4], [t("pagina.lab.a_estrela"), primeiraDaGulosa - 5],
+    [t("pagina.lab.gulosa"), cabecalho.length - primeiraDaGulosa]]) {
     const grupo = celula(grupos, titulo, "th");
     grupo.colSpan = largura;
     grupo.scope = "colgroup";
   }
-  // The text form of the lab adds, for each heuristic that fails a test, the first state that shows it.
+  // The text form of the lab adds, under its heading, for each heuristic that fails a test, the first
+  // state that shows it.
   const texto = await executa(["--heuristicas", ...opcoesDoProblema()]);
-  const contraExemplos = texto.saida.split("\n").slice(texto.saida.split("\n").indexOf("Primeiros contraexemplos:") + 1)
-    .filter((linha) => linha.trim() !== "");
+  const linhas = texto.saida.split("\n");
+  const cabecalhoDosExemplos = linhas.indexOf(t("laboratorio.contraexemplos"));
   const lista = document.createElement("ul");
   lista.className = "contraexemplos";
-  for (const linha of texto.saida.includes("Primeiros contraexemplos:") ? contraExemplos : []) {
-    const item = document.createElement("li");
-    item.textContent = acentua(linha.trim());
-    lista.appendChild(item);
+  for (const linha of cabecalhoDosExemplos < 0 ? [] : linhas.slice(cabecalhoDosExemplos + 1)) {
+    if (linha.trim() !== "") {
+      lista.appendChild(elemento("li", { textContent: linha.trim() }));
+    }
   }
-  mostraNaVista("resultado-heuristicas", tabela, ...(lista.children.length ? [titulo("Primeiros contraexemplos"), lista] : []));
+  const comExemplos = lista.children.length ? [titulo(t("pagina.lab.contraexemplos")), lista] : [];
+  mostraNaVista("resultado-heuristicas", tabela, ...comExemplos);
 }
 
 const cores = ["#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b", "#17becf"];
@@ -183,7 +177,7 @@ function desenhaGrafico(id, titulo, rotulos, series, eixoX) {
         y: {
           type: "logarithmic",
           min: 1,
-          title: { display: true, text: "nós gerados (escala logarítmica)" },
+          title: { display: true, text: t("pagina.grafico.eixo_y") },
           // Only 1, 2 and 5 times a power of ten, written as numbers are here.
           ticks: { callback: (v) => (/^[125]0*$/.test(String(v)) ? formatoDeNumero.format(v) : "") },
         },
@@ -203,7 +197,7 @@ async function vistaEscala() {
   }
   const { tabela, cabecalho, linhas } = tabelaDoCsv(resposta.saida, (linha, registro) => {
     linha.dataset.n = registro.n;
-    linha.dataset.estrategia = letraDoNome[registro.estrategia.replace(/[[(].*$/, "")] ?? registro.estrategia;
+    linha.dataset.estrategia = letraDoCsv[registro.estrategia.split(/[[(]/)[0]] ?? registro.estrategia;
     marcaFiguras(linha, registro);
   });
   const coluna = (nome) => cabecalho.indexOf(nome);
@@ -216,7 +210,7 @@ async function vistaEscala() {
       return linha ? numeroOuNulo(linha[coluna("gerados")]) : null;
     }),
   }));
-  desenhaGrafico("grafico-escala", `Nós gerados por n (barco para ${valor("barco")})`, ns, series, "n");
+  desenhaGrafico("grafico-escala", t("pagina.grafico.escala", { barco: valor("barco") }), ns, series, tituloDaColuna("n"));
   mostraNaVista("resultado-escala", tabela);
 }
 
@@ -234,12 +228,13 @@ async function vistaCurva() {
     marcaFiguras(linha, registro);
   });
   const coluna = (nome) => cabecalho.indexOf(nome);
-  const series = [{ nome: "limitada: gerados", valores: linhas.map((l) => numeroOuNulo(l[coluna("gerados")])) }];
+  const series = [{ nome: t("pagina.grafico.limitada"), valores: linhas.map((l) => numeroOuNulo(l[coluna("gerados")])) }];
   const totais = cabecalho.find((nome) => /iterativa.*gerados|gerados.*iterativa/.test(nome));
   if (totais) {
-    series.push({ nome: "iterativa até o limite: gerados", valores: linhas.map((l) => numeroOuNulo(l[coluna(totais)])) });
+    series.push({ nome: t("pagina.grafico.iterativa"), valores: linhas.map((l) => numeroOuNulo(l[coluna(totais)])) });
   }
-  desenhaGrafico("grafico-curva", "Nós gerados por limite", linhas.map((l) => l[coluna("limite")]), series, "limite");
+  desenhaGrafico("grafico-curva", t("pagina.grafico.curva"), linhas.map((l) => l[coluna("limite")]), series,
+    tituloDaColuna("limite"));
   mostraNaVista("resultado-curva", tabela);
 }
 
@@ -251,13 +246,10 @@ function resumoDoLado(lado, letra, solucao, profundidade, visitados, gerados) {
   resumo.id = `resumo-${lado}`;
   resumo.className = "resumo";
   Object.assign(resumo.dataset, { solucao, profundidade, visitados, gerados });
-  const palavras = {
-    sim: `achou a solução com ${profundidade} travessias`, nao: "não achou a solução",
-    interrompida: `interrompida: passou do máximo de ${valor("max-nos")} nós`,
-    memoria: "interrompida: faltou memória (o orçamento de 1 GiB da página)", cancelada: "cancelada",
-  };
-  resumo.textContent = `${letra}: ${palavras[solucao] ?? solucao}` +
-    (visitados !== "-" ? `; ${formatoDeNumero.format(visitados)} nós visitados, ${formatoDeNumero.format(gerados)} gerados.` : ".");
+  const desfecho = t("pagina.resumo." + solucao, { profundidade, max: formatoDeNumero.format(valor("max-nos")) });
+  resumo.textContent = visitados !== "-"
+    ? t("pagina.resumo.com_numeros", { letra, desfecho, visitados: formatoDeNumero.format(visitados), gerados: formatoDeNumero.format(gerados) })
+    : t("pagina.resumo.sem_numeros", { letra, desfecho });
   return resumo;
 }
 
@@ -278,18 +270,15 @@ async function vistaPassos(passo) {
   if (naoTerminaram.length > 0) {
     // Replaying a search needs the whole of it; running it again would only stop at the same place.
     avisoDosPassos.textContent = naoTerminaram.includes("memoria")
-      ? "O passo a passo precisa de buscas que terminem, e esta não coube na memória da página: diminua o " +
-        "problema, ou escolha a checagem de estados repetidos «recusar os já gerados», com que cada estado " +
-        "entra na fronteira uma vez no máximo."
-      : "O passo a passo precisa de buscas que terminem: aumente o máximo de nós, diminua o problema ou " +
-        "escolha outra estratégia.";
+      ? t("pagina.aviso.memoria", { checagem: descricao.repetidos.find((r) => r.id === "fechados").nome })
+      : t("pagina.aviso.interrompida");
     avisoDosPassos.hidden = false;
     quadro.hidden = true;
     return;
   }
   const pagina = await executa(opcoes);
   if (pagina.status !== 0) {
-    avisoDosPassos.textContent = naPagina(pagina.erros).texto;
+    avisoDosPassos.textContent = textoDoMotor(pagina.erros);
     avisoDosPassos.hidden = false;
     quadro.hidden = true;
     return;
@@ -333,8 +322,9 @@ $("#mostrar-traco").addEventListener("click", async () => {
   const opcoes = ["--passos", x, "--json", ...opcoesDoProblema(), ...opcoesDasBuscas(x)];
   try {
     const resposta = await comProgresso(() => executa(opcoes));
-    $("#traco-0").textContent = resposta.status === 0 ? resposta.saida : naPagina(resposta.erros).texto;
+    $("#traco-0").textContent = resposta.status !== 0 ? (resposta.falha ? textoDaFalha(resposta.falha) : textoDoMotor(resposta.erros))
+      : resposta.saida;
   } catch (erro) {
-    $("#traco-0").textContent = erro instanceof BuscaCancelada ? "Cancelado." : erro.message;
+    $("#traco-0").textContent = erro instanceof BuscaCancelada ? t("pagina.cancelado") : erro.message;
   }
 });

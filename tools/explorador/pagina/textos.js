@@ -1,0 +1,96 @@
+// The explorer's page, first part: its words. Every text a person reads comes from the catalogue of
+// the language chosen (the same files the engine carries, idiomas/pt.txt and idiomas/en.txt), or from
+// the engine, which writes its own in that language.
+
+const $ = (seletor) => document.querySelector(seletor);
+
+// A catalogue's file: "chave = texto" per line, "#" for a comment; "\n" is a line break, "\\" a
+// backslash.
+function leCatalogo(arquivo) {
+  const entradas = {};
+  for (const linha of arquivo.split("\n")) {
+    const igual = linha.indexOf(" = ");
+    if (linha.startsWith("#") || igual <= 0) {
+      continue;
+    }
+    let texto = "";
+    for (let i = igual + 3; i < linha.length; i++) {
+      texto += linha[i] === "\\" ? (linha[++i] === "n" ? "\n" : "\\") : linha[i];
+    }
+    entradas[linha.slice(0, igual)] = texto;
+  }
+  return entradas;
+}
+const catalogos = { pt: leCatalogo($("#catalogo-pt").textContent), en: leCatalogo($("#catalogo-en").textContent) };
+
+// The language: the link's lang=, or the browser's first that the page speaks, or Portuguese.
+function idiomaDoNavegador() {
+  for (const preferido of navigator.languages ?? [navigator.language]) {
+    const codigo = String(preferido).slice(0, 2).toLowerCase();
+    if (codigo in catalogos) {
+      return codigo;
+    }
+  }
+  return "pt";
+}
+function idiomaDoEndereco() {
+  for (const parte of location.hash.replace(/^#/, "").split("&")) {
+    if (parte.startsWith("lang=") && parte.slice(5) in catalogos) {
+      return parte.slice(5);
+    }
+  }
+  return null;
+}
+let idioma = idiomaDoEndereco() ?? idiomaDoNavegador();
+let formatoDeNumero = new Intl.NumberFormat(idioma === "en" ? "en" : "pt-BR");
+
+// The text of `chave` in the language chosen, with each {nome} of it replaced by valores[nome].
+function t(chave, valores = {}) {
+  const texto = catalogos[idioma][chave];
+  if (texto === undefined) {
+    throw new Error(`the catalogue '${idioma}' has no key '${chave}'`);
+  }
+  let preenchido = "";
+  let resto = texto;
+  for (let abre = resto.indexOf("{"); abre >= 0; abre = resto.indexOf("{")) {
+    const fecha = resto.indexOf("}", abre);
+    const nome = fecha < 0 ? null : resto.slice(abre + 1, fecha);
+    if (nome !== null && Object.hasOwn(valores, nome)) {
+      preenchido += resto.slice(0, abre) + String(valores[nome]);
+      resto = resto.slice(fecha + 1);
+    } else {
+      preenchido += resto.slice(0, abre + 1);
+      resto = resto.slice(abre + 1);
+    }
+  }
+  return preenchido + resto;
+}
+
+// Writes the catalogue's words into every element under `raiz` that names one: data-texto for its
+// text, data-texto-<atributo> for an attribute.
+function escreveTextos(raiz = document) {
+  const elementos = raiz.querySelectorAll ? [...raiz.querySelectorAll("*")] : [];
+  if (raiz.dataset) {
+    elementos.unshift(raiz);
+  }
+  for (const elemento of elementos) {
+    for (const [nome, chave] of Object.entries(elemento.dataset)) {
+      if (nome === "texto") {
+        elemento.textContent = t(chave);
+      } else if (nome.startsWith("texto")) {
+        const atributo = nome.slice(5).replace(/[A-Z]/g, (letra) => "-" + letra.toLowerCase()).replace(/^-/, "");
+        elemento.setAttribute(atributo, t(chave));
+      }
+    }
+  }
+}
+
+// Puts the page in `novo`: its words, <html lang>, the title, and how numbers are written.
+function mudaIdioma(novo) {
+  idioma = novo;
+  formatoDeNumero = new Intl.NumberFormat(idioma === "en" ? "en" : "pt-BR");
+  document.documentElement.lang = idioma === "en" ? "en" : "pt-BR";
+  document.title = t("pagina.titulo");
+  escreveTextos();
+}
+mudaIdioma(idioma);
