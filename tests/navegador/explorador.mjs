@@ -184,7 +184,7 @@ async function buscaPequena(page, x) {
     "o endereco preenche os controles");
   await quadro.locator("#proximo").click();
   await page.waitForFunction(() => /passo=13$/.test(location.hash), null, { timeout: 5000 });
-  confere(/#m=3&c=3&k=2&max=1000000&x=A,B&limite=4&h=exata&passo=13$/.test(await page.evaluate(() => location.hash)),
+  confere(/#m=3&c=3&k=2&max=1000000&x=A,B&limite=4&h=exata&lang=pt&passo=13$/.test(await page.evaluate(() => location.hash)),
     `o endereco leva o passo: ${await page.evaluate(() => location.hash)}`);
   // The replay's own hooks, inside the explorer: the quiz scores a guess.
   await quadro.locator("#modo-pergunta").check();

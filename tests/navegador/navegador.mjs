@@ -22,9 +22,10 @@ export async function abreNavegador() {
   });
 }
 
-// A page that keeps what went wrong: errors on its console and requests to the network.
-export async function novaPagina(browser, largura = 1400) {
-  const page = await browser.newPage({ viewport: { width: largura, height: 1000 } });
+// A page that keeps what went wrong: errors on its console and requests to the network. Its browser
+// speaks `idioma` (navigator.language), Brazilian Portuguese unless told.
+export async function novaPagina(browser, largura = 1400, idioma = "pt-BR") {
+  const page = await browser.newPage({ viewport: { width: largura, height: 1000 }, locale: idioma });
   const erros = [];
   const pedidos = [];
   page.on("console", (mensagem) => { if (mensagem.type() === "error") erros.push(mensagem.text()); });

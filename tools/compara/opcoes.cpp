@@ -265,7 +265,10 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
     if (const auto& faixa = vista.faixa) {
         if (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > faixa->maior) {
             return Falha("faixa_invalida", {pedido.de < 0 ? "--de" : "--ate"},
-                         {{"vista", IdDaVista(vista)}, {"maior", std::to_string(faixa->maior)}});
+                         {{"vista", IdDaVista(vista)},
+                          {"de", "--de"},
+                          {"ate", "--ate"},
+                          {"maior", std::to_string(faixa->maior)}});
         }
     }
     if (vista.Aceita("--canibais") && pedido.missionarios > 0 && pedido.canibais > pedido.missionarios) {

@@ -107,6 +107,9 @@ function montaControles(todas) {
     }
     $("#grupo-" + opcao.grupo).append(controleRotulado({ id, opcao: opcao.nome, chave: opcao.chave }, controle, nota));
   }
+  // The link's keys in the order of the form: the puzzle, then the strategies and the search.
+  const ordem = (c) => (c.vista ? 3 : c.id === "estrategia" ? 1 : campo(c.id) && $("#grupo-problema").contains($("#" + c.id)) ? 0 : 2);
+  campos.sort((a, b) => ordem(a) - ordem(b));
   for (const [grupo, ids] of Object.entries(notas)) {
     for (const id of ids) {
       $("#grupo-" + grupo).append(elemento("p", { id, className: "dica" }));
@@ -236,7 +239,7 @@ let passoAtual = 0;
 let vistaAtual = "passos";
 
 function escreveEndereco(empilha = false) {
-  const partes = [`lang=${idioma}`];
+  const partes = [];
   for (const c of campos) {
     if (c.vista && c.vista !== vistaAtual) {
       continue;
@@ -246,6 +249,7 @@ function escreveEndereco(empilha = false) {
       partes.push(`${c.chave}=${encodeURIComponent(v).replace(/%2C/g, ",")}`);
     }
   }
+  partes.push(`lang=${idioma}`);
   if (vistaAtual !== "passos") {
     partes.push(`vista=${vistaAtual}`);
   } else {

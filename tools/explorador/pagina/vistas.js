@@ -20,6 +20,12 @@ const celulaNaPagina = (nome, texto) => {
   if (nome === "heuristica") {
     return nomeDaHeuristica(texto);
   }
+  if (nome === "estrategia") {
+    // "limitada(11)[fechados]": the strategy's name in the language chosen, its limit and check as they are.
+    const fim = [texto.indexOf("("), texto.indexOf("["), texto.length].filter((i) => i >= 0)[0];
+    const estrategia = descricao.estrategias.find((e) => e.csv === texto.slice(0, fim));
+    return estrategia ? estrategia.nome + texto.slice(fim) : texto;
+  }
   if (/^\d+$/.test(texto) && nome !== "limite" && nome !== "n") {
     return formatoDeNumero.format(Number(texto));
   }
