@@ -64,6 +64,18 @@ const char* NomeDoDescarte(TDescarte motivo, TGrafia grafia) {
     return "repetido";
 }
 
+const std::string& NomeDoDescarte(TDescarte motivo, const TCatalogo& textos) {
+    switch (motivo) {
+        case TDescarte::Invalido:
+            return textos["descarte.invalido"];
+        case TDescarte::AlemDoLimite:
+            return textos["descarte.alem_do_limite"];
+        case TDescarte::Repetido:
+            break;
+    }
+    return textos["descarte.repetido"];
+}
+
 const char* NomeDosRepetidos(TRepetidos repetidos) {
     switch (repetidos) {
         case TRepetidos::Nenhum:
@@ -97,24 +109,24 @@ const char* SimOuNao(bool valor, TGrafia grafia) {
 
 std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca& parametros,
                           std::string_view heuristica, const std::optional<TRodadas>& rodadas,
-                          TGrafia grafia) {
-    std::string titulo = estrategia.descricao;
+                          const TCatalogo& textos) {
+    std::string titulo = textos["estrategia." + std::string(1, estrategia.letra) + ".titulo"];
+    const auto entre = [&](std::string_view chave, std::initializer_list<TValorNoTexto> valores) {
+        titulo += " (" + textos(chave, valores) + ")";
+    };
     if (estrategia.pedeLimite) {
-        titulo += " (limite " + std::to_string(parametros.limite) + ")";
+        entre("titulo.limite", {{"limite", std::to_string(parametros.limite)}});
     }
     if (rodadas) {
         const int ultimo = rodadas->ultimoLimite;
-        titulo += " (" + Quantidade(ultimo, "rodada", "rodadas") +
-                  (ultimo == 1 ? ", limite 1)" : ", limites 1 a " + std::to_string(ultimo) + ")");
+        entre(ultimo == 1 ? "titulo.rodadas.1" : "titulo.rodadas.n", {{"n", std::to_string(ultimo)}});
     }
     if (estrategia.usaHeuristica) {
-        const THeuristicaNomeada* nomeada = HeuristicaNomeada(heuristica);
-        const std::string nome =
-            grafia == TGrafia::Acentuada && nomeada ? nomeada->rotulo : std::string(heuristica);
-        titulo += std::string(" (") + Grafado(grafia, "heuristica ", "heurística ") + nome + ")";
+        const std::string chave = "heuristica." + std::string(heuristica) + ".nome";
+        entre("titulo.heuristica", {{"nome", textos.Tem(chave) ? textos[chave] : std::string(heuristica)}});
     }
     if (const auto repetidos = RepetidosEscolhidos(estrategia, parametros)) {
-        titulo += std::string(" (repetidos: ") + NomeDosRepetidos(*repetidos) + ")";
+        entre("titulo.repetidos", {{"nome", NomeDosRepetidos(*repetidos)}});
     }
     return titulo;
 }

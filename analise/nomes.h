@@ -40,6 +40,9 @@ const char* NomeDoDesfecho(TDesfecho desfecho, TGrafia grafia = TGrafia::Simples
 // Why a child was turned away: "invalido", "repetido", "alem do limite".
 const char* NomeDoDescarte(TDescarte motivo, TGrafia grafia = TGrafia::Simples);
 
+// Why a child was turned away, in the catalogue's language: "inválido", "beyond the limit".
+const std::string& NomeDoDescarte(TDescarte motivo, const TCatalogo& textos);
+
 // A check against repeated states by its name: "nenhum", "caminho", "fechados".
 const char* NomeDosRepetidos(TRepetidos repetidos);
 
@@ -56,10 +59,10 @@ std::optional<TRepetidos> RepetidosEscolhidos(const TEstrategia& estrategia,
 // "sim" or "nao".
 const char* SimOuNao(bool valor, TGrafia grafia = TGrafia::Simples);
 
-// The title of one run of `estrategia`: its long name, then its limit, its runs, its heuristic and a
-// check against repeated states other than its own, where it has them: "Busca em profundidade limitada
-// (limite 11)", "Busca em profundidade iterativa (11 rodadas, limites 1 a 11)", "Busca A* (heuristica
-// exata)", "Busca em largura (repetidos: fechados)".
+// The title of one run of `estrategia`, in the catalogue's language: its long name, then its limit, its
+// runs, its heuristic and a check against repeated states other than its own, where it has them: "Busca
+// em profundidade limitada (limite 11)", "Busca em profundidade iterativa (11 rodadas, limites 1 a
+// 11)", "Busca A* (heurística exata)", "Busca em largura (repetidos: fechados)".
 std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca& parametros,
                           std::string_view heuristica, const std::optional<TRodadas>& rodadas,
-                          TGrafia grafia = TGrafia::Simples);
+                          const TCatalogo& textos);

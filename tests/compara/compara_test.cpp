@@ -336,14 +336,14 @@ TEST(TravessiaCompara, AStrategyThatRunsOutOfMemoryIsSaidSoAndTheOthersStillRun)
 
     EXPECT_EQ(arvore.status, 1);
     EXPECT_EQ(arvore.saida, "");
-    EXPECT_EQ(arvore.erros, "travessia-compara: memoria insuficiente: a busca foi interrompida.\n");
+    EXPECT_EQ(arvore.erros, "travessia-compara: memória insuficiente: a busca foi interrompida.\n");
 }
 
 TEST(TravessiaCompara, TreesTooLargeToDrawAreRefusedUnlessCutOrForced) {
     const Execucao largura = Compara({"--arvore", "L"});
     EXPECT_EQ(largura.status, 2);
     EXPECT_EQ(largura.saida, "");
-    EXPECT_THAT(largura.erros, ::testing::HasSubstr("59386 nos"));
+    EXPECT_THAT(largura.erros, ::testing::HasSubstr("59386 nós"));
     EXPECT_THAT(largura.erros, ::testing::HasSubstr("--profundidade"));
 
     EXPECT_EQ(Compara({"--arvore", "B", "--limite", "11"}).status, 2);
@@ -445,10 +445,10 @@ TEST(TravessiaCompara, TraceHasOneBlockPerNodeTakenWithTheRecordsFigures) {
         const char* fim;
     };
     const Caso casos[] = {
-        {{"--passos", "A"}, 18, "objetivo alcancado no passo 18"},
-        {{"--passos", "P"}, 12, "objetivo alcancado no passo 12"},
+        {{"--passos", "A"}, 18, "objetivo alcançado no passo 18"},
+        {{"--passos", "P"}, 12, "objetivo alcançado no passo 12"},
         {{"--passos", "B", "--limite", "11", "--max-passos", "100"}, 100, "... faltam 4406 passos"},
-        {{"--passos", "B", "--limite", "2"}, 9, "fim da busca sem solucao no passo 9"},
+        {{"--passos", "B", "--limite", "2"}, 9, "fim da busca sem solução no passo 9"},
         {{"--passos", "L"}, 200, "... faltam 11678 passos"},
         // Every run of iterative deepening, one after the other: 18,537 steps in all.
         {{"--passos", "I", "--max-passos", "0"}, 0, "... faltam 18537 passos"},
@@ -471,7 +471,7 @@ TEST(TravessiaCompara, TraceHasOneBlockPerNodeTakenWithTheRecordsFigures) {
             const TFronteiraRegistrada& depois = busca.registro.DepoisDoPasso(static_cast<int>(k));
             EXPECT_THAT(bloco.front(), ::testing::StartsWith("#" + std::to_string(k) + " ("));
             EXPECT_EQ(bloco.back(), "  visitados " + std::to_string(k) + ", entraram " +
-                                        std::to_string(depois.entraram) + ", nos em memoria " +
+                                        std::to_string(depois.entraram) + ", nós em memória " +
                                         std::to_string(depois.nosEmMemoria));
             EXPECT_THAT(bloco[bloco.size() - 2],
                         ::testing::StartsWith("  fronteira (" + std::to_string(depois.tamanho) + ")"));
@@ -489,13 +489,13 @@ TEST(TravessiaCompara, TraceOfAStarShowsKeysFatesAndAShortenedFrontier) {
     const std::vector<std::vector<std::string>> blocos = Blocos(Compara({"--passos", "A"}).saida);
     EXPECT_EQ(blocos[0], (std::vector<std::string>{
                              "#1 (3, 3, 1) profundidade 0 chave 3",
-                             "  filho (2, 3, 0) invalido",
+                             "  filho (2, 3, 0) inválido",
                              "  filho (3, 2, 0) entrou",
-                             "  filho (1, 3, 0) invalido",
+                             "  filho (1, 3, 0) inválido",
                              "  filho (3, 1, 0) entrou",
                              "  filho (2, 2, 0) entrou",
                              "  fronteira (3): (2, 2, 0) (3, 2, 0) (3, 1, 0)",
-                             "  visitados 1, entraram 4, nos em memoria 4",
+                             "  visitados 1, entraram 4, nós em memória 4",
                          }));
     EXPECT_EQ(blocos[1][5], "  filho (3, 3, 1) repetido");
     // Breadth-first's frontier grows past a dozen: the rest is counted.
@@ -504,7 +504,7 @@ TEST(TravessiaCompara, TraceOfAStarShowsKeysFatesAndAShortenedFrontier) {
     EXPECT_THAT(
         largura.back()[largura.back().size() - 2],
         ::testing::MatchesRegex("  fronteira \\([0-9]+\\):( \\([0-9, -]+\\)){12} \\.\\.\\. e mais [0-9]+"));
-    EXPECT_THAT(Compara({"--passos", "B", "--limite", "1"}).saida, ::testing::HasSubstr("alem do limite"));
+    EXPECT_THAT(Compara({"--passos", "B", "--limite", "1"}).saida, ::testing::HasSubstr("além do limite"));
 }
 
 // One of a thing is said in the singular, in every view that counts.
@@ -515,11 +515,11 @@ TEST(TravessiaCompara, OneOfAThingIsSingular) {
     };
     const Caso casos[] = {
         {{"--missionarios", "1", "--canibais", "1"}, "1 missionário, 1 canibal, barco para 2\n"},
-        {{"--passos", "A", "--missionarios", "0", "--canibais", "0"}, "): 1 no tomado\n"},
+        {{"--passos", "A", "--missionarios", "0", "--canibais", "0"}, "): 1 nó tomado\n"},
         {{"--passos", "L", "--max-passos", "3", "--missionarios", "1", "--canibais", "1"},
          "... falta 1 passo\n"},
         {{"--arvore", "A", "--missionarios", "0", "--canibais", "0"},
-         ": 1 no entrou na fronteira, 1 tomado, 5 filhos"},
+         ": 1 nó entrou na fronteira, 1 tomado, 5 filhos"},
         {{"--passos", "I", "--missionarios", "1", "--canibais", "1"}, "(1 rodada, limite 1)"},
     };
     for (const Caso& caso : casos) {
@@ -687,7 +687,7 @@ TEST(TravessiaCompara, TheLargestPuzzleStaysWithinTheCap) {
                                      "20", "--max-nos", "50000"});
     EXPECT_EQ(passos.status, 1);
     EXPECT_EQ(passos.erros,
-              "travessia-compara: a busca foi interrompida: mais de 50000 nos entraram na fronteira (aumente "
+              "travessia-compara: a busca foi interrompida: mais de 50000 nós entraram na fronteira (aumente "
               "--max-nos N)\n");
 }
 

@@ -331,7 +331,7 @@ TEST(Grafo, TonesFollowTheLegendsLeastCounts) {
     std::ostringstream erros;
     ASSERT_EQ(ExecutaCompara({"--grafo", "A", "--repetidos", "fechados"}, saida, erros), 0) << erros.str();
     const std::string legenda = saida.str().substr(saida.str().find("cluster_legenda"));
-    EXPECT_THAT(legenda, ::testing::HasSubstr("legenda1 [label=\"1 ou mais nos gerados\""));
+    EXPECT_THAT(legenda, ::testing::HasSubstr("legenda1 [label=\"1 ou mais nós gerados\""));
     EXPECT_THAT(legenda, ::testing::Not(::testing::HasSubstr("legenda2")));
 }
 
@@ -344,7 +344,7 @@ TEST(Grafo, TheLargestPuzzlesGraphIsDrawn) {
                              saida, erros),
               0)
         << erros.str();
-    EXPECT_THAT(saida.str(), ::testing::HasSubstr("de 598 alcancaveis"));
+    EXPECT_THAT(saida.str(), ::testing::HasSubstr("de 598 alcançáveis"));
 }
 
 // Where the check is not the strategy's own, the trace, its JSON, the tree and the graph say which ran;
@@ -363,7 +363,7 @@ TEST(Repetidos, ViewsNameTheCheckThatRan) {
          "\"repetidos\": \"fechados\"",
          true},
         {{"--arvore", "A", "--repetidos", "caminho"},
-         "Busca A* (heuristica missionarios) (repetidos: caminho)",
+         "Busca A* (heurística missionários) (repetidos: caminho)",
          true},
         {{"--grafo", "I", "--repetidos", "fechados"}, "(repetidos: fechados)", true},
         {{"--passos", "P", "--repetidos", "caminho", "--max-passos", "1"}, "repetidos", false},

@@ -31,7 +31,7 @@ status=0
 arvore=$(tail -n 1 "$tmp/pico")
 echo "peak: --arvore B --limite 2147483647 under ulimit -v $limite: $arvore KiB, status $status"
 [ "$status" -eq 1 ] || { echo "expected status 1, got $status"; cat "$tmp/erros"; exit 1; }
-grep -q '^travessia-compara: memoria insuficiente: a busca foi interrompida.$' "$tmp/erros" ||
+grep -q '^travessia-compara: memória insuficiente: a busca foi interrompida.$' "$tmp/erros" ||
     { echo "no message"; cat "$tmp/erros"; exit 1; }
 [ "$((arvore * 10))" -le "$((limite * 8))" ] || { echo "the tree peaks above 80% of the limit"; exit 1; }
 echo "the views keep to the budget"

@@ -33,44 +33,58 @@ std::string Rotulo(const TBuscaRegistrada& busca, const TCorte& corte) {
         (no.descartado ? descartados : entraram) += 1;
         tomados += no.ordemTomado > 0 ? 1 : 0;
     }
-    std::string rotulo = busca.Titulo() + ", " + NomeDoProblema(busca.problema) + ": " +
-                         Quantidade(entraram, "no entrou", "nos entraram") + " na fronteira, " +
-                         Quantidade(tomados, "tomado", "tomados") + ", " +
-                         Quantidade(descartados, "filho descartado", "filhos descartados");
-    rotulo += busca.resumo.achou
-                  ? "; solucao na profundidade " + std::to_string(busca.resumo.profundidadeSolucao)
-                  : "; sem solucao";
+    const TCatalogo& textos = busca.textos;
+    std::string rotulo =
+        textos("arvore.legenda", {{"busca", busca.Titulo()},
+                                  {"problema", NomeDoProblema(busca.problema, textos)},
+                                  {"entraram", Quantidade(entraram, textos, "entrou")},
+                                  {"tomados", Quantidade(tomados, textos, "tomado")},
+                                  {"descartados", Quantidade(descartados, textos, "descartado")}});
+    rotulo += "; " + (busca.resumo.achou
+                          ? textos("arvore.solucao",
+                                   {{"profundidade", std::to_string(busca.resumo.profundidadeSolucao)}})
+                          : textos["grafo.sem_solucao"]);
     if (busca.registro.Rodadas().size() > 1) {
-        rotulo += "; a arvore e a da ultima rodada, limite " +
-                  std::to_string(busca.resultado.Rodadas()->ultimoLimite);
+        rotulo += "; " + textos("arvore.ultima_rodada",
+                                {{"limite", std::to_string(busca.resultado.Rodadas()->ultimoLimite)}});
     }
     if (corte.profundidade) {
-        rotulo += "; arvore cortada abaixo da profundidade " + std::to_string(*corte.profundidade);
+        rotulo += "; " + textos("arvore.cortada", {{"profundidade", std::to_string(*corte.profundidade)}});
+    }
+    return rotulo;
+}
+
+// A catalogue's text in a Graphviz label: its line breaks as dot writes them.
+std::string RotuloDot(const std::string& texto) {
+    std::string rotulo;
+    for (const char c : texto) {
+        rotulo += c == '\n' ? std::string("\\n") : c == '"' ? std::string("\\\"") : std::string(1, c);
     }
     return rotulo;
 }
 
 // What each look of a node means, as a box of sample nodes beside the tree.
-void ImprimeLegenda(std::ostream& saida, const TCorte& corte) {
+void ImprimeLegenda(std::ostream& saida, const TCorte& corte, const TCatalogo& textos) {
     struct Amostra {
         const char* rotulo;
         const char* estilo;
     };
     std::vector<Amostra> amostras = {
-        {"#n\\ntomado da fronteira na n-esima vez", ""},
-        {"caminho ate o objetivo", kEstiloCaminho},
-        {"nao tomado\\nainda na fronteira ao final", kEstiloNaoTomado},
+        {"arvore.amostra.tomado", ""},
+        {"arvore.amostra.caminho", kEstiloCaminho},
+        {"arvore.amostra.nao_tomado", kEstiloNaoTomado},
     };
     if (!corte.semDescartes) {
-        amostras.push_back({"filho descartado\\n(invalido, repetido ou alem do limite)", kEstiloDescartado});
+        amostras.push_back({"arvore.amostra.descartado", kEstiloDescartado});
     }
     if (corte.profundidade) {
-        amostras.push_back({"filhos cortados\\nabaixo da profundidade do corte", kEstiloCortado});
+        amostras.push_back({"arvore.amostra.cortados", kEstiloCortado});
     }
     saida << "  subgraph cluster_legenda {\n"
-          << "    label=\"Legenda\"; fontname=\"Helvetica\"; fontsize=11; style=rounded; color=gray70;\n";
+          << "    label=\"" << textos["legenda"] << "\"; fontname=\"Helvetica\"; fontsize=11; style=rounded; "
+          << "color=gray70;\n";
     for (std::size_t i = 0; i < amostras.size(); ++i) {
-        saida << "    legenda" << i << " [label=\"" << amostras[i].rotulo << "\"";
+        saida << "    legenda" << i << " [label=\"" << RotuloDot(textos[amostras[i].rotulo]) << "\"";
         if (*amostras[i].estilo != '\0') {
             saida << ", " << amostras[i].estilo;
         }
@@ -96,24 +110,24 @@ std::string IdDoNo(const TNoDesenhado& desenhado) {
 }
 
 // A node's state, and what became of it: turned away (and why), or its order of taking.
-std::string TextoDoNo(const TNoDesenhado& desenhado, TGrafia grafia) {
+std::string TextoDoNo(const TNoDesenhado& desenhado, const TCatalogo& textos) {
     const TNoRegistrado& no = desenhado.no;
     std::string texto = TextoDoEstado(no.estado);
     if (no.descartado) {
-        texto += std::string("\\n") + NomeDoDescarte(no.motivo, grafia);
+        texto += "\\n" + NomeDoDescarte(no.motivo, textos);
     } else if (desenhado.ordemNaRodada > 0) {
         texto += "\\n#" + std::to_string(desenhado.ordemNaRodada) +
-                 (desenhado.cortado ? "\\nfilhos cortados" : "");
+                 (desenhado.cortado ? "\\n" + textos["arvore.filhos_cortados"] : "");
     }
     return texto;
 }
 
 // A node and the edge from its parent: the node's label ends with `fimDoRotulo`, and each takes the
 // attributes given (none when empty).
-void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, TGrafia grafia,
-                      const char* fimDoRotulo, const std::string& atributosDoNo,
+void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, const TCatalogo& textos,
+                      const std::string& fimDoRotulo, const std::string& atributosDoNo,
                       const std::string& atributosDaAresta) {
-    saida << "  " << IdDoNo(desenhado) << " [label=\"" << TextoDoNo(desenhado, grafia) << fimDoRotulo << "\""
+    saida << "  " << IdDoNo(desenhado) << " [label=\"" << TextoDoNo(desenhado, textos) << fimDoRotulo << "\""
           << atributosDoNo << "];\n";
     if (desenhado.no.pai >= 0) {
         saida << "  n" << desenhado.no.pai << " -> " << IdDoNo(desenhado)
@@ -158,9 +172,10 @@ int StatusDoDesenho(const TBuscaRegistrada& busca, const TCorte& corte, std::ost
     PercorreDesenhados(busca, busca.registro.Rodadas().back(), corte,
                        [&](const TNoDesenhado&) { ++desenhados; });
     if (desenhados > kMaisNosDesenhados && !corte.forca) {
-        erros << "travessia-compara: a arvore teria " << desenhados << " nos, mais do que os "
-              << kMaisNosDesenhados << " que o Graphviz desenha num instante; corte-a com --profundidade N"
-              << " (ou force-a com --forca)\n"
+        erros << "travessia-compara: "
+              << busca.textos("arvore.grande", {{"nos", std::to_string(desenhados)},
+                                                {"maximo", std::to_string(kMaisNosDesenhados)}})
+              << "\n"
               << std::flush;
         return 2;
     }
@@ -174,7 +189,7 @@ void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TCorte
     saida << "  graph [label=\"" << Rotulo(busca, corte)
           << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12];\n";
     EstilosPadrao(saida);
-    ImprimeLegenda(saida, corte);
+    ImprimeLegenda(saida, corte, busca.textos);
     PercorreDesenhados(busca, busca.registro.Rodadas().back(), corte, [&](const TNoDesenhado& desenhado) {
         const bool noCaminho = busca.noCaminho[desenhado.indice];
         const bool naoTomado = !desenhado.no.descartado && desenhado.ordemNaRodada == 0;
@@ -193,8 +208,8 @@ void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TCorte
         const char* daAresta = desenhado.no.descartado ? kEstiloArestaDescartada
                                : noCaminho             ? kEstiloArestaDoCaminho
                                                        : "";
-        EscreveNoEAresta(saida, desenhado, TGrafia::Simples, naoTomado ? "\\nnao tomado" : "", doNo,
-                         daAresta);
+        EscreveNoEAresta(saida, desenhado, busca.textos,
+                         naoTomado ? "\\n" + busca.textos["arvore.nao_tomado"] : "", doNo, daAresta);
     });
     saida << "}\n" << std::flush;
 }

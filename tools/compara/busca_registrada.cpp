@@ -4,18 +4,21 @@
 
 TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema,
                                    const TParametrosBusca& parametros, std::string nomeDaHeuristica,
-                                   std::optional<int> passosDetalhados, bool contaPorEstado)
+                                   std::optional<int> passosDetalhados, bool contaPorEstado,
+                                   const TCatalogo& textos)
     : estrategia(estrategia),
       problema(problema),
       parametros(parametros),
       nomeDaHeuristica(std::move(nomeDaHeuristica)),
       registro(passosDetalhados),
-      resultado(Executa(estrategia, this->problema, parametros, [&] {
-          if (contaPorEstado) {
-              registro.ContaPorEstado(this->problema);
-          }
-          return &registro;
-      }())) {
+      resultado(Executa(estrategia, this->problema, parametros,
+                        [&] {
+                            if (contaPorEstado) {
+                                registro.ContaPorEstado(this->problema);
+                            }
+                            return &registro;
+                        }())),
+      textos(textos) {
     if (!resultado.Concluida()) {
         return;
     }
@@ -40,8 +43,8 @@ std::size_t TBuscaRegistrada::RodadasDetalhadas() const {
     return quantas;
 }
 
-std::string TBuscaRegistrada::Titulo(TGrafia grafia) const {
-    return TituloDaBusca(estrategia, parametros, nomeDaHeuristica, resultado.Rodadas(), grafia);
+std::string TBuscaRegistrada::Titulo() const {
+    return TituloDaBusca(estrategia, parametros, nomeDaHeuristica, resultado.Rodadas(), textos);
 }
 
 bool DizSeNaoConcluiu(const TBuscaRegistrada& busca, std::ostream& erros) {
@@ -49,11 +52,12 @@ bool DizSeNaoConcluiu(const TBuscaRegistrada& busca, std::ostream& erros) {
         case TDesfecho::Concluida:
             return false;
         case TDesfecho::SemMemoria:
-            erros << "travessia-compara: memoria insuficiente: a busca foi interrompida." << std::endl;
+            erros << "travessia-compara: " << busca.textos["busca.sem_memoria"] << std::endl;
             break;
         case TDesfecho::Interrompida:
-            erros << "travessia-compara: a busca foi interrompida: mais de " << busca.parametros.maxNos
-                  << " nos entraram na fronteira (aumente --max-nos N)" << std::endl;
+            erros << "travessia-compara: "
+                  << busca.textos("busca.interrompida", {{"max", std::to_string(busca.parametros.maxNos)}})
+                  << std::endl;
             break;
     }
     return true;

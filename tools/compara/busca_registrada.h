@@ -20,9 +20,11 @@ struct TBuscaRegistrada {
     // With `passosDetalhados`, the record keeps the details of that many steps only (a trace that shows
     // no more), and counts the rest.
     // With `contaPorEstado`, the record also counts the nodes generated and taken on each state.
+    // `textos`: the words of the views drawn from it.
     TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema,
                      const TParametrosBusca& parametros, std::string nomeDaHeuristica = kHeuristicaPadrao,
-                     std::optional<int> passosDetalhados = std::nullopt, bool contaPorEstado = false);
+                     std::optional<int> passosDetalhados = std::nullopt, bool contaPorEstado = false,
+                     const TCatalogo& textos = Catalogo(TIdioma::Portugues));
 
     const TEstrategia& estrategia;
     TProblema problema;
@@ -32,13 +34,14 @@ struct TBuscaRegistrada {
     TResultado resultado;
     TResumo resumo{};             // only for a concluded run
     std::vector<bool> noCaminho;  // for each node of the record: on the path to the goal
+    const TCatalogo& textos;
 
     // The runs whose steps the record kept in detail (those that start before its last such step), the
     // first always: what a picture of every run draws.
     std::size_t RodadasDetalhadas() const;
 
     // "Busca em profundidade limitada (limite 11)" and the like (TituloDaBusca).
-    std::string Titulo(TGrafia grafia = TGrafia::Simples) const;
+    std::string Titulo() const;
 };
 
 // When the run of `busca` did not conclude, says why on `erros` and returns true.

@@ -67,14 +67,14 @@ void EscreveArestas(std::ostream& saida, const TMapaDeEstados& mapa, const std::
 }
 
 // What the goal is from a state, in words.
-std::string Falta(std::optional<int> travessias) {
+std::string Falta(std::optional<int> travessias, const TCatalogo& textos) {
     if (!travessias) {
-        return "sem caminho ao objetivo";
+        return textos["grafo.sem_caminho"];
     }
     if (*travessias == 0) {
-        return "objetivo";
+        return textos["grafo.objetivo"];
     }
-    return (*travessias == 1 ? "falta " : "faltam ") + Quantidade(*travessias, "travessia", "travessias");
+    return textos(*travessias == 1 ? "grafo.falta.1" : "grafo.falta.n", {{"n", std::to_string(*travessias)}});
 }
 
 std::string Decimal(double valor) {
@@ -109,8 +109,10 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
     }
     const TMapaDeEstados mapa(busca.problema);
     if (mapa.Alcancaveis() > static_cast<std::size_t>(kMaisNosDesenhados) && !forca) {
-        erros << "travessia-compara: o grafo teria " << mapa.Alcancaveis() << " estados, mais do que os "
-              << kMaisNosDesenhados << " que o Graphviz desenha num instante (force-o com --forca)\n"
+        erros << "travessia-compara: "
+              << busca.textos("grafo.grande", {{"estados", std::to_string(mapa.Alcancaveis())},
+                                               {"maximo", std::to_string(kMaisNosDesenhados)}})
+              << "\n"
               << std::flush;
         return 2;
     }
@@ -141,21 +143,24 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
         }
     }
 
-    std::string legenda = busca.Titulo() + ", " + NomeDoProblema(problema) + ": " +
-                          Quantidade(static_cast<std::int64_t>(totalGerados), "no gerado", "nos gerados") +
-                          " sobre " + Quantidade(static_cast<std::int64_t>(comNos), "estado", "estados") +
-                          " de " + std::to_string(mapa.Alcancaveis()) + " alcancaveis";
+    const TCatalogo& textos = busca.textos;
+    std::string legenda = textos(
+        "grafo.legenda", {{"busca", busca.Titulo()},
+                          {"problema", NomeDoProblema(problema, textos)},
+                          {"gerados", Quantidade(static_cast<std::int64_t>(totalGerados), textos, "gerado")},
+                          {"estados", Quantidade(static_cast<std::int64_t>(comNos), textos, "estado")},
+                          {"alcancaveis", std::to_string(mapa.Alcancaveis())}});
     if (comNos > 0) {
-        legenda += ", em media " + Decimal(static_cast<double>(totalGerados) / static_cast<double>(comNos)) +
-                   " por estado";
+        legenda += ", " + textos("grafo.media", {{"media", Decimal(static_cast<double>(totalGerados) /
+                                                                   static_cast<double>(comNos))}});
     }
-    legenda += "; " + Quantidade(static_cast<std::int64_t>(totalTomados), "tomado", "tomados");
+    legenda += "; " + Quantidade(static_cast<std::int64_t>(totalTomados), textos, "tomado");
     if (!busca.resultado.Concluida()) {
-        legenda += "; a busca foi interrompida (passou de --max-nos)";
+        legenda += "; " + textos["grafo.interrompida"];
     } else if (busca.resultado.Achou()) {
-        legenda += "; em negrito, a solucao";
+        legenda += "; " + textos["grafo.solucao"];
     } else {
-        legenda += "; sem solucao";
+        legenda += "; " + textos["grafo.sem_solucao"];
     }
 
     saida << "graph estados {\n"
@@ -169,19 +174,23 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
         const std::optional<int> faltam = mapa.Distancia(estado);
         const std::size_t tom = TomDaContagem(gerados[n], limiares);
         saida << "  " << IdDoEstado(estado) << " [label=\"" << TextoDoEstado(estado) << "\\n"
-              << Falta(faltam) << "\\ngerados " << gerados[n] << ", tomados " << tomados[n]
+              << Falta(faltam, textos) << "\\n"
+              << textos("grafo.contagem",
+                        {{"gerados", std::to_string(gerados[n])}, {"tomados", std::to_string(tomados[n])}})
               << "\", fillcolor=\"" << kTonsDoGrafo[tom] << "\""
               << (tom == kUltimoTom ? ", fontcolor=white" : "")
               << (estado == problema.Inicial() || EstadoObjetivo(estado) ? ", penwidth=2" : "") << "];\n";
     }
     EscreveArestas(saida, mapa, "", daSolucao);
     saida << "  subgraph cluster_legenda {\n"
-          << "    label=\"Legenda\"; fontname=\"Helvetica\"; fontsize=11; style=rounded; "
-             "color=gray70;\n"
-          << "    legenda0 [label=\"estado sem no da busca\", fillcolor=\"" << kTonsDoGrafo[0] << "\"];\n";
+          << "    label=\"" << textos["legenda"] << "\"; fontname=\"Helvetica\"; fontsize=11; style=rounded; "
+          << "color=gray70;\n"
+          << "    legenda0 [label=\"" << textos["grafo.legenda.sem_no"] << "\", fillcolor=\""
+          << kTonsDoGrafo[0] << "\"];\n";
     for (std::size_t tom = 1; tom <= limiares.size(); ++tom) {
-        saida << "    legenda" << tom << " [label=\"" << limiares[tom - 1]
-              << " ou mais nos gerados\", fillcolor=\"" << kTonsDoGrafo[tom] << "\""
+        saida << "    legenda" << tom << " [label=\""
+              << textos("grafo.legenda.ou_mais", {{"n", std::to_string(limiares[tom - 1])}})
+              << "\", fillcolor=\"" << kTonsDoGrafo[tom] << "\""
               << (tom == kUltimoTom ? ", fontcolor=white" : "") << "];\n"
               << "    legenda" << tom - 1 << " -- legenda" << tom << " [style=invis];\n";
     }
@@ -206,7 +215,8 @@ int ImprimeGrafoCsv(std::ostream& saida, std::ostream& erros, const TBuscaRegist
     return 0;
 }
 
-void EscreveDotDosEstados(std::ostream& saida, const TMapaDeEstados& mapa, const std::string& prefixo) {
+void EscreveDotDosEstados(std::ostream& saida, const TMapaDeEstados& mapa, const std::string& prefixo,
+                          const TCatalogo& textos) {
     saida << "graph estados {\n"
           << "  graph [ranksep=0.3, nodesep=0.15];\n"
           << "  node [shape=box, style=\"rounded,filled\", fillcolor=\"#ffffff\", fontname=\"Helvetica\", "
@@ -216,7 +226,7 @@ void EscreveDotDosEstados(std::ostream& saida, const TMapaDeEstados& mapa, const
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const std::string id = IdDoEstado(estado, prefixo);
         saida << "  " << id << " [id=\"" << id << "\", label=\"" << TextoDoEstado(estado) << "\\n"
-              << Falta(mapa.Distancia(estado)) << "\"];\n";
+              << Falta(mapa.Distancia(estado), textos) << "\"];\n";
     }
     EscreveArestas(saida, mapa, prefixo, {});
     saida << "}\n";

@@ -39,5 +39,6 @@ int ImprimeGrafoCsv(std::ostream& saida, std::ostream& erros, const TBuscaRegist
 // The graph of the states of `mapa` for the replay page, which shades it step by step itself: every
 // state a box with its (m, c, b) and its distance to the goal, with the id "<prefixo>e<m>_<c>_<b>"
 // (IdDoEstadoNaPagina); the crossings as edges; no counts, caption or legend.
-void EscreveDotDosEstados(std::ostream& saida, const TMapaDeEstados& mapa, const std::string& prefixo);
+void EscreveDotDosEstados(std::ostream& saida, const TMapaDeEstados& mapa, const std::string& prefixo,
+                          const TCatalogo& textos);
 std::string IdDoEstadoNaPagina(TEstado estado, const std::string& prefixo);

@@ -31,9 +31,8 @@ extern const char kD3HierarchyMinJs[];
 
 namespace {
 
-// Text for the page, which is read in a browser: with its accents.
 std::string TituloNaPagina(const TBuscaRegistrada& busca) {
-    return busca.Titulo(TGrafia::Acentuada);
+    return busca.Titulo();
 }
 
 std::string OuNulo(const std::optional<int>& valor) {
@@ -178,8 +177,8 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
     const int mostrados = busca.registro.PassosDetalhados();
     const int total = busca.registro.Passos();
     std::ostringstream json;
-    json << "{\"titulo\":" << TextoJson(TituloNaPagina(busca))
-         << ",\"regra\":" << TextoJson(busca.estrategia.regra)
+    json << "{\"titulo\":" << TextoJson(TituloNaPagina(busca)) << ",\"regra\":"
+         << TextoJson(busca.textos["estrategia." + std::string(1, busca.estrategia.letra) + ".descricao"])
          << ",\"achou\":" << (busca.resumo.achou && mostrados == total ? "true" : "false")
          << ",\"passos\":" << mostrados << ",\"total\":" << total << ",\"rodadas\":[";
     for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
@@ -248,12 +247,8 @@ std::string SobreOGrafo(const TBuscaRegistrada& busca, const TMapaDeEstados& map
             }
         }
     }
-    return "Os " + std::to_string(mapa.Alcancaveis()) +
-           " estados alcançáveis: todos a que alguma sequência de travessias leva a partir do início. " +
-           "A busca pôs nós em " + std::to_string(distintos.size()) +
-           " deles (os estados distintos que ela gerou); os outros, ela parou antes de alcançar. " +
-           "O tom diz quantos nós da busca pararam em cada estado até este passo; contornado, o estado " +
-           "do nó tomado.";
+    return busca.textos("replay.sobre_o_grafo", {{"alcancaveis", std::to_string(mapa.Alcancaveis())},
+                                                 {"distintos", std::to_string(distintos.size())}});
 }
 
 // One side of the page: its title, its figures, the node taken, the box the script draws the tree
@@ -269,21 +264,20 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
     // The states under the tree: the same puzzle as a graph, shaded step by step by the script.
     const TMapaDeEstados mapa(busca.problema);
     if (mapa.Alcancaveis() > static_cast<std::size_t>(kMaisNosDesenhados) && !corte.forca) {
-        return secao + "  <div class=\"grafo\"><p class=\"sobre-o-grafo\">O grafo de estados teria " +
-               std::to_string(mapa.Alcancaveis()) + " estados, mais do que os " +
-               std::to_string(kMaisNosDesenhados) +
-               " que o Graphviz desenha num instante (force-o com --forca).</p></div>\n</section>\n";
+        return secao + "  <div class=\"grafo\"><p class=\"sobre-o-grafo\">" +
+               busca.textos("replay.grafo_grande", {{"estados", std::to_string(mapa.Alcancaveis())},
+                                                    {"maximo", std::to_string(kMaisNosDesenhados)}}) +
+               "</p></div>\n</section>\n";
     }
     std::ostringstream dot;
-    EscreveDotDosEstados(dot, mapa, PrefixoDosEstados(lado));
+    EscreveDotDosEstados(dot, mapa, PrefixoDosEstados(lado), busca.textos);
     const std::optional<std::string> svg = SvgDoGrafo(dot.str(), erro);
     if (!svg) {
         return std::nullopt;
     }
-    return secao +
-           "  <div class=\"grafo\" tabindex=\"0\" role=\"group\" aria-label=\"O grafo de estados\">\n" +
-           "    <p class=\"sobre-o-grafo\">" + SobreOGrafo(busca, mapa) + "</p>\n" + FiguraDoSvg(*svg) +
-           "  </div>\n</section>\n";
+    return secao + "  <div class=\"grafo\" tabindex=\"0\" role=\"group\" aria-label=\"" +
+           busca.textos["replay.grafo_rotulo"] + "\">\n" + "    <p class=\"sobre-o-grafo\">" +
+           SobreOGrafo(busca, mapa) + "</p>\n" + FiguraDoSvg(*svg) + "  </div>\n</section>\n";
 }
 
 }  // namespace
@@ -309,20 +303,31 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
         dados += (l == 0 ? "" : ",") + DadosDoLado(*buscas[l], corte, static_cast<int>(l));
         passos = std::max(passos, buscas[l]->registro.PassosDetalhados());
     }
+    // The page's words: the catalogue's for the replay, in the language asked for.
+    const TCatalogo& textos = buscas.front()->textos;
     dados += "],\"passos\":" + std::to_string(passos) + ",\"motivos\":[";
     for (const TDescarte motivo : {TDescarte::Invalido, TDescarte::AlemDoLimite, TDescarte::Repetido}) {
-        dados += (motivo == TDescarte::Invalido ? "" : ",") +
-                 TextoJson(NomeDoDescarte(motivo, TGrafia::Acentuada));
+        dados += (motivo == TDescarte::Invalido ? "" : ",") + TextoJson(NomeDoDescarte(motivo, textos));
     }
-    dados += "]}";
+    dados += "],\"textos\":{";
+    const char* separador = "";
+    for (const auto& [chave, texto] : textos.Entradas()) {
+        if (chave.starts_with("replay.")) {
+            dados += separador + TextoJson(chave) + ":" + TextoJson(texto);
+            separador = ",";
+        }
+    }
+    dados += "}}";
 
     std::string titulo = TituloNaPagina(*buscas.front());
     if (buscas.size() > 1) {
-        titulo += " e " + TituloNaPagina(*buscas.back());
+        titulo = textos("lista.e", {{"a", titulo}, {"b", TituloNaPagina(*buscas.back())}});
     }
     std::string pagina = kReplayHtml;
-    Substitui(pagina, "/*TITULO*/", titulo + ", passo a passo");
-    Substitui(pagina, "/*PROBLEMA*/", NomeDoProblema(buscas.front()->problema, TGrafia::Acentuada));
+    Substitui(pagina, "/*IDIOMA*/", textos.Idioma() == TIdioma::Ingles ? "en" : "pt-BR");
+    Substitui(pagina, "/*TITULO*/", textos("replay.titulo", {{"titulo", titulo}}));
+    Substitui(pagina, "/*SUBTITULO*/",
+              textos("replay.subtitulo", {{"problema", NomeDoProblema(buscas.front()->problema, textos)}}));
     Substitui(pagina, "/*ESTILO*/", kReplayCss);
     // The script's parts share one strict scope of their own, in this order.
     std::string script = "\"use strict\";\n(function () {\n";

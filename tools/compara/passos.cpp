@@ -9,22 +9,30 @@
 namespace {
 
 void ImprimeFronteira(std::ostream& saida, const TVetorCobrado<TNoRegistrado>& nos,
-                      const TFronteiraRegistrada& fronteira) {
-    saida << "  fronteira (" << fronteira.tamanho << "):";
+                      const TFronteiraRegistrada& fronteira, const TCatalogo& textos) {
+    saida << "  " << textos("passos.fronteira", {{"tamanho", std::to_string(fronteira.tamanho)}});
     if (fronteira.tamanho == 0) {
-        saida << " vazia";
+        saida << " " << textos["passos.vazia"];
     }
     for (const int indice : fronteira.primeiros) {
         saida << ' ' << TextoDoEstado(nos[static_cast<std::size_t>(indice)].estado);
     }
     if (fronteira.tamanho > fronteira.primeiros.size()) {
-        saida << " ... e mais " << fronteira.tamanho - fronteira.primeiros.size();
+        saida << " "
+              << textos("passos.e_mais",
+                        {{"n", std::to_string(fronteira.tamanho - fronteira.primeiros.size())}});
     }
     saida << '\n';
 }
 
+// What became of a child, as data (the JSON trace's "destino").
 const char* Destino(const TNoRegistrado& filho) {
     return filho.descartado ? NomeDoDescarte(filho.motivo) : "entrou";
+}
+
+// And in words.
+const std::string& DestinoEmPalavras(const TNoRegistrado& filho, const TCatalogo& textos) {
+    return filho.descartado ? NomeDoDescarte(filho.motivo, textos) : textos["passos.entrou"];
 }
 
 // How many steps a trace shows: `maxPassos`, or all of them up to kPassosSemPedido when not given.
@@ -66,38 +74,47 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
     const int total = busca.registro.Passos();
     const int mostrados = std::min(PassosMostrados(total, maxPassos), static_cast<int>(passos.size()));
 
-    saida << busca.Titulo() << ", passo a passo (" << NomeDoProblema(busca.problema)
-          << "): " << Quantidade(total, "no tomado", "nos tomados");
+    const TCatalogo& textos = busca.textos;
+    saida << textos("passos.titulo", {{"busca", busca.Titulo()},
+                                      {"problema", NomeDoProblema(busca.problema, textos)},
+                                      {"tomados", Quantidade(total, textos, "no_tomado")}});
     if (mostrados < total && !maxPassos) {
-        saida << "; mostrando os primeiros " << mostrados << " (use --max-passos N para ver mais ou menos)";
+        saida << "; " << textos("passos.mostrando", {{"n", std::to_string(mostrados)}});
     }
     saida << "\n\n";
     for (int k = 0; k < mostrados; ++k) {
         const TPasso& passo = passos[static_cast<std::size_t>(k)];
         const TNoRegistrado& tomado = nos[static_cast<std::size_t>(passo.tomado)];
-        saida << '#' << passo.numero << ' ' << TextoDoEstado(tomado.estado) << " profundidade "
-              << tomado.profundidade;
+        saida << '#' << passo.numero << ' ' << TextoDoEstado(tomado.estado) << ' '
+              << textos("passos.profundidade", {{"n", std::to_string(tomado.profundidade)}});
         if (tomado.chave) {
-            saida << " chave " << *tomado.chave;
+            saida << ' ' << textos("passos.chave", {{"n", std::to_string(*tomado.chave)}});
         }
         if (passo.limite) {
-            saida << " limite " << *passo.limite;
+            saida << ' ' << textos("passos.limite", {{"n", std::to_string(*passo.limite)}});
         }
         saida << '\n';
         for (const int indice : passo.filhos) {
             const TNoRegistrado& filho = nos[static_cast<std::size_t>(indice)];
-            saida << "  filho " << TextoDoEstado(filho.estado) << ' ' << Destino(filho) << '\n';
+            saida << "  " << textos("passos.filho", {{"estado", TextoDoEstado(filho.estado)}}) << ' '
+                  << DestinoEmPalavras(filho, textos) << '\n';
         }
-        ImprimeFronteira(saida, nos, passo.depois);
-        saida << "  visitados " << passo.numero << ", entraram " << passo.depois.entraram
-              << ", nos em memoria " << passo.depois.nosEmMemoria << "\n\n";
+        ImprimeFronteira(saida, nos, passo.depois, textos);
+        saida << "  "
+              << textos("passos.numeros", {{"visitados", std::to_string(passo.numero)},
+                                           {"entraram", std::to_string(passo.depois.entraram)},
+                                           {"memoria", std::to_string(passo.depois.nosEmMemoria)}})
+              << "\n\n";
     }
     if (mostrados < total) {
-        saida << "... " << (total - mostrados == 1 ? "falta " : "faltam ")
-              << Quantidade(total - mostrados, "passo", "passos") << '\n';
+        saida << "... "
+              << textos(total - mostrados == 1 ? "passos.falta.1" : "passos.falta.n",
+                        {{"n", std::to_string(total - mostrados)}})
+              << '\n';
     } else {
-        saida << (busca.resumo.achou ? "objetivo alcancado no passo " : "fim da busca sem solucao no passo ")
-              << total << '\n';
+        saida << textos(busca.resumo.achou ? "passos.objetivo" : "passos.sem_solucao",
+                        {{"n", std::to_string(total)}})
+              << '\n';
     }
     saida << std::flush;
 }

@@ -52,7 +52,7 @@ std::vector<std::unique_ptr<TBuscaRegistrada>> Buscas(const TPedido& pedido, TSa
     for (const TEstrategia* estrategia : pedido.estrategias) {
         buscas.push_back(std::make_unique<TBuscaRegistrada>(
             *estrategia, problema, pedido.ParametrosPara(problema, &saidas.progresso),
-            pedido.NomeDaHeuristica(), passos));
+            pedido.NomeDaHeuristica(), passos, false, pedido.Textos()));
     }
     return buscas;
 }
@@ -107,7 +107,7 @@ int Grafo(const TPedido& pedido, TSaidas& saidas) {
     const TProblema problema = pedido.Problema();
     const TBuscaRegistrada busca(*pedido.estrategias.front(), problema,
                                  pedido.ParametrosPara(problema, &saidas.progresso),
-                                 pedido.NomeDaHeuristica(), 0, true);
+                                 pedido.NomeDaHeuristica(), 0, true, pedido.Textos());
     return pedido.csv ? ImprimeGrafoCsv(saidas.saida, saidas.erros, busca)
                       : ImprimeGrafo(saidas.saida, saidas.erros, busca, pedido.corte.forca);
 }

@@ -122,16 +122,13 @@ function segundaLinha(lado, j, k) {
 }
 
 function descricaoDoNo(lado, j, k) {
-  let texto = estadoEscrito(lado.estado[j]) + ", profundidade " + (lado.profundidade(j));
-  if (lado.chave && lado.chave[j] !== null) {
-    texto += ", chave " + lado.chave[j];
-  }
+  const comChave = lado.chave && lado.chave[j] !== null;
+  const texto = textoDe(comChave ? "replay.no_com_chave" : "replay.no_descrito",
+    { estado: estadoEscrito(lado.estado[j]), profundidade: lado.profundidade(j), chave: comChave ? lado.chave[j] : "" });
   const classe = classeDoNo(lado, j, k, lado.rodada[j]);
-  const ditos = {
-    descartado: "descartado: " + dados.motivos[lado.descarte[j] - 1], caminho: "no caminho até o objetivo",
-    atual: "tomado neste passo", tomado: "tomado no passo " + ordemNaRodada(lado, j), fronteira: "na fronteira",
-  };
-  return texto + "; " + ditos[classe];
+  const dito = classe === "descartado" ? textoDe("replay.no.descartado", { motivo: dados.motivos[lado.descarte[j] - 1] })
+    : textoDe("replay.no." + classe, { n: classe === "tomado" ? ordemNaRodada(lado, j) : "" });
+  return texto + "; " + dito;
 }
 
 // Lays out and draws the tree of `lado` at step k. `foco` is the position the view keeps in sight.
@@ -164,10 +161,10 @@ function desenhaArvore(lado, k, r, obrigatorios, foco) {
       const dobra = elementoSvg("g", {
         class: "dobra", transform: `translate(${x},${y})`, "data-dobrados": dado.dobrados,
         "data-de": lado.indice[dado.dono], tabindex: 0, role: "button",
-        "aria-label": `${plural(dado.dobrados, "nó dobrado", "nós dobrados")} sob ${estadoEscrito(lado.estado[dado.dono])}: abrir`,
+        "aria-label": textoDe("replay.abrir_dobra", { nos: plural(dado.dobrados, "replay.dobrados"), estado: estadoEscrito(lado.estado[dado.dono]) }),
       }, grupos);
       elementoSvg("rect", { x: -larguraDoNo / 2, y: -alturaDoNo / 2 + 4, width: larguraDoNo, height: alturaDoNo - 8, rx: 12 }, dobra);
-      elementoSvg("text", { y: 4 }, dobra).textContent = "+" + plural(dado.dobrados, "nó", "nós");
+      elementoSvg("text", { y: 4 }, dobra).textContent = "+" + plural(dado.dobrados, "replay.no");
       continue;
     }
     const j = dado.j;
@@ -193,11 +190,11 @@ function desenhaArvore(lado, k, r, obrigatorios, foco) {
     }
   }
   lado.desenhados = desenhados;
-  const titulo = "Árvore da " + lado.dados.titulo.charAt(0).toLowerCase() + lado.dados.titulo.slice(1) +
-    " no passo " + k + ": " + plural(desenhados, "nó desenhado", "nós desenhados") + " de " +
-    plural(lado.conta[lado.faixas[r][0]], "nó", "nós") + " da árvore neste passo";
-  lado.desenho.titulo.textContent = titulo;
-  lado.desenho.descricao.textContent = "Os nós que não cabem estão dobrados em contadores, que se abrem com um clique.";
+  lado.desenho.titulo.textContent = textoDe("replay.titulo_da_arvore", {
+    k, busca: lado.dados.titulo, desenhados: plural(desenhados, "replay.desenhados"),
+    nos: plural(lado.conta[lado.faixas[r][0]], "replay.no"),
+  });
+  lado.desenho.descricao.textContent = textoDe("replay.descricao_da_arvore");
   mantemEmVista(lado, foco);
 }
 

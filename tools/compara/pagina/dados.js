@@ -5,9 +5,35 @@
 const $ = (seletor) => document.querySelector(seletor);
 const dados = JSON.parse($("#dados").textContent);
 const ultimo = dados.passos;
-const formatoDeNumero = new Intl.NumberFormat("pt-BR");
+const formatoDeNumero = new Intl.NumberFormat(document.documentElement.lang);
 const numero = (valor) => formatoDeNumero.format(valor);
-const plural = (quantos, um, varios) => numero(quantos) + " " + (quantos === 1 ? um : varios);
+
+// The page's words, from the catalogue the program wrote into its data: the text of `chave` with each
+// {nome} replaced by valores[nome].
+function textoDe(chave, valores = {}) {
+  const texto = dados.textos[chave];
+  if (texto === undefined) {
+    throw new Error(`the page's words have no key '${chave}'`);
+  }
+  return texto.split(/(\{[a-z_]+\})/).map((parte) => {
+    const nome = parte.startsWith("{") ? parte.slice(1, -1) : null;
+    return nome !== null && Object.hasOwn(valores, nome) ? String(valores[nome]) : parte;
+  }).join("");
+}
+// "3 nós": a count and its noun, from the keys `chave`.1 and `chave`.n.
+const plural = (quantos, chave) => textoDe(chave + (quantos === 1 ? ".1" : ".n"), { n: numero(quantos) });
+
+// The words of the elements that name them: data-texto for the text, data-texto-<atributo> for an
+// attribute.
+for (const elemento of document.querySelectorAll("*")) {
+  for (const [nome, chave] of Object.entries(elemento.dataset)) {
+    if (nome === "texto") {
+      elemento.textContent = textoDe(chave);
+    } else if (nome.startsWith("texto")) {
+      elemento.setAttribute(nome.slice(5).replace(/[A-Z]/g, (letra) => "-" + letra.toLowerCase()).replace(/^-/, ""), textoDe(chave));
+    }
+  }
+}
 
 // One side: its nodes (`i` the record's index, which names a node in the page; `pai` and `filhos` as
 // positions; `gerado` the step at which it entered the frontier or was turned away; `rodada` its run),

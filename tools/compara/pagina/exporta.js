@@ -12,9 +12,9 @@ function preparaFiguras() {
   const escolha = $("#figura");
   lados.forEach((lado) => {
     const nome = lados.length > 1 ? " (" + lado.dados.titulo + ")" : "";
-    escolha.add(new Option("a árvore" + nome, lado.l + ",arvore"));
+    escolha.add(new Option(textoDe("replay.figura.arvore") + nome, lado.l + ",arvore"));
     if (lado.svgDoGrafo) {
-      escolha.add(new Option("o grafo de estados" + nome, lado.l + ",grafo"));
+      escolha.add(new Option(textoDe("replay.figura.grafo") + nome, lado.l + ",grafo"));
     }
   });
   $("#exportar-svg").addEventListener("click", () => exporta("svg"));
@@ -23,7 +23,7 @@ function preparaFiguras() {
   if (embutida) {
     copiar.hidden = true;  // the explorer copies its own link, which holds the whole configuration
   } else {
-    copiar.addEventListener("click", () => copiaTexto(location.href, sobreAFigura, "Link deste passo copiado."));
+    copiar.addEventListener("click", () => copiaTexto(location.href, sobreAFigura, textoDe("replay.link_copiado")));
   }
 }
 
@@ -52,7 +52,8 @@ function svgDaFigura() {
   const fundo = document.createElementNS(SVG, "rect");
   Object.entries({ width: "100%", height: "100%", fill: "white" }).forEach(([a, v]) => fundo.setAttribute(a, v));
   copia.insertBefore(fundo, copia.querySelector("g"));
-  const nome = nomeDeArquivo((qual === "arvore" ? "arvore " : "grafo ") + lado.dados.titulo + " passo " + Math.min(passo, lado.dados.passos));
+  const nome = nomeDeArquivo(textoDe("replay.arquivo." + qual) + " " + lado.dados.titulo + " " + textoDe("replay.arquivo.passo") + " " +
+    Math.min(passo, lado.dados.passos));
   // The styles go in as character data, so that the file stays well-formed XML whatever they hold.
   const estilo = "<style><![CDATA[\n" + $("style").textContent.replaceAll("]]>", "]]]]><![CDATA[>") + "\n]]></style>";
   const svg = new XMLSerializer().serializeToString(copia).replace(/^<svg[^>]*>/, (abertura) => abertura + estilo);
@@ -74,7 +75,7 @@ async function exporta(formato) {
   const { texto, nome } = svgDaFigura();
   if (formato === "svg") {
     baixa(new Blob([texto], { type: "image/svg+xml" }), nome + ".svg");
-    sobreAFigura.textContent = "Figura salva: " + nome + ".svg.";
+    sobreAFigura.textContent = textoDe("replay.figura_salva", { arquivo: nome + ".svg" });
     return;
   }
   const imagem = new Image();
@@ -89,7 +90,7 @@ async function exporta(formato) {
   contexto.drawImage(imagem, 0, 0);
   tela.toBlob((blob) => {
     baixa(blob, nome + ".png");
-    sobreAFigura.textContent = "Figura salva: " + nome + ".png.";
+    sobreAFigura.textContent = textoDe("replay.figura_salva", { arquivo: nome + ".png" });
   }, "image/png");
 }
 
@@ -106,7 +107,7 @@ async function copiaTexto(texto, onde, dito) {
     const copiou = document.execCommand("copy");
     campo.remove();
     if (!copiou) {
-      onde.textContent = "O navegador não deixou copiar; o link é: " + texto;
+      onde.textContent = textoDe("replay.copia_recusada", { link: texto });
       return;
     }
   }

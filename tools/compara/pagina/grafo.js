@@ -70,13 +70,14 @@ function mostraEstados(lado, k) {
     }
     estado.textos.forEach((texto) => texto.setAttribute("fill", t === cores.length - 1 ? "white" : "black"));
     if (estado.titulo) {
-      estado.titulo.textContent = estadoEscrito(estado.dados.e) + ": " + plural(gerados, "nó gerado", "nós gerados") +
-        ", " + plural(tomados, "tomado", "tomados");
+      estado.titulo.textContent = textoDe("replay.estado_no_grafo", {
+        estado: estadoEscrito(estado.dados.e), gerados: plural(gerados, "replay.gerados"), tomados: plural(tomados, "replay.tomados"),
+      });
     }
   }
   if (lado.tituloDoGrafo) {
-    lado.tituloDoGrafo.textContent = "Grafo de estados da " + lado.dados.titulo.charAt(0).toLowerCase() +
-      lado.dados.titulo.slice(1) + " no passo " + k + ": " + plural(lado.estados.length, "estado alcançável", "estados alcançáveis") +
-      ", " + numero(alcancados) + " com nós da busca";
+    lado.tituloDoGrafo.textContent = textoDe("replay.titulo_do_grafo", {
+      k, busca: lado.dados.titulo, estados: plural(lado.estados.length, "replay.alcancaveis"), alcancados: numero(alcancados),
+    });
   }
 }

@@ -35,11 +35,9 @@ function semPergunta() {
   const proximo = perguntado.dados.figuras[k];
   const rodada = rodadaDoPasso(perguntado, k);
   if (rodada !== rodadaDoPasso(perguntado, passo)) {
-    return "O passo " + k + " começa a rodada " + (rodada + 1) + ", com limite de profundidade " +
-      perguntado.dados.rodadas[rodada].limite + ": a raiz sai primeiro, sem pergunta.";
+    return textoDe("replay.pergunta.rodada", { k, rodada: rodada + 1, limite: perguntado.dados.rodadas[rodada].limite });
   }
-  return "O nó que sai no passo " + k + ", " + proximo.e + ", está abaixo do corte da árvore e não foi " +
-    "desenhado: o passo é dado sem pergunta.";
+  return textoDe("replay.pergunta.cortado", { k, estado: proximo.e });
 }
 
 // The frontier's nodes drawn on the first side, left to right.
@@ -58,7 +56,7 @@ function atualizaPergunta() {
   });
   pontuacao.dataset.acertos = String(acertos);
   pontuacao.dataset.tentativas = String(tentativas);
-  pontuacao.textContent = plural(acertos, "acerto", "acertos") + " em " + plural(tentativas, "tentativa", "tentativas");
+  pontuacao.textContent = textoDe("replay.pontuacao", { acertos: plural(acertos, "replay.acertos"), tentativas: plural(tentativas, "replay.tentativas") });
 }
 
 function chuta(j) {
@@ -68,9 +66,9 @@ function chuta(j) {
   tentativas += 1;
   acertos += certo ? 1 : 0;
   resposta.className = certo ? "certo" : "errado";
-  resposta.textContent = (certo ? "Certo: " : "Não: ") + "no passo " + (passo + 1) + " sai " + proximo.e +
-    " (nó " + proximo.no + ")" + (certo ? "." : "; você escolheu " + estadoEscrito(perguntado.estado[j]) +
-    " (nó " + perguntado.indice[j] + ").");
+  resposta.textContent = textoDe(certo ? "replay.pergunta.certo" : "replay.pergunta.errado", {
+    k: passo + 1, estado: proximo.e, no: proximo.no, escolhido: estadoEscrito(perguntado.estado[j]), escolhido_no: perguntado.indice[j],
+  });
   mostra(passo + 1);
 }
 
@@ -84,8 +82,7 @@ function avanca() {
   }
   if (perguntando()) {
     resposta.className = "";
-    resposta.textContent = "Modo pergunta: clique no nó da fronteira que sai no passo " + (passo + 1) +
-      ", ou escolha-o com as setas para cima e para baixo e confirme com Enter.";
+    resposta.textContent = textoDe("replay.pergunta.espera", { k: passo + 1 });
     return;
   }
   mostra(passo + 1);
@@ -106,13 +103,13 @@ function escolhe(sentido) {
 }
 
 function preparaPergunta() {
-  $("#regra").textContent = "Regra de " + lados[0].dados.titulo + ": " + lados[0].dados.regra + ".";
+  $("#regra").textContent = textoDe("replay.regra", { busca: lados[0].dados.titulo, regra: lados[0].dados.regra });
   caixaPergunta.addEventListener("change", () => {
     para();
     resposta.className = "";
     resposta.textContent = !perguntando() ? ""
-      : proximoPerguntavel() === null ? semPergunta() + " Avance com a seta para a direita ou com próximo."
-      : "Qual nó sai da fronteira no passo " + (passo + 1) + "? Clique nele, ou use as setas para cima e para baixo e Enter.";
+      : proximoPerguntavel() === null ? semPergunta() + " " + textoDe("replay.pergunta.avance")
+      : textoDe("replay.pergunta.qual", { k: passo + 1 });
     atualizaPergunta();
   });
   lados[0].desenho.svg.addEventListener("click", (evento) => {

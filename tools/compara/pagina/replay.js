@@ -68,34 +68,29 @@ function mostraLado(lado) {
   lado.contadores.dataset.passo = String(k);
   lado.contadores.dataset.visitados = String(figuras.v);
   lado.contadores.dataset.gerados = String(figuras.g);
-  const deQuantos = numero(lado.dados.passos) +
-    (lado.dados.total > lado.dados.passos ? " (dos " + numero(lado.dados.total) + " da busca)" : "");
-  lado.contadores.textContent = "Passo " + numero(k) + " de " + deQuantos + ": " + numero(figuras.v) + " visitados, " +
-    numero(figuras.g) + " gerados (entraram na fronteira, a raiz inclusive), " + plural(figuras.m, "nó", "nós") + " em memória.";
+  const deQuantos = lado.dados.total > lado.dados.passos
+    ? textoDe("replay.de_quantos", { passos: numero(lado.dados.passos), total: numero(lado.dados.total) }) : numero(lado.dados.passos);
+  lado.contadores.textContent = textoDe("replay.contadores", {
+    k: numero(k), de: deQuantos, visitados: numero(figuras.v), gerados: numero(figuras.g), memoria: plural(figuras.m, "replay.no"),
+  });
   const limite = lado.dados.rodadas[r].limite;
   lado.textoDaRodada.textContent = limite !== null && lado.dados.rodadas.length > 1
-    ? "Rodada " + (r + 1) + " de " + lado.dados.rodadas.length + ", limite de profundidade " + limite + "."
-    : "";
+    ? textoDe("replay.rodada", { r: r + 1, rodadas: lado.dados.rodadas.length, limite }) : "";
   let dito;
   if (k === 0) {
-    dito = "Antes do primeiro passo: a fronteira tem só a raiz.";
+    dito = textoDe("replay.antes");
   } else {
-    dito = "Tomado neste passo: " + figuras.e + ", profundidade " + figuras.p + (figuras.k !== null ? ", chave " + figuras.k : "");
-    if (figuras.a !== figuras.no) {
-      dito += " (abaixo do corte da árvore: o destaque fica no ancestral desenhado mais fundo)";
-    }
+    const no = textoDe(figuras.k !== null ? "replay.no_com_chave" : "replay.no_descrito", { estado: figuras.e, profundidade: figuras.p, chave: figuras.k });
+    const frases = [textoDe("replay.tomado", { no }) + (figuras.a !== figuras.no ? " " + textoDe("replay.abaixo_do_corte") : "")];
     if (k === lado.dados.passos && lado.dados.total > lado.dados.passos) {
-      dito += ". A página traz só os primeiros " + numero(lado.dados.passos) + " dos " + numero(lado.dados.total) +
-        " passos desta busca (veja --max-passos): a reprodução acaba aqui";
+      frases.push(textoDe("replay.so_os_primeiros", { passos: numero(lado.dados.passos), total: numero(lado.dados.total) }));
     } else if (k === lado.dados.passos) {
-      dito += lado.dados.achou ? ". É o objetivo: o caminho destacado é a solução" : ". A busca termina sem solução";
+      frases.push(textoDe(lado.dados.achou ? "replay.objetivo" : "replay.sem_solucao"));
     }
-    dito += ".";
+    dito = frases.join(". ") + ".";
   }
   if (passo > lado.dados.passos) {
-    dito += lado.dados.total > lado.dados.passos
-      ? " A página desta busca acaba no passo " + lado.dados.passos + " e fica nele."
-      : " Esta busca terminou no passo " + lado.dados.passos + " e fica nele.";
+    dito += " " + textoDe(lado.dados.total > lado.dados.passos ? "replay.acaba_no_passo" : "replay.terminou_no_passo", { passos: lado.dados.passos });
   }
   lado.tomado.textContent = dito;
 }
@@ -107,7 +102,7 @@ function mostra(k) {
   });
   lados.forEach(mostraLado);
   barra.value = String(passo);
-  barra.setAttribute("aria-valuetext", "passo " + passo + " de " + ultimo);
+  barra.setAttribute("aria-valuetext", textoDe("replay.valor_da_barra", { k: passo, ultimo }));
   atualizaPergunta();
   const fragmento = "#passo=" + passo;
   if (embutida) {
@@ -127,7 +122,7 @@ function para() {
     clearInterval(relogio);
     relogio = null;
   }
-  botaoTocar.textContent = "\u25B6 tocar";
+  botaoTocar.textContent = textoDe("replay.tocar");
 }
 
 function tocaOuPara() {
@@ -138,7 +133,7 @@ function tocaOuPara() {
   if (passo === ultimo) {
     mostra(0);
   }
-  botaoTocar.textContent = "\u23F8 pausar";
+  botaoTocar.textContent = textoDe("replay.pausar");
   relogio = setInterval(() => {
     if (passo >= ultimo) {
       para();
@@ -157,14 +152,14 @@ function preparaRodadas() {
   const marcas = $("#marcas");
   const rodadas = $("#rodadas");
   rodadas.hidden = false;
-  rodadas.append("Rodadas: ");
+  rodadas.append(textoDe("replay.rodadas") + " ");
   for (const lado of comRodadas) {
     for (const rodada of lado.dados.rodadas) {
       marcas.append(new Option("", String(rodada.inicio + 1)));
       const botao = document.createElement("button");
       botao.type = "button";
       botao.className = "rodada-botao";
-      botao.textContent = "limite " + rodada.limite + " (passo " + (rodada.inicio + 1) + ")";
+      botao.textContent = textoDe("replay.botao_rodada", { limite: rodada.limite, passo: rodada.inicio + 1 });
       botao.addEventListener("click", () => {
         para();
         mostra(rodada.inicio + 1);
