@@ -18,8 +18,11 @@ add_custom_command(
     COMMENT "Making the Debian changelog from CHANGELOG.md"
     VERBATIM)
 
+# The manual pages: Portuguese in man1, the comparison tool's in English too, under man/en.
 set(paginas_comprimidas ${pasta_do_pacote}/changelog.gz)
-foreach(pagina travessia.1 travessia-compara.1)
+foreach(pagina travessia.1 travessia-compara.1 en/travessia-compara.1)
+    get_filename_component(idioma_da_pagina ${pagina} DIRECTORY)
+    file(MAKE_DIRECTORY ${pasta_do_pacote}/${idioma_da_pagina})
     add_custom_command(
         OUTPUT ${pasta_do_pacote}/${pagina}.gz
         COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/docs/man/${pagina}
@@ -28,7 +31,11 @@ foreach(pagina travessia.1 travessia-compara.1)
         COMMENT "Compressing the manual page ${pagina}"
         VERBATIM)
     list(APPEND paginas_comprimidas ${pasta_do_pacote}/${pagina}.gz)
-    install(FILES ${pasta_do_pacote}/${pagina}.gz DESTINATION share/man/man1)
+    if(idioma_da_pagina)
+        install(FILES ${pasta_do_pacote}/${pagina}.gz DESTINATION share/man/${idioma_da_pagina}/man1)
+    else()
+        install(FILES ${pasta_do_pacote}/${pagina}.gz DESTINATION share/man/man1)
+    endif()
 endforeach()
 add_custom_target(pacote_debian ALL DEPENDS ${paginas_comprimidas})
 

@@ -2,6 +2,7 @@
 // travessia-compara's, its address, its refusals, its progress and cancelling, and the memory budget.
 //   node explorador.mjs PATH/TO/travessia-compara PATH/TO/explorador.html
 import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { abreNavegador, novaPagina, verificador, violacoesDeAcessibilidade } from "./navegador.mjs";
 
 const [compara, explorador] = process.argv.slice(2);
@@ -14,10 +15,14 @@ function nativo(opcoes) {
   return { status: feito.status, saida: feito.stdout, erros: feito.stderr };
 }
 
-// The explorer at `fragmento`, ready to take input, on a screen `largura` by `altura`.
-async function abre(fragmento = "", largura = 1400, altura = 1000) {
-  const aberta = await novaPagina(navegador, largura);
+// The explorer at `fragmento`, ready to take input, on a screen `largura` by `altura`, in a browser
+// that speaks `idioma`; `antes`, when given, runs in the page before its own scripts.
+async function abre(fragmento = "", largura = 1400, altura = 1000, idioma = "pt-BR", antes = null) {
+  const aberta = await novaPagina(navegador, largura, idioma);
   await aberta.page.setViewportSize({ width: largura, height: altura });
+  if (antes) {
+    await aberta.page.addInitScript(antes);
+  }
   paginas.push(aberta);
   await aberta.page.goto(`file://${explorador}${fragmento}`);
   await aberta.page.waitForFunction(() => document.body.dataset.pronto === "sim", null, { timeout: 30000 });
@@ -403,6 +408,126 @@ async function buscaPequena(page, x) {
   confere((await dados(page, "#resumo-0")).solucao === "memoria", `sem memoria: ${JSON.stringify(await dados(page, "#resumo-0"))}`);
   await termina(page);
   await buscaPequena(page, "I");
+}
+
+// Two languages. The browser's language chooses, lang= overrides it, the switch changes every word and
+// the link; every text a person sees is a catalogue's entry, filled in, or a figure.
+{
+  // A catalogue's file, as the page reads it.
+  const catalogo = (codigo) => {
+    const entradas = {};
+    for (const linha of readFileSync(new URL(`../../idiomas/${codigo}.txt`, import.meta.url), "utf8").split("\n")) {
+      const igual = linha.indexOf(" = ");
+      if (!linha.startsWith("#") && igual > 0) {
+        entradas[linha.slice(0, igual)] = linha.slice(igual + 3).replaceAll("\\n", "\n").replaceAll("\\\\", "\\");
+      }
+    }
+    return entradas;
+  };
+  // Each entry as a pattern, its values anything and a strategy's name allowed its limit or check. An
+  // entry that is little more than its values ("{titulo} ({letra})") passes only when each of its
+  // values is itself an entry or a figure.
+  const escapa = (x) => x.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+  const padroes = (codigo) => Object.values(catalogo(codigo)).map((texto) => ({
+    fraco: texto.includes("{") && texto.replace(/\{[a-z_]+\}/g, "").replace(/[^\p{L}]/gu, "").length < 4,
+    regex: new RegExp("^" + texto.trim().split(/(\{[a-z_]+\})/).map((parte) => (/^\{[a-z_]+\}$/.test(parte) ? "([^]+?)" : escapa(parte))).join("") +
+      "(?:\\(-?\\d+\\))?(?:\\[[a-z]+\\])?[.:]?$", "u"),
+  }));
+  // A figure: a number as the page writes it ("26.943", "1.7e-05"), a state, a dash, or a strategy's letter.
+  const figura = /^(-?[\d.,]+(e-?\d+)?|[\d\s.,:;%()\-+*/=#|…·−]*|[A-Z])$/u;
+  const doCatalogo = (lista, texto, fundo = 0) => figura.test(texto) || lista.some(({ fraco, regex }) => {
+    const achado = regex.exec(texto);
+    return achado && (!fraco || (fundo < 2 && achado.slice(1).every((valor) => doCatalogo(lista, valor.trim(), fundo + 1))));
+  });
+  // The visible texts of the page, outside its frame.
+  const visiveis = (page) => page.evaluate(() => {
+    const textos = [];
+    const caminho = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (let no = caminho.nextNode(); no; no = caminho.nextNode()) {
+      const dono = no.parentElement;
+      const texto = no.textContent.trim();
+      if (texto !== "" && !["SCRIPT", "STYLE", "OPTION"].includes(dono.tagName) && dono.checkVisibility()) {
+        textos.push(texto);
+      }
+    }
+    // The languages are named each in its own, as every language switch names them.
+    for (const opcao of document.querySelectorAll("select:not(#idioma) option")) {
+      textos.push(opcao.textContent.trim());
+    }
+    return textos;
+  });
+  for (const [codigo, navegadorFala, fragmento] of [["pt", "en-US", "&lang=pt"], ["en", "pt-BR", "&lang=en"]]) {
+    const page = await abre(`#m=3&c=3&k=2&x=A,L&escala_ate=3&curva_ate=6${fragmento}&passo=2`, 1400, 1000, navegadorFala);
+    await termina(page);
+    confere(await page.evaluate(() => document.documentElement.lang) === (codigo === "en" ? "en" : "pt-BR"),
+      `${codigo}: <html lang>`);
+    const lista = padroes(codigo);
+    for (const vista of ["passos", "tabela", "heuristicas", "escala", "curva"]) {
+      await page.click(`#aba-${vista}`);
+      await termina(page);
+      await page.waitForFunction((v) => v === "passos" || document.querySelector(`#resultado-${v} table`), vista, { timeout: 60000 });
+      const soltos = (await visiveis(page)).filter((x) => !doCatalogo(lista, x));
+      confere(soltos.length === 0, `${codigo}, ${vista}: textos fora do catalogo: ${JSON.stringify(soltos.slice(0, 8))}`);
+    }
+    const replay = page.frameLocator("#replay");
+    confere(await replay.locator("html").getAttribute("lang") === (codigo === "en" ? "en" : "pt-BR"), `${codigo}: o replay segue o idioma`);
+    confere((await replay.locator("#proximo").textContent()).startsWith(codigo === "en" ? "next" : "próximo"), `${codigo}: os botoes do replay`);
+  }
+
+  // The browser's language when the link has none; the switch, and the link that keeps it.
+  const inglesa = await abre("#m=3&c=3&k=2&x=A&passo=0", 1400, 1000, "en-GB");
+  await termina(inglesa);
+  confere(await texto(inglesa, "#aba-tabela") === "Table", `en-GB: ${await texto(inglesa, "#aba-tabela")}`);
+  confere((await texto(inglesa, "#resumo-0")).startsWith("A: found the solution"), `en-GB: ${await texto(inglesa, "#resumo-0")}`);
+  await inglesa.selectOption("#idioma", "pt");
+  await inglesa.waitForFunction(() => document.querySelector("#resumo-0")?.textContent.startsWith("A: achou"), null, { timeout: 30000 });
+  await termina(inglesa);
+  confere(await texto(inglesa, "#aba-tabela") === "Tabela" && await inglesa.evaluate(() => document.documentElement.lang) === "pt-BR",
+    "a troca de idioma muda a pagina");
+  confere((await inglesa.evaluate(() => location.hash)).includes("lang=pt"), `o link leva o idioma: ${await inglesa.evaluate(() => location.hash)}`);
+  // A refusal in English names the control by its English label.
+  await inglesa.selectOption("#idioma", "en");
+  await inglesa.fill("#barco", "0");
+  await inglesa.click("#buscar");
+  await inglesa.waitForFunction(() => document.querySelector("#erro").textContent !== "");
+  confere(await texto(inglesa, "#erro") === "Invalid number for «Seats in the boat»: '0' (use 1 to 20)",
+    `a recusa em ingles: ${await texto(inglesa, "#erro")}`);
+  confere(await inglesa.$eval("#barco", (e) => e.getAttribute("aria-invalid")) === "true", "a recusa marca o controle");
+  const violacoes = await violacoesDeAcessibilidade(inglesa);
+  confere(violacoes.length === 0, `acessibilidade em ingles: ${violacoes.join("; ")}`);
+  const incognito = await abre("#x=A&lang=fr", 1400, 1000, "pt-BR");
+  await incognito.waitForFunction(() => document.querySelector("#erro").textContent !== "");
+  confere((await texto(incognito, "#erro")).startsWith("Idioma desconhecido no endereço: 'fr'"), `lang=fr: ${await texto(incognito, "#erro")}`);
+}
+
+// One catalogue: a strategy and a view the engine's description adds show up in the page with no
+// change to it (the description is given one more of each before the page reads it).
+{
+  const comMais = () => {
+    const Original = window.Worker;
+    window.Worker = class extends Original {
+      set onmessage(tratador) {
+        super.onmessage = (evento) => {
+          if (evento.data?.tipo !== "pronto") {
+            return tratador(evento);
+          }
+          const descricoes = {};
+          for (const [codigo, json] of Object.entries(evento.data.descricoes)) {
+            const descricao = JSON.parse(json);
+            descricao.estrategias.push({ ...descricao.estrategias[0], id: "Z", letra: "Z", titulo: "Busca zeta", csv: "zeta" });
+            descricao.vistas.push({ ...descricao.vistas.find((v) => v.id === "tabela"), id: "zeta", opcao: "--zeta", aba: "zeta", titulo: "Zeta", sobre: "Z." });
+            descricao.abas.push("zeta");
+            descricoes[codigo] = JSON.stringify(descricao);
+          }
+          return tratador({ data: { ...evento.data, descricoes } });
+        };
+      }
+    };
+  };
+  const page = await abre("", 1400, 1000, "pt-BR", comMais);
+  confere(await page.$eval("#estrategia option[value='Z']", (o) => o.textContent) === "Busca zeta (Z)", "a estrategia a mais esta na escolha");
+  await page.click("#aba-zeta");
+  confere(await page.isVisible("#vista-zeta") && await texto(page, "#titulo-zeta") === "Zeta", "a vista a mais tem aba e painel");
 }
 
 for (const { erros, pedidos } of paginas) {

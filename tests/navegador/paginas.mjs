@@ -350,7 +350,7 @@ try {
     const svg = (await baixa("#exportar-svg")).toString("utf8");
     const lint = spawnSync("xmllint", ["--noout", "-"], { input: svg, encoding: "utf8" });
     confere(lint.error !== undefined || lint.status === 0, `o SVG da arvore e XML bem formado: ${lint.stderr}`);
-    confere(svg.includes("<style><![CDATA[") && /<title[^>]*>Árvore da busca em largura no passo 1:/.test(svg),
+    confere(svg.includes("<style><![CDATA[") && /<title[^>]*>Árvore no passo 1, Busca em largura:/.test(svg),
       "o SVG leva seus estilos e seu titulo");
     const largura = Number(/<svg[^>]* width="(\d+)"/.exec(svg)?.[1]);
     const png = await baixa("#exportar-png");

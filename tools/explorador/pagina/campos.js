@@ -142,7 +142,8 @@ function escreveDescricao() {
   for (const id of ["estrategia", "estrategia-2"]) {
     for (const item of $("#" + id).options) {
       const estrategia = descricao.estrategias.find((e) => e.id === item.value);
-      item.textContent = estrategia ? `${estrategia.titulo} (${estrategia.id})` : t("pagina.nenhuma");
+      item.textContent = estrategia ? t("pagina.estrategia_escolhida", { titulo: estrategia.titulo, letra: estrategia.id })
+        : t("pagina.nenhuma");
     }
   }
   for (const opcao of descricao.opcoes.filter((o) => o.grupo)) {
@@ -162,7 +163,8 @@ function escreveDescricao() {
 // Under the choices, what the strategies chosen do and what the heuristic is.
 function explicaEscolhas() {
   const escolhidas = estrategiasEscolhidas().split(",").map((id) => descricao.estrategias.find((e) => e.id === id));
-  $("#sobre-estrategias").textContent = escolhidas.map((e) => `${e.titulo}: ${e.descricao}.`).join(" ");
+  $("#sobre-estrategias").replaceChildren(...escolhidas.flatMap((e, i) =>
+    [...(i > 0 ? [" "] : []), elemento("span", { textContent: t("pagina.sobre_estrategia", e) })]));
   const heuristica = descricao.heuristicas.find((h) => h.id === $("#heuristica").value);
   $("#sobre-heuristica").textContent = heuristica ? t("pagina.sobre_heuristica", heuristica) : "";
 }
