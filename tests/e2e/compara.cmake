@@ -1,11 +1,17 @@
-# Runs PROGRAMA (through EMULADOR, when given) with ENTRADA on standard input and compares its output
-# with ESPERADO. The elapsed time differs from run to run: its digits are replaced by '#', and a time
-# that is not a whole number of milliseconds is left unmasked so that the comparison shows it. With
-# FIM_DE_LINHA_CRLF (a Windows program, whose console output ends lines with CR LF) each CR LF is
-# compared as LF.
+# Runs PROGRAMA (through EMULADOR, when given) with ARGUMENTOS (separated by spaces), and ENTRADA on
+# standard input when given, and compares its output with ESPERADO, byte for byte; it must exit with
+# status 0 and write nothing to standard error. The elapsed time differs from run to run: its digits
+# are replaced by '#', and a time that is not a whole number of milliseconds is left unmasked so that
+# the comparison shows it. MASCARA, when given, is a column's title in a text table: the figures under
+# it (times) are replaced by '#'. With FIM_DE_LINHA_CRLF (a Windows program, whose console output ends
+# lines with CR LF) each CR LF is compared as LF.
+separate_arguments(argumentos UNIX_COMMAND "${ARGUMENTOS}")
+if(ENTRADA)
+    set(entrada INPUT_FILE ${ENTRADA})
+endif()
 execute_process(
-    COMMAND ${EMULADOR} ${PROGRAMA}
-    INPUT_FILE ${ENTRADA}
+    COMMAND ${EMULADOR} ${PROGRAMA} ${argumentos}
+    ${entrada}
     OUTPUT_VARIABLE saida
     ERROR_VARIABLE erros
     RESULT_VARIABLE status)
@@ -25,9 +31,36 @@ if(FIM_DE_LINHA_CRLF)
 endif()
 string(REGEX REPLACE "(O tempo de execucao foi              : )[0-9]+( milisegundos\n)" "\\1#\\2"
     saida "${saida}")
+if(MASCARA)
+    # The figures are right-aligned under their title, in the columns it takes (counted in bytes: the
+    # tables masked are plain ASCII up to that column).
+    string(REPLACE "\n" ";" linhas "${saida}")
+    set(mascarada "")
+    set(fim -1)
+    foreach(linha IN LISTS linhas)
+        string(FIND "${linha}" "${MASCARA}" onde)
+        if(onde GREATER -1 AND fim EQUAL -1)
+            string(SUBSTRING "${linha}" 0 ${onde} antes)
+            string(LENGTH "${antes}" inicio)
+            string(LENGTH "${MASCARA}" largura)
+            math(EXPR fim "${inicio} + ${largura}")
+        elseif(fim GREATER -1)
+            string(LENGTH "${linha}" tamanho)
+            if(tamanho GREATER_EQUAL fim)
+                string(SUBSTRING "${linha}" 0 ${inicio} antes)
+                string(SUBSTRING "${linha}" ${inicio} ${largura} figura)
+                string(SUBSTRING "${linha}" ${fim} -1 depois)
+                string(REGEX REPLACE "[0-9]" "#" figura "${figura}")
+                set(linha "${antes}${figura}${depois}")
+            endif()
+        endif()
+        string(APPEND mascarada "${linha}\n")
+    endforeach()
+    string(REGEX REPLACE "\n$" "" saida "${mascarada}")
+endif()
 file(READ ${ESPERADO} esperado)
 if(NOT saida STREQUAL esperado)
-    get_filename_component(nome ${ESPERADO} NAME_WE)
+    get_filename_component(nome ${ESPERADO} NAME)
     set(obtido ${CMAKE_CURRENT_BINARY_DIR}/${nome}.obtido)
     file(WRITE ${obtido} "${saida}")
     execute_process(COMMAND diff -u ${ESPERADO} ${obtido})

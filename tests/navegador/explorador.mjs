@@ -439,8 +439,8 @@ async function buscaPequena(page, x) {
     const achado = regex.exec(texto);
     return achado && (!fraco || (fundo < 2 && achado.slice(1).every((valor) => doCatalogo(lista, valor.trim(), fundo + 1))));
   });
-  // The visible texts of the page, outside its frame.
-  const visiveis = (page) => page.evaluate(() => {
+  // The visible texts of a page, or of the replay in its frame.
+  const visiveis = (pagina) => pagina.evaluate(() => {
     const textos = [];
     const caminho = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
     for (let no = caminho.nextNode(); no; no = caminho.nextNode()) {
@@ -462,6 +462,14 @@ async function buscaPequena(page, x) {
     confere(await page.evaluate(() => document.documentElement.lang) === (codigo === "en" ? "en" : "pt-BR"),
       `${codigo}: <html lang>`);
     const lista = padroes(codigo);
+    // The replay in its frame, at a step with nodes of every kind, with its titles and legends,
+    // while its tab is shown.
+    const quadro = page.frames().find((f) => f !== page.mainFrame());
+    await quadro.waitForSelector("#contadores[data-passo='2']");
+    const textosDoReplay = await visiveis(quadro);
+    confere(textosDoReplay.length > 50, `${codigo}: o replay mostra seus textos (${textosDoReplay.length})`);
+    const soltosNoReplay = textosDoReplay.filter((x) => !doCatalogo(lista, x));
+    confere(soltosNoReplay.length === 0, `${codigo}, replay: textos fora do catalogo: ${JSON.stringify(soltosNoReplay.slice(0, 8))}`);
     for (const vista of ["passos", "tabela", "heuristicas", "escala", "curva"]) {
       await page.click(`#aba-${vista}`);
       await termina(page);

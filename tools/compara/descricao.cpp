@@ -39,14 +39,8 @@ std::string TextoOuNulo(const char* texto) {
 // A list of JSON values, one per line under `campo`, each written by `escreve`.
 template <typename Lista, typename Escreve>
 void EscreveLista(std::ostream& saida, const char* campo, const Lista& lista, Escreve escreve) {
-    saida << "  \"" << campo << "\": [";
-    const char* separador = "\n    ";
-    for (const auto& item : lista) {
-        saida << separador;
-        escreve(item);
-        separador = ",\n    ";
-    }
-    saida << "\n  ]";
+    saida << "  \"" << campo << "\": ";
+    EscreveListaJson(saida, lista, escreve, "\n    ", ",\n    ", "\n  ");
 }
 
 void EscreveEstrategia(std::ostream& saida, const TEstrategia& estrategia, const TCatalogo& textos) {

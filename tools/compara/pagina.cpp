@@ -61,19 +61,6 @@ std::string PrefixoDosEstados(int lado) {
     return "l" + std::to_string(lado);
 }
 
-// A JSON array of `valores`, each written by `escreve`.
-template <typename Valores, typename Escreve>
-void EscreveLista(std::ostream& json, const Valores& valores, Escreve escreve) {
-    json << "[";
-    const char* separador = "";
-    for (const auto& valor : valores) {
-        json << separador;
-        escreve(valor);
-        separador = ",";
-    }
-    json << "]";
-}
-
 // For each reachable state of one side's puzzle, the steps at which the nodes that stood on it were
 // generated (a root when its run starts) and taken, in order, among the steps the page shows: what the
 // state graph counts up to each step; then the tones it shades them with, and the least count of each
@@ -100,22 +87,22 @@ void EscreveEstadosETons(std::ostream& json, const TBuscaRegistrada& busca, int 
     const auto numero = [&](auto valor) { json << valor; };
     std::uint32_t maior = 0;
     json << "\"estados\":";
-    EscreveLista(json, mapa.EmOrdemDeAlcance(), [&](TEstado estado) {
+    EscreveListaJson(json, mapa.EmOrdemDeAlcance(), [&](TEstado estado) {
         auto& [gerados, tomados] = passos[busca.problema.NumeroDoEstado(estado)];
         std::sort(gerados.begin(), gerados.end());
         std::sort(tomados.begin(), tomados.end());
         maior = std::max(maior, static_cast<std::uint32_t>(gerados.size()));
         json << "{\"e\":\"" << EstadoCompacto(estado) << "\",\"id\":\""
              << IdDoEstadoNaPagina(estado, PrefixoDosEstados(lado)) << "\",\"g\":";
-        EscreveLista(json, gerados, numero);
+        EscreveListaJson(json, gerados, numero);
         json << ",\"t\":";
-        EscreveLista(json, tomados, numero);
+        EscreveListaJson(json, tomados, numero);
         json << "}";
     });
     json << ",\"tons\":{\"cores\":";
-    EscreveLista(json, kTonsDoGrafo, [&](const char* cor) { json << "\"" << cor << "\""; });
+    EscreveListaJson(json, kTonsDoGrafo, [&](const char* cor) { json << "\"" << cor << "\""; });
     json << ",\"limiares\":";
-    EscreveLista(json, LimiaresDosTons(maior), numero);
+    EscreveListaJson(json, LimiaresDosTons(maior), numero);
     json << "}";
 }
 
@@ -135,27 +122,27 @@ void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca,
         }
     }
     json << "{\"i\":";
-    EscreveLista(json, desenhados, [&](const TNoDesenhado& no) { json << no.indice; });
+    EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << no.indice; });
     json << ",\"pai\":";
-    EscreveLista(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.pai; });
+    EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.pai; });
     json << ",\"e\":";
-    EscreveLista(json, desenhados,
-                 [&](const TNoDesenhado& no) { json << '"' << EstadoCompacto(no.no.estado) << '"'; });
+    EscreveListaJson(json, desenhados,
+                     [&](const TNoDesenhado& no) { json << '"' << EstadoCompacto(no.no.estado) << '"'; });
     json << ",\"t\":";
-    EscreveLista(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.ordemTomado; });
+    EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.ordemTomado; });
     // 0 for a node that entered the frontier; for one turned away, 1 + why (TDescarte).
     json << ",\"d\":";
-    EscreveLista(json, desenhados, [&](const TNoDesenhado& no) {
+    EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) {
         json << (no.no.descartado ? 1 + static_cast<int>(no.no.motivo) : 0);
     });
     if (busca.estrategia.usaHeuristica) {
         json << ",\"k\":";
-        EscreveLista(json, desenhados, [&](const TNoDesenhado& no) { json << OuNulo(no.no.chave); });
+        EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << OuNulo(no.no.chave); });
     }
     json << "},\"cortados\":";
-    EscreveLista(json, cortados, [&](std::size_t indice) { json << indice; });
+    EscreveListaJson(json, cortados, [&](std::size_t indice) { json << indice; });
     json << ",\"caminho\":";
-    EscreveLista(json, caminho, [&](std::size_t indice) { json << indice; });
+    EscreveListaJson(json, caminho, [&](std::size_t indice) { json << indice; });
 }
 
 // The first nodes of the frontier after step `passo`, in the order they will be taken, among those
