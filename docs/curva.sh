@@ -15,6 +15,7 @@ largura=$(awk -F, '$1 == "largura" { print $5 }' "$tmp/tabela.csv")
 aEstrela=$(awk -F, '$1 == "A*" { print $5 }' "$tmp/tabela.csv")
 
 gnuplot <<GNUPLOT
+set encoding utf8
 set terminal svg size 860,480 font "Helvetica,13" background "white"
 set output "docs/curva.svg"
 set datafile separator ","
@@ -22,7 +23,7 @@ set key top left box opaque
 set logscale y
 set format y "10^{%L}"
 set xlabel "limite de profundidade n"
-set ylabel "nos visitados"
+set ylabel "nós visitados"
 set xrange [0:30]
 set yrange [0.8:2e6]
 set grid ytics lc rgb "#dddddd"

@@ -18,19 +18,20 @@ for estrategia in largura profundidade 'limitada(11)' iterativa 'A*' gulosa; do
 done
 
 gnuplot <<GNUPLOT
+set encoding utf8
 set terminal svg size 860,480 font "Helvetica,13" background "white"
 set output "docs/escala.svg"
 set datafile separator ","
 set key top left box opaque
 set logscale y
 set format y "10^{%L}"
-set xlabel "n (n missionarios, n canibais, barco para 3)"
-set ylabel "nos gerados"
+set xlabel "n (n missionários, n canibais, barco para 3)"
+set ylabel "nós gerados"
 set xrange [0.5:10.5]
 set xtics 1
 set yrange [1:1e7]
 set grid ytics lc rgb "#dddddd"
-set title "Crescimento com o tamanho do problema (sem solucao a partir de n = 6)"
+set title "Crescimento com o tamanho do problema (sem solução a partir de n = 6)"
 plot "$tmp/largura.csv" using 1:2 with linespoints pt 7 ps 0.6 lw 2 lc rgb "#2ca02c" title "L (largura)", \
      "$tmp/profundidade.csv" using 1:2 with linespoints pt 5 ps 0.6 lw 2 lc rgb "#ff7f0e" title "P (profundidade)", \
      "$tmp/limitada.csv" using 1:2 with linespoints pt 9 ps 0.6 lw 2 lc rgb "#1f77b4" title "B 11 (limitada)", \

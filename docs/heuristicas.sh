@@ -16,23 +16,24 @@ for heuristica in zero missionarios pessoas viagens exata; do
 done
 
 gnuplot <<GNUPLOT
+set encoding utf8
 set terminal svg size 860,480 font "Helvetica,13" background "white"
 set output "docs/heuristicas.svg"
 set datafile separator ","
 set key bottom right box opaque
 set logscale y
 set format y "10^{%L}"
-set xlabel "n (n missionarios, n canibais, barco para 3)"
-set ylabel "nos gerados pelo A*"
+set xlabel "n (n missionários, n canibais, barco para 3)"
+set ylabel "nós gerados pelo A*"
 set xrange [0.5:15.5]
 set xtics 1
 set yrange [1:1e3]
 set grid ytics lc rgb "#dddddd"
 set arrow from 5.5, graph 0 to 5.5, graph 1 nohead dt 2 lc rgb "#999999"
-set label "sem solucao a partir daqui" at 5.7, graph 0.93 tc rgb "#666666"
-set title "A* com cada heuristica"
+set label "sem solução a partir daqui" at 5.7, graph 0.93 tc rgb "#666666"
+set title "A* com cada heurística"
 plot "$tmp/zero.csv" using 1:2 with linespoints pt 7 ps 0.6 lw 2 lc rgb "#7f7f7f" title "zero (custo uniforme)", \
-     "$tmp/missionarios.csv" using 1:2 with linespoints pt 5 ps 0.6 lw 2 lc rgb "#1f77b4" title "missionarios", \
+     "$tmp/missionarios.csv" using 1:2 with linespoints pt 5 ps 0.6 lw 2 lc rgb "#1f77b4" title "missionários", \
      "$tmp/pessoas.csv" using 1:2 with linespoints pt 9 ps 0.6 lw 2 lc rgb "#d62728" title "pessoas", \
      "$tmp/viagens.csv" using 1:2 with linespoints pt 11 ps 0.6 lw 2 lc rgb "#2ca02c" title "viagens", \
      "$tmp/exata.csv" using 1:2 with linespoints pt 13 ps 0.6 lw 2 lc rgb "#9467bd" title "exata"
