@@ -18,7 +18,7 @@ struct TDescricao {
 // language.
 constexpr TDescricao kDescricoes[] = {
     {"estrategia", nullptr, 12},
-    {"solucao", nullptr, 7},
+    {"solucao", nullptr, 13},  // "interrompida", "out of memory"
     {"profundidade", nullptr, 5},
     {"caminho", nullptr, 5},
     {"visitados", nullptr, 9},
