@@ -3,48 +3,51 @@
 #include <cerrno>
 #include <cstring>
 
-std::string RazaoDaFalha(int erro) {
+std::string RazaoDaFalha(int erro, const TPalavrasDasFalhas& palavras) {
     switch (erro) {
         case ENOSPC:
-            return "disco cheio";
+            return palavras.discoCheio;
         case EPIPE:
-            return "o programa do outro lado do cano fechou-o";
+            return palavras.canoFechado;
         case EBADF:
-            return "descritor fechado";
+            return palavras.descritorFechado;
         case EACCES:
         case EPERM:
-            return "sem permissao";
+            return palavras.semPermissao;
         case EISDIR:
-            return "e um diretorio";
+            return palavras.diretorio;
         default:
             return std::strerror(erro);
     }
 }
 
-bool EscritaFalhou(std::ostream& saida, std::ostream& erros, std::string_view programa) {
+bool EscritaFalhou(std::ostream& saida, std::ostream& erros, std::string_view programa,
+                   const TPalavrasDasFalhas& palavras) {
     if (saida.flush()) {
         return false;
     }
-    DizQueAEscritaFalhou(erros, programa, errno);
+    DizQueAEscritaFalhou(erros, programa, errno, palavras);
     return true;
 }
 
-void DizQueAEscritaFalhou(std::ostream& erros, std::string_view programa, int erro) {
-    erros << programa << ": nao foi possivel escrever na saida padrao";
+void DizQueAEscritaFalhou(std::ostream& erros, std::string_view programa, int erro,
+                          const TPalavrasDasFalhas& palavras) {
+    erros << programa << ": " << palavras.escrita;
     if (erro != 0) {
-        erros << " (" << RazaoDaFalha(erro) << ")";
+        erros << " (" << RazaoDaFalha(erro, palavras) << ")";
     }
     erros << std::endl;
 }
 
 void DizQueALeituraFalhou(std::ostream& erros, std::string_view programa, int erro) {
-    erros << programa << ": nao foi possivel ler a entrada padrao";
+    const TPalavrasDasFalhas palavras;
+    erros << programa << ": " << palavras.leitura;
     if (erro != 0) {
-        erros << " (" << RazaoDaFalha(erro) << ")";
+        erros << " (" << RazaoDaFalha(erro, palavras) << ")";
     }
     erros << std::endl;
 }
 
-void DizQueAMemoriaAcabou(std::ostream& erros, std::string_view programa) {
-    erros << programa << ": memoria insuficiente" << std::endl;
+void DizQueAMemoriaAcabou(std::ostream& erros, std::string_view programa, std::string_view palavras) {
+    erros << programa << ": " << palavras << std::endl;
 }

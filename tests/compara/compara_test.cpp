@@ -634,7 +634,7 @@ TEST(TravessiaCompara, ReplayPageWithoutGraphvizSaysSo) {
     }();
     EXPECT_EQ(pagina.status, 1);
     EXPECT_EQ(pagina.saida, "");
-    EXPECT_THAT(pagina.erros, ::testing::HasSubstr("Graphviz nao foi encontrado"));
+    EXPECT_THAT(pagina.erros, ::testing::HasSubstr("Graphviz não foi encontrado"));
 }
 
 // The scale's fewest crossings and every strategy's figures, against a walk over the puzzle's states
@@ -749,11 +749,11 @@ TEST(TravessiaCompara, ReplayPageTellsHowGraphvizFailed) {
     };
     const Caso casos[] = {
         {"echo 'Error: <stdin>: syntax error in line 1' >&2; exit 3",
-         "travessia-compara: o Graphviz (dot) terminou com o status 3 sem desenhar a arvore\n"
+         "travessia-compara: o Graphviz (dot) terminou com o status 3 sem desenhar o grafo de estados\n"
          "Error: <stdin>: syntax error in line 1\n"},
         {"kill -SEGV $$", "travessia-compara: o Graphviz (dot) foi encerrado pelo sinal 11"},
         {"cat > /dev/null",
-         "travessia-compara: o Graphviz (dot) terminou sem erro, mas nao escreveu desenho algum\n"},
+         "travessia-compara: o Graphviz (dot) terminou sem erro, mas não escreveu desenho algum\n"},
     };
     const std::string pasta = ::testing::TempDir() + "/dot-falso";
     std::filesystem::create_directories(pasta);

@@ -4,7 +4,8 @@
 # address-space limit) ends the program with status 1 and a message, never with an uncaught
 # std::bad_alloc. Limits too small for the program to load at all (status 127), or for the C++ runtime
 # to make the exception that reports the failure (it then aborts "without an active exception"), are
-# passed over; at least one limit must reach the message.
+# passed over; at least one limit must reach the message (in the catalogue's words, or in plain ones
+# where memory ran out before the catalogue could be read).
 set -uo pipefail
 compara=$1
 erros=$(mktemp)
@@ -18,7 +19,7 @@ for limite in $(seq 6000 100 7000); do
         0 | 127) ;;
         134) grep -q 'without an active exception' "$erros" || { echo "$limite: aborted"; cat "$erros"; exit 1; } ;;
         1)
-            grep -q '^travessia-compara: memoria insuficiente$' "$erros" || { echo "$limite: status 1 without the message"; cat "$erros"; exit 1; }
+            grep -qE '^travessia-compara: mem(ó|o)ria insuficiente$' "$erros" || { echo "$limite: status 1 without the message"; cat "$erros"; exit 1; }
             vistos=$((vistos + 1)) ;;
         *) echo "$limite: status $status"; cat "$erros"; exit 1 ;;
     esac

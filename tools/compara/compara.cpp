@@ -16,6 +16,24 @@ constexpr int kOpcoesInvalidas = 2;
 
 }  // namespace
 
+std::string_view PalavrasDaMemoria(TIdioma idioma) noexcept {
+    try {
+        return Catalogo(idioma)["falha.memoria"];
+    } catch (...) {
+        return "memoria insuficiente";  // the catalogue itself could not be read
+    }
+}
+
+TPalavrasDasFalhas PalavrasDasFalhas(const TCatalogo& textos) {
+    return {.escrita = textos["falha.escrita"],
+            .leitura = textos["falha.leitura"],
+            .discoCheio = textos["falha.disco_cheio"],
+            .canoFechado = textos["falha.cano_fechado"],
+            .descritorFechado = textos["falha.descritor_fechado"],
+            .semPermissao = textos["falha.sem_permissao"],
+            .diretorio = textos["falha.diretorio"]};
+}
+
 int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& saida, std::ostream& erros,
                    std::ostream* terminal, std::chrono::milliseconds espera, TAcompanhamento* seguidor,
                    TIdioma idioma) try {
@@ -39,13 +57,13 @@ int ExecutaCompara(const std::vector<std::string>& argumentos, std::ostream& sai
             }
         } catch (const TEscritaInterrompida& falha) {
             progresso.Termina();
-            DizQueAEscritaFalhou(erros, kPrograma, falha.erro);
+            DizQueAEscritaFalhou(erros, kPrograma, falha.erro, PalavrasDasFalhas(textos));
             return kFalhou;
         }
     }
-    return EscritaFalhou(saida, erros, kPrograma) ? kFalhou : 0;
+    return EscritaFalhou(saida, erros, kPrograma, PalavrasDasFalhas(textos)) ? kFalhou : 0;
 } catch (const std::bad_alloc&) {
     // The searches stop on the memory budget by themselves; this is memory that ran out around them.
-    DizQueAMemoriaAcabou(erros, kPrograma);
+    DizQueAMemoriaAcabou(erros, kPrograma, PalavrasDaMemoria(idioma));
     return kFalhou;
 }

@@ -24,10 +24,10 @@ EM_JS(char*, DesenhaNaPagina, (const char* dot), {
 
 }  // namespace
 
-std::optional<std::string> SvgDoGrafo(const std::string& dot, std::string& erro) {
+std::optional<std::string> SvgDoGrafo(const std::string& dot, std::string& erro, const TCatalogo& textos) {
     const std::unique_ptr<char, decltype(&std::free)> svg(DesenhaNaPagina(dot.c_str()), &std::free);
     if (svg == nullptr) {
-        erro = "o Graphviz da pagina nao conseguiu desenhar a arvore";
+        erro = textos["graphviz.pagina"];
         return std::nullopt;
     }
     return std::string(svg.get());

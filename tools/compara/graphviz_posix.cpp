@@ -144,7 +144,7 @@ bool CanoForaDosPadroes(int cano[2]) {
 
 // Started directly, with no shell between: the graph on its standard input, the picture read from its
 // standard output, its complaints from its standard error.
-std::optional<std::string> SvgDoGrafo(const std::string& dot, std::string& erro) {
+std::optional<std::string> SvgDoGrafo(const std::string& dot, std::string& erro, const TCatalogo& textos) {
     int canos[3][2];
     for (int i = 0; i < 3; ++i) {
         if (!CanoForaDosPadroes(canos[i])) {
@@ -152,7 +152,7 @@ std::optional<std::string> SvgDoGrafo(const std::string& dot, std::string& erro)
                 close(canos[j][0]);
                 close(canos[j][1]);
             }
-            erro = std::string("nao foi possivel iniciar o Graphviz: ") + std::strerror(errno);
+            erro = textos("graphviz.nao_iniciou", {{"razao", std::strerror(errno)}});
             return std::nullopt;
         }
     }
@@ -180,7 +180,7 @@ std::optional<std::string> SvgDoGrafo(const std::string& dot, std::string& erro)
         close(canos[0][1]);
         close(canos[1][0]);
         close(canos[2][0]);
-        erro = kSemGraphviz;
+        erro = textos["graphviz.ausente"];
         return std::nullopt;
     }
 
@@ -194,17 +194,16 @@ std::optional<std::string> SvgDoGrafo(const std::string& dot, std::string& erro)
         }
     }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 127) {
-        erro = kSemGraphviz;
+        erro = textos["graphviz.ausente"];
     } else if (WIFSIGNALED(status)) {
-        erro = ComQueixa("o Graphviz (dot) foi encerrado pelo sinal " + std::to_string(WTERMSIG(status)) +
-                             " (" + strsignal(WTERMSIG(status)) + ") sem desenhar a arvore",
+        erro = ComQueixa(textos("graphviz.sinal", {{"sinal", std::to_string(WTERMSIG(status))},
+                                                   {"nome", strsignal(WTERMSIG(status))}}),
                          queixa);
     } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        erro = ComQueixa("o Graphviz (dot) terminou com o status " + std::to_string(WEXITSTATUS(status)) +
-                             " sem desenhar a arvore",
-                         queixa);
+        erro =
+            ComQueixa(textos("graphviz.status", {{"status", std::to_string(WEXITSTATUS(status))}}), queixa);
     } else if (svg.empty()) {
-        erro = ComQueixa("o Graphviz (dot) terminou sem erro, mas nao escreveu desenho algum", queixa);
+        erro = ComQueixa(textos["graphviz.vazio"], queixa);
     } else {
         return svg;
     }

@@ -35,13 +35,13 @@ public:
 
 }  // namespace
 
-std::optional<std::string> SvgDoGrafo(const std::string& dot, std::string& erro) {
+std::optional<std::string> SvgDoGrafo(const std::string& dot, std::string& erro, const TCatalogo& textos) {
     const TArquivoTemporario grafo(dot);
     // A Windows path holds no double quote, so quoting it keeps it one argument.
     const std::string comando = "dot -Tsvg \"" + grafo.caminho.string() + "\" 2>NUL";
     FILE* leitura = _popen(comando.c_str(), "rb");
     if (leitura == nullptr) {
-        erro = kSemGraphviz;
+        erro = textos["graphviz.ausente"];
         return std::nullopt;
     }
     std::string svg;
@@ -50,7 +50,7 @@ std::optional<std::string> SvgDoGrafo(const std::string& dot, std::string& erro)
         svg.append(bloco, lidos);
     }
     if (_pclose(leitura) != 0 || svg.empty()) {
-        erro = kSemGraphviz;
+        erro = textos["graphviz.ausente"];
         return std::nullopt;
     }
     return svg;

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
                               ErrosNumTerminal() ? &std::cerr : nullptr, std::chrono::milliseconds(500),
                               nullptr, IdiomaDoAmbiente());
     } catch (const std::bad_alloc&) {
-        DizQueAMemoriaAcabou(std::cerr, "travessia-compara");
+        DizQueAMemoriaAcabou(std::cerr, "travessia-compara", PalavrasDaMemoria(IdiomaDoAmbiente()));
         return 1;
     }
 }

@@ -258,7 +258,7 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
     }
     std::ostringstream dot;
     EscreveDotDosEstados(dot, mapa, PrefixoDosEstados(lado), busca.textos);
-    const std::optional<std::string> svg = SvgDoGrafo(dot.str(), erro);
+    const std::optional<std::string> svg = SvgDoGrafo(dot.str(), erro, busca.textos);
     if (!svg) {
         return std::nullopt;
     }
