@@ -500,7 +500,8 @@ async function buscaPequena(page, x) {
   await inglesa.waitForFunction(() => document.querySelector("#erro").textContent !== "");
   confere(await texto(inglesa, "#erro") === "Invalid number for «Seats in the boat»: '0' (use 1 to 20)",
     `a recusa em ingles: ${await texto(inglesa, "#erro")}`);
-  confere(await inglesa.$eval("#barco", (e) => e.getAttribute("aria-invalid")) === "true", "a recusa marca o controle");
+  confere(await inglesa.$eval("#barco", (e) => e.getAttribute("aria-invalid") === "true" && e.getAttribute("aria-describedby").split(" ").includes("erro")),
+    "a recusa marca o controle, que a mensagem descreve");
   const violacoes = await violacoesDeAcessibilidade(inglesa);
   confere(violacoes.length === 0, `acessibilidade em ingles: ${violacoes.join("; ")}`);
   const incognito = await abre("#x=A&lang=fr", 1400, 1000, "pt-BR");

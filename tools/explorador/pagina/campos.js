@@ -189,19 +189,30 @@ function textoDaFalha(falha) {
   return texto.charAt(0).toUpperCase() + texto.slice(1);
 }
 
+// A refused control is marked invalid and described by the message too, so that a screen reader
+// reads the message on reaching it.
 function limpaErro() {
   $("#erro").textContent = "";
   for (const c of campos) {
-    $("#" + c.id).removeAttribute("aria-invalid");
+    const controle = $("#" + c.id);
+    controle.removeAttribute("aria-invalid");
+    const descrito = (controle.getAttribute("aria-describedby") ?? "").split(" ").filter((id) => id !== "" && id !== "erro");
+    if (descrito.length > 0) {
+      controle.setAttribute("aria-describedby", descrito.join(" "));
+    } else {
+      controle.removeAttribute("aria-describedby");
+    }
   }
 }
 
 function mostraErro(falha) {
   $("#erro").textContent = textoDaFalha(falha);
   for (const opcao of falha.campos) {
-    const controle = campos.find((c) => c.opcao === opcao && (!c.vista || c.vista === vistaAtual));
-    if (controle) {
-      $("#" + controle.id).setAttribute("aria-invalid", "true");
+    const c = campos.find((x) => x.opcao === opcao && (!x.vista || x.vista === vistaAtual));
+    if (c) {
+      const controle = $("#" + c.id);
+      controle.setAttribute("aria-invalid", "true");
+      controle.setAttribute("aria-describedby", ((controle.getAttribute("aria-describedby") ?? "") + " erro").trim());
     }
   }
 }
