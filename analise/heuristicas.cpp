@@ -5,13 +5,9 @@
 
 namespace {
 
+// Their names and descriptions for people are in the catalogues, by identifier.
 constexpr THeuristicaNomeada kHeuristicas[] = {
-    {"zero", "zero", "0 (o A* vira a busca de custo uniforme)"},
-    {"missionarios", "missionários", "m, os missionarios na margem inicial (a do programa interativo)"},
-    {"pessoas", "pessoas", "m + c, todos os que ainda faltam atravessar"},
-    {"viagens", "viagens", "o minimo de travessias que o barco precisa para levar m + c pessoas"},
-    {"exata", "exata", "o numero exato de travessias que faltam, calculado uma vez por problema"},
-};
+    {"zero"}, {"missionarios"}, {"pessoas"}, {"viagens"}, {"exata"}};
 
 }  // namespace
 

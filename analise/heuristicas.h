@@ -12,9 +12,8 @@
 
 // The heuristics a learner can try, by name, in the order the heuristic lab lists them.
 struct THeuristicaNomeada {
-    const char* nome;       // its identifier, in options, links, CSV and JSON
-    const char* rotulo;     // the name a person reads, with its accents (UTF-8)
-    const char* descricao;  // h(m, c, b) in words, for the help
+    const char* nome;  // its identifier, in options, links, CSV and JSON; its name and h in words for
+                       // people are in the catalogues, under "heuristica." and it
 };
 std::span<const THeuristicaNomeada> Heuristicas();
 

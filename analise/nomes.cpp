@@ -2,25 +2,6 @@
 
 #include "analise/heuristicas.h"
 
-namespace {
-
-const char* Grafado(TGrafia grafia, const char* simples, const char* acentuado) {
-    return grafia == TGrafia::Simples ? simples : acentuado;
-}
-
-}  // namespace
-
-std::string Quantidade(std::int64_t n, std::string_view singular, std::string_view plural) {
-    return std::to_string(n) + " " + std::string(n == 1 ? singular : plural);
-}
-
-std::string NomeDoProblema(const TProblema& problema, TGrafia grafia) {
-    return Quantidade(problema.Missionarios(), Grafado(grafia, "missionario", "missionário"),
-                      Grafado(grafia, "missionarios", "missionários")) +
-           ", " + Quantidade(problema.Canibais(), "canibal", "canibais") + ", barco para " +
-           std::to_string(problema.LugaresNoBarco());
-}
-
 std::string Quantidade(std::int64_t n, const TCatalogo& textos, std::string_view palavra) {
     return std::to_string(n) + " " + textos["palavra." + std::string(palavra) + (n == 1 ? ".1" : ".n")];
 }
@@ -36,28 +17,24 @@ const std::string& NomeDaEstrategia(const TEstrategia& estrategia, const TCatalo
     return textos["estrategia." + std::string(1, estrategia.letra) + ".nome"];
 }
 
-std::string NomeDosProblemas(int lugaresNoBarco) {
-    return "n missionarios, n canibais, barco para " + std::to_string(lugaresNoBarco);
-}
-
-const char* NomeDoDesfecho(TDesfecho desfecho, TGrafia grafia) {
+const char* NomeDoDesfecho(TDesfecho desfecho) {
     switch (desfecho) {
         case TDesfecho::Interrompida:
             return "interrompida";
         case TDesfecho::SemMemoria:
-            return Grafado(grafia, "sem memoria", "sem memória");
+            return "sem memoria";
         case TDesfecho::Concluida:
             break;
     }
-    return Grafado(grafia, "concluida", "concluída");
+    return "concluida";
 }
 
-const char* NomeDoDescarte(TDescarte motivo, TGrafia grafia) {
+const char* NomeDoDescarte(TDescarte motivo) {
     switch (motivo) {
         case TDescarte::Invalido:
-            return Grafado(grafia, "invalido", "inválido");
+            return "invalido";
         case TDescarte::AlemDoLimite:
-            return Grafado(grafia, "alem do limite", "além do limite");
+            return "alem do limite";
         case TDescarte::Repetido:
             break;
     }
@@ -103,8 +80,8 @@ std::optional<TRepetidos> RepetidosEscolhidos(const TEstrategia& estrategia,
                : std::nullopt;
 }
 
-const char* SimOuNao(bool valor, TGrafia grafia) {
-    return valor ? "sim" : Grafado(grafia, "nao", "não");
+const char* SimOuNao(bool valor) {
+    return valor ? "sim" : "nao";
 }
 
 std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca& parametros,

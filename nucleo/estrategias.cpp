@@ -16,37 +16,28 @@ using C = TControleBusca;
 // clang-format off
 constexpr TEstrategia kEstrategias[] = {
     {.letra = 'L', .titulo = "-------------- Resultado Busca em Largura ------------- ",
-     .nome = "largura", .descricao = "Busca em largura",
-     .regra = "uma fila: sai o que entrou primeiro; os filhos entram na ordem dos movimentos",
+     .nome = "largura",
      .pedeLimite = false, .usaHeuristica = false, .interativa = true, .repetidos = TRepetidos::Nenhum,
      .busca = [](const P& p, const Par&, const C& c) { return BuscaEmLargura(p, c); }},
     {.letra = 'P', .titulo = "------------- Resultado Busca Profundidade ------------ ",
-     .nome = "profundidade", .descricao = "Busca em profundidade",
-     .regra = "uma pilha: sai o que entrou por último; os filhos entram na ordem dos movimentos, "
-              "então o do último movimento sai primeiro",
+     .nome = "profundidade",
      .pedeLimite = false, .usaHeuristica = false, .interativa = true, .repetidos = TRepetidos::Caminho,
      .busca = [](const P& p, const Par&, const C& c) { return BuscaEmProfundidade(p, c); }},
     {.letra = 'B', .titulo = "------- Resultado Busca Limitada Profundidade --------- ",
-     .nome = "limitada", .descricao = "Busca em profundidade limitada",
-     .regra = "uma pilha: sai o que entrou por último; os filhos entram na ordem dos movimentos, "
-              "então o do último movimento sai primeiro",
+     .nome = "limitada",
      .pedeLimite = true, .usaHeuristica = false, .interativa = true, .repetidos = TRepetidos::Nenhum,
      // `B -1` asks for no limit: depth-first search with the check against the current path.
      .busca = [](const P& p, const Par& par, const C& c) { return par.limite == -1 ? BuscaEmProfundidade(p, c) : BuscaLimitada(p, par.limite, c); }},
     {.letra = 'I', .titulo = "-------- Resultado Busca Profundidade Iterativa ------- ",
-     .nome = "iterativa", .descricao = "Busca em profundidade iterativa",
-     .regra = "uma pilha em cada rodada: sai o que entrou por último; os filhos entram na ordem dos "
-              "movimentos, então o do último movimento sai primeiro",
+     .nome = "iterativa",
      .pedeLimite = false, .usaHeuristica = false, .interativa = true, .repetidos = TRepetidos::Nenhum,
      .busca = [](const P& p, const Par&, const C& c) { return BuscaIterativa(p, c); }},
     {.letra = 'A', .titulo = "----------------- Resultado Busca A* ------------------ ",
-     .nome = "A*", .descricao = "Busca A*",
-     .regra = "a menor chave (profundidade + h); empates: o primeiro a entrar",
+     .nome = "A*",
      .pedeLimite = false, .usaHeuristica = true, .interativa = true, .repetidos = std::nullopt,
      .busca = [](const P& p, const Par& par, const C& c) { return BuscaAEstrela(p, par.heuristica, c); }},
     {.letra = 'G', .titulo = "-------------- Resultado Busca Gulosa ----------------- ",
-     .nome = "gulosa", .descricao = "Busca gulosa pela melhor escolha",
-     .regra = "a menor chave (h); empates: o primeiro a entrar",
+     .nome = "gulosa",
      .pedeLimite = false, .usaHeuristica = true, .interativa = false, .repetidos = std::nullopt,
      .busca = [](const P& p, const Par& par, const C& c) { return BuscaGulosa(p, par.heuristica, c); }},
 };

@@ -24,14 +24,13 @@ struct TParametrosBusca {
 // Everything that sets one search strategy apart, in one place: the command loop, the report and every
 // view of the comparison tool read it from here.
 struct TEstrategia {
-    char letra;             // the command, upper case
-    const char* titulo;     // the report's title line
-    const char* nome;       // the short name in the comparison tool's table
-    const char* descricao;  // the long name in the comparison tool's titles
-    const char* regra;      // which node of the frontier comes out next, in words (UTF-8, for the page)
-    bool pedeLimite;        // a depth limit follows the letter, and may keep the goal out of reach
-    bool usaHeuristica;     // its key is built from the heuristic
-    bool interativa;        // on the interactive program's menu (the others only in the comparison tool)
+    char letra;          // the command, upper case
+    const char* titulo;  // the report's title line
+    const char* nome;    // the comparison tool's name of it in CSV and JSON (its words for people
+                         // are in its catalogues, by the letter)
+    bool pedeLimite;     // a depth limit follows the letter, and may keep the goal out of reach
+    bool usaHeuristica;  // its key is built from the heuristic
+    bool interativa;     // on the interactive program's menu (the others only in the comparison tool)
     // Its own check against repeated states, where it is one of the checks a caller may choose (A* and
     // greedy search keep a closed list of the nodes taken, which is none of them).
     std::optional<TRepetidos> repetidos;

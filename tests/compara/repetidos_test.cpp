@@ -133,7 +133,7 @@ TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
                                      "--barco", std::to_string(p.barco), "--max-nos", "300000", "--csv"});
             for (std::size_t i = 1; i < linhas.size(); ++i) {
                 const auto& c = linhas[i];
-                SCOPED_TRACE(NomeDoProblema(problema) + ": " + c[0]);
+                SCOPED_TRACE(NomeDoProblema(problema, Catalogo(TIdioma::Portugues)) + ": " + c[0]);
                 if (c[1] == "interrompida") {
                     continue;
                 }
@@ -199,7 +199,7 @@ TEST(Repetidos, AStarAsGraphSearchTakesEachStateOnceAndFindsTheFewestCrossings) 
         const EspacoDeTeste espaco(m, c, barco);
         const std::optional<int> minimas = TravessiasMinimas(m, c, barco);
         for (const char* nome : {"exata", "viagens", "zero"}) {
-            SCOPED_TRACE(NomeDoProblema(problema) + ", " + nome);
+            SCOPED_TRACE(NomeDoProblema(problema, Catalogo(TIdioma::Portugues)) + ", " + nome);
             const TResultado resultado =
                 Executa(*EstrategiaDaLetra('A'), problema,
                         {.heuristica = *HeuristicaDoNome(nome, problema), .repetidos = TRepetidos::Fechados});

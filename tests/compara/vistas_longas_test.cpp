@@ -214,7 +214,8 @@ TEST(TravessiaCompara, CurveSaysOfEveryLimitWhatItsRunSays) {
             const std::string esperada =
                 resultado.Concluida() ? SimOuNao(resultado.Achou()) : NomeDoDesfecho(resultado.Desfecho());
             EXPECT_EQ(Campos(curva[static_cast<std::size_t>(limite) + 1])[1], esperada)
-                << NomeDoProblema(problema) << ", cap " << caso.maxNos << ", limit " << limite;
+                << NomeDoProblema(problema, Catalogo(TIdioma::Portugues)) << ", cap " << caso.maxNos
+                << ", limit " << limite;
         }
     }
 }
