@@ -2,8 +2,8 @@
 # standard input when given, and compares its output with ESPERADO, byte for byte; it must exit with
 # status 0 and write nothing to standard error. The elapsed time differs from run to run: its digits
 # are replaced by '#', and a time that is not a whole number of milliseconds is left unmasked so that
-# the comparison shows it. MASCARA, when given, is a column's title in a text table: the figures under
-# it (times) are replaced by '#'. With FIM_DE_LINHA_CRLF (a Windows program, whose console output ends
+# the comparison shows it. MASCARA, when given, is a column's title in a text table: each figure under
+# it (a time) is replaced by one '#'. With FIM_DE_LINHA_CRLF (a Windows program, whose console output ends
 # lines with CR LF) each CR LF is compared as LF.
 separate_arguments(argumentos UNIX_COMMAND "${ARGUMENTOS}")
 if(ENTRADA)
@@ -50,7 +50,13 @@ if(MASCARA)
                 string(SUBSTRING "${linha}" 0 ${inicio} antes)
                 string(SUBSTRING "${linha}" ${inicio} ${largura} figura)
                 string(SUBSTRING "${linha}" ${fim} -1 depois)
-                string(REGEX REPLACE "[0-9]" "#" figura "${figura}")
+                # The figure as one '#', right-aligned: a slow machine's time has more digits.
+                string(REGEX REPLACE "[0-9.]+" "#" figura "${figura}")
+                string(STRIP "${figura}" figura)
+                string(LENGTH "${figura}" ocupa)
+                math(EXPR folga "${largura} - ${ocupa}")
+                string(REPEAT " " ${folga} espacos)
+                set(figura "${espacos}${figura}")
                 set(linha "${antes}${figura}${depois}")
             endif()
         endif()
