@@ -36,6 +36,33 @@ std::string TextoOuNulo(const char* texto) {
     return texto ? Texto(texto) : "null";
 }
 
+// A list of texts on one line: ["a", "b"].
+template <typename Textos>
+void EscreveTextos(std::ostream& saida, const Textos& textos) {
+    EscreveListaJson(
+        saida, textos, [&](std::string_view texto) { saida << Texto(texto); }, "", ", ");
+}
+
+// The catalogue's entries under `prefixo` as one JSON object under `campo`, by the rest of their key
+// (its '_' as spaces, where `espacos`, for data words that have them): the words a person reads for
+// the names and words of the data.
+void EscreveEntradas(std::ostream& saida, const char* campo, const TCatalogo& textos,
+                     std::string_view prefixo, bool espacos) {
+    saida << "  \"" << campo << "\": {";
+    const char* separador = "\n    ";
+    for (const auto& [chave, texto] : textos.Entradas()) {
+        if (chave.starts_with(prefixo)) {
+            std::string dado = chave.substr(prefixo.size());
+            if (espacos) {
+                std::replace(dado.begin(), dado.end(), '_', ' ');
+            }
+            saida << separador << Texto(dado) << ": " << Texto(texto);
+            separador = ",\n    ";
+        }
+    }
+    saida << "\n  }";
+}
+
 // A list of JSON values, one per line under `campo`, each written by `escreve`.
 template <typename Lista, typename Escreve>
 void EscreveLista(std::ostream& saida, const char* campo, const Lista& lista, Escreve escreve) {
@@ -60,11 +87,9 @@ void EscreveEstrategia(std::ostream& saida, const TEstrategia& estrategia, const
           << ", \"csv\": " << Texto(estrategia.nome) << ", \"limite\": " << Booleano(estrategia.pedeLimite)
           << ", \"heuristica\": " << Booleano(estrategia.usaHeuristica) << ", \"repetidos\": "
           << (estrategia.repetidos ? Texto(NomeDosRepetidos(*estrategia.repetidos)) : "null")
-          << ", \"opcoes\": [";
-    for (std::size_t i = 0; i < opcoes.size(); ++i) {
-        saida << (i == 0 ? "" : ", ") << Texto(opcoes[i]);
-    }
-    saida << "]}";
+          << ", \"opcoes\": ";
+    EscreveTextos(saida, opcoes);
+    saida << "}";
 }
 
 void EscreveVista(std::ostream& saida, const TVista& vista, const TCatalogo& textos) {
@@ -77,11 +102,9 @@ void EscreveVista(std::ostream& saida, const TVista& vista, const TCatalogo& tex
           << ", \"titulo\": " << (temAba ? Texto(textos[chave + ".aba"]) : "null") << ", \"sobre\": "
           << (temAba ? Texto(textos(chave + ".sobre", {{"repeticoes", std::to_string(kRepeticoes)}}))
                      : "null")
-          << ", \"ajuda\": " << Texto(vista.ajuda(textos)) << ", \"opcoes\": [";
-    for (std::size_t i = 0; i < vista.opcoes.size(); ++i) {
-        saida << (i == 0 ? "" : ", ") << Texto(vista.opcoes[i]);
-    }
-    saida << "], \"faixa\": ";
+          << ", \"ajuda\": " << Texto(vista.ajuda(textos)) << ", \"opcoes\": ";
+    EscreveTextos(saida, vista.opcoes);
+    saida << ", \"faixa\": ";
     if (const auto& faixa = vista.faixa) {
         saida << "{\"de\": " << faixa->de << ", \"ate\": " << faixa->ate << ", \"maior\": " << faixa->maior
               << ", \"chave_de\": " << Texto(faixa->chaveDe) << ", \"chave_ate\": " << Texto(faixa->chaveAte)
@@ -140,33 +163,17 @@ void EscreveDescricao(std::ostream& saida, const TCatalogo& textos) {
     });
     saida << ",\n";
     EscreveLista(saida, "vistas", Vistas(), [&](const TVista& vista) { EscreveVista(saida, vista, textos); });
-    saida << ",\n  \"abas\": [";
-    for (std::size_t i = 0; i < VistasDoExplorador().size(); ++i) {
-        saida << (i == 0 ? "" : ", ") << Texto(VistasDoExplorador()[i]);
-    }
-    saida << "],\n";
+    saida << ",\n  \"abas\": ";
+    EscreveTextos(saida, VistasDoExplorador());
+    saida << ",\n";
     const std::vector<TOpcaoDescrita> opcoes = OpcoesDescritas(textos);
     EscreveLista(saida, "opcoes", opcoes,
                  [&](const TOpcaoDescrita& opcao) { EscreveOpcao(saida, opcao, textos); });
-    saida << ",\n  \"colunas\": {";
-    const char* separador = "\n    ";
-    for (const auto& [chave, titulo] : textos.Entradas()) {
-        if (chave.starts_with("coluna.")) {
-            saida << separador << Texto(chave.substr(7)) << ": " << Texto(titulo);
-            separador = ",\n    ";
-        }
-    }
-    saida << "\n  },\n  \"celulas\": {";
-    separador = "\n    ";
-    for (const auto& [chave, palavra] : textos.Entradas()) {
-        if (chave.starts_with("celula.")) {
-            std::string valor = chave.substr(7);
-            std::replace(valor.begin(), valor.end(), '_', ' ');
-            saida << separador << Texto(valor) << ": " << Texto(palavra);
-            separador = ",\n    ";
-        }
-    }
-    saida << "\n  },\n";
+    saida << ",\n";
+    EscreveEntradas(saida, "colunas", textos, "coluna.", false);
+    saida << ",\n";
+    EscreveEntradas(saida, "celulas", textos, "celula.", true);
+    saida << ",\n";
     // The link: a key for each control, for the strategies, for each view's range, and for the view,
     // the step and the language.
     std::vector<std::string> enlace;

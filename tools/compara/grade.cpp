@@ -8,34 +8,36 @@
 TEscritorDeGrade::TEscritorDeGrade(std::ostream& saida, bool csv, std::vector<TColunaDaGrade> colunas,
                                    const TCatalogo* textos)
     : saida(saida), csv(csv), textos(csv ? nullptr : textos) {
-    std::vector<std::string> nomes;
+    std::vector<std::string> titulos;
     for (const TColunaDaGrade& coluna : colunas) {
-        const std::string chave = "coluna." + coluna.nome;
-        nomes.push_back(this->textos && this->textos->Tem(chave) ? (*this->textos)[chave] : coluna.nome);
-        larguras.push_back(std::max(coluna.largura, LarguraNaTela(nomes.back())));
+        titulos.push_back(NaTela("coluna." + coluna.nome, coluna.nome));
+        larguras.push_back(std::max(coluna.largura, LarguraNaTela(titulos.back())));
     }
-    // The titles are the catalogue's already.
-    const TCatalogo* deles = this->textos;
-    this->textos = nullptr;
-    Linha(nomes);
-    this->textos = deles;
+    Escreve(titulos);
+}
+
+std::string TEscritorDeGrade::NaTela(std::string chave, const std::string& dado) const {
+    std::replace(chave.begin(), chave.end(), ' ', '_');
+    return textos != nullptr && textos->Tem(chave) ? (*textos)[chave] : dado;
 }
 
 void TEscritorDeGrade::Linha(const std::vector<std::string>& campos) {
+    std::vector<std::string> naTela;
+    for (const std::string& campo : campos) {
+        naTela.push_back(NaTela("celula." + campo, campo));
+    }
+    Escreve(naTela);
+}
+
+void TEscritorDeGrade::Escreve(const std::vector<std::string>& campos) {
     for (std::size_t c = 0; c < campos.size(); ++c) {
         const bool ultima = c + 1 == campos.size();
         if (csv) {
             saida << campos[c] << (ultima ? "\n" : ",");
             continue;
         }
-        std::string campo = campos[c];
-        if (textos != nullptr) {
-            std::string chave = "celula." + campo;
-            std::replace(chave.begin(), chave.end(), ' ', '_');
-            campo = textos->Tem(chave) ? (*textos)[chave] : campo;
-        }
         const std::size_t largura = c < larguras.size() && !(ultima && c == 0) ? larguras[c] : 0;
-        saida << Alinhado(campo, largura, c > 0) << (ultima ? "\n" : "  ");
+        saida << Alinhado(campos[c], largura, c > 0) << (ultima ? "\n" : "  ");
     }
     if (!saida.flush()) {
         throw TEscritaInterrompida{errno};

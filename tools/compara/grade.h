@@ -35,6 +35,11 @@ public:
     void Linha(const std::vector<std::string>& campos);
 
 private:
+    // The catalogue's text of `chave` (its spaces as '_'), where there is a catalogue and it has one;
+    // `dado` otherwise.
+    std::string NaTela(std::string chave, const std::string& dado) const;
+    void Escreve(const std::vector<std::string>& campos);
+
     std::ostream& saida;
     bool csv;
     const TCatalogo* textos;

@@ -205,11 +205,6 @@ bool DeTodaVista(std::string_view nome) {
     return std::find(std::begin(kDeTodaVista), std::end(kDeTodaVista), nome) != std::end(kDeTodaVista);
 }
 
-// The view as the values of a fault name it: its option, or "tabela" for the one without.
-std::string IdDaVista(const TVista& vista) {
-    return vista.nome;
-}
-
 // The range a view runs over, where it has one and the command line did not give its ends.
 void PoeFaixaPadrao(const TVista& vista, TPedido& pedido, const std::vector<std::string>& dadas) {
     if (const auto& faixa = vista.faixa) {
@@ -233,9 +228,9 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
                 }
             }
             return Falha("nao_se_aplica", {opcao},
-                         {{"opcao", opcao},
-                          {"vista", IdDaVista(vista)},
-                          {"vistas", Lista(com, [](const TVista* v) { return IdDaVista(*v); })}});
+                         {{"opcao", opcao}, {"vista", vista.nome}, {"vistas", Lista(com, [](const TVista* v) {
+                                                                        return v->nome;
+                                                                    })}});
         }
     }
     // With two strategies side by side, an option applies when it applies to one of them.
@@ -265,7 +260,7 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
     if (const auto& faixa = vista.faixa) {
         if (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > faixa->maior) {
             return Falha("faixa_invalida", {pedido.de < 0 ? "--de" : "--ate"},
-                         {{"vista", IdDaVista(vista)},
+                         {{"vista", vista.nome},
                           {"de", "--de"},
                           {"ate", "--ate"},
                           {"maior", std::to_string(faixa->maior)}});

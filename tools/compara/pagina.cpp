@@ -26,6 +26,7 @@ extern const char kArvoreJs[];
 extern const char kGrafoJs[];
 extern const char kPerguntaJs[];
 extern const char kExportaJs[];
+extern const char kPalavrasJs[];
 extern const char kReplayJs[];
 extern const char kD3HierarchyMinJs[];
 
@@ -318,7 +319,8 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
     Substitui(pagina, "/*ESTILO*/", kReplayCss);
     // The script's parts share one strict scope of their own, in this order.
     std::string script = "\"use strict\";\n(function () {\n";
-    for (const char* parte : {kDadosJs, kArvoreJs, kGrafoJs, kPerguntaJs, kExportaJs, kReplayJs}) {
+    for (const char* parte :
+         {kPalavrasJs, kDadosJs, kArvoreJs, kGrafoJs, kPerguntaJs, kExportaJs, kReplayJs}) {
         script += std::string(parte) + "\n";
     }
     script += "})();";

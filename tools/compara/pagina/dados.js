@@ -1,4 +1,4 @@
-// The replay, first part: what the program wrote about each search, read once into arrays indexed by
+// The replay, first part after its words (palavras.js): what the program wrote about each search, read once into arrays indexed by
 // a node's position (its place among the nodes the page carries, a parent always before its children).
 // The parts of the replay share one scope (the program puts them together in this order).
 
@@ -15,25 +15,12 @@ function textoDe(chave, valores = {}) {
   if (texto === undefined) {
     throw new Error(`the page's words have no key '${chave}'`);
   }
-  return texto.split(/(\{[a-z_]+\})/).map((parte) => {
-    const nome = parte.startsWith("{") ? parte.slice(1, -1) : null;
-    return nome !== null && Object.hasOwn(valores, nome) ? String(valores[nome]) : parte;
-  }).join("");
+  return preencheTexto(texto, valores);
 }
 // "3 nós": a count and its noun, from the keys `chave`.1 and `chave`.n.
 const plural = (quantos, chave) => textoDe(chave + (quantos === 1 ? ".1" : ".n"), { n: numero(quantos) });
 
-// The words of the elements that name them: data-texto for the text, data-texto-<atributo> for an
-// attribute.
-for (const elemento of document.querySelectorAll("*")) {
-  for (const [nome, chave] of Object.entries(elemento.dataset)) {
-    if (nome === "texto") {
-      elemento.textContent = textoDe(chave);
-    } else if (nome.startsWith("texto")) {
-      elemento.setAttribute(nome.slice(5).replace(/[A-Z]/g, (letra) => "-" + letra.toLowerCase()).replace(/^-/, ""), textoDe(chave));
-    }
-  }
-}
+escrevePalavras(document.documentElement, textoDe);
 
 // One side: its nodes (`i` the record's index, which names a node in the page; `pai` and `filhos` as
 // positions; `gerado` the step at which it entered the frontier or was turned away; `rodada` its run),

@@ -65,18 +65,15 @@ function montaControles(todas) {
     item.lang = i.id;
     $("#idioma").add(item);
   }
-  for (const estrategia of descricao.estrategias) {
-    letraDoCsv[estrategia.csv] = estrategia.id;
-  }
   const busca = $("#grupo-busca");
   const escolha = elemento("select");
-  for (const estrategia of descricao.estrategias) {
-    escolha.add(new Option("", estrategia.id, estrategia.id === descricao.padrao.estrategia, estrategia.id === descricao.padrao.estrategia));
-  }
   const comparacao = elemento("select", { id: "estrategia-2" });
   comparacao.setAttribute("aria-describedby", "sobre-estrategias");
   comparacao.add(new Option("", ""));
   for (const estrategia of descricao.estrategias) {
+    letraDoCsv[estrategia.csv] = estrategia.id;
+    const padrao = estrategia.id === descricao.padrao.estrategia;
+    escolha.add(new Option("", estrategia.id, padrao, padrao));
     comparacao.add(new Option("", estrategia.id));
   }
   const rotuloDaComparacao = elemento("span", {}, "");
@@ -105,10 +102,11 @@ function montaControles(todas) {
     if (nota) {
       notas[opcao.grupo].push(nota);
     }
-    $("#grupo-" + opcao.grupo).append(controleRotulado({ id, opcao: opcao.nome, chave: opcao.chave }, controle, nota));
+    $("#grupo-" + opcao.grupo).append(controleRotulado({ id, opcao: opcao.nome, chave: opcao.chave, grupo: opcao.grupo },
+      controle, nota));
   }
   // The link's keys in the order of the form: the puzzle, then the strategies and the search.
-  const ordem = (c) => (c.vista ? 3 : c.id === "estrategia" ? 1 : campo(c.id) && $("#grupo-problema").contains($("#" + c.id)) ? 0 : 2);
+  const ordem = (c) => (c.grupo === "problema" ? 0 : c.id === "estrategia" ? 1 : c.vista ? 3 : 2);
   campos.sort((a, b) => ordem(a) - ordem(b));
   for (const [grupo, ids] of Object.entries(notas)) {
     for (const id of ids) {

@@ -1,4 +1,4 @@
-// The explorer's page, first part: its words. Every text a person reads comes from the catalogue of
+// The explorer's page, first part after the words it shares with the replay (palavras.js): its words. Every text a person reads comes from the catalogue of
 // the language chosen (the same files the engine carries, idiomas/pt.txt and idiomas/en.txt), or from
 // the engine, which writes its own in that language.
 
@@ -50,39 +50,7 @@ function t(chave, valores = {}) {
   if (texto === undefined) {
     throw new Error(`the catalogue '${idioma}' has no key '${chave}'`);
   }
-  let preenchido = "";
-  let resto = texto;
-  for (let abre = resto.indexOf("{"); abre >= 0; abre = resto.indexOf("{")) {
-    const fecha = resto.indexOf("}", abre);
-    const nome = fecha < 0 ? null : resto.slice(abre + 1, fecha);
-    if (nome !== null && Object.hasOwn(valores, nome)) {
-      preenchido += resto.slice(0, abre) + String(valores[nome]);
-      resto = resto.slice(fecha + 1);
-    } else {
-      preenchido += resto.slice(0, abre + 1);
-      resto = resto.slice(abre + 1);
-    }
-  }
-  return preenchido + resto;
-}
-
-// Writes the catalogue's words into every element under `raiz` that names one: data-texto for its
-// text, data-texto-<atributo> for an attribute.
-function escreveTextos(raiz = document) {
-  const elementos = raiz.querySelectorAll ? [...raiz.querySelectorAll("*")] : [];
-  if (raiz.dataset) {
-    elementos.unshift(raiz);
-  }
-  for (const elemento of elementos) {
-    for (const [nome, chave] of Object.entries(elemento.dataset)) {
-      if (nome === "texto") {
-        elemento.textContent = t(chave);
-      } else if (nome.startsWith("texto")) {
-        const atributo = nome.slice(5).replace(/[A-Z]/g, (letra) => "-" + letra.toLowerCase()).replace(/^-/, "");
-        elemento.setAttribute(atributo, t(chave));
-      }
-    }
-  }
+  return preencheTexto(texto, valores);
 }
 
 // Puts the page in `novo`: its words, <html lang>, the title, and how numbers are written.
@@ -91,6 +59,6 @@ function mudaIdioma(novo) {
   formatoDeNumero = new Intl.NumberFormat(idioma === "en" ? "en" : "pt-BR");
   document.documentElement.lang = idioma === "en" ? "en" : "pt-BR";
   document.title = t("pagina.titulo");
-  escreveTextos();
+  escrevePalavras(document.documentElement, t);
 }
 mudaIdioma(idioma);
