@@ -1,6 +1,9 @@
 #include "analise/estados.h"
 
 #include <deque>
+#include <functional>
+#include <queue>
+#include <utility>
 
 TMapaDeEstados::TMapaDeEstados(const TProblema& problema) : problema(problema) {
     const std::size_t quantos = problema.EstadosNumerados();
@@ -11,6 +14,41 @@ TMapaDeEstados::TMapaDeEstados(const TProblema& problema) : problema(problema) {
         alcancaveis += alcancavel[n] ? 1 : 0;
     }
     distanciaAoObjetivo = DistanciasDe(TEstado(0, 0, 0));
+    if (problema.Custos().Unitarios()) {
+        custoAoObjetivo = distanciaAoObjetivo;
+        return;
+    }
+    // Dijkstra's algorithm back from the goal: a crossing undone costs what it costs forwards.
+    custoAoObjetivo.assign(quantos, -1);
+    using TNaFila = std::pair<int, std::size_t>;  // cost so far, state number
+    std::priority_queue<TNaFila, std::vector<TNaFila>, std::greater<>> fila;
+    std::vector<TEstado> estadoDoNumero(quantos);
+    const TEstado objetivo(0, 0, 0);
+    if (problema.Permitido(objetivo)) {
+        fila.emplace(0, problema.NumeroDoEstado(objetivo));
+        estadoDoNumero[problema.NumeroDoEstado(objetivo)] = objetivo;
+    }
+    while (!fila.empty()) {
+        const auto [custo, numero] = fila.top();
+        fila.pop();
+        if (custoAoObjetivo[numero] >= 0) {
+            continue;
+        }
+        custoAoObjetivo[numero] = custo;
+        const TEstado estado = estadoDoNumero[numero];
+        for (const TEstado vizinho : Vizinhos(estado)) {
+            const std::size_t n = problema.NumeroDoEstado(vizinho);
+            if (custoAoObjetivo[n] < 0) {
+                estadoDoNumero[n] = vizinho;
+                fila.emplace(custo + problema.CustoDaTravessia(estado, vizinho), n);
+            }
+        }
+    }
+}
+
+std::optional<int> TMapaDeEstados::Custo(TEstado estado) const {
+    const int custo = custoAoObjetivo[problema.NumeroDoEstado(estado)];
+    return custo < 0 ? std::nullopt : std::optional(custo);
 }
 
 std::optional<int> TMapaDeEstados::Distancia(TEstado estado) const {
@@ -59,8 +97,9 @@ std::vector<int> TMapaDeEstados::DistanciasDe(TEstado origem, std::vector<TEstad
 
 TAlcance Alcance(const TMapaDeEstados& mapa) {
     const TEstado objetivo(0, 0, 0);
-    return {mapa.Alcancaveis(),
-            mapa.Alcancavel(objetivo) ? mapa.Distancia(mapa.Problema().Inicial()) : std::nullopt};
+    const bool alcancado = mapa.Alcancavel(objetivo);
+    return {mapa.Alcancaveis(), alcancado ? mapa.Distancia(mapa.Problema().Inicial()) : std::nullopt,
+            alcancado ? mapa.Custo(mapa.Problema().Inicial()) : std::nullopt};
 }
 
 TAlcance Alcance(const TProblema& problema) {

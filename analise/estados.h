@@ -7,8 +7,9 @@
 #include "model/problema.h"
 
 // The puzzle as a graph of states rather than a tree of nodes, each state seen once: which safe states
-// the moves reach from the start, and how many crossings each needs to the goal. Breadth-first walks
-// that share nothing with the strategies they are a yardstick for.
+// the moves reach from the start, and how many crossings each needs to the goal and at what cost.
+// Breadth-first walks and Dijkstra's algorithm, which share nothing with the strategies they are a
+// yardstick for.
 class TMapaDeEstados {
 public:
     explicit TMapaDeEstados(const TProblema& problema);
@@ -23,6 +24,10 @@ public:
     // The fewest crossings from `estado` to the goal, or nothing when it cannot reach it. Moves can be
     // undone, so this is the walk backwards from the goal.
     std::optional<int> Distancia(TEstado estado) const;
+
+    // The cheapest cost from `estado` to the goal under the puzzle's step costs (Distancia, when every
+    // crossing costs 1), or nothing when it cannot reach it.
+    std::optional<int> Custo(TEstado estado) const;
 
     // The fewest crossings from the start to `estado`, or nothing when it is out of reach.
     std::optional<int> DistanciaDoInicio(TEstado estado) const;
@@ -42,12 +47,14 @@ private:
     std::vector<TEstado> emOrdem;
     std::vector<int> doInicio;             // -1 where the start cannot reach
     std::vector<int> distanciaAoObjetivo;  // -1 where the goal is out of reach
+    std::vector<int> custoAoObjetivo;      // -1 where the goal is out of reach
 };
 
 // What the scale shows of a puzzle.
 struct TAlcance {
     std::size_t estados = 0;               // safe states reachable from the start, the start included
     std::optional<int> travessiasMinimas;  // the fewest crossings to the goal; none without a solution
+    std::optional<int> custoMinimo;        // the cheapest cost of a plan; none without a solution
 };
 
 TAlcance Alcance(const TMapaDeEstados& mapa);

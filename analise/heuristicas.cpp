@@ -39,11 +39,12 @@ std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& proble
         if (mapa == nullptr) {
             mapa = std::make_shared<const TMapaDeEstados>(problema);
         }
-        // A state that cannot reach the goal gets the number of reachable states, so that it never
-        // passes for a good one.
-        return [mapa](TEstado estado) {
-            return mapa->Distancia(estado).value_or(static_cast<int>(mapa->Alcancaveis()));
-        };
+        // A state that cannot reach the goal gets the number of reachable states times the dearest
+        // crossing, so that it never passes for a good one.
+        const std::vector<int>& custos = mapa->Problema().CustosDosMovimentos();
+        const int inalcancavel = static_cast<int>(mapa->Alcancaveis()) *
+                                 (custos.empty() ? 1 : *std::max_element(custos.begin(), custos.end()));
+        return [mapa, inalcancavel](TEstado estado) { return mapa->Custo(estado).value_or(inalcancavel); };
     }
     return std::nullopt;
 }
@@ -82,12 +83,12 @@ TAnaliseHeuristica Analisa(const THeuristica& heuristica, const TMapaDeEstados& 
     TAnaliseHeuristica analise;
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const int h = heuristica(estado);
-        if (const std::optional<int> real = mapa.Distancia(estado); real && h > *real) {
+        if (const std::optional<int> real = mapa.Custo(estado); real && h > *real) {
             ++analise.superestimados;
             analise.primeiroSuperestimado = analise.primeiroSuperestimado.value_or(estado);
         }
         for (const TEstado vizinho : mapa.Vizinhos(estado)) {
-            if (h > 1 + heuristica(vizinho)) {
+            if (h > mapa.Problema().CustoDaTravessia(estado, vizinho) + heuristica(vizinho)) {
                 ++analise.arestasInconsistentes;
                 if (!analise.primeiraInconsistente) {
                     analise.primeiraInconsistente = TAresta{estado, vizinho};

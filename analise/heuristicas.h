@@ -45,11 +45,12 @@ struct TAresta {
 
 // How a heuristic measures up against the exact cost of every reachable state.
 struct TAnaliseHeuristica {
-    // Reachable states where h is more than the crossings the goal really takes (a state that cannot
-    // reach the goal cannot be overestimated); admissible when there are none.
+    // Reachable states where h is more than the cheapest cost to the goal (a state that cannot reach
+    // the goal cannot be overestimated); admissible when there are none.
     std::size_t superestimados = 0;
     std::optional<TEstado> primeiroSuperestimado;  // in the order a walk from the start meets them
-    // Moves s -> t between reachable states where h(s) > 1 + h(t); consistent when there are none.
+    // Moves s -> t between reachable states where h(s) > cost(s, t) + h(t); consistent when there are
+    // none.
     std::size_t arestasInconsistentes = 0;
     std::optional<TAresta> primeiraInconsistente;
 

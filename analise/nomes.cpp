@@ -61,6 +61,8 @@ const char* NomeDosRepetidos(TRepetidos repetidos) {
             return "caminho";
         case TRepetidos::Fechados:
             break;
+        case TRepetidos::Expandidos:
+            return "expandidos";
     }
     return "fechados";
 }
@@ -78,6 +80,53 @@ std::optional<TRepetidos> RepetidosEscolhidos(const TEstrategia& estrategia,
     return parametros.repetidos && parametros.repetidos != RepetidosProprios(estrategia, parametros)
                ? parametros.repetidos
                : std::nullopt;
+}
+
+namespace {
+
+constexpr TRepetidos kRepetidosEscolhiveis[] = {TRepetidos::Nenhum, TRepetidos::Caminho, TRepetidos::Fechados,
+                                                TRepetidos::Expandidos};
+
+constexpr TModeloDeCusto kModelosDeCusto[] = {TModeloDeCusto::Travessia, TModeloDeCusto::Remo,
+                                              TModeloDeCusto::Carga};
+
+}  // namespace
+
+std::span<const TRepetidos> RepetidosEscolhiveis() {
+    return kRepetidosEscolhiveis;
+}
+
+std::span<const TModeloDeCusto> ModelosDeCusto() {
+    return kModelosDeCusto;
+}
+
+const char* NomeDoModeloDeCusto(TModeloDeCusto modelo) {
+    switch (modelo) {
+        case TModeloDeCusto::Travessia:
+            break;
+        case TModeloDeCusto::Remo:
+            return "remo";
+        case TModeloDeCusto::Carga:
+            return "carga";
+    }
+    return "travessia";
+}
+
+std::optional<TModeloDeCusto> ModeloDeCustoDoNome(std::string_view nome) {
+    for (const TModeloDeCusto modelo : kModelosDeCusto) {
+        if (nome == NomeDoModeloDeCusto(modelo)) {
+            return modelo;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string NomeDosCustos(const TCustos& custos) {
+    std::string nome = NomeDoModeloDeCusto(custos.modelo);
+    if (custos.modelo == TModeloDeCusto::Remo) {
+        nome += ":" + std::to_string(custos.remoDoMissionario) + ":" + std::to_string(custos.remoDoCanibal);
+    }
+    return nome;
 }
 
 const char* SimOuNao(bool valor) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,7 +35,10 @@ const char* NomeDoDescarte(TDescarte motivo);
 // Why a child was turned away, in the catalogue's language: "inválido", "beyond the limit".
 const std::string& NomeDoDescarte(TDescarte motivo, const TCatalogo& textos);
 
-// A check against repeated states by its name: "nenhum", "caminho", "fechados".
+// The checks against repeated states a caller may choose, in the order the help lists them.
+std::span<const TRepetidos> RepetidosEscolhiveis();
+
+// A check against repeated states by its name: "nenhum", "caminho", "fechados", "expandidos".
 const char* NomeDosRepetidos(TRepetidos repetidos);
 
 // The check against repeated states a run of `estrategia` makes of itself with `parametros`, when it
@@ -46,6 +50,15 @@ std::optional<TRepetidos> RepetidosProprios(const TEstrategia& estrategia,
 // otherwise.
 std::optional<TRepetidos> RepetidosEscolhidos(const TEstrategia& estrategia,
                                               const TParametrosBusca& parametros);
+
+// The cost models, in the order the help lists them, and each by its name in options, links, CSV and
+// JSON: "travessia", "remo", "carga".
+std::span<const TModeloDeCusto> ModelosDeCusto();
+const char* NomeDoModeloDeCusto(TModeloDeCusto modelo);
+std::optional<TModeloDeCusto> ModeloDeCustoDoNome(std::string_view nome);
+
+// The costs as an option's value would name them: "travessia", "remo:2:1", "carga".
+std::string NomeDosCustos(const TCustos& custos);
 
 // "sim" or "nao", as CSV writes them.
 const char* SimOuNao(bool valor);

@@ -3,14 +3,13 @@
 #include "model/lista_nos.h"
 #include "model/problema.h"
 
-// Expands `no` into one new child per crossing of the boat of `problema`, in the order of
-// `problema.Movimentos()`. Nothing is filtered; the caller owns the children and decides which of
-// them to keep. When memory runs out part way, the children made so far are released and the
-// allocation failure passes on.
-// Always inline, like the tests it feeds: it runs once for every node a search expands, and a call of
-// its own costs the searches a few per cent.
+namespace detalhe {
+
+// The expansion, with each child's path cost kept (`kComCustos`) or left to its depth.
+template <bool kComCustos>
 [[gnu::always_inline]] inline TListaNos GeraFilhos(TNo* no, const TProblema& problema) {
     const TEstado estado = no->Estado();
+    [[maybe_unused]] const int* custo = problema.CustosDosMovimentos().data();
     TListaNos filhos;
     try {
         for (const TMovimento deslocamento : problema.Deslocamentos(estado.Barco())) {
@@ -19,6 +18,9 @@
             TNo* filho = new TNo;
             filho->DefinePai(no);
             filho->DefineProfundidade(no->Profundidade() + 1);
+            if constexpr (kComCustos) {
+                filho->DefineCustoDoCaminho(no->CustoDoCaminho() + *custo++);
+            }
             filho->DefineEstado(Atravessa(estado, deslocamento));
             filhos.back() = filho;
         }
@@ -27,6 +29,20 @@
         throw;
     }
     return filhos;
+}
+
+}  // namespace detalhe
+
+// Expands `no` into one new child per crossing of the boat of `problema`, in the order of
+// `problema.Movimentos()`, each with its depth and its path cost. Nothing is filtered; the caller owns
+// the children and decides which of them to keep. When memory runs out part way, the children made
+// so far are released and the allocation failure passes on.
+// Always inline, like the tests it feeds: it runs once for every node a search expands, and a call of
+// its own costs the searches a few per cent. For the same reason the choice between unit costs (where
+// a child's cost is its depth, and nothing is kept) and others is made once per expansion.
+[[gnu::always_inline]] inline TListaNos GeraFilhos(TNo* no, const TProblema& problema) {
+    return problema.Custos().Unitarios() ? detalhe::GeraFilhos<false>(no, problema)
+                                         : detalhe::GeraFilhos<true>(no, problema);
 }
 
 // Expands `no` into exactly five new children, one per move of a boat for two, in the fixed order:

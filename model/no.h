@@ -21,6 +21,12 @@ public:
     // Always 0: no search depends on it.
     int Custo() const { return custo; }
 
+    // g, the cost of the path from the root: the sum of its crossings' costs. It is kept as what the
+    // path costs beyond 1 per crossing, so that where every crossing costs 1 (g is the depth) nothing
+    // has to be kept at all: expanding a node is the most frequent thing the searches do.
+    int CustoDoCaminho() const { return profundidade + alemDoUnitario; }
+    void DefineCustoDoCaminho(int valor) { alemDoUnitario = valor - profundidade; }
+
     // Nodes are created and released one at a time, by the thousand: they live in a pool.
     static void* operator new(std::size_t) { return poolDoTamanho<sizeof(TNo)>.Reserva(); }
     static void operator delete(void* no) noexcept { poolDoTamanho<sizeof(TNo)>.Devolve(no); }
@@ -30,4 +36,5 @@ private:
     int custo = 0;
     TNo* pai = nullptr;
     TEstado estado;
+    int alemDoUnitario = 0;  // last: it fills the room the alignment leaves, and a node stays 32 bytes
 };

@@ -1,18 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
+#include "model/custos.h"
 #include "model/estado.h"
+#include "model/movimento.h"
 #include "model/validade.h"
-
-// One crossing of the boat: how many missionaries and how many cannibals it carries.
-struct TMovimento {
-    int missionarios;
-    int canibais;
-
-    friend bool operator==(const TMovimento&, const TMovimento&) = default;
-};
 
 // The crossing rule: the state after the boat crosses, which adds `deslocamento` to the start bank's
 // counts (negative when people leave it) and takes the boat to the other side. Nothing is checked: the
@@ -46,17 +41,19 @@ inline std::vector<TMovimento> MovimentosDoBarco(int capacidade) {
     return movimentos;
 }
 
-// The puzzle: how many missionaries and cannibals start on the first bank with the boat, and how many
-// people the boat carries.
+// The puzzle: how many missionaries and cannibals start on the first bank with the boat, how many
+// people the boat carries, and what a crossing costs.
 class TProblema {
 public:
-    TProblema(int missionarios, int canibais, int lugares)
+    TProblema(int missionarios, int canibais, int lugares, TCustos custos = {})
         : missionarios(missionarios),
           canibais(canibais),
           lugares(lugares),
+          custos(custos),
           movimentos(MovimentosDoBarco(lugares)) {
         for (const TMovimento movimento : movimentos) {
             saidas.push_back(DeslocamentoDe(Inicial(), movimento));
+            custosDosMovimentos.push_back(custos.DaTravessia(movimento));
         }
         if (std::max(missionarios, canibais) <= kMaisPessoasNaTabela) {
             for (int m = 0; m <= std::max(missionarios, 0); ++m) {
@@ -75,6 +72,15 @@ public:
     TEstado Inicial() const { return TEstado(missionarios, canibais, 1); }
 
     const std::vector<TMovimento>& Movimentos() const { return movimentos; }
+
+    const TCustos& Custos() const { return custos; }
+    // The cost of each crossing, in the order of Movimentos() (the same from either bank).
+    const std::vector<int>& CustosDosMovimentos() const { return custosDosMovimentos; }
+    // The cost of the crossing that takes `de` to `para`, one crossing apart.
+    int CustoDaTravessia(TEstado de, TEstado para) const {
+        return custos.DaTravessia(
+            {std::abs(para.Missionarios() - de.Missionarios()), std::abs(para.Canibais() - de.Canibais())});
+    }
 
     // What each crossing adds to the start bank's counts from a state with the boat on side `barco`, in
     // the same order (DeslocamentoDe, made once for each side).
@@ -110,7 +116,9 @@ private:
     int missionarios;
     int canibais;
     int lugares;
+    TCustos custos;
     std::vector<TMovimento> movimentos;
+    std::vector<int> custosDosMovimentos;
     std::vector<TMovimento> saidas;
     std::vector<unsigned char> permitidos;  // by (m, c), missionaries first
     // The counts a state may hold: the totals, or 0 for a negative total (whose states are all refused).

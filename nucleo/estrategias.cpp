@@ -4,7 +4,9 @@
 
 #include "search/busca.h"
 #include "search/busca_a_estrela.h"
+#include "search/busca_bidirecional.h"
 #include "search/busca_iterativa.h"
+#include "search/busca_recursiva.h"
 
 namespace {
 
@@ -40,6 +42,26 @@ constexpr TEstrategia kEstrategias[] = {
      .nome = "gulosa",
      .pedeLimite = false, .usaHeuristica = true, .interativa = false, .repetidos = std::nullopt,
      .busca = [](const P& p, const Par& par, const C& c) { return BuscaGulosa(p, par.heuristica, c); }},
+    {.letra = 'U', .titulo = "----------- Resultado Busca Custo Uniforme ------------ ",
+     .nome = "uniforme",
+     .pedeLimite = false, .usaHeuristica = false, .interativa = false, .repetidos = TRepetidos::Expandidos,
+     .busca = [](const P& p, const Par&, const C& c) { return BuscaDeCustoUniforme(p, c); }},
+    {.letra = 'W', .titulo = "------------ Resultado Busca A* Ponderada ------------- ",
+     .nome = "ponderada",
+     .pedeLimite = false, .usaHeuristica = true, .interativa = false, .usaPeso = true, .repetidos = std::nullopt,
+     .busca = [](const P& p, const Par& par, const C& c) { return BuscaAEstrelaPonderada(p, par.heuristica, par.peso, c); }},
+    {.letra = 'E', .titulo = "---------------- Resultado Busca IDA* ----------------- ",
+     .nome = "IDA*",
+     .pedeLimite = false, .usaHeuristica = true, .interativa = false, .repetidos = TRepetidos::Caminho,
+     .busca = [](const P& p, const Par& par, const C& c) { return BuscaIdaEstrela(p, par.heuristica, c); }},
+    {.letra = 'R', .titulo = "-------- Resultado Busca Recursiva pela Melhor -------- ",
+     .nome = "recursiva",
+     .pedeLimite = false, .usaHeuristica = true, .interativa = false, .repetidos = TRepetidos::Caminho,
+     .busca = [](const P& p, const Par& par, const C& c) { return BuscaRecursivaPelaMelhor(p, par.heuristica, c); }},
+    {.letra = 'D', .titulo = "------------ Resultado Busca Bidirecional ------------- ",
+     .nome = "bidirecional",
+     .pedeLimite = false, .usaHeuristica = false, .interativa = false, .repetidos = TRepetidos::Expandidos,
+     .busca = [](const P& p, const Par&, const C& c) { return BuscaBidirecional(p, c); }},
 };
 // clang-format on
 

@@ -15,7 +15,8 @@ struct TParametrosBusca {
     // refused (the command `B -1`); any other value below 1 takes the root alone.
     int limite = 0;
     std::uint64_t maxNos = kSemTeto;  // a cap on the nodes that enter the frontier, all runs together
-    THeuristica heuristica = MissionariosNaMargem;  // the key of A* and greedy best-first search
+    THeuristica heuristica = MissionariosNaMargem;  // the h of the strategies that use one
+    double peso = 1.0;                              // of h in the key of weighted A*
     std::optional<TRepetidos> repetidos =
         std::nullopt;  // a check against repeated states other than the strategy's own
     TAcompanhamento* acompanhamento = nullptr;  // told the nodes so far while a search runs
@@ -24,13 +25,14 @@ struct TParametrosBusca {
 // Everything that sets one search strategy apart, in one place: the command loop, the report and every
 // view of the comparison tool read it from here.
 struct TEstrategia {
-    char letra;          // the command, upper case
-    const char* titulo;  // the report's title line
-    const char* nome;    // the comparison tool's name of it in CSV and JSON (its words for people
-                         // are in its catalogues, by the letter)
-    bool pedeLimite;     // a depth limit follows the letter, and may keep the goal out of reach
-    bool usaHeuristica;  // its key is built from the heuristic
-    bool interativa;     // on the interactive program's menu (the others only in the comparison tool)
+    char letra;            // the command, upper case
+    const char* titulo;    // the report's title line
+    const char* nome;      // the comparison tool's name of it in CSV and JSON (its words for people
+                           // are in its catalogues, by the letter)
+    bool pedeLimite;       // a depth limit follows the letter, and may keep the goal out of reach
+    bool usaHeuristica;    // its key is built from the heuristic
+    bool interativa;       // on the interactive program's menu (the others only in the comparison tool)
+    bool usaPeso = false;  // its key weighs the heuristic
     // Its own check against repeated states, where it is one of the checks a caller may choose (A* and
     // greedy search keep a closed list of the nodes taken, which is none of them).
     std::optional<TRepetidos> repetidos;

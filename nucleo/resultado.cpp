@@ -15,5 +15,6 @@ TResumo Resume(const TResultado& resultado) {
         .maxNosNaArvore = totais.maxNosNaArvore,
         .profundidadeSolucao = resultado.NoFinal()->Profundidade(),
         .profundidadeMaxima = figuras.profundidadeMaxima,
+        .custoSolucao = resultado.NoFinal()->CustoDoCaminho(),
     };
 }

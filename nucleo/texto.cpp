@@ -1,5 +1,7 @@
 #include "nucleo/texto.h"
 
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 
 void EscreveEstado(std::ostream& saida, TEstado estado) {
@@ -18,4 +20,17 @@ std::string MemoriaUtilizada(std::uint32_t nos) {
         return std::to_string(bytes >> 10) + " KB";
     }
     return std::to_string(bytes) + " Bytes";
+}
+
+std::string TextoDoNumero(double valor) {
+    char texto[40];
+    std::snprintf(texto, sizeof(texto), "%.2f", valor);
+    std::string escrito = texto;
+    while (escrito.back() == '0') {
+        escrito.pop_back();
+    }
+    if (escrito.back() == '.') {
+        escrito.pop_back();
+    }
+    return escrito == "-0" ? "0" : escrito;
 }

@@ -1,5 +1,6 @@
 #include "search/busca.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "model/repeticao.h"
@@ -30,13 +31,14 @@ struct TPilha {
 
 // The one loop behind the uninformed strategies: they differ only in the frontier's discipline and in
 // which valid children they admit, which `recusa` decides (returning the reason to turn one away).
-// `limite` is the depth limit a depth-limited run tells its record.
+// `descarta` may drop a node as it is taken, unexpanded and uncounted (a state expanded before).
+// `limite` is the limit a bounded run tells its record.
 // Everything the loop calls is inlined into it (flatten): it runs once per node, and the compiler's
 // budget for inlining, shared by the whole program, would otherwise leave calls out of some of its
 // instantiations as the program grows.
-template <typename Disciplina, typename Teto, typename Recusa>
+template <typename Disciplina, typename Teto, typename Recusa, typename Descarta>
 [[gnu::flatten]] TResultadoBusca BuscaNaoInformada(const TProblema& problema, Recusa&& recusa,
-                                                   std::optional<int> limite,
+                                                   Descarta&& descarta, std::optional<int> limite,
                                                    const TControleBusca& controle) {
     TRegistroBusca* const registro = controle.registro;
     TEstatisticas estatisticas;
@@ -54,6 +56,11 @@ template <typename Disciplina, typename Teto, typename Recusa>
     while (!abertos.empty()) {
         teto.Verifica(estatisticas);
         TNo* atual = abertos.front();
+        if (descarta(atual)) {
+            abertos.pop_front();
+            delete atual;
+            continue;
+        }
         ContaTomado(estatisticas, abertos, abertos.size() + fechados.size(), atual, registro);
         // Into the closed list or the path before it leaves the frontier, so that it is always in one.
         Disciplina::Fecha(fechados, atual);
@@ -67,7 +74,7 @@ template <typename Disciplina, typename Teto, typename Recusa>
             [&](TNo* filho) {
                 Disciplina::Admite(abertos, filho);
                 ++estatisticas.nosGerados;
-                return std::optional<int>();
+                return std::optional<double>();
             });
     }
 
@@ -92,7 +99,8 @@ template <typename Disciplina, typename Propria>
         const std::optional<TDescarte> motivo = propria(filho, fechados);
         return motivo ? motivo : checagem(filho);
     };
-    return BuscaNaoInformada<Disciplina, TTetoAcompanhado>(problema, eAChecagem, limite, controle);
+    return BuscaNaoInformada<Disciplina, TTetoAcompanhado>(
+        problema, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite, controle);
 }
 
 bool PedeMaisQueOTeto(const TControleBusca& controle) {
@@ -100,6 +108,7 @@ bool PedeMaisQueOTeto(const TControleBusca& controle) {
 }
 
 const auto kAdmiteTodos = [](TNo*, const TListaNos&) { return std::optional<TDescarte>(); };
+const auto kExpandeTodos = [](const TNo*) { return false; };
 
 }  // namespace
 
@@ -107,7 +116,7 @@ TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& 
     if (PedeMaisQueOTeto(controle)) [[unlikely]] {
         return ComoOChamadorPede<TFila>(problema, kAdmiteTodos, TRepetidos::Nenhum, std::nullopt, controle);
     }
-    return BuscaNaoInformada<TFila, TTetoFixo>(problema, kAdmiteTodos, std::nullopt, controle);
+    return BuscaNaoInformada<TFila, TTetoFixo>(problema, kAdmiteTodos, kExpandeTodos, std::nullopt, controle);
 }
 
 TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBusca& controle) {
@@ -117,7 +126,8 @@ TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBu
     const auto foraDoCaminho = [](TNo* filho, const TListaNos& caminho) {
         return EstadoRepetido(filho, caminho) ? std::optional(TDescarte::Repetido) : std::nullopt;
     };
-    return BuscaNaoInformada<TPilha, TTetoFixo>(problema, foraDoCaminho, std::nullopt, controle);
+    return BuscaNaoInformada<TPilha, TTetoFixo>(problema, foraDoCaminho, kExpandeTodos, std::nullopt,
+                                                controle);
 }
 
 TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TControleBusca& controle) {
@@ -127,5 +137,19 @@ TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TCont
     if (PedeMaisQueOTeto(controle)) [[unlikely]] {
         return ComoOChamadorPede<TPilha>(problema, ateOLimite, TRepetidos::Nenhum, limite, controle);
     }
-    return BuscaNaoInformada<TPilha, TTetoFixo>(problema, ateOLimite, limite, controle);
+    return BuscaNaoInformada<TPilha, TTetoFixo>(problema, ateOLimite, kExpandeTodos, limite, controle);
+}
+
+TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& heuristica, int limite,
+                                  std::optional<int>& menorAlem, const TControleBusca& controle) {
+    menorAlem.reset();
+    const auto ateOLimite = [&](TNo* filho, const TListaNos&) -> std::optional<TDescarte> {
+        const int f = filho->CustoDoCaminho() + heuristica(filho->Estado());
+        if (f <= limite) {
+            return std::nullopt;
+        }
+        menorAlem = std::min(menorAlem.value_or(f), f);
+        return TDescarte::AlemDoLimite;
+    };
+    return ComoOChamadorPede<TPilha>(problema, ateOLimite, TRepetidos::Caminho, limite, controle);
 }

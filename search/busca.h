@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "model/problema.h"
 #include "search/controle_busca.h"
+#include "search/heuristica.h"
 #include "search/resultado_busca.h"
 
 // Uninformed search from the start of `problema`. Each returns its result: the nodes it hands over,
@@ -20,3 +23,10 @@ TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBu
 // Depth-first, admitting children down to depth `limite` (below 1, the root alone). Hands over the
 // current path, the node taken last first and the root last.
 TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TControleBusca& controle = {});
+
+// One run of IDA*: depth-first, admitting children whose f = g + `heuristica` is at most `limite` and
+// refusing (unless the caller chooses another check) a state on the current path. `menorAlem` is set
+// to the least f of a child turned away for passing the limit, or to nothing when none was. Hands over
+// the current path, as depth-first search does.
+TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& heuristica, int limite,
+                                  std::optional<int>& menorAlem, const TControleBusca& controle = {});

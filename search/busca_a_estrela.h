@@ -13,9 +13,18 @@
 // std::bad_alloc passes on; when more nodes than `controle.maxNos` have entered, the same with
 // TBuscaInterrompida.
 
-// A*: the key of a node is its depth plus `heuristica` of its state.
+// Uniform-cost search: the key of a node is g, the cost of its path. Its own check against repeated
+// states is `Expandidos`, which keeps it cheapest under any step costs.
+TResultadoBusca BuscaDeCustoUniforme(const TProblema& problema, const TControleBusca& controle = {});
+
+// A*: the key of a node is g plus `heuristica` of its state.
 TResultadoBusca BuscaAEstrela(const TProblema& problema, const THeuristica& heuristica = MissionariosNaMargem,
                               const TControleBusca& controle = {});
+
+// Weighted A*: the key is g plus `peso` times `heuristica`. With an admissible heuristic and a check
+// that keeps A* cheapest, the cost found is never above `peso` times the cheapest.
+TResultadoBusca BuscaAEstrelaPonderada(const TProblema& problema, const THeuristica& heuristica, double peso,
+                                       const TControleBusca& controle = {});
 
 // Greedy best-first search: the key of a node is `heuristica` of its state alone.
 TResultadoBusca BuscaGulosa(const TProblema& problema, const THeuristica& heuristica,

@@ -24,9 +24,12 @@ private:
     const TTotaisIterativa& totais;
 };
 
-}  // namespace
-
-TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& controle) {
+// Iterative deepening over a bound: `rodada(limite, controle)` runs one bounded search and sets the
+// next bound, or leaves it empty when a larger bound would find nothing more. Runs from `primeiro`
+// until a run reaches the goal or there is no next bound. Each run's nodes are released before the
+// next run starts.
+template <typename Rodada>
+TResultadoBusca Aprofunda(const TControleBusca& controle, int primeiro, Rodada&& rodada) {
     TResultadoBusca resultado;
     TRodadas rodadas;
     TTotaisIterativa& totais = rodadas.totais;
@@ -35,26 +38,48 @@ TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& 
     if (controle.acompanhamento != nullptr) {
         daRodada.acompanhamento = &somaDasRodadas.emplace(*controle.acompanhamento, totais);
     }
-    for (int limite = 1;; ++limite) {
+    for (std::optional<int> limite = primeiro; limite;) {
         resultado = {};  // the last run's nodes released before the next run takes memory
         // The cap holds for all runs together: each run may take what the runs before it left.
         if (controle.maxNos != kSemTeto) {
             daRodada.maxNos =
                 controle.maxNos - std::min<std::uint64_t>(controle.maxNos, totais.totalNosGerados);
         }
-        resultado = BuscaLimitada(problema, limite, daRodada);
+        std::optional<int> proximo;
+        resultado = rodada(*limite, daRodada, proximo);
         const TEstatisticas& figuras = resultado.figuras;
         totais.maxNosMemoriaTotal = std::max(totais.maxNosMemoriaTotal, figuras.maxNosMemoria);
         totais.maxNosNaArvore = std::max(totais.maxNosNaArvore, figuras.nosNaArvore);
         totais.totalNosGerados += figuras.nosGerados;
         totais.totalNosVisitados += figuras.nosVisitados;
-        rodadas.ultimoLimite = limite;
-        // A run that took no node at its limit has seen the whole tree: a deeper one would see no more.
-        const bool cortada = figuras.profundidadeMaxima >= limite;
-        if (!cortada || EstadoObjetivo(resultado.noFinal->Estado())) {
-            break;
-        }
+        rodadas.ultimoLimite = *limite;
+        limite = EstadoObjetivo(resultado.noFinal->Estado()) ? std::nullopt : proximo;
     }
     resultado.rodadas = rodadas;
     return resultado;
+}
+
+}  // namespace
+
+TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& controle) {
+    return Aprofunda(controle, 1,
+                     [&](int limite, const TControleBusca& daRodada, std::optional<int>& proximo) {
+                         TResultadoBusca resultado = BuscaLimitada(problema, limite, daRodada);
+                         // A run that took no node at its limit has seen the whole tree: a deeper one would
+                         // see no more.
+                         if (resultado.figuras.profundidadeMaxima >= limite) {
+                             proximo = limite + 1;
+                         }
+                         return resultado;
+                     });
+}
+
+TResultadoBusca BuscaIdaEstrela(const TProblema& problema, const THeuristica& heuristica,
+                                const TControleBusca& controle) {
+    const int primeiro = heuristica(problema.Inicial());
+    return Aprofunda(controle, primeiro,
+                     [&](int limite, const TControleBusca& daRodada, std::optional<int>& proximo) {
+                         // The next bound is the least f that passed this one.
+                         return BuscaLimitadaPorF(problema, heuristica, limite, proximo, daRodada);
+                     });
 }

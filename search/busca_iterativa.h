@@ -2,6 +2,7 @@
 
 #include "model/problema.h"
 #include "search/controle_busca.h"
+#include "search/heuristica.h"
 #include "search/resultado_busca.h"
 
 // Iterative deepening on `problema`: depth-limited runs with the limits 1, 2, 3, ... until a run
@@ -12,3 +13,10 @@
 // every run; its cap counts the nodes of every run together. When node memory runs out or the cap is
 // passed, every node is released and std::bad_alloc or TBuscaInterrompida passes on.
 TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& controle = {});
+
+// IDA*: iterative deepening over a bound on f = g + `heuristica`, from h of the start. Each run is
+// depth-first, cut wherever f passes the run's bound; the next bound is the least f that passed. Ends
+// when a run takes the goal, or when no f passed (there is no solution). Runs, totals and their
+// release as for iterative deepening, the last run's bound as its limit.
+TResultadoBusca BuscaIdaEstrela(const TProblema& problema, const THeuristica& heuristica,
+                                const TControleBusca& controle = {});

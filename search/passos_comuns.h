@@ -19,7 +19,8 @@
 // Starts the figures and the record of a run whose frontier holds the root alone (under `chave`, in a
 // frontier ordered by keys; with its depth limit, for a depth-limited run).
 inline void IniciaRodada(TEstatisticas& estatisticas, TRegistroBusca* registro, const TNo* raiz,
-                         std::optional<int> chave = std::nullopt, std::optional<int> limite = std::nullopt) {
+                         std::optional<double> chave = std::nullopt,
+                         std::optional<int> limite = std::nullopt) {
     estatisticas = {.maxNosMemoria = 1, .nosGerados = 1};
     if (registro != nullptr) [[unlikely]] {
         registro->NovaRodada(limite);
@@ -147,7 +148,7 @@ void ExpandeEAdmite(TNo* atual, const TProblema& problema, TRegistroBusca* regis
             filhos.pop_front();
             delete filho;
         } else {
-            const std::optional<int> chave = admite(filho);
+            const std::optional<double> chave = admite(filho);
             filhos.pop_front();
             if (registro != nullptr) [[unlikely]] {
                 registro->Entrou(filho, chave);

@@ -40,7 +40,7 @@ const TFronteiraRegistrada& TRegistroBusca::DepoisDoPasso(int passo) const {
     return rodada.fronteiras[static_cast<std::size_t>(std::max(passo - rodada.passosAntes, 0))];
 }
 
-void TRegistroBusca::Entrou(const TNo* no, std::optional<int> chave) {
+void TRegistroBusca::Entrou(const TNo* no, std::optional<double> chave) {
     ++entraram;
     if (numeracao != nullptr && !geradosPorEstado.empty()) {
         ++geradosPorEstado[numeracao->NumeroDoEstado(no->Estado())];
@@ -85,6 +85,7 @@ TNoRegistrado TRegistroBusca::Registrado(const TNo* no) const {
     registrado.pai = IndiceDoPai(no);
     registrado.estado = no->Estado();
     registrado.profundidade = no->Profundidade();
+    registrado.custo = no->CustoDoCaminho();
     return registrado;
 }
 

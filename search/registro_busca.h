@@ -26,10 +26,11 @@ struct TNoRegistrado {
     int pai = -1;  // index in the record, -1 for the root
     TEstado estado;
     int profundidade = 0;
+    int custo = 0;        // g, the cost of its path
     int ordemTomado = 0;  // the step that took it, counted over all runs from 1; 0 for a node never taken
     bool descartado = false;
     TDescarte motivo = TDescarte::Invalido;  // only when `descartado`
-    std::optional<int> chave;                // A*'s key, for a node that entered its open list
+    std::optional<double> chave;             // its key, for a node that entered a frontier ordered by one
 };
 
 // The search between two takes: the head of its frontier in the order it will be taken, and counts.
@@ -71,7 +72,7 @@ public:
     const TVetorCobrado<std::uint32_t>& TomadosPorEstado() const { return tomadosPorEstado; }
 
     void NovaRodada(std::optional<int> limite = std::nullopt);
-    void Entrou(const TNo* no, std::optional<int> chave = std::nullopt);
+    void Entrou(const TNo* no, std::optional<double> chave = std::nullopt);
     void Tomado(const TNo* no);
     void Descartado(const TNo* filho, TDescarte motivo);
 

@@ -13,24 +13,35 @@
 // The check against repeated states that a search makes of each valid child, when its caller chooses
 // one instead of the strategy's own.
 enum class TRepetidos {
-    Nenhum,    // none: tree search
-    Caminho,   // a state on the path from the root to the child: depth-first search's own check
-    Fechados,  // a state already generated, taken or still in the frontier: graph search, every state
-               // enters the frontier once at most
+    Nenhum,      // none: tree search
+    Caminho,     // a state on the path from the root to the child: depth-first search's own check
+    Fechados,    // a state already generated, taken or still in the frontier: graph search, every state
+                 // enters the frontier once at most
+    Expandidos,  // a state already expanded: a child is refused, and a node taken is dropped unexpanded.
+                 // The graph search that stays cheapest under step costs (uniform-cost search, and A*
+                 // with a consistent heuristic): a state may wait in the frontier more than once, and
+                 // its cheapest node is the one expanded
 };
 
 // The chosen check, as a search applies it to each valid child, in order of generation: the reason to
 // turn the child away, or nothing when it may enter the frontier. Under `Fechados` a child let through
-// is counted as generated, so it must then enter the frontier (the searches do).
+// is counted as generated, so it must then enter the frontier (the searches do). Under `Expandidos` a
+// search also asks, of each node it takes, whether to drop it (AoTomar).
 class TChecagemDeRepetidos {
 public:
     TChecagemDeRepetidos(TRepetidos repetidos, const TProblema& problema)
         : repetidos(repetidos), problema(problema) {
+        if (repetidos == TRepetidos::Fechados || repetidos == TRepetidos::Expandidos) {
+            marcado.assign(problema.EstadosNumerados(), 0);
+        }
         if (repetidos == TRepetidos::Fechados) {
-            gerado.assign(problema.EstadosNumerados(), 0);
-            Gera(problema.Inicial());  // the root
+            Marca(problema.Inicial());  // the root
         }
     }
+
+    // Whether `no`, just taken from the frontier, is to be dropped unexpanded: under `Expandidos`, when a
+    // node of its state was expanded before; otherwise never. A node kept is counted as expanded.
+    bool AoTomar(const TNo* no) { return repetidos == TRepetidos::Expandidos && !Marca(no->Estado()); }
 
     std::optional<TDescarte> operator()(const TNo* filho) {
         switch (repetidos) {
@@ -44,7 +55,12 @@ public:
                 }
                 break;
             case TRepetidos::Fechados:
-                if (!Gera(filho->Estado())) {
+                if (!Marca(filho->Estado())) {
+                    return TDescarte::Repetido;
+                }
+                break;
+            case TRepetidos::Expandidos:
+                if (Marcado(filho->Estado())) {
                     return TDescarte::Repetido;
                 }
                 break;
@@ -53,26 +69,33 @@ public:
     }
 
 private:
-    // Marks `estado` generated; false when it already was. A puzzle too large to number its states
-    // keeps them in a set.
-    bool Gera(TEstado estado) {
-        if (gerado.empty()) {
-            const auto chave =
-                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Missionarios())) << 33) |
-                (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Canibais())) << 1) |
-                static_cast<std::uint64_t>(estado.Barco() != 0);
-            return geradosSemNumero.insert(chave).second;
+    // A puzzle too large to number its states keeps them in a set, by this key.
+    static std::uint64_t ChaveSemNumero(TEstado estado) {
+        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Missionarios())) << 33) |
+               (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Canibais())) << 1) |
+               static_cast<std::uint64_t>(estado.Barco() != 0);
+    }
+
+    // Marks `estado` (generated under `Fechados`, expanded under `Expandidos`); false when it already was.
+    bool Marca(TEstado estado) {
+        if (marcado.empty()) {
+            return marcadosSemNumero.insert(ChaveSemNumero(estado)).second;
         }
-        const std::size_t numero = problema.NumeroDoEstado(estado);
-        if (gerado[numero] != 0) {
+        unsigned char& marca = marcado[problema.NumeroDoEstado(estado)];
+        if (marca != 0) {
             return false;
         }
-        gerado[numero] = 1;
+        marca = 1;
         return true;
+    }
+
+    bool Marcado(TEstado estado) const {
+        return marcado.empty() ? marcadosSemNumero.contains(ChaveSemNumero(estado))
+                               : marcado[problema.NumeroDoEstado(estado)] != 0;
     }
 
     TRepetidos repetidos;
     const TProblema& problema;
-    std::vector<unsigned char> gerado;  // by state number, under `Fechados`
-    std::unordered_set<std::uint64_t> geradosSemNumero;
+    std::vector<unsigned char> marcado;  // by state number, under `Fechados` and `Expandidos`
+    std::unordered_set<std::uint64_t> marcadosSemNumero;
 };

@@ -66,7 +66,8 @@ TEST(Penetrancia, ThreeSignificantFiguresHoweverLargeTheSearch) {
                                  .nosNaArvore = 1,
                                  .maxNosNaArvore = 1,
                                  .profundidadeSolucao = caso.profundidade,
-                                 .profundidadeMaxima = caso.profundidade};
+                                 .profundidadeMaxima = caso.profundidade,
+                                 .custoSolucao = caso.profundidade};
         EXPECT_EQ(TextoDaFigura(TFigura::Penetrancia, corrida, false), caso.texto);
         EXPECT_EQ(TextoDaFigura(TFigura::Penetrancia, corrida, true), caso.texto) << "the same in the CSV";
     }

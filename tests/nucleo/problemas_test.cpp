@@ -81,8 +81,9 @@ TEST(Estrategias, FiguresOnPuzzlesOtherThanThreeAndThree) {
         const TProblema problema(puzzle.missionarios, puzzle.canibais, puzzle.barco);
         const std::optional<int> minimas =
             TravessiasMinimas(puzzle.missionarios, puzzle.canibais, puzzle.barco);
-        for (std::size_t i = 0; i < Estrategias().size(); ++i) {
-            const TEstrategia& estrategia = Estrategias()[i];
+        constexpr char kLetras[] = "LPBIAG";
+        for (std::size_t i = 0; i < std::size(puzzle.figuras); ++i) {
+            const TEstrategia& estrategia = *EstrategiaDaLetra(kLetras[i]);
             SCOPED_TRACE(std::to_string(puzzle.missionarios) + "/" + std::to_string(puzzle.canibais) + "/" +
                          std::to_string(puzzle.barco) + " " + estrategia.letra);
             const Figuras& esperadas = puzzle.figuras[i];
@@ -130,6 +131,10 @@ TEST(Estrategias, ACapStopsTheSearchAndReleasesEverything) {
         {'L', 26942, true},  {'L', 26943, false},  // breadth-first on 3/3/2 admits 26,943 nodes
         {'I', 18000, true},                        // each run alone admits at most 4,515, all of them 18,546
         {'I', 18546, false}, {'P', 15, true},     {'A', 18, true}, {'B', 100, true},
+        // Each kind of search's own way of holding nodes: two open lists, recursive calls, a frontier
+        // that keeps nodes it will drop.
+        {'D', 10, true},     {'R', 20, true},     {'E', 30, true}, {'U', 12, true},
+        {'D', 1000, false},  {'R', 1000, false},  {'E', 1000, false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(1, caso.letra) + " " + std::to_string(caso.maxNos));

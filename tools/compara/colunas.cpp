@@ -20,6 +20,7 @@ constexpr TDescricao kDescricoes[] = {
     {"estrategia", nullptr, 12},
     {"solucao", nullptr, 13},  // "interrompida", "out of memory"
     {"profundidade", nullptr, 5},
+    {"custo", nullptr, 5},
     {"caminho", nullptr, 5},
     {"visitados", nullptr, 9},
     {"gerados", nullptr, 9},
@@ -87,6 +88,8 @@ std::string TextoDaFigura(TFigura figura, const TCorridaMedida& corrida, bool em
             return SimOuNao(r.achou);
         case TFigura::Profundidade:
             return std::to_string(r.profundidadeSolucao);
+        case TFigura::Custo:
+            return std::to_string(r.custoSolucao);
         case TFigura::Caminho:
             return r.achou ? std::to_string(r.profundidadeSolucao + 1) : "-";
         case TFigura::Visitados:

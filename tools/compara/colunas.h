@@ -28,6 +28,7 @@ enum class TFigura {
     Estrategia,        // the strategy's name
     Solucao,           // sim, nao, interrompida or sem memoria
     Profundidade,      // of the node where the path ends
+    Custo,             // g of that node: what its path costs
     Caminho,           // states on the path to the goal, "-" without one
     Visitados,         // nodes taken (iterative deepening: all its runs)
     Gerados,           // nodes that entered the frontier, the root included (all runs)

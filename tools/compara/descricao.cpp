@@ -11,6 +11,7 @@
 #include "search/repetidos.h"
 #include "tools/compara/json.h"
 #include "tools/compara/opcoes.h"
+#include "tools/compara/pedido.h"
 #include "tools/compara/tabela.h"
 #include "tools/compara/vistas.h"
 
@@ -20,8 +21,6 @@ namespace {
 constexpr const char* kChaveDasEstrategias = "x";
 
 // The checks against repeated states a caller may choose, in the order a list offers them.
-constexpr TRepetidos kRepetidos[] = {TRepetidos::Nenhum, TRepetidos::Caminho, TRepetidos::Fechados};
-
 constexpr TIdioma kIdiomas[] = {TIdioma::Portugues, TIdioma::Ingles};
 
 const char* Booleano(bool valor) {
@@ -79,13 +78,17 @@ void EscreveEstrategia(std::ostream& saida, const TEstrategia& estrategia, const
     if (estrategia.usaHeuristica) {
         opcoes.emplace_back("--heuristica");
     }
+    if (estrategia.usaPeso) {
+        opcoes.emplace_back("--peso");
+    }
     opcoes.emplace_back("--repetidos");
     saida << "{\"id\": " << Texto(letra) << ", \"letra\": " << Texto(letra)
           << ", \"nome\": " << Texto(NomeDaEstrategia(estrategia, textos))
           << ", \"titulo\": " << Texto(textos["estrategia." + letra + ".titulo"])
           << ", \"descricao\": " << Texto(textos["estrategia." + letra + ".descricao"])
           << ", \"csv\": " << Texto(estrategia.nome) << ", \"limite\": " << Booleano(estrategia.pedeLimite)
-          << ", \"heuristica\": " << Booleano(estrategia.usaHeuristica) << ", \"repetidos\": "
+          << ", \"heuristica\": " << Booleano(estrategia.usaHeuristica)
+          << ", \"peso\": " << Booleano(estrategia.usaPeso) << ", \"repetidos\": "
           << (estrategia.repetidos ? Texto(NomeDosRepetidos(*estrategia.repetidos)) : "null")
           << ", \"opcoes\": ";
     EscreveTextos(saida, opcoes);
@@ -122,7 +125,7 @@ void EscreveOpcao(std::ostream& saida, const TOpcaoDescrita& opcao, const TCatal
     const auto numero = [](const std::optional<long long>& n) { return n ? std::to_string(*n) : "null"; };
     saida << "{\"nome\": " << Texto(opcao.nome) << ", \"valor\": " << TextoOuNulo(opcao.valor)
           << ", \"menor\": " << numero(opcao.menor) << ", \"maior\": " << numero(opcao.maior)
-          << ", \"padrao\": ";
+          << ", \"decimais\": " << opcao.decimais << ", \"padrao\": ";
     if (!opcao.padrao) {
         saida << "null";
     } else if (opcao.menor) {
@@ -155,7 +158,15 @@ void EscreveDescricao(std::ostream& saida, const TCatalogo& textos) {
               << ", \"descricao\": " << Texto(textos[chave + ".descricao"]) << "}";
     });
     saida << ",\n";
-    EscreveLista(saida, "repetidos", kRepetidos, [&](TRepetidos repetidos) {
+    EscreveLista(saida, "custos", ModelosDeCusto(), [&](TModeloDeCusto modelo) {
+        const std::string nome = NomeDoModeloDeCusto(modelo);
+        saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos["custo." + nome + ".nome"])
+              << ", \"descricao\": "
+              << Texto(textos("custo." + nome + ".descricao", {{"maior", std::to_string(kMaiorRemo)}}))
+              << "}";
+    });
+    saida << ",\n";
+    EscreveLista(saida, "repetidos", RepetidosEscolhiveis(), [&](TRepetidos repetidos) {
         const std::string chave = "repetidos." + std::string(NomeDosRepetidos(repetidos));
         saida << "{\"id\": " << Texto(NomeDosRepetidos(repetidos))
               << ", \"nome\": " << Texto(textos[chave + ".nome"])

@@ -12,18 +12,21 @@
 
 void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedida& pedida, bool csv,
                   const TCatalogo& textos) {
-    constexpr TFigura kFiguras[] = {TFigura::Estrategia, TFigura::Solucao, TFigura::Profundidade,
-                                    TFigura::Visitados,  TFigura::Gerados, TFigura::MaxNosMemoria,
-                                    TFigura::TempoMs};
+    constexpr TFigura kFiguras[] = {TFigura::Estrategia,    TFigura::Solucao,   TFigura::Profundidade,
+                                    TFigura::Custo,         TFigura::Visitados, TFigura::Gerados,
+                                    TFigura::MaxNosMemoria, TFigura::TempoMs};
     if (!csv) {
         saida << textos("problema.escala", {{"barco", std::to_string(pedida.lugaresNoBarco)}}) << "\n\n";
     }
-    std::vector<TColunaDaGrade> colunas = {{"n", 3}, {"estados", 7}, {"travessias_minimas", 4}};
+    std::vector<TColunaDaGrade> colunas = {
+        {"n", 3}, {"estados", 7}, {"travessias_minimas", 4}, {"custo_minimo", 4}};
+    constexpr std::size_t kColunaDaEstrategia = 4;
     for (const TColunaDaGrade& coluna : ColunasDasFiguras(kFiguras, csv)) {
         colunas.push_back(coluna);
     }
     const TCatalogo* naTela = csv ? nullptr : &textos;
-    colunas[3].largura = LarguraDosNomes({.limite = pedida.limite, .repetidos = pedida.repetidos}, naTela);
+    colunas[kColunaDaEstrategia].largura =
+        LarguraDosNomes({.limite = pedida.limite, .repetidos = pedida.repetidos}, naTela);
     TEscritorDeGrade grade(saida, csv, colunas, naTela);
     // One piece per puzzle and strategy, so that with one thread each row comes as soon as it is run.
     const std::span<const TEstrategia> estrategias = Estrategias();
@@ -32,11 +35,12 @@ void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedid
     const auto calcula = [&](std::size_t i, TAcompanhamento& acompanhamento) {
         const int n = pedida.de + static_cast<int>(i / estrategias.size());
         const TEstrategia& estrategia = estrategias[i % estrategias.size()];
-        const TProblema problema(n, n, pedida.lugaresNoBarco);
+        const TProblema problema(n, n, pedida.lugaresNoBarco, pedida.custos);
         const TAlcance alcance = Alcance(problema);
         const TParametrosBusca parametros = {.limite = pedida.limite,
                                              .maxNos = pedida.maxNos,
                                              .heuristica = *HeuristicaDoNome(pedida.heuristica, problema),
+                                             .peso = pedida.peso,
                                              .repetidos = pedida.repetidos,
                                              .acompanhamento = &acompanhamento};
         acompanhamento.Etapa(
@@ -44,12 +48,15 @@ void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedid
                                         {"ate", std::to_string(pedida.ate)},
                                         {"estrategia", NomeDaEstrategia(estrategia, textos)}}),
             estrategia.letra);
-        linhas[i] = {std::to_string(n), std::to_string(alcance.estados),
-                     alcance.travessiasMinimas ? std::to_string(*alcance.travessiasMinimas) : "-"};
+        const auto ouTraco = [](const std::optional<int>& valor) {
+            return valor ? std::to_string(*valor) : "-";
+        };
+        linhas[i] = {std::to_string(n), std::to_string(alcance.estados), ouTraco(alcance.travessiasMinimas),
+                     ouTraco(alcance.custoMinimo)};
         AcrescentaFiguras(linhas[i], kFiguras, MedeEstrategia(estrategia, problema, parametros, kRepeticoes),
                           true);
         if (naTela) {
-            linhas[i][3] = NomeDaLinha(estrategia, parametros, naTela);
+            linhas[i][kColunaDaEstrategia] = NomeDaLinha(estrategia, parametros, naTela);
         }
     };
     CalculaEmOrdem(quantas, pedida.tarefas, progresso, calcula,

@@ -14,16 +14,19 @@ struct TEscalaPedida {
     int de = 0;
     int ate = 0;
     int lugaresNoBarco = 2;
+    TCustos custos;
     int limite = 0;
     std::uint64_t maxNos = 0;
     std::string heuristica;
+    double peso = 1;
     std::optional<TRepetidos> repetidos;
     unsigned tarefas = 1;  // how many threads run the puzzles side by side
 };
 
 // The scale, in long form: one row per n and strategy, with the puzzle's reachable states (`estados`)
-// and fewest crossings (`travessias_minimas`, `-` without a solution), then the strategy's solucao,
-// profundidade, visitados, gerados, max_nos_memoria and tempo_ms, as in the table. Each row is written
+// fewest crossings (`travessias_minimas`, `-` without a solution) and cheapest cost (`custo_minimo`),
+// then the strategy's solucao, profundidade, custo, visitados, gerados, max_nos_memoria and tempo_ms,
+// as in the table. Each row is written
 // as soon as it and every row before it are known. The rows are the same however many threads run
 // them, but for tempo_ms: a run timed beside others may take longer than alone.
 void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedida& pedida, bool csv,

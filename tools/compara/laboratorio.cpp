@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr TFigura kAntesDaOtima[] = {TFigura::Solucao, TFigura::Profundidade};
+constexpr TFigura kAntesDaOtima[] = {TFigura::Solucao, TFigura::Profundidade, TFigura::Custo};
 constexpr TFigura kDepoisDaOtima[] = {TFigura::Visitados, TFigura::Gerados, TFigura::FatorRamificacao};
 constexpr TFigura kDaGulosa[] = {TFigura::Solucao, TFigura::Profundidade, TFigura::Visitados,
                                  TFigura::Gerados};
@@ -28,19 +28,27 @@ std::vector<std::string> ContraExemplos(const std::string& nome, const THeuristi
                                         const TAnaliseHeuristica& analise, const TMapaDeEstados& mapa,
                                         const TCatalogo& textos) {
     std::vector<std::string> linhas;
+    // With every crossing at 1, a cost is a number of crossings, and is told as one.
+    const TProblema& problema = mapa.Problema();
+    const bool unitarios = problema.Custos().Unitarios();
     if (const auto estado = analise.primeiroSuperestimado) {
-        linhas.push_back(textos("laboratorio.nao_admissivel",
+        const int custo = *mapa.Custo(*estado);
+        linhas.push_back(textos(unitarios ? "laboratorio.nao_admissivel" : "laboratorio.nao_admissivel_custo",
                                 {{"heuristica", nome},
                                  {"estado", TextoDoEstado(*estado)},
                                  {"h", std::to_string(heuristica(*estado))},
-                                 {"travessias", Quantidade(*mapa.Distancia(*estado), textos, "travessia")}}));
+                                 {"travessias", Quantidade(custo, textos, "travessia")},
+                                 {"custo", std::to_string(custo)}}));
     }
     if (const auto aresta = analise.primeiraInconsistente) {
         const int queda = heuristica(aresta->de) - heuristica(aresta->para);
-        linhas.push_back(textos("laboratorio.nao_consistente", {{"heuristica", nome},
-                                                                {"de", TextoDoEstado(aresta->de)},
-                                                                {"para", TextoDoEstado(aresta->para)},
-                                                                {"queda", std::to_string(queda)}}));
+        linhas.push_back(
+            textos(unitarios ? "laboratorio.nao_consistente" : "laboratorio.nao_consistente_custo",
+                   {{"heuristica", nome},
+                    {"de", TextoDoEstado(aresta->de)},
+                    {"para", TextoDoEstado(aresta->para)},
+                    {"queda", std::to_string(queda)},
+                    {"custo", std::to_string(problema.CustoDaTravessia(aresta->de, aresta->para))}}));
     }
     return linhas;
 }
@@ -65,7 +73,7 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
     TEscritorDeGrade grade(saida, csv, colunas, &textos);
 
     const auto mapa = std::make_shared<const TMapaDeEstados>(problema);
-    const std::optional<int> minimas = Alcance(*mapa).travessiasMinimas;
+    const std::optional<int> maisBarato = Alcance(*mapa).custoMinimo;
     const std::span<const THeuristicaNomeada> heuristicas = Heuristicas();
     std::vector<std::vector<std::string>> linhas(heuristicas.size());
     std::vector<std::vector<std::string>> contraExemplosDe(heuristicas.size());
@@ -73,22 +81,29 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
         const THeuristicaNomeada& nomeada = heuristicas[i];
         const std::string& nomeNaTela = textos["heuristica." + std::string(nomeada.nome) + ".nome"];
         acompanhamento.Etapa(textos("progresso.laboratorio", {{"heuristica", nomeNaTela}}), 0);
-        // Both as graph search, so that each takes every state once at most, whatever the heuristic.
-        const TParametrosBusca comEla = {.maxNos = maxNos,
-                                         .heuristica = *HeuristicaDoNome(nomeada.nome, mapa),
-                                         .repetidos = TRepetidos::Fechados,
-                                         .acompanhamento = &acompanhamento};
+        // Both as graph search, so that each takes every state once at most, whatever the heuristic;
+        // A* also under the check that keeps it cheapest with a consistent heuristic.
+        TParametrosBusca comEla = {.maxNos = maxNos,
+                                   .heuristica = *HeuristicaDoNome(nomeada.nome, mapa),
+                                   .repetidos = TRepetidos::Fechados,
+                                   .acompanhamento = &acompanhamento};
         const TAnaliseHeuristica analise = Analisa(comEla.heuristica, *mapa);
         const TCorridaMedida aEstrela = Corre('A', problema, comEla);
         const TCorridaMedida gulosa = Corre('G', problema, comEla);
+        comEla.repetidos = TRepetidos::Expandidos;
+        const TCorridaMedida aEstrelaExpandidos = Corre('A', problema, comEla);
+        const auto otima = [&](const TCorridaMedida& corrida) -> std::string {
+            const bool achou = corrida.resumo && corrida.resumo->achou;
+            return achou ? SimOuNao(corrida.resumo->custoSolucao == maisBarato) : "-";
+        };
 
         std::vector<std::string>& campos = linhas[i];
         campos = {csv ? nomeada.nome : nomeNaTela, SimOuNao(analise.Admissivel()),
                   std::to_string(analise.superestimados), SimOuNao(analise.Consistente()),
                   std::to_string(analise.arestasInconsistentes)};
         AcrescentaFiguras(campos, kAntesDaOtima, aEstrela, csv);
-        const bool achou = aEstrela.resumo && aEstrela.resumo->achou;
-        campos.push_back(achou ? SimOuNao(aEstrela.resumo->profundidadeSolucao == minimas) : "-");
+        campos.push_back(otima(aEstrela));
+        campos.push_back(otima(aEstrelaExpandidos));
         AcrescentaFiguras(campos, kDepoisDaOtima, aEstrela, csv);
         AcrescentaFiguras(campos, kDaGulosa, gulosa, csv);
         contraExemplosDe[i] = ContraExemplos(nomeNaTela, comEla.heuristica, analise, *mapa, textos);

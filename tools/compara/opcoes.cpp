@@ -1,6 +1,7 @@
 #include "tools/compara/opcoes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <limits>
 
@@ -77,6 +78,7 @@ struct TOpcao {
     const char* grupo = nullptr;
     std::vector<TValorNoTexto> (*valoresDaAjuda)() = nullptr;
     TFalhou (*le)(TPedido& pedido, const TOpcao& opcao, const std::string& valor) = nullptr;
+    int decimais = 0;  // of a number that is not whole
 };
 
 // A whole number in the option's range, or the fault that says it is not.
@@ -111,13 +113,52 @@ std::optional<std::string> Padrao() {
 constexpr long long kMenorInt = std::numeric_limits<int>::min();
 constexpr long long kMaiorInt = std::numeric_limits<int>::max();
 
-// The checks against repeated states a caller may choose.
-constexpr TRepetidos kRepetidosEscolhiveis[] = {TRepetidos::Nenhum, TRepetidos::Caminho,
-                                                TRepetidos::Fechados};
-
 TFalhaDeOpcoes NomeDesconhecido(const TOpcao& opcao, const std::string& valor, std::string validas) {
     return Falha("nome_desconhecido", {opcao.nome},
                  {{"opcao", opcao.nome}, {"valor", valor}, {"validas", validas}});
+}
+
+// A cost model: its name, and for `remo` the two rowing times, "remo:M:C".
+TFalhou LeCustos(const TOpcao& opcao, const std::string& valor, TCustos& custos) {
+    const std::string nome = valor.substr(0, valor.find(':'));
+    const auto modelo = ModeloDeCustoDoNome(nome);
+    if (!modelo) {
+        return NomeDesconhecido(opcao, valor, Lista(ModelosDeCusto(), NomeDoModeloDeCusto));
+    }
+    custos = {.modelo = *modelo};
+    if (nome.size() == valor.size()) {
+        return std::nullopt;
+    }
+    const std::string tempos = valor.substr(nome.size() + 1);
+    const std::size_t doisPontos = tempos.find(':');
+    const auto tempo = [&](const std::string& texto, int& lido) {
+        const char* fim = texto.data() + texto.size();
+        const auto [resto, erro] = std::from_chars(texto.data(), fim, lido);
+        return !texto.empty() && erro == std::errc() && resto == fim && lido >= 1 && lido <= kMaiorRemo;
+    };
+    if (*modelo != TModeloDeCusto::Remo || doisPontos == std::string::npos ||
+        !tempo(tempos.substr(0, doisPontos), custos.remoDoMissionario) ||
+        !tempo(tempos.substr(doisPontos + 1), custos.remoDoCanibal)) {
+        return Falha("custo_invalido", {opcao.nome},
+                     {{"opcao", opcao.nome}, {"valor", valor}, {"maior", std::to_string(kMaiorRemo)}});
+    }
+    return std::nullopt;
+}
+
+// A weight from 1 to kMaiorPeso, with at most two decimals.
+TFalhou LePeso(const TOpcao& opcao, const std::string& valor, std::optional<double>& peso) {
+    const char* fim = valor.data() + valor.size();
+    double lido = 0;
+    const auto [resto, erro] = std::from_chars(valor.data(), fim, lido, std::chars_format::fixed);
+    const std::size_t ponto = valor.find('.');
+    const bool decimaisDemais = ponto != std::string::npos && valor.size() - ponto - 1 > 2;
+    if (valor.empty() || erro != std::errc() || resto != fim || decimaisDemais || !(lido >= 1) ||
+        lido > kMaiorPeso || !std::isdigit(static_cast<unsigned char>(valor.front()))) {
+        return Falha("peso_invalido", {opcao.nome},
+                     {{"opcao", opcao.nome}, {"valor", valor}, {"maior", TextoDoNumero(kMaiorPeso)}});
+    }
+    peso = lido;
+    return std::nullopt;
 }
 
 // clang-format off
@@ -137,6 +178,13 @@ const TOpcao kOpcoes[] = {
     {.nome = "--limite", .valor = "N", .menor = kMenorInt, .maior = kMaiorInt, .padrao = Padrao<kLimitePadrao>,
      .chave = "limite", .grupo = "busca",
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.limite); }},
+    {.nome = "--custo", .valor = "NOME", .padrao = [] { return std::optional<std::string>(NomeDoModeloDeCusto(TModeloDeCusto::Travessia)); },
+     .escolhas = "custos", .chave = "custo", .grupo = "problema",
+     .valoresDaAjuda = [] { return std::vector<TValorNoTexto>{{"maior_remo", std::to_string(kMaiorRemo)}}; },
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeCustos(o, v, p.custos); }},
+    {.nome = "--peso", .valor = "W", .menor = 1, .maior = static_cast<long long>(kMaiorPeso), .padrao = Padrao<1>,
+     .chave = "peso", .grupo = "busca",
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LePeso(o, v, p.peso); }, .decimais = 2},
     {.nome = "--heuristica", .valor = "NOME", .padrao = [] { return std::optional<std::string>(kHeuristicaPadrao); },
      .escolhas = "heuristicas", .chave = "h", .grupo = "busca",
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) -> TFalhou {
@@ -148,13 +196,13 @@ const TOpcao kOpcoes[] = {
      }},
     {.nome = "--repetidos", .valor = "NOME", .escolhas = "repetidos", .chave = "r", .grupo = "busca",
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) -> TFalhou {
-         for (const TRepetidos r : kRepetidosEscolhiveis) {
+         for (const TRepetidos r : RepetidosEscolhiveis()) {
              if (v == NomeDosRepetidos(r)) {
                  p.repetidos = r;
                  return std::nullopt;
              }
          }
-         return NomeDesconhecido(o, v, Lista(kRepetidosEscolhiveis, NomeDosRepetidos));
+         return NomeDesconhecido(o, v, Lista(RepetidosEscolhiveis(), NomeDosRepetidos));
      }},
     {.nome = "--csv", .valor = nullptr,
      .le = [](TPedido& p, const TOpcao&, const std::string&) -> TFalhou { p.csv = true; return std::nullopt; }},
@@ -257,6 +305,9 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
     if (!pedido.estrategias.empty() && pedido.limite && !algumaQue(&TEstrategia::pedeLimite)) {
         return naoSeAplica("--limite", &TEstrategia::pedeLimite);
     }
+    if (!pedido.estrategias.empty() && pedido.peso && !algumaQue(&TEstrategia::usaPeso)) {
+        return naoSeAplica("--peso", &TEstrategia::usaPeso);
+    }
     if (const auto& faixa = vista.faixa) {
         if (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > faixa->maior) {
             return Falha("faixa_invalida", {pedido.de < 0 ? "--de" : "--ate"},
@@ -304,7 +355,7 @@ std::string AjudaDaOpcao(const TOpcao& opcao, const TCatalogo& textos) {
 
 // "[--opcao VALOR]" for each option of `vista`, leaving out those of every puzzle.
 std::string UsoDaVista(const TVista& vista, const TCatalogo& textos) {
-    constexpr const char* kDoProblema[] = {"--missionarios", "--canibais", "--barco", "--max-nos"};
+    constexpr const char* kDoProblema[] = {"--missionarios", "--canibais", "--barco", "--custo", "--max-nos"};
     std::string uso = "travessia-compara";
     if (&vista != &Vistas().front()) {
         uso += std::string(" ") + vista.nome + (vista.valor ? std::string(" ") + vista.valor : "");
@@ -460,7 +511,7 @@ std::string TextoDeAjuda(const TCatalogo& textos) {
         ajuda += (&vista == &Vistas().front() ? "" : recuo) + UsoDaVista(vista, textos) + "\n";
     }
     ajuda += recuo + textos["ajuda.problema"] +
-             ": [--missionarios M] [--canibais C] [--barco K] [--max-nos N]\n\n";
+             ": [--missionarios M] [--canibais C] [--barco K] [--custo NOME] [--max-nos N]\n\n";
     const std::string estrategias = Lista(Estrategias(), [&](const TEstrategia& e) {
         return std::string(1, e.letra) + " " + NomeDaEstrategia(e, textos);
     });
@@ -484,8 +535,14 @@ std::string TextoDeAjuda(const TCatalogo& textos) {
             for (const THeuristicaNomeada& h : Heuristicas()) {
                 itens.emplace_back(h.nome, textos["heuristica." + std::string(h.nome) + ".descricao"]);
             }
+        } else if (escolhas == "custos") {
+            for (const TModeloDeCusto modelo : ModelosDeCusto()) {
+                const std::string nome = NomeDoModeloDeCusto(modelo);
+                itens.emplace_back(
+                    nome, textos("custo." + nome + ".descricao", {{"maior", std::to_string(kMaiorRemo)}}));
+            }
         } else if (escolhas == "repetidos") {
-            for (const TRepetidos r : kRepetidosEscolhiveis) {
+            for (const TRepetidos r : RepetidosEscolhiveis()) {
                 itens.emplace_back(NomeDosRepetidos(r),
                                    textos["repetidos." + std::string(NomeDosRepetidos(r)) + ".descricao"]);
             }
@@ -508,7 +565,7 @@ std::vector<TOpcaoDescrita> OpcoesDescritas(const TCatalogo& textos) {
     for (const TOpcao& opcao : kOpcoes) {
         descritas.push_back({opcao.nome, opcao.valor, opcao.menor, opcao.maior,
                              opcao.padrao ? opcao.padrao() : std::nullopt, opcao.escolhas, opcao.chave,
-                             opcao.grupo, AjudaDaOpcao(opcao, textos)});
+                             opcao.grupo, AjudaDaOpcao(opcao, textos), opcao.decimais});
     }
     return descritas;
 }

@@ -50,5 +50,6 @@ struct TOpcaoDescrita {
     const char* chave;                  // its key in the explorer's link, or null
     const char* grupo;                  // the explorer's group of controls: "problema", "busca", or null
     std::string ajuda;                  // the help's text, in the catalogue's language
+    int decimais;                       // the decimals a number may have (0: whole)
 };
 std::vector<TOpcaoDescrita> OpcoesDescritas(const TCatalogo& textos);

@@ -36,6 +36,10 @@ std::string TituloNaPagina(const TBuscaRegistrada& busca) {
     return busca.Titulo();
 }
 
+std::string OuNulo(const std::optional<double>& valor) {
+    return valor ? TextoDoNumero(*valor) : "null";
+}
+
 std::string OuNulo(const std::optional<int>& valor) {
     return valor ? std::to_string(*valor) : "null";
 }

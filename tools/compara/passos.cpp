@@ -88,7 +88,7 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
         saida << '#' << passo.numero << ' ' << TextoDoEstado(tomado.estado) << ' '
               << textos("passos.profundidade", {{"n", std::to_string(tomado.profundidade)}});
         if (tomado.chave) {
-            saida << ' ' << textos("passos.chave", {{"n", std::to_string(*tomado.chave)}});
+            saida << ' ' << textos("passos.chave", {{"n", TextoDoNumero(*tomado.chave)}});
         }
         if (passo.limite) {
             saida << ' ' << textos("passos.limite", {{"n", std::to_string(*passo.limite)}});
@@ -151,7 +151,7 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
         saida << (k == 0 ? "\n" : ",\n") << "    {\"passo\": " << passo.numero << ", \"no\": " << passo.tomado
               << ", \"estado\": " << estado(tomado.estado) << ", \"profundidade\": " << tomado.profundidade;
         if (tomado.chave) {
-            saida << ", \"chave\": " << *tomado.chave;
+            saida << ", \"chave\": " << TextoDoNumero(*tomado.chave);
         }
         if (passo.limite) {
             saida << ", \"limite\": " << *passo.limite;

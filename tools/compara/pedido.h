@@ -22,6 +22,8 @@ inline constexpr int kMaisPessoas = 100;                 // the most missionarie
 inline constexpr int kMaiorBarco = 20;                   // the largest boat
 inline constexpr std::uint64_t kMaiorMaxNos = 2000000000;
 inline constexpr unsigned kMaisTarefas = 256;  // -j, --tarefas
+inline constexpr int kMaiorRemo = 100;         // --custo remo:M:C, each time
+inline constexpr double kMaiorPeso = 10;       // --peso
 
 // What the command line of travessia-compara asks for, read and checked: the puzzle, the strategies,
 // what their searches run with, and each view's own settings. The table of views hands each view the
@@ -33,7 +35,9 @@ struct TPedido {
     std::vector<const TEstrategia*> estrategias;  // of a tree, a trace, or a page (one or two)
     std::optional<int> limite;                    // of the depth-limited strategy
     std::uint64_t maxNos = kMaxNosPadrao;
-    std::optional<std::string> heuristica;  // the key of A* and greedy search, by name
+    TCustos custos;                         // what a crossing costs
+    std::optional<double> peso;             // of h, for weighted A*
+    std::optional<std::string> heuristica;  // the h of the strategies that use one, by name
     std::optional<TRepetidos> repetidos;    // the check against repeated states, when not each strategy's own
     bool csv = false;
     TCorte corte;                         // the tree and the page
@@ -46,13 +50,14 @@ struct TPedido {
     const TCatalogo& Textos() const { return Catalogo(idioma); }
 
     std::string NomeDaHeuristica() const { return heuristica.value_or(kHeuristicaPadrao); }
-    TProblema Problema() const { return TProblema(missionarios, canibais, lugaresNoBarco); }
+    TProblema Problema() const { return TProblema(missionarios, canibais, lugaresNoBarco, custos); }
     // What the searches of `problema` run with: the limit, the cap, the heuristic, and who follows them.
     TParametrosBusca ParametrosPara(const TProblema& problema,
                                     TAcompanhamento* acompanhamento = nullptr) const {
         return {.limite = limite.value_or(kLimitePadrao),
                 .maxNos = maxNos,
                 .heuristica = *HeuristicaDoNome(NomeDaHeuristica(), problema),
+                .peso = peso.value_or(1.0),
                 .repetidos = repetidos,
                 .acompanhamento = acompanhamento};
     }

@@ -11,10 +11,10 @@
 namespace {
 
 constexpr TFigura kFiguras[] = {
-    TFigura::Estrategia,    TFigura::Solucao,          TFigura::Profundidade,  TFigura::Caminho,
-    TFigura::Visitados,     TFigura::Gerados,          TFigura::MaxNosMemoria, TFigura::NosNaArvore,
-    TFigura::MemoriaMaxima, TFigura::MemoriaSolucao,   TFigura::TempoMs,       TFigura::FatorRamificacao,
-    TFigura::Penetrancia,   TFigura::EstadosDistintos, TFigura::NosPorEstado,
+    TFigura::Estrategia,       TFigura::Solucao,       TFigura::Profundidade,     TFigura::Custo,
+    TFigura::Caminho,          TFigura::Visitados,     TFigura::Gerados,          TFigura::MaxNosMemoria,
+    TFigura::NosNaArvore,      TFigura::MemoriaMaxima, TFigura::MemoriaSolucao,   TFigura::TempoMs,
+    TFigura::FatorRamificacao, TFigura::Penetrancia,   TFigura::EstadosDistintos, TFigura::NosPorEstado,
 };
 
 double Mediana(std::vector<double> valores) {

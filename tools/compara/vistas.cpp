@@ -24,24 +24,28 @@ constexpr int kEscalaDe = 1;
 constexpr int kEscalaAte = 10;
 
 // The options of each view, the puzzle's first.
-constexpr const char* kDaTabela[] = {"--missionarios", "--canibais",   "--barco", "--max-nos",
-                                     "--limite",       "--heuristica", "--csv",   "--repetidos"};
-constexpr const char* kDaCurva[] = {"--missionarios", "--canibais", "--barco",     "--max-nos", "--de",
-                                    "--ate",          "--csv",      "--repetidos", "--tarefas"};
-constexpr const char* kDaEscala[] = {"--barco", "--max-nos", "--limite",    "--heuristica", "--de",
-                                     "--ate",   "--csv",     "--repetidos", "--tarefas"};
-constexpr const char* kDoLaboratorio[] = {"--missionarios", "--canibais", "--barco",
+constexpr const char* kDaTabela[] = {"--missionarios", "--canibais",   "--barco", "--custo", "--max-nos",
+                                     "--limite",       "--heuristica", "--peso",  "--csv",   "--repetidos"};
+constexpr const char* kDaCurva[] = {"--missionarios", "--canibais", "--barco", "--custo",     "--max-nos",
+                                    "--de",           "--ate",      "--csv",   "--repetidos", "--tarefas"};
+constexpr const char* kDaEscala[] = {"--barco",      "--custo",     "--max-nos", "--limite",
+                                     "--heuristica", "--peso",      "--de",      "--ate",
+                                     "--csv",        "--repetidos", "--tarefas"};
+constexpr const char* kDoLaboratorio[] = {"--missionarios", "--canibais", "--barco",  "--custo",
                                           "--max-nos",      "--csv",      "--tarefas"};
-constexpr const char* kDaArvore[] = {"--missionarios", "--canibais",   "--barco",        "--max-nos",
-                                     "--limite",       "--heuristica", "--profundidade", "--sem-descartes",
-                                     "--forca",        "--repetidos"};
-constexpr const char* kDosPassos[] = {"--missionarios", "--canibais",   "--barco", "--max-nos",  "--limite",
-                                      "--heuristica",   "--max-passos", "--json",  "--repetidos"};
-constexpr const char* kDoGrafo[] = {"--missionarios", "--canibais",  "--barco", "--max-nos", "--limite",
-                                    "--heuristica",   "--repetidos", "--csv",   "--forca"};
-constexpr const char* kDaPagina[] = {"--missionarios", "--canibais",   "--barco",        "--max-nos",
-                                     "--limite",       "--heuristica", "--profundidade", "--sem-descartes",
-                                     "--forca",        "--max-passos", "--repetidos"};
+constexpr const char* kDaArvore[] = {"--missionarios", "--canibais",      "--barco",      "--custo",
+                                     "--max-nos",      "--limite",        "--heuristica", "--peso",
+                                     "--profundidade", "--sem-descartes", "--forca",      "--repetidos"};
+constexpr const char* kDosPassos[] = {"--missionarios", "--canibais", "--barco",      "--custo",
+                                      "--max-nos",      "--limite",   "--heuristica", "--peso",
+                                      "--max-passos",   "--json",     "--repetidos"};
+constexpr const char* kDoGrafo[] = {"--missionarios", "--canibais", "--barco",      "--custo",
+                                    "--max-nos",      "--limite",   "--heuristica", "--peso",
+                                    "--repetidos",    "--csv",      "--forca"};
+constexpr const char* kDaPagina[] = {"--missionarios", "--canibais",      "--barco",      "--custo",
+                                     "--max-nos",      "--limite",        "--heuristica", "--peso",
+                                     "--profundidade", "--sem-descartes", "--forca",      "--max-passos",
+                                     "--repetidos"};
 
 // The search of each strategy the view names, with a record of its first `passos` steps (all of them
 // when not given).
@@ -77,8 +81,9 @@ int Curva(const TPedido& pedido, TSaidas& saidas) {
 
 int Escala(const TPedido& pedido, TSaidas& saidas) {
     MostraEscala(saidas.saida, saidas.progresso,
-                 {pedido.de, pedido.ate, pedido.lugaresNoBarco, pedido.limite.value_or(kLimitePadrao),
-                  pedido.maxNos, pedido.NomeDaHeuristica(), pedido.repetidos, Tarefas(pedido)},
+                 {pedido.de, pedido.ate, pedido.lugaresNoBarco, pedido.custos,
+                  pedido.limite.value_or(kLimitePadrao), pedido.maxNos, pedido.NomeDaHeuristica(),
+                  pedido.peso.value_or(1.0), pedido.repetidos, Tarefas(pedido)},
                  pedido.csv, pedido.Textos());
     return 0;
 }

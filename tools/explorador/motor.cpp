@@ -82,10 +82,10 @@ TExecucao LinhaDeComando(const TArgumentos& argumentos) {
 }
 
 // The figures of each search that a command line of a page (--html X,Y) asks for, one CSV line each:
-// letra,solucao,profundidade,visitados,gerados, written as the table writes them; or the complaint
+// letra,solucao,profundidade,custo,visitados,gerados, written as the table writes them; or the complaint
 // about the options, in `erros`.
 TExecucao FigurasDasBuscas(const TArgumentos& opcoes) {
-    static constexpr TFigura kFigurasDoResumo[] = {TFigura::Solucao, TFigura::Profundidade,
+    static constexpr TFigura kFigurasDoResumo[] = {TFigura::Solucao, TFigura::Profundidade, TFigura::Custo,
                                                    TFigura::Visitados, TFigura::Gerados};
     TExecucao execucao;
     const std::optional<TPedido> lido = Le(opcoes, execucao);

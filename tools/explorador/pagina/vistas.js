@@ -247,12 +247,12 @@ async function vistaCurva() {
 // The step-by-step view: the figures of each search, then the replay page the engine writes.
 let quadro = $("#replay");
 
-function resumoDoLado(lado, letra, solucao, profundidade, visitados, gerados) {
+function resumoDoLado(lado, letra, solucao, profundidade, custo, visitados, gerados) {
   const resumo = document.createElement("p");
   resumo.id = `resumo-${lado}`;
   resumo.className = "resumo";
-  Object.assign(resumo.dataset, { solucao, profundidade, visitados, gerados });
-  const desfecho = t("pagina.resumo." + solucao, { profundidade, max: formatoDeNumero.format(valor("max-nos")) });
+  Object.assign(resumo.dataset, { solucao, profundidade, custo, visitados, gerados });
+  const desfecho = t("pagina.resumo." + solucao, { profundidade, custo, max: formatoDeNumero.format(valor("max-nos")) });
   resumo.textContent = visitados !== "-"
     ? t("pagina.resumo.com_numeros", { letra, desfecho, visitados: formatoDeNumero.format(visitados), gerados: formatoDeNumero.format(gerados) })
     : t("pagina.resumo.sem_numeros", { letra, desfecho });

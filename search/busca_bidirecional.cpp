@@ -1,0 +1,196 @@
+#include "search/busca_bidirecional.h"
+
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "search/passos_comuns.h"
+
+namespace {
+
+constexpr int kSemCusto = std::numeric_limits<int>::max();
+
+// One side of the search: a uniform-cost search whose root is its own.
+class TLado {
+public:
+    TLado(const TProblema& problema, TRegistroBusca* registro)
+        : registro(registro),
+          melhorG(problema.EstadosNumerados(), kSemCusto),
+          melhorNo(problema.EstadosNumerados(), nullptr),
+          expandido(problema.EstadosNumerados(), 0) {}
+    TLado(const TLado&) = delete;
+    TLado& operator=(const TLado&) = delete;
+    ~TLado() {
+        for (const auto& [g, no] : abertos) {
+            delete no;
+        }
+        LiberaNos(fechados);
+    }
+
+    // The cheapest g waiting, or kSemCusto when nothing waits.
+    int MenorEsperando() const { return abertos.empty() ? kSemCusto : abertos.begin()->first; }
+    std::size_t NosEmMemoria() const { return abertos.size() + fechados.size(); }
+
+    TRegistroBusca* registro;
+    std::multimap<int, TNo*, std::less<int>, TAlocadorDePool<std::pair<const int, TNo*>>> abertos;
+    TListaNos fechados;                // the nodes it expanded, in order
+    std::vector<int> melhorG;          // by state number: the cheapest g this side has reached it with
+    std::vector<const TNo*> melhorNo;  // and the node with it, in `abertos` or `fechados`
+    std::vector<unsigned char> expandido;
+    TEstatisticas figuras;
+};
+
+class TBuscaBidirecional {
+public:
+    TBuscaBidirecional(const TProblema& problema, const TControleBusca& controle)
+        : problema(problema), ida(problema, controle.registro), volta(problema, nullptr), teto(controle) {}
+
+    TResultadoBusca Busca() {
+        Raiz(ida, problema.Inicial());
+        Raiz(volta, TEstado(0, 0, 0));
+        IniciaRodada(ida.figuras, ida.registro, ida.abertos.begin()->second, 0.0);
+        volta.figuras = {.maxNosMemoria = 1, .nosGerados = 1};
+        figuras = {.maxNosMemoria = 2, .nosGerados = 2};
+        while (!ida.abertos.empty() && !volta.abertos.empty()) {
+            const long long esperando = static_cast<long long>(ida.MenorEsperando()) + volta.MenorEsperando();
+            if (esperando >= custoDoPlano) {
+                break;
+            }
+            figuras.nosGerados = ida.figuras.nosGerados + volta.figuras.nosGerados;
+            teto.Verifica(figuras);
+            if (ida.MenorEsperando() <= volta.MenorEsperando()) {
+                Passo(ida, volta);
+            } else {
+                Passo(volta, ida);
+            }
+        }
+        RegistraFronteira(ida.registro, ida.abertos, ida.NosEmMemoria());
+        return Resultado();
+    }
+
+private:
+    void Raiz(TLado& lado, TEstado estado) {
+        PoeRaiz(problema, [&](TNo* raiz) {
+            raiz->DefineEstado(estado);
+            lado.abertos.emplace(0, raiz);
+        });
+        Alcancou(lado, lado.abertos.begin()->second, &lado == &ida ? volta : ida);
+    }
+
+    // `lado` has reached `no`'s state with `no`: kept when it is the cheapest way there, and joined to
+    // the other side's cheapest way, if it has one.
+    void Alcancou(TLado& lado, const TNo* no, const TLado& outro) {
+        const std::size_t estado = problema.NumeroDoEstado(no->Estado());
+        if (no->CustoDoCaminho() < lado.melhorG[estado]) {
+            lado.melhorG[estado] = no->CustoDoCaminho();
+            lado.melhorNo[estado] = no;
+        }
+        if (outro.melhorG[estado] != kSemCusto &&
+            static_cast<long long>(no->CustoDoCaminho()) + outro.melhorG[estado] < custoDoPlano) {
+            custoDoPlano = no->CustoDoCaminho() + outro.melhorG[estado];
+            encontro = no->Estado();
+        }
+    }
+
+    // Takes the cheapest node waiting on `lado` and expands it, unless its state was expanded before.
+    void Passo(TLado& lado, const TLado& outro) {
+        const auto primeiro = lado.abertos.begin();
+        TNo* atual = primeiro->second;
+        unsigned char& expandido = lado.expandido[problema.NumeroDoEstado(atual->Estado())];
+        if (expandido != 0) {
+            lado.abertos.erase(primeiro);
+            delete atual;
+            return;
+        }
+        const std::size_t nosEmMemoria = ida.NosEmMemoria() + volta.NosEmMemoria();
+        ContaTomado(lado.figuras, lado.abertos, nosEmMemoria, atual, lado.registro);
+        ContaTomado(figuras, lado.abertos, nosEmMemoria, atual, nullptr);
+        lado.fechados.push_back(atual);
+        lado.abertos.erase(primeiro);
+        expandido = 1;
+        ExpandeEAdmite(
+            atual, problema, lado.registro,
+            [&](TNo* filho) {
+                return lado.expandido[problema.NumeroDoEstado(filho->Estado())] != 0
+                           ? std::optional(TDescarte::Repetido)
+                           : std::nullopt;
+            },
+            [&](TNo* filho) {
+                lado.abertos.emplace(filho->CustoDoCaminho(), filho);
+                ++lado.figuras.nosGerados;
+                Alcancou(lado, filho, outro);
+                return std::optional<double>(filho->CustoDoCaminho());
+            });
+    }
+
+    // The plan joined at `encontro`, made of nodes from the start: the start's side up to the meeting,
+    // then the crossings of the goal's side, made again one by one.
+    TResultadoBusca Resultado() {
+        TResultadoBusca resultado;
+        resultado.bidirecional = TBidirecional{.visitadosIda = ida.figuras.nosVisitados,
+                                               .geradosIda = ida.figuras.nosGerados,
+                                               .visitadosVolta = volta.figuras.nosVisitados,
+                                               .geradosVolta = volta.figuras.nosGerados,
+                                               .encontro = encontro};
+        figuras.nosGerados = ida.figuras.nosGerados + volta.figuras.nosGerados;
+        figuras.nosNaArvore = static_cast<std::uint32_t>(ida.NosEmMemoria() + volta.NosEmMemoria());
+        TListaNos entregues;
+        const TAoAbandonar liberaEntregues([&] { LiberaNos(entregues); });
+        TNo* final = nullptr;
+        if (encontro) {
+            const std::size_t numero = problema.NumeroDoEstado(*encontro);
+            TNo* meio = const_cast<TNo*>(ida.melhorNo[numero]);
+            if (ida.expandido[numero] == 0) {
+                // Still waiting: it leaves the open list for the plan.
+                for (auto it = ida.abertos.find(meio->CustoDoCaminho()); it != ida.abertos.end(); ++it) {
+                    if (it->second == meio) {
+                        ida.abertos.erase(it);
+                        break;
+                    }
+                }
+                entregues.push_back(meio);
+            }
+            final = meio;
+            for (const TNo* atras = volta.melhorNo[numero]->Pai(); atras != nullptr; atras = atras->Pai()) {
+                entregues.push_back(nullptr);
+                TNo* seguinte = new TNo;
+                seguinte->DefinePai(final);
+                seguinte->DefineProfundidade(final->Profundidade() + 1);
+                seguinte->DefineEstado(atras->Estado());
+                seguinte->DefineCustoDoCaminho(final->CustoDoCaminho() +
+                                               problema.CustoDaTravessia(final->Estado(), atras->Estado()));
+                entregues.back() = seguinte;
+                final = seguinte;
+            }
+        }
+        TListaNos nos;
+        nos.swap(ida.fechados);
+        nos.splice(nos.end(), entregues);
+        if (final == nullptr) {
+            // No plan: the start, the first node expanded, or still waiting if the search never began.
+            if (nos.empty()) {
+                nos.push_back(ida.abertos.begin()->second);
+                ida.abertos.erase(ida.abertos.begin());
+            }
+            final = nos.front();
+        }
+        resultado.nos = TNosDaBusca(std::move(nos));
+        resultado.noFinal = final;
+        resultado.figuras = figuras;
+        return resultado;
+    }
+
+    const TProblema& problema;
+    TLado ida;
+    TLado volta;
+    TTetoAcompanhado teto;
+    TEstatisticas figuras;  // both sides together
+    long long custoDoPlano = std::numeric_limits<long long>::max();
+    std::optional<TEstado> encontro;
+};
+
+}  // namespace
+
+TResultadoBusca BuscaBidirecional(const TProblema& problema, const TControleBusca& controle) {
+    return TBuscaBidirecional(problema, controle).Busca();
+}
