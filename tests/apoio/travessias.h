@@ -4,6 +4,8 @@
 // breadth-first walks over (missionaries, cannibals, boat) on the start bank that use nothing of the
 // code under test.
 
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <queue>
@@ -92,4 +94,42 @@ inline std::optional<int> TravessiasMinimas(int missionarios, int canibais, int 
     const EspacoDeTeste espaco(missionarios, canibais, barco);
     return espaco.Alcancaveis().count({0, 0, 0}) ? espaco.AteOObjetivo({missionarios, canibais, 1})
                                                  : std::nullopt;
+}
+
+// The cost of a crossing with `missionarios` and `canibais` aboard, as a test states it.
+using CustoDaTripulacao = std::function<int(int missionarios, int canibais)>;
+
+// The cheapest cost of a plan from `origem` to `destino`, one step apart, from the crew that crossed.
+inline int CustoDoPasso(const EspacoDeTeste::Estado& origem, const EspacoDeTeste::Estado& destino,
+                        const CustoDaTripulacao& custo) {
+    return custo(std::abs(std::get<0>(destino) - std::get<0>(origem)),
+                 std::abs(std::get<1>(destino) - std::get<1>(origem)));
+}
+
+// The cheapest plan's cost, by Dijkstra's algorithm from the start, or nothing without a solution.
+inline std::optional<int> CustoMinimo(int missionarios, int canibais, int barco,
+                                      const CustoDaTripulacao& custo) {
+    const EspacoDeTeste espaco(missionarios, canibais, barco);
+    using NaFila = std::pair<int, EspacoDeTeste::Estado>;
+    std::priority_queue<NaFila, std::vector<NaFila>, std::greater<>> fila;
+    std::map<EspacoDeTeste::Estado, int> feitos;
+    if (espaco.Seguro(missionarios, canibais)) {
+        fila.push({0, {missionarios, canibais, 1}});
+    }
+    while (!fila.empty()) {
+        const auto [g, estado] = fila.top();
+        fila.pop();
+        if (!feitos.emplace(estado, g).second) {
+            continue;
+        }
+        if (estado == EspacoDeTeste::Estado{0, 0, 0}) {
+            return g;
+        }
+        for (const EspacoDeTeste::Estado& vizinho : espaco.Vizinhos(estado)) {
+            if (!feitos.count(vizinho)) {
+                fila.push({g + CustoDoPasso(estado, vizinho, custo), vizinho});
+            }
+        }
+    }
+    return std::nullopt;
 }

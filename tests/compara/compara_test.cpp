@@ -74,18 +74,22 @@ TEST(TravessiaCompara, CsvRowsCarryTheFiguresOfTheInteractiveReports) {
         const Execucao execucao = Compara({"--csv", "--limite", std::to_string(limite)});
         ASSERT_EQ(execucao.status, 0);
         const std::vector<std::string> linhas = Divide(execucao.saida, '\n');
-        ASSERT_EQ(linhas.size(), 7u) << "the interactive program's five, then greedy search";
-        EXPECT_EQ(linhas[0],
-                  "estrategia,solucao,profundidade,caminho,visitados,gerados,max_nos_memoria,nos_na_arvore,"
-                  "memoria_maxima_bytes,memoria_solucao_bytes,tempo_ms,fator_ramificacao,penetrancia,"
-                  "estados_distintos,nos_por_estado");
+        ASSERT_EQ(linhas.size(), 1 + Estrategias().size())
+            << "the interactive program's five, then the others";
+        EXPECT_EQ(
+            linhas[0],
+            "estrategia,solucao,profundidade,custo,caminho,visitados,gerados,max_nos_memoria,nos_na_arvore,"
+            "memoria_maxima_bytes,memoria_solucao_bytes,tempo_ms,fator_ramificacao,penetrancia,"
+            "estados_distintos,nos_por_estado");
         EXPECT_EQ(linhas[6].substr(0, 7), "gulosa,");
 
         const std::string comandos[] = {"L", "P", "B " + std::to_string(limite), "I", "A"};
         for (std::size_t i = 0; i < 5; ++i) {
             SCOPED_TRACE(comandos[i]);
-            const std::vector<std::string> campos = Divide(linhas[i + 1], ',');
-            ASSERT_EQ(campos.size(), 15u);
+            std::vector<std::string> campos = Divide(linhas[i + 1], ',');
+            ASSERT_EQ(campos.size(), 16u);
+            EXPECT_EQ(campos[3], campos[2]) << "every crossing costs 1";
+            campos.erase(campos.begin() + 3);
             const Relatorio relatorio = RelatorioDe(comandos[i]);
             const auto valor = [&](const char* rotulo) { return relatorio.valores.at(rotulo); };
             const bool achou = !relatorio.caminho.empty();
@@ -131,17 +135,18 @@ TEST(TravessiaCompara, AlignedTableNamesThePuzzleAndHasOneRowPerStrategyInMenuOr
     const Caso casos[] = {
         {TIdioma::Portugues,
          "3 missionários, 3 canibais, barco para 2",
-         {"estratégia", "largura", "profundidade", "limitada(11)", "iterativa", "A*", "gulosa"}},
+         {"estratégia", "largura", "profundidade", "limitada(11)", "iterativa", "A*", "gulosa",
+          "custo uniforme", "A* ponderada", "IDA*", "recursiva", "bidirecional"}},
         {TIdioma::Ingles,
          "3 missionaries, 3 cannibals, boat for 2",
          {"strategy", "breadth-first", "depth-first", "depth-limited(11)", "iterative deepening", "A*",
-          "greedy"}},
+          "greedy", "uniform-cost", "weighted A*", "IDA*", "recursive best-first", "bidirectional"}},
     };
     for (const Caso& caso : casos) {
         const Execucao execucao = Compara({}, caso.idioma);
         ASSERT_EQ(execucao.status, 0);
         std::vector<std::string> linhas = Divide(execucao.saida, '\n');
-        ASSERT_EQ(linhas.size(), 9u);
+        ASSERT_EQ(linhas.size(), caso.nomes.size() + 2);
         EXPECT_EQ(linhas[0], caso.problema);
         EXPECT_EQ(linhas[1], "");
         linhas.erase(linhas.begin(), linhas.begin() + 2);
@@ -199,7 +204,7 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--limite", "99999999999"}, "número inválido para --limite: '99999999999'"},
         {{"--limite=7x"}, "número inválido para --limite: '7x'"},
         {{"--limite"}, "falta o valor de --limite"},
-        {{"--arvore", "X"}, "estratégia inválida para --arvore: 'X' (use L, P, B, I, A, G)"},
+        {{"--arvore", "X"}, "estratégia inválida para --arvore: 'X' (use L, P, B, I, A, G, U, W, E, R, D)"},
         {{"--arvore", "A", "--profundidade", "-1"}, "número inválido para --profundidade: '-1'"},
         {{"--arvore", "A", "--csv"},
          "--csv não vale para --arvore (vale com a tabela, --curva, --escala, --heuristicas, --grafo)"},
@@ -256,6 +261,26 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--heuristicas", "--heuristica", "zero"}, "--heuristica não vale para --heuristicas"},
         {{"--heuristicas", "--limite", "3"}, "--limite não vale para --heuristicas"},
         {{"--heuristicas", "--escala"}, "--heuristicas e --escala não vão juntas"},
+        // Step costs and the weight of h.
+        {{"--custo", "tempo"}, "valor desconhecido para --custo: 'tempo' (use travessia, remo, carga)"},
+        {{"--custo", "remo:0:1"},
+         "custo inválido para --custo: 'remo:0:1' (use travessia, carga, remo ou remo:M:C, com M e C de 1 a "
+         "100)"},
+        {{"--custo", "remo:2:101"}, "custo inválido para --custo: 'remo:2:101'"},
+        {{"--custo", "remo:2"}, "custo inválido para --custo: 'remo:2'"},
+        {{"--custo", "remo:2:1:3"}, "custo inválido para --custo: 'remo:2:1:3'"},
+        {{"--custo", "carga:2:1"}, "custo inválido para --custo: 'carga:2:1'"},
+        {{"--custo", "remo::"}, "custo inválido para --custo: 'remo::'"},
+        {{"--custo"}, "falta o valor de --custo"},
+        {{"--peso", "0.99"},
+         "peso inválido para --peso: '0.99' (use de 1 a 10, com até duas casas decimais)"},
+        {{"--peso", "10.01"}, "peso inválido para --peso: '10.01'"},
+        {{"--peso", "1.005"}, "peso inválido para --peso: '1.005'"},
+        {{"--peso", "nan"}, "peso inválido para --peso: 'nan'"},
+        {{"--peso", "+2"}, "peso inválido para --peso: '+2'"},
+        {{"--peso", "1e1"}, "peso inválido para --peso: '1e1'"},
+        {{"--arvore", "A", "--peso", "2"}, "--peso não se aplica à estratégia A"},
+        {{"--heuristicas", "--peso", "2"}, "--peso não vale para --heuristicas"},
         // Threads.
         {{"--curva", "-j", "0"}, "número inválido para --tarefas: '0' (use de 1 a 256)"},
         {{"--escala", "--tarefas", "257"}, "número inválido para --tarefas: '257' (use de 1 a 256)"},
@@ -297,7 +322,7 @@ TEST(TravessiaCompara, FaultsAreToldInTheLanguageAsked) {
         {{"--idioma", "en", "--idioma", "en"}, TIdioma::Portugues, "--idioma given twice"},
         {{"--html", "L", "--heuristica", "zero", "--idioma", "en"},
          TIdioma::Portugues,
-         "--heuristica does not apply to strategy L (it does to A, G)"},
+         "--heuristica does not apply to strategy L (it does to A, G, W, E, R)"},
         {{"--missionarios", "1", "--canibais", "2", "--idioma", "en"},
          TIdioma::Portugues,
          "the puzzle starts unsafe: on the starting bank, 2 cannibals and 1 missionaries"},
@@ -330,9 +355,9 @@ TEST(TravessiaCompara, AStrategyThatRunsOutOfMemoryIsSaidSoAndTheOthersStillRun)
 
     EXPECT_EQ(tabela.status, 0);
     const std::vector<std::string> linhas = Divide(tabela.saida, '\n');
-    ASSERT_EQ(linhas.size(), 7u);
-    EXPECT_EQ(linhas[3], "limitada(2147483647),sem memoria,-,-,-,-,-,-,-,-,-,-,-,-,-");
-    EXPECT_EQ(Divide(linhas[4], ',')[4], "18537") << "iterative deepening runs after it";
+    ASSERT_EQ(linhas.size(), 1 + Estrategias().size());
+    EXPECT_EQ(linhas[3], "limitada(2147483647),sem memoria,-,-,-,-,-,-,-,-,-,-,-,-,-,-");
+    EXPECT_EQ(Divide(linhas[4], ',')[5], "18537") << "iterative deepening runs after it";
 
     EXPECT_EQ(arvore.status, 1);
     EXPECT_EQ(arvore.saida, "");
@@ -645,31 +670,34 @@ TEST(TravessiaCompara, ScaleMatchesTheFewestCrossingsOfEveryPuzzleUpToTen) {
                                          std::to_string(barco), "--csv", "--max-nos", "20000"});
         ASSERT_EQ(escala.status, 0) << escala.erros;
         const std::vector<std::string> linhas = Divide(escala.saida, '\n');
-        ASSERT_EQ(linhas.size(), 1u + 11 * 6);
+        ASSERT_EQ(linhas.size(), 1u + 11 * Estrategias().size());
         EXPECT_EQ(linhas[0],
-                  "n,estados,travessias_minimas,estrategia,solucao,profundidade,visitados,gerados,"
-                  "max_nos_memoria,tempo_ms");
+                  "n,estados,travessias_minimas,custo_minimo,estrategia,solucao,profundidade,custo,visitados,"
+                  "gerados,max_nos_memoria,tempo_ms");
         for (std::size_t i = 1; i < linhas.size(); ++i) {
             const std::vector<std::string> campos = Divide(linhas[i], ',');
-            ASSERT_EQ(campos.size(), 10u) << linhas[i];
+            ASSERT_EQ(campos.size(), 12u) << linhas[i];
             const int n = std::stoi(campos[0]);
+            const std::string& estrategia = campos[4];
             SCOPED_TRACE(std::to_string(n) + "/" + std::to_string(n) + "/" + std::to_string(barco) + " " +
-                         campos[3]);
+                         estrategia);
             const std::optional<int> minimas = TravessiasMinimas(n, n, barco);
             EXPECT_EQ(campos[2], minimas ? std::to_string(*minimas) : "-");
-            if (campos[4] == "sim") {
+            EXPECT_EQ(campos[3], campos[2]) << "every crossing costs 1";
+            if (campos[5] == "sim") {
                 ASSERT_TRUE(minimas);
-                EXPECT_GE(std::stoi(campos[5]), *minimas);
-                if (campos[3] == "largura") {
-                    EXPECT_EQ(std::stoi(campos[5]), *minimas);
+                EXPECT_GE(std::stoi(campos[6]), *minimas);
+                EXPECT_EQ(campos[7], campos[6]) << "every crossing costs 1";
+                if (estrategia == "largura" || estrategia == "uniforme" || estrategia == "bidirecional") {
+                    EXPECT_EQ(std::stoi(campos[6]), *minimas);
                 }
-            } else if (campos[4] == "nao" && campos[3] != "limitada(11)") {
-                EXPECT_FALSE(minimas) << "depth-first, A* and greedy search see every reachable state";
+            } else if (campos[5] == "nao" && estrategia != "limitada(11)") {
+                EXPECT_FALSE(minimas) << "every strategy but the depth-limited sees every reachable state";
             }
         }
     }
     EXPECT_THAT(Compara({"--escala", "--barco", "3", "--csv", "--de", "4", "--ate", "6"}).saida,
-                ::testing::AllOf(::testing::HasSubstr("\n4,22,9,largura,sim,9,"),
+                ::testing::AllOf(::testing::HasSubstr("\n4,22,9,9,largura,sim,9,9,"),
                                  ::testing::HasSubstr("\n5,"), ::testing::HasSubstr("\n6,")));
 }
 
@@ -701,10 +729,11 @@ TEST(TravessiaCompara, HeuristicLabIsWellFormedCsv) {
         ASSERT_EQ(lab.status, 0) << lab.erros;
         const std::vector<std::string> linhas = Divide(lab.saida, '\n');
         ASSERT_EQ(linhas.size(), 6u);
-        EXPECT_EQ(linhas[0],
-                  "heuristica,admissivel,superestimados,consistente,arestas_inconsistentes,solucao,"
-                  "profundidade,otima,visitados,gerados,fator_ramificacao,gulosa_solucao,gulosa_profundidade,"
-                  "gulosa_visitados,gulosa_gerados");
+        EXPECT_EQ(
+            linhas[0],
+            "heuristica,admissivel,superestimados,consistente,arestas_inconsistentes,solucao,"
+            "profundidade,custo,otima,otima_expandidos,visitados,gerados,fator_ramificacao,gulosa_solucao,"
+            "gulosa_profundidade,gulosa_visitados,gulosa_gerados");
         const char* nomes[] = {"zero", "missionarios", "pessoas", "viagens", "exata"};
         const char* padroes[] = {"[a-z]+",
                                  "sim|nao",
@@ -713,6 +742,8 @@ TEST(TravessiaCompara, HeuristicLabIsWellFormedCsv) {
                                  "[0-9]+",
                                  "sim|nao",
                                  "[0-9]+",
+                                 "[0-9]+",
+                                 "sim|nao",
                                  "sim|nao",
                                  "[0-9]+",
                                  "[0-9]+",
@@ -723,14 +754,19 @@ TEST(TravessiaCompara, HeuristicLabIsWellFormedCsv) {
                                  "[0-9]+"};
         for (std::size_t i = 1; i < linhas.size(); ++i) {
             const std::vector<std::string> campos = Divide(linhas[i], ',');
-            ASSERT_EQ(campos.size(), 15u) << linhas[i];
+            ASSERT_EQ(campos.size(), 17u) << linhas[i];
             EXPECT_EQ(campos[0], nomes[i - 1]);
             for (std::size_t k = 0; k < campos.size(); ++k) {
                 EXPECT_THAT(campos[k], ::testing::MatchesRegex(padroes[k])) << linhas[i];
             }
-            // An admissible heuristic leads A* to the fewest crossings.
+            EXPECT_EQ(campos[7], campos[6]) << "every crossing costs 1";
+            // An admissible heuristic leads A* to the fewest crossings here; a consistent one does under
+            // the check of the expanded states on any puzzle.
             if (campos[1] == "sim") {
-                EXPECT_EQ(campos[7], "sim") << linhas[i];
+                EXPECT_EQ(campos[8], "sim") << linhas[i];
+            }
+            if (campos[3] == "sim") {
+                EXPECT_EQ(campos[9], "sim") << linhas[i];
             }
         }
     }

@@ -102,11 +102,11 @@ TEST(Repetidos, FiguresOfTheUninformedStrategiesUnderEachCheck) {
         const auto linhas = Csv({"--repetidos", caso.repetidos, "--missionarios",
                                  std::to_string(p.missionarios), "--canibais", std::to_string(p.canibais),
                                  "--barco", std::to_string(p.barco), "--max-nos", "300000", "--csv"});
-        ASSERT_EQ(linhas.size(), 7u);
+        ASSERT_EQ(linhas.size(), 1 + Estrategias().size());
         for (std::size_t i = 0; i < 3; ++i) {
             const auto& campos = linhas[i == 0 ? 1 : i + 2];
             const std::string figuras =
-                campos[0] + "," + campos[1] + "," + campos[2] + "," + campos[4] + "," + campos[5];
+                campos[0] + "," + campos[1] + "," + campos[2] + "," + campos[5] + "," + campos[6];
             EXPECT_EQ(figuras, caso.linhas[i]) << p.missionarios << "/" << p.canibais << "/" << p.barco;
         }
     }
@@ -127,7 +127,7 @@ TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
         const EspacoDeTeste espaco(p.missionarios, p.canibais, p.barco);
         const std::optional<int> minimas = TravessiasMinimas(p.missionarios, p.canibais, p.barco);
         const TProblema problema(p.missionarios, p.canibais, p.barco);
-        for (const TRepetidos repetidos : {TRepetidos::Nenhum, TRepetidos::Caminho, TRepetidos::Fechados}) {
+        for (const TRepetidos repetidos : RepetidosEscolhiveis()) {
             const auto linhas = Csv({"--repetidos", NomeDosRepetidos(repetidos), "--missionarios",
                                      std::to_string(p.missionarios), "--canibais", std::to_string(p.canibais),
                                      "--barco", std::to_string(p.barco), "--max-nos", "300000", "--csv"});
@@ -137,12 +137,15 @@ TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
                 if (c[1] == "interrompida") {
                     continue;
                 }
-                const auto distintos = std::stoull(c[13]);
+                const auto distintos = std::stoull(c[14]);
                 EXPECT_LE(distintos, espaco.Alcancaveis().size());
-                // Each run of iterative deepening generates a state once; its runs together, again and again.
-                if (repetidos == TRepetidos::Fechados && c[0].rfind("iterativa", 0) != 0) {
-                    EXPECT_EQ(std::stoull(c[5]), distintos) << "each state generated once";
-                    EXPECT_EQ(c[14], "1.00");
+                // Each run of iterative deepening and IDA* generates a state once; its runs together, again
+                // and again. Bidirectional search has a check of each side's own, and its two sides meet.
+                const bool variasRodadas = c[0].rfind("iterativa", 0) == 0 || c[0].rfind("IDA*", 0) == 0;
+                if (repetidos == TRepetidos::Fechados && !variasRodadas &&
+                    c[0].rfind("bidirecional", 0) != 0) {
+                    EXPECT_EQ(std::stoull(c[6]), distintos) << "each state generated once";
+                    EXPECT_EQ(c[15], "1.00");
                 }
                 if (i == 1) {
                     EXPECT_EQ(c[1] == "sim", minimas.has_value());
@@ -152,7 +155,7 @@ TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
                 }
             }
             // Every node taken, with its state: under graph search no state twice.
-            for (const char letra : {'L', 'A', 'G'}) {
+            for (const char letra : {'L', 'A', 'G', 'U'}) {
                 const TResultado resultado =
                     Executa(*EstrategiaDaLetra(letra), problema, {.maxNos = 300000, .repetidos = repetidos});
                 if (repetidos == TRepetidos::Nenhum && !resultado.Concluida()) {
@@ -163,7 +166,7 @@ TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
                 for (const TNo* no : resultado.Nos()) {
                     const TEstado e = no->Estado();
                     const bool novo = tomados.insert({e.Missionarios(), e.Canibais(), e.Barco()}).second;
-                    if (repetidos == TRepetidos::Fechados) {
+                    if (repetidos == TRepetidos::Fechados || repetidos == TRepetidos::Expandidos) {
                         EXPECT_TRUE(novo) << letra << " took " << TextoDoEstado(e) << " twice";
                     }
                 }
@@ -259,7 +262,7 @@ TEST(Repetidos, BadValuesAreRefused) {
 // taken on each state add up to the row's `gerados` and `visitados`, and the states with a node are
 // `estados_distintos`; as graph search, no state is taken twice.
 TEST(Grafo, CountsPerStateAddUpToTheTable) {
-    const std::vector<std::string> checagens = {"", "nenhum", "caminho", "fechados"};
+    const std::vector<std::string> checagens = {"", "nenhum", "caminho", "fechados", "expandidos"};
     for (const Problema& p : {Problema{3, 3, 2}, Problema{4, 2, 2}, Problema{5, 5, 3}}) {
         const std::vector<std::string> doProblema = {
             "--missionarios", std::to_string(p.missionarios), "--canibais", std::to_string(p.canibais),
@@ -275,7 +278,8 @@ TEST(Grafo, CountsPerStateAddUpToTheTable) {
                 const auto& linha = tabela[static_cast<std::size_t>(&estrategia - Estrategias().data()) + 1];
                 SCOPED_TRACE(std::to_string(p.missionarios) + "/" + std::to_string(p.canibais) + "/" +
                              std::to_string(p.barco) + " " + linha[0]);
-                if (linha[1] == "interrompida") {
+                // Bidirectional search's graph shows the search from the start only.
+                if (linha[1] == "interrompida" || estrategia.letra == 'D') {
                     continue;
                 }
                 std::vector<std::string> doGrafo = argumentos;
@@ -299,10 +303,14 @@ TEST(Grafo, CountsPerStateAddUpToTheTable) {
                     comNos += g > 0 ? 1 : 0;
                     maisTomados = std::max(maisTomados, t);
                 }
-                EXPECT_EQ(gerados, std::stoull(linha[5]));
-                EXPECT_EQ(tomados, std::stoull(linha[4]));
-                EXPECT_EQ(comNos, std::stoull(linha[13]));
-                if (checagem == "fechados" && estrategia.letra != 'I') {
+                EXPECT_EQ(gerados, std::stoull(linha[6]));
+                EXPECT_EQ(tomados, std::stoull(linha[5]));
+                EXPECT_EQ(comNos, std::stoull(linha[14]));
+                // Iterative deepening and IDA* take a state once per run; recursive best-first search
+                // comes back to a node it has forgotten the subtree of.
+                const bool retoma =
+                    estrategia.letra == 'I' || estrategia.letra == 'E' || estrategia.letra == 'R';
+                if ((checagem == "fechados" || checagem == "expandidos") && !retoma) {
                     EXPECT_LE(maisTomados, 1u);
                 }
             }

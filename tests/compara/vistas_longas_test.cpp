@@ -228,11 +228,11 @@ TEST(TravessiaCompara, LabShowsGreedyFiguresWithoutASolution) {
     ASSERT_EQ(lab.size(), 6u);
     for (std::size_t i = 1; i < lab.size(); ++i) {
         const std::vector<std::string> campos = Campos(lab[i]);
-        ASSERT_EQ(campos.size(), 15u);
+        ASSERT_EQ(campos.size(), 17u);
         EXPECT_EQ(campos[5], "nao");
-        EXPECT_EQ(campos[11], "nao") << "gulosa_solucao";
-        EXPECT_THAT(campos[12], ::testing::MatchesRegex("[0-9]+")) << "gulosa_profundidade";
-        EXPECT_THAT(campos[13], ::testing::MatchesRegex("[0-9]+")) << "gulosa_visitados";
-        EXPECT_THAT(campos[14], ::testing::MatchesRegex("[0-9]+")) << "gulosa_gerados";
+        EXPECT_EQ(campos[13], "nao") << "gulosa_solucao";
+        EXPECT_THAT(campos[14], ::testing::MatchesRegex("[0-9]+")) << "gulosa_profundidade";
+        EXPECT_THAT(campos[15], ::testing::MatchesRegex("[0-9]+")) << "gulosa_visitados";
+        EXPECT_THAT(campos[16], ::testing::MatchesRegex("[0-9]+")) << "gulosa_gerados";
     }
 }

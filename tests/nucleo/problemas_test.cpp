@@ -128,13 +128,22 @@ TEST(Estrategias, ACapStopsTheSearchAndReleasesEverything) {
         bool interrompida;
     };
     const Caso casos[] = {
-        {'L', 26942, true},  {'L', 26943, false},  // breadth-first on 3/3/2 admits 26,943 nodes
-        {'I', 18000, true},                        // each run alone admits at most 4,515, all of them 18,546
-        {'I', 18546, false}, {'P', 15, true},     {'A', 18, true}, {'B', 100, true},
+        {'L', 26942, true},
+        {'L', 26943, false},  // breadth-first on 3/3/2 admits 26,943 nodes
+        {'I', 18000, true},   // each run alone admits at most 4,515, all of them 18,546
+        {'I', 18546, false},
+        {'P', 15, true},
+        {'A', 18, true},
+        {'B', 100, true},
         // Each kind of search's own way of holding nodes: two open lists, recursive calls, a frontier
         // that keeps nodes it will drop.
-        {'D', 10, true},     {'R', 20, true},     {'E', 30, true}, {'U', 12, true},
-        {'D', 1000, false},  {'R', 1000, false},  {'E', 1000, false},
+        {'D', 10, true},
+        {'R', 20, true},
+        {'E', 30, true},
+        {'U', 12, true},
+        {'D', 1000, false},
+        {'R', 1000, false},
+        {'E', 1000, false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(1, caso.letra) + " " + std::to_string(caso.maxNos));

@@ -66,7 +66,8 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
                                            {"consistente", 3},
                                            {"arestas_inconsistentes", 5}};
     for (const auto& grupo :
-         {ColunasDasFiguras(kAntesDaOtima, csv), std::vector<TColunaDaGrade>{{"otima", 3}},
+         {ColunasDasFiguras(kAntesDaOtima, csv),
+          std::vector<TColunaDaGrade>{{"otima", 3}, {"otima_expandidos", 3}},
           ColunasDasFiguras(kDepoisDaOtima, csv), ColunasDasFiguras(kDaGulosa, csv, "gulosa_")}) {
         colunas.insert(colunas.end(), grupo.begin(), grupo.end());
     }
