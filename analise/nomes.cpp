@@ -1,16 +1,21 @@
 #include "analise/nomes.h"
 
 #include "analise/heuristicas.h"
+#include "nucleo/texto.h"
 
 std::string Quantidade(std::int64_t n, const TCatalogo& textos, std::string_view palavra) {
     return std::to_string(n) + " " + textos["palavra." + std::string(palavra) + (n == 1 ? ".1" : ".n")];
 }
 
 std::string NomeDoProblema(const TProblema& problema, const TCatalogo& textos) {
-    return textos("problema.nome",
-                  {{"missionarios", Quantidade(problema.Missionarios(), textos, "missionario")},
-                   {"canibais", Quantidade(problema.Canibais(), textos, "canibal")},
-                   {"barco", std::to_string(problema.LugaresNoBarco())}});
+    const std::string nome = textos("problema.nome",
+                                    {{"missionarios", Quantidade(problema.Missionarios(), textos, "missionario")},
+                                     {"canibais", Quantidade(problema.Canibais(), textos, "canibal")},
+                                     {"barco", std::to_string(problema.LugaresNoBarco())}});
+    if (problema.Custos().Unitarios()) {
+        return nome;
+    }
+    return textos("problema.com_custo", {{"problema", nome}, {"custo", NomeDosCustos(problema.Custos())}});
 }
 
 const std::string& NomeDaEstrategia(const TEstrategia& estrategia, const TCatalogo& textos) {
@@ -143,13 +148,20 @@ std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca&
     if (estrategia.pedeLimite) {
         entre("titulo.limite", {{"limite", std::to_string(parametros.limite)}});
     }
-    if (rodadas) {
+    if (rodadas && estrategia.usaHeuristica) {
+        // IDA*'s bounds are on f, and go up by the least f that passed.
+        entre(rodadas->quantas == 1 ? "titulo.rodadas_f.1" : "titulo.rodadas_f.n",
+              {{"n", std::to_string(rodadas->quantas)}, {"limite", std::to_string(rodadas->ultimoLimite)}});
+    } else if (rodadas) {
         const int ultimo = rodadas->ultimoLimite;
         entre(ultimo == 1 ? "titulo.rodadas.1" : "titulo.rodadas.n", {{"n", std::to_string(ultimo)}});
     }
     if (estrategia.usaHeuristica) {
         const std::string chave = "heuristica." + std::string(heuristica) + ".nome";
         entre("titulo.heuristica", {{"nome", textos.Tem(chave) ? textos[chave] : std::string(heuristica)}});
+    }
+    if (estrategia.usaPeso) {
+        entre("titulo.peso", {{"peso", TextoDoNumero(parametros.peso)}});
     }
     if (const auto repetidos = RepetidosEscolhidos(estrategia, parametros)) {
         entre("titulo.repetidos", {{"nome", NomeDosRepetidos(*repetidos)}});

@@ -53,6 +53,7 @@ TResultadoBusca Aprofunda(const TControleBusca& controle, int primeiro, Rodada&&
         totais.totalNosGerados += figuras.nosGerados;
         totais.totalNosVisitados += figuras.nosVisitados;
         rodadas.ultimoLimite = *limite;
+        ++rodadas.quantas;
         limite = EstadoObjetivo(resultado.noFinal->Estado()) ? std::nullopt : proximo;
     }
     resultado.rodadas = rodadas;

@@ -38,10 +38,12 @@ private:
     TListaNos lista;
 };
 
-// What iterative deepening adds to a result: the totals over its runs and the limit of its last run.
+// What iterative deepening (and IDA*) adds to a result: the totals over its runs, the limit (the bound
+// on f) of its last run, and how many runs it made.
 struct TRodadas {
     TTotaisIterativa totais;
     int ultimoLimite = 0;
+    int quantas = 0;  // runs made
 };
 
 // What recursive best-first search adds: how often it expanded a state again after forgetting it, and

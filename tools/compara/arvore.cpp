@@ -109,10 +109,14 @@ std::string IdDoNo(const TNoDesenhado& desenhado) {
     return (desenhado.no.descartado ? "d" : "n") + std::to_string(desenhado.indice);
 }
 
-// A node's state, and what became of it: turned away (and why), or its order of taking.
-std::string TextoDoNo(const TNoDesenhado& desenhado, const TCatalogo& textos) {
+// A node's state, its g where crossings cost other than 1 (`comCusto`), and what became of it: turned
+// away (and why), or its order of taking.
+std::string TextoDoNo(const TNoDesenhado& desenhado, const TCatalogo& textos, bool comCusto) {
     const TNoRegistrado& no = desenhado.no;
     std::string texto = TextoDoEstado(no.estado);
+    if (comCusto) {
+        texto += "\\n" + textos("passos.custo", {{"n", std::to_string(no.custo)}});
+    }
     if (no.descartado) {
         texto += "\\n" + NomeDoDescarte(no.motivo, textos);
     } else if (desenhado.ordemNaRodada > 0) {
@@ -125,10 +129,10 @@ std::string TextoDoNo(const TNoDesenhado& desenhado, const TCatalogo& textos) {
 // A node and the edge from its parent: the node's label ends with `fimDoRotulo`, and each takes the
 // attributes given (none when empty).
 void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, const TCatalogo& textos,
-                      const std::string& fimDoRotulo, const std::string& atributosDoNo,
+                      bool comCusto, const std::string& fimDoRotulo, const std::string& atributosDoNo,
                       const std::string& atributosDaAresta) {
-    saida << "  " << IdDoNo(desenhado) << " [label=\"" << TextoDoNo(desenhado, textos) << fimDoRotulo << "\""
-          << atributosDoNo << "];\n";
+    saida << "  " << IdDoNo(desenhado) << " [label=\"" << TextoDoNo(desenhado, textos, comCusto)
+          << fimDoRotulo << "\"" << atributosDoNo << "];\n";
     if (desenhado.no.pai >= 0) {
         saida << "  n" << desenhado.no.pai << " -> " << IdDoNo(desenhado)
               << (atributosDaAresta.empty() ? "" : " [" + atributosDaAresta + "]") << ";\n";
@@ -208,7 +212,7 @@ void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TCorte
         const char* daAresta = desenhado.no.descartado ? kEstiloArestaDescartada
                                : noCaminho             ? kEstiloArestaDoCaminho
                                                        : "";
-        EscreveNoEAresta(saida, desenhado, busca.textos,
+        EscreveNoEAresta(saida, desenhado, busca.textos, !busca.problema.Custos().Unitarios(),
                          naoTomado ? "\\n" + busca.textos["arvore.nao_tomado"] : "", doNo, daAresta);
     });
     saida << "}\n" << std::flush;

@@ -5,6 +5,7 @@
 
 #include "analise/nomes.h"
 #include "nucleo/texto.h"
+#include "tools/compara/json.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
         const TNoRegistrado& tomado = nos[static_cast<std::size_t>(passo.tomado)];
         saida << '#' << passo.numero << ' ' << TextoDoEstado(tomado.estado) << ' '
               << textos("passos.profundidade", {{"n", std::to_string(tomado.profundidade)}});
+        // Where every crossing costs 1, g is the depth.
+        if (!busca.problema.Custos().Unitarios()) {
+            saida << ' ' << textos("passos.custo", {{"n", std::to_string(tomado.custo)}});
+        }
         if (tomado.chave) {
             saida << ' ' << textos("passos.chave", {{"n", TextoDoNumero(*tomado.chave)}});
         }
@@ -129,12 +134,16 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
                std::to_string(e.Barco()) + "]";
     };
 
-    saida << "{\n  \"problema\": {\"missionarios\": " << busca.problema.Missionarios()
+    saida << "{\n  \"versao\": 2,\n  \"problema\": {\"missionarios\": " << busca.problema.Missionarios()
           << ", \"canibais\": " << busca.problema.Canibais()
-          << ", \"barco\": " << busca.problema.LugaresNoBarco() << "},\n"
+          << ", \"barco\": " << busca.problema.LugaresNoBarco() << ", \"custo\": \""
+          << NomeDosCustos(busca.problema.Custos()) << "\"},\n"
           << "  \"estrategia\": \"" << busca.estrategia.nome << "\",\n";
     if (busca.estrategia.usaHeuristica) {
         saida << "  \"heuristica\": \"" << busca.nomeDaHeuristica << "\",\n";
+    }
+    if (busca.estrategia.usaPeso) {
+        saida << "  \"peso\": " << TextoDoNumero(busca.parametros.peso) << ",\n";
     }
     if (const auto repetidos = RepetidosEscolhidos(busca.estrategia, busca.parametros)) {
         saida << "  \"repetidos\": \"" << NomeDosRepetidos(*repetidos) << "\",\n";
@@ -149,7 +158,8 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
         const TPasso& passo = passos[static_cast<std::size_t>(k)];
         const TNoRegistrado& tomado = nos[static_cast<std::size_t>(passo.tomado)];
         saida << (k == 0 ? "\n" : ",\n") << "    {\"passo\": " << passo.numero << ", \"no\": " << passo.tomado
-              << ", \"estado\": " << estado(tomado.estado) << ", \"profundidade\": " << tomado.profundidade;
+              << ", \"estado\": " << estado(tomado.estado) << ", \"profundidade\": " << tomado.profundidade
+              << ", \"custo\": " << tomado.custo;
         if (tomado.chave) {
             saida << ", \"chave\": " << TextoDoNumero(*tomado.chave);
         }
@@ -173,7 +183,21 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
               << ", \"visitados\": " << passo.numero << ", \"gerados\": " << passo.depois.entraram
               << ", \"nos_em_memoria\": " << passo.depois.nosEmMemoria << "}";
     }
-    saida << (mostrados > 0 ? "\n  ]\n}\n" : "]\n}\n") << std::flush;
+    saida << (mostrados > 0 ? "\n  ]" : "]");
+    // The path from the start to the final node, so that a reader can check the plan.
+    std::vector<const TNo*> caminho;
+    for (const TNo* no = busca.resultado.NoFinal(); no != nullptr; no = no->Pai()) {
+        caminho.insert(caminho.begin(), no);
+    }
+    saida << ",\n  \"caminho\": ";
+    EscreveListaJson(
+        saida, caminho,
+        [&](const TNo* no) {
+            saida << "{\"estado\": " << estado(no->Estado()) << ", \"custo\": " << no->CustoDoCaminho()
+                  << "}";
+        },
+        "\n    ", ",\n    ", "\n  ");
+    saida << "\n}\n" << std::flush;
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ function controleRotulado(c, controle, nota = null) {
 
 function caixaDeTexto(opcao) {
   const caixa = elemento("input", { type: "text", size: opcao.maior > 100000 ? 10 : 4 });
-  caixa.inputMode = "numeric";
+  caixa.inputMode = opcao.decimais > 0 ? "decimal" : "numeric";
   caixa.defaultValue = caixa.value = opcao.padrao ?? "";
   return caixa;
 }
@@ -102,8 +102,8 @@ function montaControles(todas) {
     if (nota) {
       notas[opcao.grupo].push(nota);
     }
-    $("#grupo-" + opcao.grupo).append(controleRotulado({ id, opcao: opcao.nome, chave: opcao.chave, grupo: opcao.grupo },
-      controle, nota));
+    $("#grupo-" + opcao.grupo).append(controleRotulado({ id, opcao: opcao.nome, chave: opcao.chave, grupo: opcao.grupo,
+      decimais: opcao.decimais }, controle, nota));
   }
   // The link's keys in the order of the form: the puzzle, then the strategies and the search.
   const ordem = (c) => (c.grupo === "problema" ? 0 : c.id === "estrategia" ? 1 : c.vista ? 3 : 2);
@@ -215,27 +215,20 @@ function mostraErro(falha) {
   }
 }
 
-// The options of the puzzle and of the searches, as the view takes them.
-function opcoesDoProblema() {
-  return ["--missionarios", valor("missionarios"), "--canibais", valor("canibais"), "--barco", valor("barco"),
-    "--max-nos", valor("max-nos")];
+// The options of the puzzle (those the view takes, all of them by default), then those of the searches.
+function opcoesDoProblema(vista = null) {
+  const aceitas = vista ? descricao.vistas.find((v) => v.id === vista).opcoes : null;
+  return descricao.opcoes.filter((o) => o.grupo === "problema" && (!aceitas || aceitas.includes(o.nome)))
+    .flatMap((o) => [o.nome, valor(o.nome.slice(2))]);
 }
-// The limit and the heuristic go only to views that run a strategy that takes them (every strategy
-// when none are named).
+// A search's option goes only to views that run a strategy that takes it (every strategy when none
+// are named), and only when it has a value.
 function opcoesDasBuscas(letras = null) {
   const nomeadas = letras === null ? descricao.estrategias
     : descricao.estrategias.filter((e) => letras.split(",").includes(e.id));
-  const opcoes = [];
-  if (nomeadas.some((e) => e.limite)) {
-    opcoes.push("--limite", valor("limite"));
-  }
-  if (nomeadas.some((e) => e.heuristica)) {
-    opcoes.push("--heuristica", valor("heuristica"));
-  }
-  if (valor("repetidos") !== "") {
-    opcoes.push("--repetidos", valor("repetidos"));
-  }
-  return opcoes;
+  return descricao.opcoes.filter((o) => o.grupo === "busca" && nomeadas.some((e) => e.opcoes.includes(o.nome)))
+    .filter((o) => valor(o.nome.slice(2)) !== "")
+    .flatMap((o) => [o.nome, valor(o.nome.slice(2))]);
 }
 function opcoesDaPagina() {
   const opcoes = ["--html", valor("estrategia"), ...opcoesDoProblema(), ...opcoesDasBuscas(valor("estrategia"))];
@@ -297,6 +290,10 @@ function poeNoCampo(c, v) {
   if (controle.tagName === "SELECT") {
     if (![...controle.options].some((o) => o.value === v)) {
       return recusa(t("pagina.regra.escolha", { validas: [...controle.options].map((o) => o.value).filter((x) => x !== "").join(", ") }));
+    }
+  } else if (c.decimais > 0) {
+    if (!new RegExp(`^\\d{1,11}(\\.\\d{1,${c.decimais}})?$`).test(v)) {
+      return recusa(t("pagina.regra.decimal", { decimais: c.decimais }));
     }
   } else if (!(c.id === "limite" ? /^-?\d{1,11}$/ : c.id === "profundidade" ? /^(\d{1,11})?$/ : /^\d{1,11}$/).test(v)) {
     return recusa(t(c.id === "limite" ? "pagina.regra.inteiro" : "pagina.regra.natural"));

@@ -195,8 +195,8 @@ function desenhaGrafico(id, titulo, rotulos, series, eixoX) {
 const numeroOuNulo = (texto) => (/^\d+(\.\d+)?$/.test(texto) ? Number(texto) : null);
 
 async function vistaEscala() {
-  const opcoes = ["--escala", "--csv", "--barco", valor("barco"), "--max-nos", valor("max-nos"),
-    ...opcoesDasBuscas(), "--de", valor("escala-de"), "--ate", valor("escala-ate")];
+  const opcoes = ["--escala", "--csv", ...opcoesDoProblema("escala"), ...opcoesDasBuscas(), "--de", valor("escala-de"),
+    "--ate", valor("escala-ate")];
   const resposta = await executa(opcoes);
   if (resposta.status !== 0) {
     return falhou("resultado-escala", resposta);
