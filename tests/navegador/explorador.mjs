@@ -82,6 +82,15 @@ async function buscaPequena(page, x) {
     [5, 5, 3, "P", "&r=fechados", ["--repetidos", "fechados"]],
     [3, 3, 2, "L", "&max=50", ["--max-nos", "50"]],  // stopped by the cap
     [3, 3, 2, "I", "&max=1000", ["--max-nos", "1000"]],
+    // The strategies of step costs, under each cost model.
+    ...[["", []], ["&custo=remo", ["--custo", "remo"]], ["&custo=carga", ["--custo", "carga"]]].flatMap(([custo, comCusto]) => [
+      [3, 3, 2, "U", custo, comCusto],
+      [3, 3, 2, "W", `${custo}&h=viagens&peso=1.5`, [...comCusto, "--heuristica", "viagens", "--peso", "1.5"]],
+      [3, 3, 2, "E", `${custo}&h=exata`, [...comCusto, "--heuristica", "exata"]],
+      [3, 3, 2, "R", `${custo}&h=viagens`, [...comCusto, "--heuristica", "viagens"]],
+      [5, 5, 4, "D", custo, comCusto],
+      [5, 5, 4, "L", `${custo}&r=fechados`, [...comCusto, "--repetidos", "fechados"]],
+    ]),
   ];
   const page = await abre();
   for (const [m, c, k, x, extra, opcoes] of casos) {
@@ -94,17 +103,19 @@ async function buscaPequena(page, x) {
     await termina(page);
     // The summary against the native table's row.
     const tabela = nativo(["--csv", ...problema, ...opcoes]).saida.trim().split("\n").map((l) => l.split(","));
-    const nomeDaLinha = { L: "largura", P: "profundidade", B: "limitada", I: "iterativa", A: "A*", G: "gulosa" }[x];
+    const nomeDaLinha = { L: "largura", P: "profundidade", B: "limitada", I: "iterativa", A: "A*", G: "gulosa",
+      U: "uniforme", W: "ponderada", E: "IDA*", R: "recursiva", D: "bidirecional" }[x];
     const linha = tabela.find((l) => l[0].startsWith(nomeDaLinha));
     const resumo = await dados(page, "#resumo-0");
     const solucao = linha[1] === "sem memoria" ? "memoria" : linha[1];
     confere(resumo.solucao === solucao, `${nome}: solucao ${resumo.solucao}, nativo ${solucao}`);
     if (solucao === "sim" || solucao === "nao") {
-      confere(resumo.visitados === linha[4] && resumo.gerados === linha[5],
-        `${nome}: visitados/gerados ${resumo.visitados}/${resumo.gerados}, nativo ${linha[4]}/${linha[5]}`);
+      confere(resumo.visitados === linha[5] && resumo.gerados === linha[6],
+        `${nome}: visitados/gerados ${resumo.visitados}/${resumo.gerados}, nativo ${linha[5]}/${linha[6]}`);
     }
     // Every figure the summary carries is the native row's, with or without a solution.
     confere(resumo.profundidade === linha[2], `${nome}: profundidade ${resumo.profundidade}, nativo ${linha[2]}`);
+    confere(resumo.custo === linha[3], `${nome}: custo ${resumo.custo}, nativo ${linha[3]}`);
     // The JSON trace, byte for byte, or the same refusal.
     await page.$eval("#traco", (detalhes) => { detalhes.open = true; });
     await page.click("#mostrar-traco");
@@ -122,16 +133,17 @@ async function buscaPequena(page, x) {
 
 // The table: every column but the time equal to the native tool's, and the hooks on each row.
 {
-  const casos = [[3, 3, 2, ""], [5, 5, 3, ""], [4, 4, 2, ""], [3, 3, 2, "&r=fechados"], [3, 3, 2, "&max=500&h=exata&limite=5"]];
+  const casos = [[3, 3, 2, ""], [5, 5, 3, ""], [4, 4, 2, ""], [3, 3, 2, "&r=fechados"], [3, 3, 2, "&max=500&h=exata&limite=5"],
+    [5, 5, 4, "&custo=carga&peso=2"], [3, 3, 2, "&custo=remo&r=expandidos"]];
   const page = await abre();
   for (const [m, c, k, extra] of casos) {
     const opcoes = ["--csv", "--missionarios", m, "--canibais", c, "--barco", k].map(String);
     for (const [, chave, valor] of extra.matchAll(/&(\w+)=([^&]+)/g)) {
-      opcoes.push({ r: "--repetidos", max: "--max-nos", h: "--heuristica", limite: "--limite" }[chave], valor);
+      opcoes.push({ r: "--repetidos", max: "--max-nos", h: "--heuristica", limite: "--limite", custo: "--custo", peso: "--peso" }[chave], valor);
     }
     await page.evaluate(() => document.querySelector("#resultado-tabela").replaceChildren());
     await page.goto(`file://${explorador}#m=${m}&c=${c}&k=${k}&x=A${extra}&vista=tabela`);
-    await page.waitForSelector('#resultado-tabela tr[data-estrategia="G"]', { timeout: 60000 });
+    await page.waitForSelector('#resultado-tabela tr[data-estrategia="D"]', { timeout: 60000 });
     const [cabecalho, ...linhas] = nativo(opcoes).saida.trim().split("\n").map((l) => l.split(","));
     const naPagina = await celulas(page, "#resultado-tabela tbody tr");
     const tempo = cabecalho.indexOf("tempo_ms");
@@ -140,8 +152,8 @@ async function buscaPequena(page, x) {
     confere(JSON.stringify(naPagina.map(semTempo)) === JSON.stringify(esperadas.map(semTempo)),
       `tabela de ${m}/${c}/${k}${extra}: ${JSON.stringify(naPagina.map(semTempo))} contra ${JSON.stringify(esperadas.map(semTempo))}`);
     const ganchos = await page.$$eval("#resultado-tabela tr[data-estrategia]", (trs) => trs.map((tr) => ({ ...tr.dataset })));
-    confere(ganchos.map((g) => g.estrategia).join("") === "LPBIAG", `as linhas por letra: ${ganchos.map((g) => g.estrategia)}`);
-    linhas.forEach((l, i) => confere(ganchos[i].gerados === l[5] && ganchos[i].solucao === (l[1] === "sem memoria" ? "memoria" : l[1]),
+    confere(ganchos.map((g) => g.estrategia).join("") === "LPBIAGUWERD", `as linhas por letra: ${ganchos.map((g) => g.estrategia)}`);
+    linhas.forEach((l, i) => confere(ganchos[i].gerados === l[6] && ganchos[i].solucao === (l[1] === "sem memoria" ? "memoria" : l[1]),
       `gancho da linha ${l[0]} em ${m}/${c}/${k}${extra}`));
   }
 }
@@ -299,7 +311,7 @@ async function buscaPequena(page, x) {
   await tabela.waitForSelector("#progresso[data-estrategia]:not([hidden])", { timeout: 30000 });
   await tabela.waitForFunction(() => /medição \d de 5/.test(document.querySelector("#progresso").textContent), null, { timeout: 30000 });
   const andamento = await dados(tabela, "#progresso");
-  confere(/^[LPBIAG]$/.test(andamento.estrategia), `o progresso diz a estrategia: ${JSON.stringify(andamento)}`);
+  confere(/^[LPBIAGUWERD]$/.test(andamento.estrategia), `o progresso diz a estrategia: ${JSON.stringify(andamento)}`);
   await tabela.click("#cancelar");
 }
 
