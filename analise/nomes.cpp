@@ -8,10 +8,10 @@ std::string Quantidade(std::int64_t n, const TCatalogo& textos, std::string_view
 }
 
 std::string NomeDoProblema(const TProblema& problema, const TCatalogo& textos) {
-    const std::string nome = textos("problema.nome",
-                                    {{"missionarios", Quantidade(problema.Missionarios(), textos, "missionario")},
-                                     {"canibais", Quantidade(problema.Canibais(), textos, "canibal")},
-                                     {"barco", std::to_string(problema.LugaresNoBarco())}});
+    const std::string nome =
+        textos("problema.nome", {{"missionarios", Quantidade(problema.Missionarios(), textos, "missionario")},
+                                 {"canibais", Quantidade(problema.Canibais(), textos, "canibal")},
+                                 {"barco", std::to_string(problema.LugaresNoBarco())}});
     if (problema.Custos().Unitarios()) {
         return nome;
     }
@@ -82,6 +82,9 @@ std::optional<TRepetidos> RepetidosProprios(const TEstrategia& estrategia,
 
 std::optional<TRepetidos> RepetidosEscolhidos(const TEstrategia& estrategia,
                                               const TParametrosBusca& parametros) {
+    if (parametros.repetidos && !estrategia.AceitaChecagem(*parametros.repetidos)) {
+        return std::nullopt;  // it keeps its own
+    }
     return parametros.repetidos && parametros.repetidos != RepetidosProprios(estrategia, parametros)
                ? parametros.repetidos
                : std::nullopt;

@@ -52,15 +52,15 @@ constexpr TEstrategia kEstrategias[] = {
      .busca = [](const P& p, const Par& par, const C& c) { return BuscaAEstrelaPonderada(p, par.heuristica, par.peso, c); }},
     {.letra = 'E', .titulo = "---------------- Resultado Busca IDA* ----------------- ",
      .nome = "IDA*",
-     .pedeLimite = false, .usaHeuristica = true, .interativa = false, .repetidos = TRepetidos::Caminho,
+     .pedeLimite = false, .usaHeuristica = true, .interativa = false, .checagens = kChecagensDoCaminho, .repetidos = TRepetidos::Caminho,
      .busca = [](const P& p, const Par& par, const C& c) { return BuscaIdaEstrela(p, par.heuristica, c); }},
     {.letra = 'R', .titulo = "-------- Resultado Busca Recursiva pela Melhor -------- ",
      .nome = "recursiva",
-     .pedeLimite = false, .usaHeuristica = true, .interativa = false, .repetidos = TRepetidos::Caminho,
+     .pedeLimite = false, .usaHeuristica = true, .interativa = false, .checagens = kChecagensDoCaminho, .repetidos = TRepetidos::Caminho,
      .busca = [](const P& p, const Par& par, const C& c) { return BuscaRecursivaPelaMelhor(p, par.heuristica, c); }},
     {.letra = 'D', .titulo = "------------ Resultado Busca Bidirecional ------------- ",
      .nome = "bidirecional",
-     .pedeLimite = false, .usaHeuristica = false, .interativa = false, .repetidos = TRepetidos::Expandidos,
+     .pedeLimite = false, .usaHeuristica = false, .interativa = false, .checagens = {}, .repetidos = TRepetidos::Expandidos,
      .busca = [](const P& p, const Par&, const C& c) { return BuscaBidirecional(p, c); }},
 };
 // clang-format on

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,6 +23,11 @@ struct TParametrosBusca {
     TAcompanhamento* acompanhamento = nullptr;  // told the nodes so far while a search runs
 };
 
+// The checks against repeated states a caller may choose, and those of the current path alone.
+inline constexpr TRepetidos kTodasAsChecagens[] = {TRepetidos::Nenhum, TRepetidos::Caminho,
+                                                   TRepetidos::Fechados, TRepetidos::Expandidos};
+inline constexpr TRepetidos kChecagensDoCaminho[] = {TRepetidos::Nenhum, TRepetidos::Caminho};
+
 // Everything that sets one search strategy apart, in one place: the command loop, the report and every
 // view of the comparison tool read it from here.
 struct TEstrategia {
@@ -33,6 +39,15 @@ struct TEstrategia {
     bool usaHeuristica;    // its key is built from the heuristic
     bool interativa;       // on the interactive program's menu (the others only in the comparison tool)
     bool usaPeso = false;  // its key weighs the heuristic
+    // The checks against repeated states a caller may choose instead of its own: every one, but for the
+    // searches that come back to states by design (IDA*'s runs, recursive best-first search's
+    // forgotten subtrees), which a check of the graph would cut off from the goal, and bidirectional
+    // search, whose two sides keep their own.
+    std::span<const TRepetidos> checagens = kTodasAsChecagens;
+
+    bool AceitaChecagem(TRepetidos repetidos) const {
+        return std::find(checagens.begin(), checagens.end(), repetidos) != checagens.end();
+    }
     // Its own check against repeated states, where it is one of the checks a caller may choose (A* and
     // greedy search keep a closed list of the nodes taken, which is none of them).
     std::optional<TRepetidos> repetidos;

@@ -8,11 +8,15 @@ TResultado Executa(const TEstrategia& estrategia, const TProblema& problema,
                    const TParametrosBusca& parametros, TRegistroBusca* registro) {
     RecomecaMemoriaOciosa();
     try {
-        return TResultado(estrategia.busca(problema, parametros,
-                                           {.registro = registro,
-                                            .maxNos = parametros.maxNos,
-                                            .repetidos = parametros.repetidos,
-                                            .acompanhamento = parametros.acompanhamento}));
+        return TResultado(estrategia.busca(
+            problema, parametros,
+            {.registro = registro,
+             .maxNos = parametros.maxNos,
+             // A check it cannot take leaves it its own.
+             .repetidos = parametros.repetidos && estrategia.AceitaChecagem(*parametros.repetidos)
+                              ? parametros.repetidos
+                              : std::nullopt,
+             .acompanhamento = parametros.acompanhamento}));
     } catch (const TBuscaInterrompida&) {
         return TResultado(TDesfecho::Interrompida);
     } catch (const std::bad_alloc&) {

@@ -281,6 +281,10 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--peso", "1e1"}, "peso inválido para --peso: '1e1'"},
         {{"--arvore", "A", "--peso", "2"}, "--peso não se aplica à estratégia A"},
         {{"--heuristicas", "--peso", "2"}, "--peso não vale para --heuristicas"},
+        // IDA* and recursive best-first search come back to states by design.
+        {{"--arvore", "R", "--repetidos", "fechados"}, "--repetidos fechados não se aplica à estratégia R"},
+        {{"--passos", "E", "--repetidos", "expandidos"}, "--repetidos expandidos não se aplica à estratégia E"},
+        {{"--passos", "D", "--repetidos", "nenhum"}, "--repetidos nenhum não se aplica à estratégia D"},
         // Threads.
         {{"--curva", "-j", "0"}, "número inválido para --tarefas: '0' (use de 1 a 256)"},
         {{"--escala", "--tarefas", "257"}, "número inválido para --tarefas: '257' (use de 1 a 256)"},

@@ -88,7 +88,9 @@ void EscreveEstrategia(std::ostream& saida, const TEstrategia& estrategia, const
           << ", \"descricao\": " << Texto(textos["estrategia." + letra + ".descricao"])
           << ", \"csv\": " << Texto(estrategia.nome) << ", \"limite\": " << Booleano(estrategia.pedeLimite)
           << ", \"heuristica\": " << Booleano(estrategia.usaHeuristica)
-          << ", \"peso\": " << Booleano(estrategia.usaPeso) << ", \"repetidos\": "
+          << ", \"peso\": " << Booleano(estrategia.usaPeso) << ", \"checagens\": ";
+    EscreveListaJson(saida, estrategia.checagens, [&](TRepetidos r) { saida << Texto(NomeDosRepetidos(r)); });
+    saida << ", \"repetidos\": "
           << (estrategia.repetidos ? Texto(NomeDosRepetidos(*estrategia.repetidos)) : "null")
           << ", \"opcoes\": ";
     EscreveTextos(saida, opcoes);

@@ -1,7 +1,6 @@
 #include "tools/compara/opcoes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <limits>
 
@@ -145,18 +144,26 @@ TFalhou LeCustos(const TOpcao& opcao, const std::string& valor, TCustos& custos)
     return std::nullopt;
 }
 
-// A weight from 1 to kMaiorPeso, with at most two decimals.
+// A weight from 1 to kMaiorPeso, with at most two decimals after a point: read as whole hundredths, so
+// that every weight the help allows is exact.
 TFalhou LePeso(const TOpcao& opcao, const std::string& valor, std::optional<double>& peso) {
-    const char* fim = valor.data() + valor.size();
-    double lido = 0;
-    const auto [resto, erro] = std::from_chars(valor.data(), fim, lido, std::chars_format::fixed);
     const std::size_t ponto = valor.find('.');
-    const bool decimaisDemais = ponto != std::string::npos && valor.size() - ponto - 1 > 2;
-    if (valor.empty() || erro != std::errc() || resto != fim || decimaisDemais || !(lido >= 1) ||
-        lido > kMaiorPeso || !std::isdigit(static_cast<unsigned char>(valor.front()))) {
+    const std::string inteira = valor.substr(0, ponto);
+    const std::string decimais = ponto == std::string::npos ? "" : valor.substr(ponto + 1);
+    const auto soDigitos = [](const std::string& texto) {
+        return std::all_of(texto.begin(), texto.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const bool bemEscrito = !inteira.empty() && inteira.size() <= 3 && soDigitos(inteira) &&
+                            soDigitos(decimais) && decimais.size() <= 2 &&
+                            (ponto == std::string::npos || !decimais.empty());
+    const int centesimos = bemEscrito ? std::stoi(inteira) * 100 +
+                                            (decimais.empty() ? 0 : std::stoi((decimais + "0").substr(0, 2)))
+                                      : 0;
+    if (!bemEscrito || centesimos < 100 || centesimos > static_cast<int>(kMaiorPeso) * 100) {
         return Falha("peso_invalido", {opcao.nome},
                      {{"opcao", opcao.nome}, {"valor", valor}, {"maior", TextoDoNumero(kMaiorPeso)}});
     }
+    const double lido = centesimos / 100.0;
     peso = lido;
     return std::nullopt;
 }
@@ -307,6 +314,22 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
     }
     if (!pedido.estrategias.empty() && pedido.peso && !algumaQue(&TEstrategia::usaPeso)) {
         return naoSeAplica("--peso", &TEstrategia::usaPeso);
+    }
+    if (const auto repetidos = pedido.repetidos;
+        !pedido.estrategias.empty() && repetidos &&
+        std::none_of(pedido.estrategias.begin(), pedido.estrategias.end(),
+                     [&](const TEstrategia* e) { return e->AceitaChecagem(*repetidos); })) {
+        std::vector<const TEstrategia*> validas;
+        for (const TEstrategia& estrategia : Estrategias()) {
+            if (estrategia.AceitaChecagem(*repetidos)) {
+                validas.push_back(&estrategia);
+            }
+        }
+        const auto letra = [](const TEstrategia* e) { return std::string(1, e->letra); };
+        return Falha("nao_se_aplica_a_estrategia", {"--repetidos"},
+                     {{"opcao", "--repetidos " + std::string(NomeDosRepetidos(*repetidos))},
+                      {"estrategias", Lista(pedido.estrategias, letra)},
+                      {"validas", Lista(validas, letra)}});
     }
     if (const auto& faixa = vista.faixa) {
         if (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > faixa->maior) {
