@@ -139,11 +139,10 @@ TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
                 }
                 const auto distintos = std::stoull(c[14]);
                 EXPECT_LE(distintos, espaco.Alcancaveis().size());
-                // Each run of iterative deepening and IDA* generates a state once; its runs together, again
-                // and again. Bidirectional search has a check of each side's own, and its two sides meet.
-                const bool variasRodadas = c[0].rfind("iterativa", 0) == 0 || c[0].rfind("IDA*", 0) == 0;
-                if (repetidos == TRepetidos::Fechados && !variasRodadas &&
-                    c[0].rfind("bidirecional", 0) != 0) {
+                // Each run of iterative deepening generates a state once; its runs together, again and
+                // again. Only a row that ran the check says so in its name: some keep their own.
+                const bool variasRodadas = c[0].rfind("iterativa", 0) == 0;
+                if (repetidos == TRepetidos::Fechados && !variasRodadas && c[0].ends_with("[fechados]")) {
                     EXPECT_EQ(std::stoull(c[6]), distintos) << "each state generated once";
                     EXPECT_EQ(c[15], "1.00");
                 }
@@ -278,8 +277,15 @@ TEST(Grafo, CountsPerStateAddUpToTheTable) {
                 const auto& linha = tabela[static_cast<std::size_t>(&estrategia - Estrategias().data()) + 1];
                 SCOPED_TRACE(std::to_string(p.missionarios) + "/" + std::to_string(p.canibais) + "/" +
                              std::to_string(p.barco) + " " + linha[0]);
-                // Bidirectional search's graph shows the search from the start only.
-                if (linha[1] == "interrompida" || estrategia.letra == 'D') {
+                // Bidirectional search's graph shows the search from the start only; a strategy named with
+                // a check it does not take is refused (the table ran it with its own).
+                const bool aceita =
+                    checagem.empty() ||
+                    std::any_of(RepetidosEscolhiveis().begin(), RepetidosEscolhiveis().end(),
+                                [&](TRepetidos r) {
+                                    return checagem == NomeDosRepetidos(r) && estrategia.AceitaChecagem(r);
+                                });
+                if (linha[1] == "interrompida" || estrategia.letra == 'D' || !aceita) {
                     continue;
                 }
                 std::vector<std::string> doGrafo = argumentos;
