@@ -13,10 +13,12 @@ namespace {
 
 constexpr int kInfinito = std::numeric_limits<int>::max();
 
-// A child waiting in its parent's call: its backed-up f and the node, which the call owns.
+// A child waiting in its parent's call: its backed-up f, the node, which the call owns, and whether
+// it was taken before.
 struct TSucessor {
     int f;
     TNo* no;
+    bool tomado = false;
 };
 using TSucessores = std::vector<TSucessor>;
 
@@ -43,6 +45,8 @@ public:
             caminho.clear();
         }
         caminho.push_back(raiz);
+        // After the last take, nothing waits: every call has returned.
+        RegistraFronteira(registro, std::vector<const TNo*>(), caminho.size());
         estatisticas.nosNaArvore = static_cast<std::uint32_t>(caminho.size());
         const TNo* final = caminho.front();
         return {TNosDaBusca(std::move(caminho)), final, estatisticas, std::nullopt, recursiva, std::nullopt};
@@ -81,7 +85,7 @@ private:
             no, problema, registro, [&](TNo* filho) { return checagem(filho); },
             [&](TNo* filho) {
                 const int f = std::max(filho->CustoDoCaminho() + heuristica(filho->Estado()), fDoNo);
-                sucessores.push_back({f, filho});
+                sucessores.push_back({f, filho, false});
                 ++estatisticas.nosGerados;
                 ++nosEmMemoria;
                 return std::optional<double>(f);
@@ -99,6 +103,10 @@ private:
                 return {false, melhor.f};
             }
             const int alternativa = sucessores.size() > 1 ? sucessores[1].f : kInfinito;
+            if (melhor.tomado && registro != nullptr) {
+                registro->Retomado(melhor.no, melhor.f);  // expanded again, under its backed-up value
+            }
+            melhor.tomado = true;
             const auto [achou, fAtras] =
                 Rbfs(melhor.no, melhor.f, std::min(limite, alternativa), recursao + 1);
             melhor.f = fAtras;

@@ -54,6 +54,16 @@ void TRegistroBusca::Entrou(const TNo* no, std::optional<double> chave) {
     nos.back().chave = chave;
 }
 
+void TRegistroBusca::Retomado(const TNo* no, std::optional<double> chave) {
+    if (!Detalha()) {
+        return;
+    }
+    rodadas.back().fimDosNos = nos.size() + 1;
+    indicePorNo[no] = static_cast<int>(nos.size());
+    nos.push_back(Registrado(no));
+    nos.back().chave = chave;
+}
+
 void TRegistroBusca::Tomado(const TNo* no) {
     ++tomados;
     if (numeracao != nullptr && !tomadosPorEstado.empty()) {

@@ -74,6 +74,10 @@ public:
     void NovaRodada(std::optional<int> limite = std::nullopt);
     void Entrou(const TNo* no, std::optional<double> chave = std::nullopt);
     void Tomado(const TNo* no);
+    // `no` is about to be taken again, after the search forgot what lay below it (recursive best-first
+    // search), now under `chave`: it gets an entry of its own, so that every entry is taken once at
+    // most, without counting as entering the frontier again.
+    void Retomado(const TNo* no, std::optional<double> chave);
     void Descartado(const TNo* filho, TDescarte motivo);
 
     // The frontier as it stands, taken from its first element on; `noDe` gives the node of an element.

@@ -283,7 +283,8 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--heuristicas", "--peso", "2"}, "--peso não vale para --heuristicas"},
         // IDA* and recursive best-first search come back to states by design.
         {{"--arvore", "R", "--repetidos", "fechados"}, "--repetidos fechados não se aplica à estratégia R"},
-        {{"--passos", "E", "--repetidos", "expandidos"}, "--repetidos expandidos não se aplica à estratégia E"},
+        {{"--passos", "E", "--repetidos", "expandidos"},
+         "--repetidos expandidos não se aplica à estratégia E"},
         {{"--passos", "D", "--repetidos", "nenhum"}, "--repetidos nenhum não se aplica à estratégia D"},
         // Threads.
         {{"--curva", "-j", "0"}, "número inválido para --tarefas: '0' (use de 1 a 256)"},
@@ -808,4 +809,32 @@ TEST(TravessiaCompara, ReplayPageTellsHowGraphvizFailed) {
         EXPECT_THAT(pagina.erros, ::testing::StartsWith(caso.mensagem));
     }
     std::filesystem::remove_all(pasta);
+}
+
+// Every view of one search runs each new strategy under each cost model, and the JSON trace ends with
+// the plan the table found: the start first, the goal last, each state with its g.
+TEST(TravessiaCompara, EveryViewOfASearchRunsTheStrategiesOfStepCosts) {
+    for (const char* custo : {"travessia", "remo:3:1", "carga"}) {
+        for (const char* letra : {"U", "W", "E", "R", "D"}) {
+            SCOPED_TRACE(std::string(letra) + " " + custo);
+            for (const char* vista : {"--arvore", "--grafo", "--html"}) {
+                const Execucao execucao = Compara({vista, letra, "--custo", custo, "--forca"});
+                EXPECT_EQ(execucao.status, 0) << vista << execucao.erros;
+            }
+            const Execucao passos = Compara({"--passos", letra, "--custo", custo, "--json"});
+            ASSERT_EQ(passos.status, 0) << passos.erros;
+            const std::string tabela = Compara({"--csv", "--custo", custo}).saida;
+            const std::string nome = EstrategiaDaLetra(letra[0])->nome;
+            const std::vector<std::string> linhas = Divide(tabela, '\n');
+            const auto daEstrategia = std::find_if(linhas.begin(), linhas.end(), [&](const std::string& l) {
+                return l.rfind(nome + ",", 0) == 0;
+            });
+            ASSERT_NE(daEstrategia, linhas.end());
+            const std::vector<std::string> linha = Divide(*daEstrategia, ',');
+            EXPECT_THAT(passos.saida,
+                        ::testing::HasSubstr("\"caminho\": [\n    {\"estado\": [3,3,1], \"custo\": 0},"));
+            EXPECT_THAT(passos.saida,
+                        ::testing::HasSubstr("{\"estado\": [0,0,0], \"custo\": " + linha[3] + "}\n  ]\n}\n"));
+        }
+    }
 }
