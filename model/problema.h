@@ -51,6 +51,8 @@ public:
           lugares(lugares),
           custos(custos),
           movimentos(MovimentosDoBarco(lugares)) {
+        saidas.reserve(movimentos.size());
+        custosDosMovimentos.reserve(movimentos.size());
         for (const TMovimento movimento : movimentos) {
             saidas.push_back(DeslocamentoDe(Inicial(), movimento));
             custosDosMovimentos.push_back(custos.DaTravessia(movimento));
