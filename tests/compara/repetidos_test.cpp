@@ -291,7 +291,7 @@ TEST(Grafo, CountsPerStateAddUpToTheTable) {
                 std::vector<std::string> doGrafo = argumentos;
                 doGrafo.insert(doGrafo.begin(), {"--grafo", std::string(1, estrategia.letra)});
                 const auto grafo = Csv(doGrafo);
-                ASSERT_EQ(grafo[0].size(), 5u);
+                ASSERT_EQ(grafo[0].size(), 6u);
                 EXPECT_EQ(grafo.size() - 1,
                           EspacoDeTeste(p.missionarios, p.canibais, p.barco).Alcancaveis().size())
                     << "one line per reachable state";

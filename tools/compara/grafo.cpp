@@ -67,12 +67,18 @@ void EscreveArestas(std::ostream& saida, const TMapaDeEstados& mapa, const std::
 }
 
 // What the goal is from a state, in words.
-std::string Falta(std::optional<int> travessias, const TCatalogo& textos) {
+// What is left from `estado` to the goal: crossings, or the cheapest cost where crossings cost other
+// than 1.
+std::string Falta(const TMapaDeEstados& mapa, TEstado estado, const TCatalogo& textos) {
+    const std::optional<int> travessias = mapa.Distancia(estado);
     if (!travessias) {
         return textos["grafo.sem_caminho"];
     }
     if (*travessias == 0) {
         return textos["grafo.objetivo"];
+    }
+    if (!mapa.Problema().Custos().Unitarios()) {
+        return textos("grafo.falta_custo", {{"n", std::to_string(*mapa.Custo(estado))}});
     }
     return textos(*travessias == 1 ? "grafo.falta.1" : "grafo.falta.n", {{"n", std::to_string(*travessias)}});
 }
@@ -171,10 +177,9 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
     EscreveRanks(saida, mapa, "");
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const std::size_t n = problema.NumeroDoEstado(estado);
-        const std::optional<int> faltam = mapa.Distancia(estado);
         const std::size_t tom = TomDaContagem(gerados[n], limiares);
         saida << "  " << IdDoEstado(estado) << " [label=\"" << TextoDoEstado(estado) << "\\n"
-              << Falta(faltam, textos) << "\\n"
+              << Falta(mapa, estado, textos) << "\\n"
               << textos("grafo.contagem",
                         {{"gerados", std::to_string(gerados[n])}, {"tomados", std::to_string(tomados[n])}})
               << "\", fillcolor=\"" << kTonsDoGrafo[tom] << "\""
@@ -203,13 +208,13 @@ int ImprimeGrafoCsv(std::ostream& saida, std::ostream& erros, const TBuscaRegist
         return 1;
     }
     const TMapaDeEstados mapa(busca.problema);
-    saida << "estado,distancia_ao_inicio,distancia_ao_objetivo,gerados,tomados\n";
+    saida << "estado,distancia_ao_inicio,distancia_ao_objetivo,custo_ao_objetivo,gerados,tomados\n";
+    const auto ouTraco = [](const std::optional<int>& valor) { return valor ? std::to_string(*valor) : "-"; };
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const std::size_t n = busca.problema.NumeroDoEstado(estado);
-        const std::optional<int> faltam = mapa.Distancia(estado);
         saida << '"' << TextoDoEstado(estado) << "\"," << *mapa.DistanciaDoInicio(estado) << ','
-              << (faltam ? std::to_string(*faltam) : "-") << ',' << busca.registro.GeradosPorEstado()[n]
-              << ',' << busca.registro.TomadosPorEstado()[n] << '\n';
+              << ouTraco(mapa.Distancia(estado)) << ',' << ouTraco(mapa.Custo(estado)) << ','
+              << busca.registro.GeradosPorEstado()[n] << ',' << busca.registro.TomadosPorEstado()[n] << '\n';
     }
     saida << std::flush;
     return 0;
@@ -226,7 +231,7 @@ void EscreveDotDosEstados(std::ostream& saida, const TMapaDeEstados& mapa, const
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const std::string id = IdDoEstado(estado, prefixo);
         saida << "  " << id << " [id=\"" << id << "\", label=\"" << TextoDoEstado(estado) << "\\n"
-              << Falta(mapa.Distancia(estado), textos) << "\"];\n";
+              << Falta(mapa, estado, textos) << "\"];\n";
     }
     EscreveArestas(saida, mapa, prefixo, {});
     saida << "}\n";

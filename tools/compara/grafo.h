@@ -32,8 +32,8 @@ std::size_t TomDaContagem(std::uint32_t gerados, std::span<const std::uint32_t> 
 int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca, bool forca);
 
 // The same figures as CSV, one line per reachable state in the order a walk from the start meets them:
-// estado, distancia_ao_inicio, distancia_ao_objetivo (`-` when the goal is out of reach), gerados,
-// tomados. Returns the exit status: 0, or 1 for a search that ran out of memory.
+// estado, distancia_ao_inicio, distancia_ao_objetivo and custo_ao_objetivo (`-` when the goal is out
+// of reach), gerados, tomados. Returns the exit status: 0, or 1 for a search that ran out of memory.
 int ImprimeGrafoCsv(std::ostream& saida, std::ostream& erros, const TBuscaRegistrada& busca);
 
 // The graph of the states of `mapa` for the replay page, which shades it step by step itself: every
