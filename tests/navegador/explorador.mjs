@@ -38,10 +38,12 @@ const texto = (page, seletor) => page.$eval(seletor, (e) => e.textContent);
 const celulas = (page, seletor) => page.$$eval(seletor, (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
 // A native CSV's rows as a page writes them: accents, the heuristics' names, and counts as "26.943".
 const nomesDasHeuristicas = { missionarios: "missionários" };
+const nomesDasEstrategias = { uniforme: "custo uniforme", ponderada: "A* ponderada" };
 function comoNaPagina(cabecalho, linhas) {
   return linhas.map((linha) => linha.map((celula, i) => {
     const nome = cabecalho[i];
     if (nome === "heuristica") return nomesDasHeuristicas[celula] ?? celula;
+    if (nome === "estrategia") return celula.replace(/^[^([]+/, (csv) => nomesDasEstrategias[csv] ?? csv);
     if (/^\d+$/.test(celula) && nome !== "limite" && nome !== "n") return new Intl.NumberFormat("pt-BR").format(Number(celula));
     return { nao: "não", "sem memoria": "sem memória" }[celula] ?? celula;
   }));
@@ -201,7 +203,7 @@ async function buscaPequena(page, x) {
     "o endereco preenche os controles");
   await quadro.locator("#proximo").click();
   await page.waitForFunction(() => /passo=13$/.test(location.hash), null, { timeout: 5000 });
-  confere(/#m=3&c=3&k=2&max=1000000&x=A,B&limite=4&h=exata&lang=pt&passo=13$/.test(await page.evaluate(() => location.hash)),
+  confere(/#m=3&c=3&k=2&max=1000000&custo=travessia&x=A,B&limite=4&peso=1&h=exata&lang=pt&passo=13$/.test(await page.evaluate(() => location.hash)),
     `o endereco leva o passo: ${await page.evaluate(() => location.hash)}`);
   // The replay's own hooks, inside the explorer: the quiz scores a guess.
   await quadro.locator("#modo-pergunta").check();
