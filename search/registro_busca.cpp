@@ -45,16 +45,14 @@ void TRegistroBusca::Entrou(const TNo* no, std::optional<double> chave) {
     if (numeracao != nullptr && !geradosPorEstado.empty()) {
         ++geradosPorEstado[numeracao->NumeroDoEstado(no->Estado())];
     }
-    if (!Detalha()) {
-        return;
-    }
-    rodadas.back().fimDosNos = nos.size() + 1;
-    indicePorNo[no] = static_cast<int>(nos.size());
-    nos.push_back(Registrado(no));
-    nos.back().chave = chave;
+    NovaEntrada(no, chave);
 }
 
 void TRegistroBusca::Retomado(const TNo* no, std::optional<double> chave) {
+    NovaEntrada(no, chave);
+}
+
+void TRegistroBusca::NovaEntrada(const TNo* no, std::optional<double> chave) {
     if (!Detalha()) {
         return;
     }

@@ -119,6 +119,8 @@ private:
     bool Detalha() const { return !passosDetalhados || tomados <= *passosDetalhados; }
 
     TNoRegistrado Registrado(const TNo* no) const;
+    // An entry for `no`, which its address names from now on, when the step under way is detailed.
+    void NovaEntrada(const TNo* no, std::optional<double> chave);
     int IndiceDoPai(const TNo* no) const;
 
     TVetorCobrado<TNoRegistrado> nos;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <limits>
 
 #include "analise/nomes.h"
@@ -289,47 +290,39 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
         }
     }
     // With two strategies side by side, an option applies when it applies to one of them.
-    const auto algumaQue = [&](bool TEstrategia::*campo) {
-        return std::any_of(pedido.estrategias.begin(), pedido.estrategias.end(),
-                           [&](const TEstrategia* e) { return e->*campo; });
-    };
-    const auto naoSeAplica = [&](const char* opcao, bool TEstrategia::*campo) {
+    // An option given for strategies none of which takes it (`aceita` says which do): the fault that
+    // names them and those that would.
+    const auto naoSeAplica = [&](bool dada, const std::string& opcao,
+                                 const std::function<bool(const TEstrategia&)>& aceita) -> TFalhou {
+        if (!dada || pedido.estrategias.empty() ||
+            std::any_of(pedido.estrategias.begin(), pedido.estrategias.end(),
+                        [&](const TEstrategia* e) { return aceita(*e); })) {
+            return std::nullopt;
+        }
         std::vector<const TEstrategia*> validas;
         for (const TEstrategia& estrategia : Estrategias()) {
-            if (estrategia.*campo) {
+            if (aceita(estrategia)) {
                 validas.push_back(&estrategia);
             }
         }
         const auto letra = [](const TEstrategia* e) { return std::string(1, e->letra); };
-        return Falha("nao_se_aplica_a_estrategia", {opcao},
+        return Falha("nao_se_aplica_a_estrategia", {opcao.substr(0, opcao.find(' '))},
                      {{"opcao", opcao},
                       {"estrategias", Lista(pedido.estrategias, letra)},
                       {"validas", Lista(validas, letra)}});
     };
-    if (!pedido.estrategias.empty() && pedido.heuristica && !algumaQue(&TEstrategia::usaHeuristica)) {
-        return naoSeAplica("--heuristica", &TEstrategia::usaHeuristica);
-    }
-    if (!pedido.estrategias.empty() && pedido.limite && !algumaQue(&TEstrategia::pedeLimite)) {
-        return naoSeAplica("--limite", &TEstrategia::pedeLimite);
-    }
-    if (!pedido.estrategias.empty() && pedido.peso && !algumaQue(&TEstrategia::usaPeso)) {
-        return naoSeAplica("--peso", &TEstrategia::usaPeso);
-    }
-    if (const auto repetidos = pedido.repetidos;
-        !pedido.estrategias.empty() && repetidos &&
-        std::none_of(pedido.estrategias.begin(), pedido.estrategias.end(),
-                     [&](const TEstrategia* e) { return e->AceitaChecagem(*repetidos); })) {
-        std::vector<const TEstrategia*> validas;
-        for (const TEstrategia& estrategia : Estrategias()) {
-            if (estrategia.AceitaChecagem(*repetidos)) {
-                validas.push_back(&estrategia);
-            }
+    const std::string repetidos = pedido.repetidos ? NomeDosRepetidos(*pedido.repetidos) : "";
+    for (TFalhou falha :
+         {naoSeAplica(pedido.heuristica.has_value(), "--heuristica",
+                      [](const TEstrategia& e) { return e.usaHeuristica; }),
+          naoSeAplica(pedido.limite.has_value(), "--limite",
+                      [](const TEstrategia& e) { return e.pedeLimite; }),
+          naoSeAplica(pedido.peso.has_value(), "--peso", [](const TEstrategia& e) { return e.usaPeso; }),
+          naoSeAplica(pedido.repetidos.has_value(), "--repetidos " + repetidos,
+                      [&](const TEstrategia& e) { return e.AceitaChecagem(*pedido.repetidos); })}) {
+        if (falha) {
+            return falha;
         }
-        const auto letra = [](const TEstrategia* e) { return std::string(1, e->letra); };
-        return Falha("nao_se_aplica_a_estrategia", {"--repetidos"},
-                     {{"opcao", "--repetidos " + std::string(NomeDosRepetidos(*repetidos))},
-                      {"estrategias", Lista(pedido.estrategias, letra)},
-                      {"validas", Lista(validas, letra)}});
     }
     if (const auto& faixa = vista.faixa) {
         if (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > faixa->maior) {
