@@ -172,6 +172,7 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
     json << "{\"titulo\":" << TextoJson(TituloNaPagina(busca)) << ",\"regra\":"
          << TextoJson(busca.textos["estrategia." + std::string(1, busca.estrategia.letra) + ".descricao"])
          << ",\"achou\":" << (busca.resumo.achou && mostrados == total ? "true" : "false")
+         << ",\"custos\":" << (busca.problema.Custos().Unitarios() ? "false" : "true")
          << ",\"passos\":" << mostrados << ",\"total\":" << total << ",\"rodadas\":[";
     for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
         json << (r == 0 ? "" : ",") << "{\"limite\":" << OuNulo(rodadas[r].limite)
@@ -203,7 +204,8 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
                 visivel = nos[static_cast<std::size_t>(visivel)].pai;
             }
             json << ",\"no\":" << tomado << ",\"e\":\"" << TextoDoEstado(no.estado)
-                 << "\",\"p\":" << no.profundidade << ",\"k\":" << OuNulo(no.chave) << ",\"a\":" << visivel;
+                 << "\",\"p\":" << no.profundidade << ",\"c\":" << no.custo << ",\"k\":" << OuNulo(no.chave)
+                 << ",\"a\":" << visivel;
         }
         json << "}";
     }

@@ -80,7 +80,9 @@ function mostraLado(lado) {
   if (k === 0) {
     dito = textoDe("replay.antes");
   } else {
-    const no = textoDe(figuras.k !== null ? "replay.no_com_chave" : "replay.no_descrito", { estado: figuras.e, profundidade: figuras.p, chave: figuras.k });
+    // g beside the depth only where crossings cost other than 1.
+    const modelo = (figuras.k !== null ? "replay.no_com_chave" : "replay.no_descrito") + (lado.dados.custos ? "_custo" : "");
+    const no = textoDe(modelo, { estado: figuras.e, profundidade: figuras.p, custo: figuras.c, chave: figuras.k });
     const frases = [textoDe("replay.tomado", { no }) + (figuras.a !== figuras.no ? " " + textoDe("replay.abaixo_do_corte") : "")];
     if (k === lado.dados.passos && lado.dados.total > lado.dados.passos) {
       frases.push(textoDe("replay.so_os_primeiros", { passos: numero(lado.dados.passos), total: numero(lado.dados.total) }));
