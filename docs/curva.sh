@@ -11,8 +11,8 @@ trap 'rm -rf "$tmp"' EXIT
 
 "$compara" --curva --csv > "$tmp/curva.csv"
 "$compara" --csv > "$tmp/tabela.csv"
-largura=$(awk -F, '$1 == "largura" { print $5 }' "$tmp/tabela.csv")
-aEstrela=$(awk -F, '$1 == "A*" { print $5 }' "$tmp/tabela.csv")
+largura=$(awk -F, '$1 == "largura" { print $6 }' "$tmp/tabela.csv")
+aEstrela=$(awk -F, '$1 == "A*" { print $6 }' "$tmp/tabela.csv")
 
 gnuplot <<GNUPLOT
 set encoding utf8

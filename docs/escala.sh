@@ -13,7 +13,7 @@ trap 'rm -rf "$tmp"' EXIT
 "$compara" --escala --barco 3 --de 1 --ate 10 --csv > "$tmp/escala.csv"
 # One file per strategy: n and nodes generated, for the runs that found a solution.
 for estrategia in largura profundidade 'limitada(11)' iterativa 'A*' gulosa; do
-    awk -F, -v e="$estrategia" '$4 == e && $5 == "sim" { print $1 "," $8 }' "$tmp/escala.csv" \
+    awk -F, -v e="$estrategia" '$5 == e && $6 == "sim" { print $1 "," $10 }' "$tmp/escala.csv" \
         > "$tmp/$(echo "$estrategia" | tr 'A-Z' 'a-z' | tr -dc 'a-z').csv"
 done
 

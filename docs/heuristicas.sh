@@ -12,7 +12,7 @@ trap 'rm -rf "$tmp"' EXIT
 
 for heuristica in zero missionarios pessoas viagens exata; do
     "$compara" --escala --barco 3 --de 1 --ate 15 --heuristica "$heuristica" --max-nos 100000 --csv |
-        awk -F, '$4 == "A*" && ($5 == "sim" || $5 == "nao") { print $1 "," $8 }' > "$tmp/$heuristica.csv"
+        awk -F, '$5 == "A*" && ($6 == "sim" || $6 == "nao") { print $1 "," $10 }' > "$tmp/$heuristica.csv"
 done
 
 gnuplot <<GNUPLOT
