@@ -7,13 +7,15 @@ set -uo pipefail
 compara=$1
 pasta=$(mktemp -d)
 trap 'rm -rf "$pasta"' EXIT
+# One row per strategy and n: as many strategies as the table has rows.
+estrategias=$(($("$compara" --csv --max-nos 1000 | wc -l) - 1))
 for formato in --csv ""; do
     # shellcheck disable=SC2086 # the format is one word or none
     "$compara" --escala --de 1 --ate 100 --barco 20 $formato > "$pasta/saida" 2> "$pasta/erros" &
     programa=$!
-    # The header and six strategies for each n; in text, a title and an empty line before them.
-    esperadas=61
-    [ -z "$formato" ] && esperadas=63
+    # The header and every strategy for each n up to 10; in text, a title and an empty line before them.
+    esperadas=$((1 + 10 * estrategias))
+    [ -z "$formato" ] && esperadas=$((esperadas + 2))
     linhas=0
     for _ in $(seq 600); do
         linhas=$(wc -l < "$pasta/saida")

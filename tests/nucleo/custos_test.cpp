@@ -65,9 +65,13 @@ int CustoDoCaminhoLegal(const TResultado& resultado, const EspacoDeTeste& espaco
 // Under each cost model, on every puzzle up to 6 and 6 with boats for 1 to 5, each strategy that
 // promises the cheapest plan finds it (by the tests' own Dijkstra), every plan found is legal and costs
 // what its steps cost, weighted A* stays within its weight, and the others never beat the cheapest.
-TEST(Custos, EachStrategyFindsWhatItPromisesOnEveryPuzzleUpToSix) {
-    constexpr std::uint64_t kTeto = 50000;
-    for (const ModeloDeTeste& modelo : kModelos) {
+// One test per cost model, so that each stays short under the sanitizers.
+class CustosPorModelo : public ::testing::TestWithParam<ModeloDeTeste> {};
+
+TEST_P(CustosPorModelo, EachStrategyFindsWhatItPromisesOnEveryPuzzleUpToSix) {
+    constexpr std::uint64_t kTeto = 20000;
+    const ModeloDeTeste& modelo = GetParam();
+    {
         for (int barco = 1; barco <= 5; ++barco) {
             for (int m = 0; m <= 6; ++m) {
                 for (int c = 0; c <= 6; ++c) {
@@ -145,6 +149,13 @@ TEST(Custos, EachStrategyFindsWhatItPromisesOnEveryPuzzleUpToSix) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Custos, CustosPorModelo, ::testing::ValuesIn(kModelos),
+                         [](const ::testing::TestParamInfo<ModeloDeTeste>& info) {
+                             std::string nome = info.param.nome;
+                             std::replace(nome.begin(), nome.end(), ':', '_');
+                             return nome;
+                         });
 
 // IDA* and recursive best-first search hold memory linear in the depth: at most the crossings a state
 // can have for each level down to the deepest node they held.
