@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct ModeloDeTeste {
     TCustos custos;
     CustoDaTripulacao custo;
 };
+
+// Named by its option's value in test names and messages.
+void PrintTo(const ModeloDeTeste& modelo, std::ostream* saida) {
+    *saida << modelo.nome;
+}
 
 const ModeloDeTeste kModelos[] = {
     {"travessia", {}, [](int, int) { return 1; }},
