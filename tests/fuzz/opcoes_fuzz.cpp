@@ -2,6 +2,7 @@
 // then run in-process. Every puzzle within the bounds can come up, so each run is held to a small cap
 // on nodes and a small memory budget.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,9 @@ namespace {
 
 constexpr std::size_t kOrcamento = std::size_t{8} << 20;
 constexpr const char* kMaxNos = "--max-nos=2000";
+// The most puzzles or limits a view over a range runs: eleven strategies on each of a hundred puzzles
+// took the scale close to the fuzzer's timeout for one input.
+constexpr int kMaisNaFaixa = 5;
 
 std::vector<std::string> Argumentos(const std::string& entrada) {
     std::vector<std::string> argumentos;
@@ -64,16 +68,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (std::string_view(leitura.vista->nome) == "--html") {
         return 0;  // the page starts Graphviz, another program
     }
-    // Run it, with the cap on nodes replaced by a small one.
+    // Run it, with the cap on nodes replaced by a small one, and a range by a short one.
+    const bool comFaixa = leitura.vista->faixa.has_value();
     std::vector<std::string> limitados;
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
-        if (argumentos[i] == "--max-nos") {
-            ++i;  // and its value
-        } else if (argumentos[i].rfind("--max-nos=", 0) != 0) {
+        const bool teto = argumentos[i] == "--max-nos" || argumentos[i].rfind("--max-nos=", 0) == 0;
+        const bool fim = comFaixa && (argumentos[i] == "--ate" || argumentos[i].rfind("--ate=", 0) == 0);
+        if (teto || fim) {
+            i += argumentos[i].find('=') == std::string::npos ? 1 : 0;  // and its value
+        } else {
             limitados.push_back(argumentos[i]);
         }
     }
     limitados.push_back(kMaxNos);
+    if (comFaixa) {
+        limitados.push_back("--ate=" + std::to_string(std::min(pedido.ate, pedido.de + kMaisNaFaixa)));
+    }
     DefineOrcamentoDeMemoria(kOrcamento);
     std::ostringstream saida;
     std::ostringstream erros;
