@@ -6,11 +6,13 @@ import { abreNavegador, novaPagina } from "../tests/navegador/navegador.mjs";
 const [compara, pagina] = process.argv.slice(2);
 const mediana = (valores) => [...valores].sort((a, b) => a - b)[Math.floor(valores.length / 2)];
 
+// Each row's strategy and time, in the table's order (the same on both: the page names a strategy as
+// people read it, the CSV as data).
 function tempos(csv) {
   const [cabecalho, ...linhas] = csv.trim().split("\n").map((l) => l.split(","));
   const nome = cabecalho.indexOf("estrategia");
   const tempo = cabecalho.indexOf("tempo_ms");
-  return new Map(linhas.map((l) => [l[nome], Number(l[tempo])]));
+  return linhas.map((l) => [l[nome], Number(l[tempo])]);
 }
 
 const navegador = await abreNavegador();
@@ -20,7 +22,8 @@ for (const [m, c, k] of [[3, 3, 2], [5, 5, 3]]) {
   const nativo = tempos(execFileSync(compara, ["--csv", "--missionarios", m, "--canibais", c, "--barco", k].map(String), { encoding: "utf8" }));
   const { page } = await novaPagina(navegador);
   await page.goto(`file://${pagina}#m=${m}&c=${c}&k=${k}&x=A&vista=tabela`);
-  await page.waitForSelector('tr[data-estrategia="G"]', { timeout: 120000 });
+  // The last row of the table: every strategy has run.
+  await page.waitForSelector('#resultado-tabela tr[data-estrategia="D"]', { timeout: 120000 });
   const naPagina = tempos(await page.evaluate(() => {
     const tabela = document.querySelector("#resultado-tabela table");
     const cabecalho = [...tabela.tHead.rows[0].cells].map((c) => c.textContent);
@@ -29,11 +32,12 @@ for (const [m, c, k] of [[3, 3, 2], [5, 5, 3]]) {
       ...[...tabela.tBodies[0].rows].map((r) => [...r.cells].map((c) => c.textContent).join(","))].join("\n");
   }));
   await page.close();
-  for (const [nome, tempo] of nativo) {
-    const razao = tempo > 0 ? (naPagina.get(nome) / tempo).toFixed(2) : "-";
+  nativo.forEach(([nome, tempo], i) => {
+    const [, daPagina] = naPagina[i];
+    const razao = tempo > 0 ? (daPagina / tempo).toFixed(2) : "-";
     console.log(`${m}/${c}/${k}`.padEnd(10) + nome.padEnd(13) + tempo.toFixed(3).padStart(9) +
-      naPagina.get(nome).toFixed(3).padStart(11) + razao.padStart(9));
-  }
+      daPagina.toFixed(3).padStart(11) + razao.padStart(9));
+  });
 }
 
 // A step of the replay, forward and back, on breadth-first search's whole tree (3/3/2, no cut): the
