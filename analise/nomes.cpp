@@ -92,16 +92,13 @@ std::optional<TRepetidos> RepetidosEscolhidos(const TEstrategia& estrategia,
 
 namespace {
 
-constexpr TRepetidos kRepetidosEscolhiveis[] = {TRepetidos::Nenhum, TRepetidos::Caminho, TRepetidos::Fechados,
-                                                TRepetidos::Expandidos};
-
 constexpr TModeloDeCusto kModelosDeCusto[] = {TModeloDeCusto::Travessia, TModeloDeCusto::Remo,
                                               TModeloDeCusto::Carga};
 
 }  // namespace
 
 std::span<const TRepetidos> RepetidosEscolhiveis() {
-    return kRepetidosEscolhiveis;
+    return kTodasAsChecagens;
 }
 
 std::span<const TModeloDeCusto> ModelosDeCusto() {

@@ -63,7 +63,7 @@ private:
         if (EstadoObjetivo(no->Estado())) {
             return {true, fDoNo};
         }
-        if (!expandidos.insert(Chave(no->Estado())).second) {
+        if (!expandidos.insert(ChaveDoEstado(no->Estado())).second) {
             ++recursiva.reexpansoes;
         }
 
@@ -138,12 +138,6 @@ private:
             nos.push_back(s.no);
         }
         return nos;
-    }
-
-    static std::uint64_t Chave(TEstado estado) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Missionarios())) << 33) |
-               (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Canibais())) << 1) |
-               static_cast<std::uint64_t>(estado.Barco() != 0);
     }
 
     const TProblema& problema;

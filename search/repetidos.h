@@ -10,6 +10,14 @@
 #include "model/problema.h"
 #include "search/registro_busca.h"
 
+// A state as one number, whatever the puzzle's size: for sets of states on puzzles too large to number
+// their states.
+inline std::uint64_t ChaveDoEstado(TEstado estado) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Missionarios())) << 33) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Canibais())) << 1) |
+           static_cast<std::uint64_t>(estado.Barco() != 0);
+}
+
 // The check against repeated states that a search makes of each valid child, when its caller chooses
 // one instead of the strategy's own.
 enum class TRepetidos {
@@ -69,17 +77,10 @@ public:
     }
 
 private:
-    // A puzzle too large to number its states keeps them in a set, by this key.
-    static std::uint64_t ChaveSemNumero(TEstado estado) {
-        return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Missionarios())) << 33) |
-               (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Canibais())) << 1) |
-               static_cast<std::uint64_t>(estado.Barco() != 0);
-    }
-
     // Marks `estado` (generated under `Fechados`, expanded under `Expandidos`); false when it already was.
     bool Marca(TEstado estado) {
         if (marcado.empty()) {
-            return marcadosSemNumero.insert(ChaveSemNumero(estado)).second;
+            return marcadosSemNumero.insert(ChaveDoEstado(estado)).second;
         }
         unsigned char& marca = marcado[problema.NumeroDoEstado(estado)];
         if (marca != 0) {
@@ -90,7 +91,7 @@ private:
     }
 
     bool Marcado(TEstado estado) const {
-        return marcado.empty() ? marcadosSemNumero.contains(ChaveSemNumero(estado))
+        return marcado.empty() ? marcadosSemNumero.contains(ChaveDoEstado(estado))
                                : marcado[problema.NumeroDoEstado(estado)] != 0;
     }
 
