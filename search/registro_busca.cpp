@@ -17,6 +17,7 @@ void TRegistroBusca::NovaRodada(std::optional<int> limite) {
                        .primeiroNo = nos.size(),
                        .fimDosNos = nos.size(),
                        .passosAntes = tomados,
+                       .entraramAntes = entraram,
                        .fronteiras = {}});
 }
 

@@ -47,7 +47,8 @@ struct TRodadaRegistrada {
     std::optional<int> limite;   // the depth limit of a depth-limited run
     std::size_t primeiroNo = 0;  // its nodes are Nos()[primeiroNo, fimDosNos)
     std::size_t fimDosNos = 0;
-    int passosAntes = 0;  // the steps of the runs before it
+    int passosAntes = 0;           // the steps of the runs before it
+    std::size_t entraramAntes = 0;  // the nodes that entered the frontier in the runs before it
     // [0] before its first take, [j] after its j-th node taken was dealt with.
     TVetorCobrado<TFronteiraRegistrada> fronteiras;
 
@@ -98,8 +99,9 @@ public:
     const TVetorCobrado<TNoRegistrado>& Nos() const { return nos; }
     const TVetorCobrado<TRodadaRegistrada>& Rodadas() const { return rodadas; }
 
-    // The steps of all runs together.
+    // The steps of all runs together, and the nodes that entered the frontier in them.
     int Passos() const;
+    std::size_t Entraram() const { return entraram; }
 
     // The first steps, whose nodes and frontiers the record kept: all of them, or as many as it was
     // asked to keep.

@@ -257,7 +257,7 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
          "exata)"},
         {{"--heuristica"}, "falta o valor de --heuristica"},
         {{"--arvore", "L", "--heuristica", "zero"}, "--heuristica não se aplica à estratégia L"},
-        {{"--curva", "--heuristica", "zero"}, "--heuristica não vale para --curva"},
+        {{"--curva", "--peso", "2"}, "--peso não vale para --curva"},
         {{"--heuristicas", "--heuristica", "zero"}, "--heuristica não vale para --heuristicas"},
         {{"--heuristicas", "--limite", "3"}, "--limite não vale para --heuristicas"},
         {{"--heuristicas", "--escala"}, "--heuristicas e --escala não vão juntas"},
@@ -421,11 +421,11 @@ TEST(TravessiaCompara, CurveRowsAreTheDepthLimitedReportsAndIterativeTotals) {
     EXPECT_EQ(
         linhas[0],
         "limite,solucao,profundidade,visitados,gerados,max_nos_memoria,nos_na_arvore,visitados_iterativa,"
-        "gerados_iterativa");
+        "gerados_iterativa,visitados_ida_estrela,gerados_ida_estrela");
     for (const int limite : {0, 1, 10, 11, 12, 30}) {
         SCOPED_TRACE("B " + std::to_string(limite));
         const std::vector<std::string> campos = Divide(linhas[static_cast<std::size_t>(limite) + 1], ',');
-        ASSERT_EQ(campos.size(), 9u);
+        ASSERT_EQ(campos.size(), 11u);
         const Relatorio relatorio = RelatorioDe("B " + std::to_string(limite));
         const auto valor = [&](const char* rotulo) { return relatorio.valores.at(rotulo); };
         EXPECT_EQ(campos[0], std::to_string(limite));
@@ -449,6 +449,48 @@ TEST(TravessiaCompara, CurveRowsAreTheDepthLimitedReportsAndIterativeTotals) {
     const Execucao alinhada = Compara({"--curva", "--ate", "3"});
     EXPECT_EQ(Divide(alinhada.saida, '\n').size(), 7u)
         << "the puzzle, a blank line, the header, limits 0 to 3";
+}
+
+TEST(TravessiaCompara, CurveGivesIdaStarsTotalsBoundByBound) {
+    struct Caso {
+        std::vector<std::string> problema;
+        int ultimoLimite;   // the f bound of IDA*'s last run
+        const char* raiz;   // its totals at bound 0: its root alone when h is 0 there
+    };
+    const Caso casos[] = {
+        {{}, 11, "0"},
+        {{"--custo", "carga", "--heuristica", "zero", "--barco", "3"}, 24, "1"},
+        {{"--custo", "remo", "--heuristica", "viagens"}, 14, "0"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(::testing::PrintToString(caso.problema));
+        std::vector<std::string> curva = {"--curva", "--csv", "--ate", "40"};
+        curva.insert(curva.end(), caso.problema.begin(), caso.problema.end());
+        const std::vector<std::string> linhas = Divide(Compara(curva).saida, '\n');
+        std::vector<std::string> tabela = {"--csv"};
+        tabela.insert(tabela.end(), caso.problema.begin(), caso.problema.end());
+        std::vector<std::string> idaEstrela;
+        for (const std::string& linha : Divide(Compara(tabela).saida, '\n')) {
+            if (linha.starts_with("IDA*,")) {
+                idaEstrela = Divide(linha, ',');
+            }
+        }
+        ASSERT_GT(idaEstrela.size(), 6u);
+        const auto totais = [&](int limite) {
+            const std::vector<std::string> campos = Divide(linhas[static_cast<std::size_t>(limite) + 1], ',');
+            return std::vector<std::string>(campos.end() - 2, campos.end());
+        };
+        // From its last bound on, its own totals; before it, fewer; below its first bound, none.
+        const std::vector<std::string> proprios = {idaEstrela[5], idaEstrela[6]};
+        EXPECT_EQ(totais(caso.ultimoLimite), proprios);
+        EXPECT_EQ(totais(40), proprios);
+        EXPECT_LT(std::stoull(totais(caso.ultimoLimite - 1)[1]), std::stoull(proprios[1]));
+        EXPECT_EQ(totais(0), (std::vector<std::string>{caso.raiz, caso.raiz}));
+    }
+    // Under a cap, what it finished before the cap stopped it, and "-" from the stopped run's bound.
+    const std::vector<std::string> linhas = Divide(Compara({"--curva", "--csv", "--max-nos", "50"}).saida, '\n');
+    EXPECT_THAT(linhas[8], ::testing::EndsWith(",37,37"));
+    EXPECT_THAT(linhas[9], ::testing::EndsWith(",-,-"));
 }
 
 namespace {

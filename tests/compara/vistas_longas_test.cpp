@@ -170,7 +170,7 @@ TEST(TravessiaCompara, CurveSumsIterativeRunsAgainstTheCap) {
             {"--curva", "--de", "11", "--ate", std::to_string(caso.ate), "--max-nos", maxNos, "--csv"});
         ASSERT_EQ(curva.size(), caso.geradosIterativa.size() + 1) << maxNos;
         for (std::size_t i = 0; i < caso.geradosIterativa.size(); ++i) {
-            EXPECT_EQ(Campos(curva[i + 1]).back(), caso.geradosIterativa[i]) << maxNos << ", row " << i;
+            EXPECT_EQ(Campos(curva[i + 1])[8], caso.geradosIterativa[i]) << maxNos << ", row " << i;
         }
         const std::vector<std::string> tabela = Linhas({"--max-nos", maxNos, "--csv"});
         EXPECT_EQ(Campos(tabela[4])[0], "iterativa");
@@ -189,7 +189,7 @@ TEST(TravessiaCompara, CurveOfTheLargestPuzzleSaysWhatEachLimitDid) {
     for (std::size_t i = 1; i < curva.size(); ++i) {
         const std::vector<std::string> campos = Campos(curva[i]);
         EXPECT_EQ(campos[1], "interrompida") << curva[i];
-        EXPECT_EQ(campos.back(), "-") << curva[i];
+        EXPECT_EQ(campos[8], "-") << curva[i];
     }
 }
 

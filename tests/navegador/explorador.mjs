@@ -166,6 +166,9 @@ async function buscaPequena(page, x) {
     ["heuristicas", "#m=4&c=3&k=2", ["--heuristicas", "--csv", "--missionarios", "4", "--canibais", "3"], false],
     ["escala", "#k=3&escala_de=1&escala_ate=4", ["--escala", "--csv", "--barco", "3", "--de", "1", "--ate", "4"], true],
     ["curva", "#m=3&c=3&curva_de=0&curva_ate=14", ["--curva", "--csv", "--de", "0", "--ate", "14"], true],
+    // IDA*'s columns follow the heuristic and the cost.
+    ["curva", "#m=3&c=3&curva_de=0&curva_ate=16&h=viagens&custo=remo",
+      ["--curva", "--csv", "--custo", "remo", "--heuristica", "viagens", "--de", "0", "--ate", "16"], true],
   ];
   for (const [vista, fragmento, opcoes, grafico] of casos) {
     const page = await abre(`${fragmento}&vista=${vista}`);
@@ -187,6 +190,10 @@ async function buscaPequena(page, x) {
     if (grafico) {
       const desenhado = await page.$eval(`#grafico-${vista}`, (tela) => tela.width > 0 && Chart.getChart(tela) !== undefined);
       confere(desenhado, `${vista}: o grafico foi desenhado`);
+    }
+    if (vista === "curva") {
+      const series = await page.$eval("#grafico-curva", (tela) => Chart.getChart(tela).data.datasets.map((d) => d.label));
+      confere(series.length === 3 && series[2].startsWith("IDA*"), `curva: limitada, iterativa e IDA*: ${series}`);
     }
   }
 }

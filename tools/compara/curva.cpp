@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analise/estados.h"
+#include "analise/heuristicas.h"
 #include "analise/nomes.h"
 #include "nucleo/execucao.h"
 #include "tools/compara/colunas.h"
@@ -33,11 +34,64 @@ struct TTotais {
     std::uint64_t gerados = 0;
 };
 
+// IDA*'s runs as it makes them, each with its bound on f and the totals of the runs up to it; and
+// whether it went on to its end (the goal, or no bound left to try), rather than to the cap.
+struct TRodadasDaIdaEstrela {
+    struct TRodada {
+        int limite;
+        TTotais totais;
+    };
+    std::vector<TRodada> rodadas;
+    bool concluida = false;
+
+    // Its totals after the runs whose bound is at most `limite`, or nothing when a run it did not
+    // finish has such a bound.
+    std::optional<TTotais> AteOLimite(int limite) const {
+        if (!concluida && (rodadas.empty() || limite >= rodadas.back().limite)) {
+            return std::nullopt;
+        }
+        TTotais ate;
+        for (const TRodada& rodada : rodadas) {
+            if (rodada.limite <= limite) {
+                ate = rodada.totais;
+            }
+        }
+        return ate;
+    }
+};
+
+// One run of IDA* under the cap, with its record counting each run's nodes. A run stopped by the cap
+// is kept as the last, unfinished.
+TRodadasDaIdaEstrela IdaEstrela(const TProblema& problema, const std::string& heuristica,
+                                std::uint64_t maxNos, std::optional<TRepetidos> repetidos,
+                                TAcompanhamento& acompanhamento) {
+    const TEstrategia& idaEstrela = *EstrategiaDaLetra('E');
+    TRegistroBusca registro(0);
+    const TResultado resultado = Executa(idaEstrela, problema,
+                                         {.maxNos = maxNos,
+                                          .heuristica = *HeuristicaDoNome(heuristica, problema),
+                                          .repetidos = repetidos,
+                                          .acompanhamento = &acompanhamento},
+                                         &registro);
+    TRodadasDaIdaEstrela ida;
+    ida.concluida = resultado.Concluida();
+    const auto& rodadas = registro.Rodadas();
+    for (std::size_t r = 0; r < rodadas.size(); ++r) {
+        const bool ultima = r + 1 == rodadas.size();
+        ida.rodadas.push_back(
+            {.limite = rodadas[r].limite.value_or(0),
+             .totais = {.visitados = static_cast<std::uint64_t>(ultima ? registro.Passos()
+                                                                       : rodadas[r + 1].passosAntes),
+                        .gerados = ultima ? registro.Entraram() : rodadas[r + 1].entraramAntes}});
+    }
+    return ida;
+}
+
 }  // namespace
 
 void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& problema, int de, int ate,
-                 std::uint64_t maxNos, std::optional<TRepetidos> repetidos, unsigned tarefas, bool csv,
-                 const TCatalogo& textos) {
+                 std::uint64_t maxNos, const std::string& heuristica, std::optional<TRepetidos> repetidos,
+                 unsigned tarefas, bool csv, const TCatalogo& textos) {
     if (!csv) {
         saida << NomeDoProblema(problema, textos) << "\n\n";
     }
@@ -50,6 +104,8 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
     }
     colunas.push_back({"visitados_iterativa", 10});
     colunas.push_back({"gerados_iterativa", 10});
+    colunas.push_back({"visitados_ida_estrela", 10});
+    colunas.push_back({"gerados_ida_estrela", 10});
     TEscritorDeGrade grade(saida, csv, colunas, &textos);
 
     // A run with limit n visits the nodes of the run with limit n - 1 in the same order, each after at
@@ -105,6 +161,10 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
         }
     };
 
+    // IDA* makes its runs one after the other, each bound the least f the run before passed.
+    progresso.Etapa(textos["progresso.curva_ida_estrela"], 0);
+    const TRodadasDaIdaEstrela idaEstrela = IdaEstrela(problema, heuristica, maxNos, repetidos, progresso);
+
     std::optional<TTotais> totais = TTotais{};
     const auto entregaOLimite = [&](int limite) {
         if (!corridaDoLimite(limite)) {
@@ -133,6 +193,9 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
         AcrescentaFiguras(campos, kColunas, corrida, csv);
         campos.push_back(totais ? std::to_string(totais->visitados) : "-");
         campos.push_back(totais ? std::to_string(totais->gerados) : "-");
+        const std::optional<TTotais> daIdaEstrela = idaEstrela.AteOLimite(limite);
+        campos.push_back(daIdaEstrela ? std::to_string(daIdaEstrela->visitados) : "-");
+        campos.push_back(daIdaEstrela ? std::to_string(daIdaEstrela->gerados) : "-");
         grade.Linha(campos);
     };
     const auto entrega = [&](std::size_t peca) {

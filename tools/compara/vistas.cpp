@@ -26,8 +26,9 @@ constexpr int kEscalaAte = 10;
 // The options of each view, the puzzle's first.
 constexpr const char* kDaTabela[] = {"--missionarios", "--canibais",   "--barco", "--custo", "--max-nos",
                                      "--limite",       "--heuristica", "--peso",  "--csv",   "--repetidos"};
-constexpr const char* kDaCurva[] = {"--missionarios", "--canibais", "--barco", "--custo",     "--max-nos",
-                                    "--de",           "--ate",      "--csv",   "--repetidos", "--tarefas"};
+constexpr const char* kDaCurva[] = {"--missionarios", "--canibais", "--barco",     "--custo",
+                                    "--max-nos",      "--heuristica", "--de",      "--ate",
+                                    "--csv",          "--repetidos",  "--tarefas"};
 constexpr const char* kDaEscala[] = {"--barco",      "--custo",     "--max-nos", "--limite",
                                      "--heuristica", "--peso",      "--de",      "--ate",
                                      "--csv",        "--repetidos", "--tarefas"};
@@ -75,7 +76,7 @@ unsigned Tarefas(const TPedido& pedido) {
 
 int Curva(const TPedido& pedido, TSaidas& saidas) {
     MostraCurva(saidas.saida, saidas.progresso, pedido.Problema(), pedido.de, pedido.ate, pedido.maxNos,
-                pedido.repetidos, Tarefas(pedido), pedido.csv, pedido.Textos());
+                pedido.NomeDaHeuristica(), pedido.repetidos, Tarefas(pedido), pedido.csv, pedido.Textos());
     return 0;
 }
 

@@ -222,11 +222,13 @@ function opcoesDoProblema(vista = null) {
     .flatMap((o) => [o.nome, valor(o.nome.slice(2))]);
 }
 // A search's option goes only to views that run a strategy that takes it (every strategy when none
-// are named), and only when it has a value.
-function opcoesDasBuscas(letras = null) {
+// are named), and that take it themselves (a view named by `vista`), and only when it has a value.
+function opcoesDasBuscas(letras = null, vista = null) {
   const nomeadas = letras === null ? descricao.estrategias
     : descricao.estrategias.filter((e) => letras.split(",").includes(e.id));
+  const aceitas = vista ? descricao.vistas.find((v) => v.id === vista).opcoes : null;
   return descricao.opcoes.filter((o) => o.grupo === "busca" && nomeadas.some((e) => e.opcoes.includes(o.nome)))
+    .filter((o) => !aceitas || aceitas.includes(o.nome))
     .filter((o) => valor(o.nome.slice(2)) !== "")
     .flatMap((o) => [o.nome, valor(o.nome.slice(2))]);
 }

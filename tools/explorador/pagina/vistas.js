@@ -221,10 +221,8 @@ async function vistaEscala() {
 }
 
 async function vistaCurva() {
-  const opcoes = ["--curva", "--csv", ...opcoesDoProblema(), "--de", valor("curva-de"), "--ate", valor("curva-ate")];
-  if (valor("repetidos") !== "") {
-    opcoes.push("--repetidos", valor("repetidos"));
-  }
+  const opcoes = ["--curva", "--csv", ...opcoesDoProblema("curva"), ...opcoesDasBuscas(null, "curva"), "--de", valor("curva-de"),
+    "--ate", valor("curva-ate")];
   const resposta = await executa(opcoes);
   if (resposta.status !== 0) {
     return falhou("resultado-curva", resposta);
@@ -238,6 +236,9 @@ async function vistaCurva() {
   const totais = cabecalho.find((nome) => /iterativa.*gerados|gerados.*iterativa/.test(nome));
   if (totais) {
     series.push({ nome: t("pagina.grafico.iterativa"), valores: linhas.map((l) => numeroOuNulo(l[coluna(totais)])) });
+  }
+  if (cabecalho.includes("gerados_ida_estrela")) {
+    series.push({ nome: t("pagina.grafico.ida_estrela"), valores: linhas.map((l) => numeroOuNulo(l[coluna("gerados_ida_estrela")])) });
   }
   desenhaGrafico("grafico-curva", t("pagina.grafico.curva"), linhas.map((l) => l[coluna("limite")]), series,
     tituloDaColuna("limite"));
