@@ -35,6 +35,8 @@ public:
     const TEstatisticas& Figuras() const { return busca.figuras; }
     // For a strategy of several runs: the totals over them and the last one's limit.
     const std::optional<TRodadas>& Rodadas() const { return busca.rodadas; }
+    // For bidirectional search: each side's counts and where they met.
+    const std::optional<TBidirecional>& Bidirecional() const { return busca.bidirecional; }
 
 private:
     TResultadoBusca busca;

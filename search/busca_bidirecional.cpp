@@ -13,9 +13,8 @@ constexpr int kSemCusto = std::numeric_limits<int>::max();
 // One side of the search: a uniform-cost search whose root is its own.
 class TLado {
 public:
-    TLado(const TProblema& problema, TRegistroBusca* registro)
-        : registro(registro),
-          melhorG(problema.EstadosNumerados(), kSemCusto),
+    explicit TLado(const TProblema& problema)
+        : melhorG(problema.EstadosNumerados(), kSemCusto),
           melhorNo(problema.EstadosNumerados(), nullptr),
           expandido(problema.EstadosNumerados(), 0) {}
     TLado(const TLado&) = delete;
@@ -31,7 +30,6 @@ public:
     int MenorEsperando() const { return abertos.empty() ? kSemCusto : abertos.begin()->first; }
     std::size_t NosEmMemoria() const { return abertos.size() + fechados.size(); }
 
-    TRegistroBusca* registro;
     std::multimap<int, TNo*, std::less<int>, TAlocadorDePool<std::pair<const int, TNo*>>> abertos;
     TListaNos fechados;                // the nodes it expanded, in order
     std::vector<int> melhorG;          // by state number: the cheapest g this side has reached it with
@@ -43,13 +41,18 @@ public:
 class TBuscaBidirecional {
 public:
     TBuscaBidirecional(const TProblema& problema, const TControleBusca& controle)
-        : problema(problema), ida(problema, controle.registro), volta(problema, nullptr), teto(controle) {}
+        : problema(problema), ida(problema), volta(problema), registro(controle.registro), teto(controle) {}
 
     TResultadoBusca Busca() {
         Raiz(ida, problema.Inicial());
         Raiz(volta, TEstado(0, 0, 0));
-        IniciaRodada(ida.figuras, ida.registro, ida.abertos.begin()->second, 0.0);
-        volta.figuras = {.maxNosMemoria = 1, .nosGerados = 1};
+        // One run in the record, both roots in it: the start's first.
+        IniciaRodada(ida.figuras, registro, ida.abertos.begin()->second, 0.0);
+        IniciaRodada(volta.figuras, nullptr, volta.abertos.begin()->second);
+        if (registro != nullptr) {
+            registro->DaVolta(true);
+            registro->Entrou(volta.abertos.begin()->second, 0.0);
+        }
         figuras = {.maxNosMemoria = 2, .nosGerados = 2};
         while (!ida.abertos.empty() && !volta.abertos.empty()) {
             const long long esperando = static_cast<long long>(ida.MenorEsperando()) + volta.MenorEsperando();
@@ -64,7 +67,9 @@ public:
                 Passo(volta, ida);
             }
         }
-        RegistraFronteira(ida.registro, ida.abertos, ida.NosEmMemoria());
+        if (registro != nullptr) {
+            RegistraFronteira(registro, Esperando(), ida.NosEmMemoria() + volta.NosEmMemoria());
+        }
         return Resultado();
     }
 
@@ -103,13 +108,18 @@ private:
             return;
         }
         const std::size_t nosEmMemoria = ida.NosEmMemoria() + volta.NosEmMemoria();
-        ContaTomado(lado.figuras, lado.abertos, nosEmMemoria, atual, lado.registro);
+        ContaTomado(lado.figuras, lado.abertos, nosEmMemoria, atual, nullptr);
         ContaTomado(figuras, lado.abertos, nosEmMemoria, atual, nullptr);
+        if (registro != nullptr) [[unlikely]] {
+            RegistraFronteira(registro, Esperando(), nosEmMemoria);
+            registro->Tomado(atual);
+            registro->DaVolta(&lado == &volta);
+        }
         lado.fechados.push_back(atual);
         lado.abertos.erase(primeiro);
         expandido = 1;
         ExpandeEAdmite(
-            atual, problema, lado.registro,
+            atual, problema, registro,
             [&](TNo* filho) {
                 return lado.expandido[problema.NumeroDoEstado(filho->Estado())] != 0
                            ? std::optional(TDescarte::Repetido)
@@ -121,6 +131,22 @@ private:
                 Alcancou(lado, filho, outro);
                 return std::optional<double>(filho->CustoDoCaminho());
             });
+    }
+
+    // What stands for the frontier in the record: both sides' waiting nodes in the order they would be
+    // taken, the cheaper first and the start's side first among equals. Gathered only for a record.
+    std::vector<const TNo*> Esperando() const {
+        std::vector<const TNo*> nos;
+        auto i = ida.abertos.begin();
+        auto v = volta.abertos.begin();
+        while (i != ida.abertos.end() || v != volta.abertos.end()) {
+            if (v == volta.abertos.end() || (i != ida.abertos.end() && i->first <= v->first)) {
+                nos.push_back((i++)->second);
+            } else {
+                nos.push_back((v++)->second);
+            }
+        }
+        return nos;
     }
 
     // The plan joined at `encontro`, made of nodes from the start: the start's side up to the meeting,
@@ -183,6 +209,7 @@ private:
     const TProblema& problema;
     TLado ida;
     TLado volta;
+    TRegistroBusca* registro;
     TTetoAcompanhado teto;
     TEstatisticas figuras;  // both sides together
     long long custoDoPlano = std::numeric_limits<long long>::max();

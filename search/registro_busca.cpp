@@ -95,6 +95,7 @@ TNoRegistrado TRegistroBusca::Registrado(const TNo* no) const {
     registrado.estado = no->Estado();
     registrado.profundidade = no->Profundidade();
     registrado.custo = no->CustoDoCaminho();
+    registrado.daVolta = daVolta;
     return registrado;
 }
 

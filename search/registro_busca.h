@@ -29,6 +29,7 @@ struct TNoRegistrado {
     int custo = 0;        // g, the cost of its path
     int ordemTomado = 0;  // the step that took it, counted over all runs from 1; 0 for a node never taken
     bool descartado = false;
+    bool daVolta = false;  // of the search back from the goal (bidirectional search), whose root is the goal
     TDescarte motivo = TDescarte::Invalido;  // only when `descartado`
     std::optional<double> chave;             // its key, for a node that entered a frontier ordered by one
 };
@@ -73,6 +74,9 @@ public:
     const TVetorCobrado<std::uint32_t>& TomadosPorEstado() const { return tomadosPorEstado; }
 
     void NovaRodada(std::optional<int> limite = std::nullopt);
+    // Whether the entries made from now on belong to the search back from the goal: bidirectional
+    // search records its two trees in one run, each side's steps in the order it takes them.
+    void DaVolta(bool volta) { daVolta = volta; }
     void Entrou(const TNo* no, std::optional<double> chave = std::nullopt);
     void Tomado(const TNo* no);
     // `no` is about to be taken again, after the search forgot what lay below it (recursive best-first
@@ -134,6 +138,7 @@ private:
         indicePorNo;
     int tomados = 0;
     std::size_t entraram = 0;
+    bool daVolta = false;
     std::optional<int> passosDetalhados;
     const TProblema* numeracao = nullptr;  // when counting by state
     TVetorCobrado<std::uint32_t> geradosPorEstado;

@@ -24,11 +24,32 @@ TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblem
     }
     resumo = Resume(resultado);
     noCaminho.assign(registro.Nos().size(), false);
-    if (resumo.achou) {
-        for (const TNo* no = resultado.NoFinal(); no != nullptr; no = no->Pai()) {
-            if (const int indice = registro.IndiceDe(no); indice >= 0) {
-                noCaminho[static_cast<std::size_t>(indice)] = true;
+    if (!resumo.achou) {
+        return;
+    }
+    const TNo* no = resultado.NoFinal();
+    if (const auto& bidirecional = resultado.Bidirecional(); bidirecional && bidirecional->encontro) {
+        // Past the meeting state the plan's crossings were made again from the start's side: in the
+        // record they are the tree back from the goal, from its cheapest node on that state up.
+        while (!(no->Estado() == *bidirecional->encontro)) {
+            no = no->Pai();
+        }
+        const auto& nos = registro.Nos();
+        int volta = -1;
+        for (std::size_t i = 0; i < nos.size(); ++i) {
+            if (nos[i].daVolta && !nos[i].descartado && nos[i].estado == *bidirecional->encontro &&
+                (volta < 0 || nos[i].custo < nos[static_cast<std::size_t>(volta)].custo)) {
+                volta = static_cast<int>(i);
             }
+        }
+        encontro = {registro.IndiceDe(no), volta};
+        for (int i = volta; i >= 0; i = nos[static_cast<std::size_t>(i)].pai) {
+            noCaminho[static_cast<std::size_t>(i)] = true;
+        }
+    }
+    for (; no != nullptr; no = no->Pai()) {
+        if (const int indice = registro.IndiceDe(no); indice >= 0) {
+            noCaminho[static_cast<std::size_t>(indice)] = true;
         }
     }
 }

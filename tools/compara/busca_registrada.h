@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analise/heuristicas.h"
@@ -34,6 +35,9 @@ struct TBuscaRegistrada {
     TResultado resultado;
     TResumo resumo{};             // only for a concluded run
     std::vector<bool> noCaminho;  // for each node of the record: on the path to the goal
+    // Bidirectional search: the record's nodes where its plan joins the two trees, the start's side
+    // first, when it found one.
+    std::optional<std::pair<int, int>> encontro;
     const TCatalogo& textos;
 
     // The runs whose steps the record kept in detail (those that start before its last such step), the

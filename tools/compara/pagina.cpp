@@ -72,7 +72,11 @@ std::string PrefixoDosEstados(int lado) {
 // tone, as the native graph draws them. Two members of the side's JSON object: "estados" and "tons".
 void EscreveEstadosETons(std::ostream& json, const TBuscaRegistrada& busca, int lado) {
     const TMapaDeEstados mapa(busca.problema);
-    std::map<std::size_t, std::pair<std::vector<int>, std::vector<int>>> passos;
+    // Generated and taken, by all the nodes and by those of the search back from the goal.
+    struct TPassosDoEstado {
+        std::vector<int> gerados, tomados, geradosNaVolta, tomadosNaVolta;
+    };
+    std::map<std::size_t, TPassosDoEstado> passos;
     const auto& nos = busca.registro.Nos();
     const auto& rodadas = busca.registro.Rodadas();
     for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
@@ -81,27 +85,44 @@ void EscreveEstadosETons(std::ostream& json, const TBuscaRegistrada& busca, int 
             if (no.descartado) {
                 continue;
             }
-            auto& [gerados, tomados] = passos[busca.problema.NumeroDoEstado(no.estado)];
-            gerados.push_back(no.pai < 0 ? rodadas[r].passosAntes
-                                         : nos[static_cast<std::size_t>(no.pai)].ordemTomado);
+            TPassosDoEstado& doEstado = passos[busca.problema.NumeroDoEstado(no.estado)];
+            const int gerado =
+                no.pai < 0 ? rodadas[r].passosAntes : nos[static_cast<std::size_t>(no.pai)].ordemTomado;
+            doEstado.gerados.push_back(gerado);
+            if (no.daVolta) {
+                doEstado.geradosNaVolta.push_back(gerado);
+            }
             if (no.ordemTomado > 0) {
-                tomados.push_back(no.ordemTomado);
+                doEstado.tomados.push_back(no.ordemTomado);
+                if (no.daVolta) {
+                    doEstado.tomadosNaVolta.push_back(no.ordemTomado);
+                }
             }
         }
     }
     const auto numero = [&](auto valor) { json << valor; };
     std::uint32_t maior = 0;
     json << "\"estados\":";
+    const bool bidirecional = busca.resultado.Bidirecional().has_value();
     EscreveListaJson(json, mapa.EmOrdemDeAlcance(), [&](TEstado estado) {
-        auto& [gerados, tomados] = passos[busca.problema.NumeroDoEstado(estado)];
-        std::sort(gerados.begin(), gerados.end());
-        std::sort(tomados.begin(), tomados.end());
-        maior = std::max(maior, static_cast<std::uint32_t>(gerados.size()));
+        TPassosDoEstado& doEstado = passos[busca.problema.NumeroDoEstado(estado)];
+        for (auto* lista : {&doEstado.gerados, &doEstado.tomados, &doEstado.geradosNaVolta,
+                            &doEstado.tomadosNaVolta}) {
+            std::sort(lista->begin(), lista->end());
+        }
+        maior = std::max(maior, static_cast<std::uint32_t>(doEstado.gerados.size()));
         json << "{\"e\":\"" << EstadoCompacto(estado) << "\",\"id\":\""
              << IdDoEstadoNaPagina(estado, PrefixoDosEstados(lado)) << "\",\"g\":";
-        EscreveListaJson(json, gerados, numero);
+        EscreveListaJson(json, doEstado.gerados, numero);
         json << ",\"t\":";
-        EscreveListaJson(json, tomados, numero);
+        EscreveListaJson(json, doEstado.tomados, numero);
+        // Bidirectional search: of those, the ones of its search back from the goal.
+        if (bidirecional) {
+            json << ",\"gv\":";
+            EscreveListaJson(json, doEstado.geradosNaVolta, numero);
+            json << ",\"tv\":";
+            EscreveListaJson(json, doEstado.tomadosNaVolta, numero);
+        }
         json << "}";
     });
     json << ",\"tons\":{\"cores\":";
@@ -140,6 +161,11 @@ void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca,
     EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) {
         json << (no.no.descartado ? 1 + static_cast<int>(no.no.motivo) : 0);
     });
+    // Bidirectional search: 1 for a node of its search back from the goal.
+    if (busca.resultado.Bidirecional()) {
+        json << ",\"v\":";
+        EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << (no.no.daVolta ? 1 : 0); });
+    }
     if (busca.estrategia.usaHeuristica) {
         json << ",\"k\":";
         EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << OuNulo(no.no.chave); });
@@ -178,7 +204,14 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
         json << (r == 0 ? "" : ",") << "{\"limite\":" << OuNulo(rodadas[r].limite)
              << ",\"inicio\":" << rodadas[r].passosAntes << ",\"passos\":" << rodadas[r].Passos() << "}";
     }
-    json << "],\"nos\":";
+    json << "]";
+    if (const auto& bidirecional = busca.resultado.Bidirecional(); bidirecional && busca.encontro) {
+        json << ",\"encontro\":{\"ida\":" << busca.encontro->first << ",\"volta\":" << busca.encontro->second
+             << ",\"e\":\"" << TextoDoEstado(*bidirecional->encontro) << "\",\"vi\":" << bidirecional->visitadosIda
+             << ",\"gi\":" << bidirecional->geradosIda << ",\"vv\":" << bidirecional->visitadosVolta
+             << ",\"gv\":" << bidirecional->geradosVolta << "}";
+    }
+    json << ",\"nos\":";
     EscreveNos(json, busca, carregados);
     json << ",";
     EscreveEstadosETons(json, busca, lado);
@@ -205,7 +238,7 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
             }
             json << ",\"no\":" << tomado << ",\"e\":\"" << TextoDoEstado(no.estado)
                  << "\",\"p\":" << no.profundidade << ",\"c\":" << no.custo << ",\"k\":" << OuNulo(no.chave)
-                 << ",\"a\":" << visivel;
+                 << ",\"a\":" << visivel << ",\"l\":" << (no.daVolta ? 1 : 0);
         }
         json << "}";
     }

@@ -98,6 +98,9 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
         if (passo.limite) {
             saida << ' ' << textos("passos.limite", {{"n", std::to_string(*passo.limite)}});
         }
+        if (busca.resultado.Bidirecional()) {
+            saida << ' ' << textos[tomado.daVolta ? "passos.lado.volta" : "passos.lado.ida"];
+        }
         saida << '\n';
         for (const int indice : passo.filhos) {
             const TNoRegistrado& filho = nos[static_cast<std::size_t>(indice)];
@@ -119,6 +122,14 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
     } else {
         saida << textos(busca.resumo.achou ? "passos.objetivo" : "passos.sem_solucao",
                         {{"n", std::to_string(total)}})
+              << '\n';
+    }
+    if (const auto& bidirecional = busca.resultado.Bidirecional(); bidirecional && bidirecional->encontro) {
+        saida << textos("passos.encontro", {{"estado", TextoDoEstado(*bidirecional->encontro)},
+                                            {"visitados_ida", std::to_string(bidirecional->visitadosIda)},
+                                            {"gerados_ida", std::to_string(bidirecional->geradosIda)},
+                                            {"visitados_volta", std::to_string(bidirecional->visitadosVolta)},
+                                            {"gerados_volta", std::to_string(bidirecional->geradosVolta)}})
               << '\n';
     }
     saida << std::flush;
@@ -166,6 +177,9 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
         if (passo.limite) {
             saida << ", \"limite\": " << *passo.limite;
         }
+        if (busca.resultado.Bidirecional()) {
+            saida << ", \"lado\": \"" << (tomado.daVolta ? "volta" : "ida") << '"';
+        }
         saida << ",\n     \"filhos\": [";
         for (std::size_t f = 0; f < passo.filhos.size(); ++f) {
             const TNoRegistrado& filho = nos[static_cast<std::size_t>(passo.filhos[f])];
@@ -184,6 +198,9 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
               << ", \"nos_em_memoria\": " << passo.depois.nosEmMemoria << "}";
     }
     saida << (mostrados > 0 ? "\n  ]" : "]");
+    if (const auto& bidirecional = busca.resultado.Bidirecional(); bidirecional && bidirecional->encontro) {
+        saida << ",\n  \"encontro\": " << estado(*bidirecional->encontro);
+    }
     // The path from the start to the final node, so that a reader can check the plan.
     std::vector<const TNo*> caminho;
     for (const TNo* no = busca.resultado.NoFinal(); no != nullptr; no = no->Pai()) {

@@ -58,7 +58,7 @@ function escolheNos(lado, k, r, obrigatorios) {
     }
   }
   const orcamento = orcamentoDeNos + visiveis.size - antesDosAbertos;
-  const fila = [de];
+  const fila = [...lado.raizes[r]];
   for (let cabeca = 0; cabeca < fila.length && visiveis.size < orcamento; cabeca += 1) {
     const j = fila[cabeca];
     poe(j);
@@ -68,7 +68,8 @@ function escolheNos(lado, k, r, obrigatorios) {
 }
 
 // The drawn tree as d3-hierarchy takes it: each drawn node with its drawn children in the order they
-// were generated, and after them one stub for the children folded away.
+// were generated, and after them one stub for the children folded away. Two trees (bidirectional
+// search) hang from a root that is not drawn.
 function hierarquia(lado, k, visiveis) {
   const ordenados = [...visiveis].sort((a, b) => a - b);
   const porPosicao = new Map();
@@ -93,8 +94,14 @@ function hierarquia(lado, k, visiveis) {
       no.filhos.push(no.dobra);
     }
   }
-  return porPosicao.get(ordenados[0]);
+  const raizes = ordenados.filter((j) => lado.pai[j] < 0).map((j) => porPosicao.get(j));
+  return raizes.length === 1 ? raizes[0] : { j: semNo, filhos: raizes };
 }
+const semNo = -2;
+
+// Whether a side's search ended with the plan found, and step k is its last: what the path and the
+// meeting are shown at.
+const noFim = (lado, k) => k === lado.dados.passos && lado.dados.achou;
 
 // What a node is at step k, as a class: turned away, on the path to the goal (at the last step), just
 // taken, taken before, or waiting in the frontier.
@@ -102,7 +109,7 @@ function classeDoNo(lado, j, k, r) {
   if (lado.descarte[j] > 0) {
     return "descartado";
   }
-  if (k === lado.dados.passos && lado.dados.achou && lado.caminho.has(j) && r === lado.dados.rodadas.length - 1) {
+  if (noFim(lado, k) && lado.caminho.has(j) && r === lado.dados.rodadas.length - 1) {
     return "caminho";
   }
   if (k > 0 && lado.dados.figuras[k].a === lado.indice[j]) {
@@ -128,7 +135,14 @@ function descricaoDoNo(lado, j, k) {
   const classe = classeDoNo(lado, j, k, lado.rodada[j]);
   const dito = classe === "descartado" ? textoDe("replay.no.descartado", { motivo: dados.motivos[lado.descarte[j] - 1] })
     : textoDe("replay.no." + classe, { n: classe === "tomado" ? ordemNaRodada(lado, j) : "" });
-  return texto + "; " + dito;
+  const frases = [texto, dito];
+  if (lado.bidirecional) {
+    frases.push(textoDe(lado.volta[j] ? "replay.no.da_volta" : "replay.no.da_ida"));
+  }
+  if (noFim(lado, k) && lado.encontro.has(j)) {
+    frases.push(textoDe("replay.no.encontro"));
+  }
+  return frases.join("; ");
 }
 
 // Lays out and draws the tree of `lado` at step k. `foco` is the position the view keeps in sight.
@@ -144,13 +158,16 @@ function desenhaArvore(lado, k, r, obrigatorios, foco) {
   lado.limites = { x0: Infinity, x1: -Infinity, y0: Infinity, y1: -Infinity };
   let desenhados = 0;
   for (const no of raiz.descendants()) {
+    if (no.data.j === semNo) {
+      continue;
+    }
     const { x, y } = no;
     lado.limites.x0 = Math.min(lado.limites.x0, x - larguraDoNo / 2);
     lado.limites.x1 = Math.max(lado.limites.x1, x + larguraDoNo / 2);
     lado.limites.y0 = Math.min(lado.limites.y0, y - alturaDoNo / 2);
     lado.limites.y1 = Math.max(lado.limites.y1, y + alturaDoNo / 2);
     const dado = no.data;
-    if (no.parent) {
+    if (no.parent && no.parent.data.j !== semNo) {
       const classeDaAresta = dado.j < 0 ? "dobrada" : classeDoNo(lado, dado.j, k, r);
       elementoSvg("path", {
         class: "aresta " + (classeDaAresta === "atual" || classeDaAresta === "fronteira" ? "tomado" : classeDaAresta),
@@ -178,6 +195,12 @@ function desenhaArvore(lado, k, r, obrigatorios, foco) {
     if (lado.cortados.has(j)) {
       grupo.classList.add("cortado");
     }
+    if (lado.volta[j]) {
+      grupo.classList.add("volta");
+    }
+    if (noFim(lado, k) && lado.encontro.has(j)) {
+      grupo.classList.add("encontro");
+    }
     if (j === lado.candidato) {
       grupo.classList.add("candidato");
     }
@@ -192,7 +215,7 @@ function desenhaArvore(lado, k, r, obrigatorios, foco) {
   lado.desenhados = desenhados;
   lado.desenho.titulo.textContent = textoDe("replay.titulo_da_arvore", {
     k, busca: lado.dados.titulo, desenhados: plural(desenhados, "replay.desenhados"),
-    nos: plural(lado.conta[lado.faixas[r][0]], "replay.no"),
+    nos: plural(lado.raizes[r].reduce((soma, j) => soma + lado.conta[j], 0), "replay.no"),
   });
   lado.desenho.descricao.textContent = textoDe("replay.descricao_da_arvore");
   mantemEmVista(lado, foco);

@@ -24,7 +24,8 @@ escrevePalavras(document.documentElement, textoDe);
 
 // One side: its nodes (`i` the record's index, which names a node in the page; `pai` and `filhos` as
 // positions; `gerado` the step at which it entered the frontier or was turned away; `rodada` its run),
-// its runs as ranges of positions, and its steps.
+// its runs as ranges of positions with their roots, and its steps. Bidirectional search has one run
+// and two roots: the start, and the goal, where its search back (`volta`) begins.
 function leLado(lado, l) {
   const nos = lado.nos;
   const n = nos.i.length;
@@ -37,16 +38,22 @@ function leLado(lado, l) {
   const rodada = new Int32Array(n);
   const filhos = new Array(n);
   const faixas = [];
+  const raizes = [];
+  const volta = nos.v ? Uint8Array.from(nos.v) : new Uint8Array(n);
   let r = -1;
   for (let j = 0; j < n; j += 1) {
     filhos[j] = [];
     pai[j] = nos.pai[j] < 0 ? -1 : posicao.get(nos.pai[j]);
     if (pai[j] < 0) {
-      r += 1;
-      faixas.push([j, n]);
-      if (r > 0) {
-        faixas[r - 1][1] = j;
+      if (!volta[j]) {
+        r += 1;
+        faixas.push([j, n]);
+        raizes.push([]);
+        if (r > 0) {
+          faixas[r - 1][1] = j;
+        }
       }
+      raizes[r].push(j);
       gerado[j] = lado.rodadas[r].inicio;
     } else {
       gerado[j] = nos.t[pai[j]];
@@ -74,6 +81,10 @@ function leLado(lado, l) {
     rodada,
     filhos,
     faixas,
+    raizes,
+    bidirecional: Boolean(nos.v),
+    volta,
+    encontro: lado.encontro ? new Set([daPosicao(lado.encontro.ida), daPosicao(lado.encontro.volta)]) : new Set(),
     posicao: daPosicao,
     cortados: new Set(lado.cortados.map(daPosicao)),
     caminho: new Set(lado.caminho.map(daPosicao)),

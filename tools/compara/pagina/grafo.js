@@ -63,6 +63,19 @@ function mostraEstados(lado, k) {
     estado.grupo.dataset.gerados = String(gerados);
     estado.grupo.dataset.tomados = String(tomados);
     estado.grupo.classList.toggle("estado-atual", estado.dados.e === atual);
+    // Bidirectional search: a state one side has reached and not yet expanded is on that side's
+    // frontier (each side expands a state once at most, and drops its later nodes there).
+    let frentes = [];
+    if (estado.dados.gv) {
+      const geradosNaVolta = ateOPasso(estado.dados.gv, k);
+      const tomadosNaVolta = ateOPasso(estado.dados.tv, k);
+      const naIda = gerados - geradosNaVolta > 0 && tomados - tomadosNaVolta === 0;
+      const naVolta = geradosNaVolta > 0 && tomadosNaVolta === 0;
+      estado.grupo.classList.toggle("fronteira-ida", naIda);
+      estado.grupo.classList.toggle("fronteira-volta", naVolta);
+      estado.grupo.classList.toggle("encontro", noFim(lado, k) && lado.dados.encontro && estadoEscrito(estado.dados.e) === lado.dados.encontro.e);
+      frentes = [naIda && textoDe("replay.na_fronteira_da_ida"), naVolta && textoDe("replay.na_fronteira_da_volta")].filter(Boolean);
+    }
     const { cores, limiares } = lado.dados.tons;
     const t = tom(gerados, limiares);
     if (estado.forma) {
@@ -70,9 +83,9 @@ function mostraEstados(lado, k) {
     }
     estado.textos.forEach((texto) => texto.setAttribute("fill", t === cores.length - 1 ? "white" : "black"));
     if (estado.titulo) {
-      estado.titulo.textContent = textoDe("replay.estado_no_grafo", {
+      estado.titulo.textContent = [textoDe("replay.estado_no_grafo", {
         estado: estadoEscrito(estado.dados.e), gerados: plural(gerados, "replay.gerados"), tomados: plural(tomados, "replay.tomados"),
-      });
+      }), ...frentes].join("; ");
     }
   }
   if (lado.tituloDoGrafo) {

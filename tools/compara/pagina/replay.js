@@ -24,6 +24,9 @@ lados.forEach((lado, l) => {
 if (lados.length > 1) {
   document.body.classList.add("dois-lados");
 }
+if (lados.some((lado) => lado.bidirecional)) {
+  document.body.classList.add("bidirecional");
+}
 if (embutida) {
   document.body.classList.add("embutida");
 }
@@ -83,11 +86,18 @@ function mostraLado(lado) {
     // g beside the depth only where crossings cost other than 1.
     const modelo = (figuras.k !== null ? "replay.no_com_chave" : "replay.no_descrito") + (lado.dados.custos ? "_custo" : "");
     const no = textoDe(modelo, { estado: figuras.e, profundidade: figuras.p, custo: figuras.c, chave: figuras.k });
-    const frases = [textoDe("replay.tomado", { no }) + (figuras.a !== figuras.no ? " " + textoDe("replay.abaixo_do_corte") : "")];
+    // Bidirectional search says which of its two searches took the node.
+    const tomado = !lado.bidirecional ? "replay.tomado" : figuras.l ? "replay.tomado_na_volta" : "replay.tomado_na_ida";
+    const frases = [textoDe(tomado, { no }) + (figuras.a !== figuras.no ? " " + textoDe("replay.abaixo_do_corte") : "")];
     if (k === lado.dados.passos && lado.dados.total > lado.dados.passos) {
       frases.push(textoDe("replay.so_os_primeiros", { passos: numero(lado.dados.passos), total: numero(lado.dados.total) }));
     } else if (k === lado.dados.passos) {
-      frases.push(textoDe(lado.dados.achou ? "replay.objetivo" : "replay.sem_solucao"));
+      // Bidirectional search ends on whichever node proved no cheaper plan is left, the goal or not.
+      const encontro = lado.dados.achou ? lado.dados.encontro : null;
+      frases.push(encontro ? textoDe("replay.encontro", {
+        estado: encontro.e, visitados_ida: numero(encontro.vi), gerados_ida: numero(encontro.gi),
+        visitados_volta: numero(encontro.vv), gerados_volta: numero(encontro.gv),
+      }) : textoDe(lado.dados.achou ? "replay.objetivo" : "replay.sem_solucao"));
     }
     dito = frases.join(". ") + ".";
   }
