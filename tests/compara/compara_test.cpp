@@ -877,6 +877,13 @@ TEST(TravessiaCompara, EveryViewOfASearchRunsTheStrategiesOfStepCosts) {
                         ::testing::HasSubstr("\"caminho\": [\n    {\"estado\": [3,3,1], \"custo\": 0},"));
             EXPECT_THAT(passos.saida,
                         ::testing::HasSubstr("{\"estado\": [0,0,0], \"custo\": " + linha[3] + "}\n  ]\n}\n"));
+            // Bidirectional search's steps say their side, and the trace where the two searches met.
+            const bool bidirecional = letra[0] == 'D';
+            EXPECT_EQ(passos.saida.find("\"lado\": \"volta\"") != std::string::npos, bidirecional);
+            EXPECT_EQ(passos.saida.find("\"encontro\": [") != std::string::npos, bidirecional);
+            EXPECT_EQ(Compara({"--passos", letra, "--custo", custo}).saida.find("as duas buscas se encontraram em (") !=
+                          std::string::npos,
+                      bidirecional);
         }
     }
 }

@@ -4,7 +4,9 @@
 // (a.html), every run of iterative deepening (i-2-2.html), trees cut at depth 2 and 1 (l-corte.html,
 // l-corte-1.html, p-corte-1.html), a page shorter than its search (l-curta.html), breadth-first against
 // depth-first search uncut (l-p.html), with pictures for slides, the state graph under
-// each tree, the JSON and text traces of A* (a.json, a.txt) and its native state graph (a.dot). Exits 0 when all holds, 1 on a failure, 77 when no
+// each tree, the JSON and text traces of A* (a.json, a.txt) and its native state graph (a.dot); the
+// quiz on uniform-cost, weighted A*, IDA* and recursive best-first search under rowing times
+// (u-remo.html and the like), and bidirectional search's two trees (d-remo.html, d-remo.json). Exits 0 when all holds, 1 on a failure, 77 when no
 // browser can be had.
 import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
@@ -96,6 +98,74 @@ try {
     await page.keyboard.press("Enter");
     confere(JSON.stringify(await pontos()) === "[2,4]", `um erro pelo teclado: ${await pontos()}`);
     confere(await passo() === 4, "quatro palpites, quatro passos");
+  }
+
+  // The quiz asks each strategy's own next node: answered from the page's data at every step it
+  // asks, chosen with the arrows (the view follows the choice) and Enter, every guess is right; where
+  // it cannot ask, it steps on.
+  for (const arquivo of ["u-remo.html", "w-remo.html", "e-remo.html", "r-remo.html", "d-remo.html"]) {
+    const page = await abre(arquivo);
+    const dados = await page.$eval("#dados", (e) => JSON.parse(e.textContent).lados[0]);
+    await page.check("#modo-pergunta");
+    for (let k = 0; k < Math.min(12, dados.passos); k += 1) {
+      if (await page.$eval("body", (b) => b.classList.contains("perguntando"))) {
+        const candidato = () => page.$eval('.lado[data-lado="0"]', (l) => Number(l.querySelector("g.node.candidato")?.dataset.no ?? -1));
+        for (let i = 0; i < 40 && await candidato() !== dados.figuras[k + 1].no; i += 1) {
+          await page.keyboard.press("ArrowDown");
+        }
+        await page.keyboard.press("Enter");
+      } else {
+        await page.keyboard.press("ArrowRight");
+      }
+    }
+    const [acertos, tentativas, passo] = await page.evaluate(() => [document.querySelector("#pontuacao").dataset.acertos,
+      document.querySelector("#pontuacao").dataset.tentativas, document.querySelector("#contadores").dataset.passo].map(Number));
+    confere(acertos === tentativas && acertos >= 6 && passo === Math.min(12, dados.passos),
+      `${arquivo}: ${acertos} acertos em ${tentativas}, passo ${passo}`);
+  }
+
+  // Bidirectional search: both trees in one box, the one from the goal dashed; the plan runs down one
+  // and up the other, through the meeting, ringed at the end; each side's frontier outlined on the
+  // state graph, as its JSON trace has it.
+  {
+    const json = JSON.parse(readFileSync(join(pasta, "d-remo.json"), "utf8"));
+    const fim = json.passos.length;
+    const page = await abre("d-remo.html", `#passo=${fim}`);
+    const encontro = json.encontro.join(",");
+    const anel = await page.$$eval(".arvore g.node.encontro", (nos) => nos.map((g) => g.classList.contains("volta")));
+    confere(JSON.stringify(anel.sort()) === "[false,true]", `o encontro marcado nas duas arvores: ${anel}`);
+    const caminho = await page.$$eval(".arvore g.node.caminho", (nos) => nos.length);
+    confere(caminho === json.caminho.length + 1, `o caminho pelas duas arvores: ${caminho} nos, o plano ${json.caminho.length} estados`);
+    const dito = await page.$eval(".tomado", (e) => e.textContent);
+    confere(dito.includes(`encontraram em (${encontro.replace(/,/g, ", ")})`), `o encontro dito: ${dito}`);
+    confere(await page.$eval("body", (b) => b.classList.contains("bidirecional")) &&
+      await page.$eval("#legenda .so-bidirecional", (e) => getComputedStyle(e).display !== "none"), "a legenda das duas arvores");
+    confere(await page.$$eval(".arvore g.node.volta", (nos) => nos.length) > 5, "a arvore a partir do objetivo desenhada");
+    const violacoes = await violacoesDeAcessibilidade(page, "d-remo.html no fim");
+    confere(violacoes.length === 0, violacoes.join("; "));
+    // Each side's frontier from the trace: the states its nodes entered, less those it expanded.
+    const frentes = (k) => {
+      const entrou = { ida: new Set([json.passos[0].estado.join(",")]), volta: new Set(["0,0,0"]) };
+      const tomou = { ida: new Set(), volta: new Set() };
+      json.passos.slice(0, k).forEach((passo) => {
+        tomou[passo.lado].add(passo.estado.join(","));
+        passo.filhos.filter((f) => f.destino === "entrou").forEach((f) => entrou[passo.lado].add(f.estado.join(",")));
+      });
+      return Object.fromEntries(["ida", "volta"].map((l) => [l, [...entrou[l]].filter((e) => !tomou[l].has(e)).sort()]));
+    };
+    let ambas = false;
+    for (const k of [0, 1, 2, 5, Math.floor(fim / 2), fim]) {
+      const naPagina = await abre("d-remo.html", `#passo=${k}`);
+      const marcados = await naPagina.$$eval(".grafo [data-estado]", (nos) => ({
+        ida: nos.filter((g) => g.classList.contains("fronteira-ida")).map((g) => g.dataset.estado).sort(),
+        volta: nos.filter((g) => g.classList.contains("fronteira-volta")).map((g) => g.dataset.estado).sort(),
+      }));
+      const esperadas = frentes(k);
+      confere(JSON.stringify(marcados) === JSON.stringify(esperadas),
+        `passo ${k}: as fronteiras no grafo ${JSON.stringify(marcados)}, o passo a passo diz ${JSON.stringify(esperadas)}`);
+      ambas ||= marcados.ida.length > 0 && marcados.volta.length > 0;
+    }
+    confere(ambas, "as duas fronteiras ao mesmo tempo no grafo");
   }
 
   // The buttons work from the keyboard: Enter and space on a focused button do what a click does, and

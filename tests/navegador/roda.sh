@@ -19,6 +19,11 @@ trap 'rm -rf "$tmp"' EXIT
 "$compara" --passos A --json > "$tmp/a.json"
 "$compara" --passos A > "$tmp/a.txt"
 "$compara" --grafo A > "$tmp/a.dot"
+for letra in U W E R; do
+  "$compara" --html "$letra" --custo remo > "$tmp/${letra,,}-remo.html"
+done
+"$compara" --html D --custo remo > "$tmp/d-remo.html"
+"$compara" --passos D --custo remo --json > "$tmp/d-remo.json"
 cd "$(dirname "$0")"
 status=0
 node replay.mjs "$tmp/a.html" || status=$?
