@@ -37,6 +37,8 @@ public:
     const std::optional<TRodadas>& Rodadas() const { return busca.rodadas; }
     // For bidirectional search: each side's counts and where they met.
     const std::optional<TBidirecional>& Bidirecional() const { return busca.bidirecional; }
+    // For recursive best-first search: its re-expansions and deepest call.
+    const std::optional<TRecursiva>& Recursiva() const { return busca.recursiva; }
 
 private:
     TResultadoBusca busca;

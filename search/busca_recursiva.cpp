@@ -13,12 +13,10 @@ namespace {
 
 constexpr int kInfinito = std::numeric_limits<int>::max();
 
-// A child waiting in its parent's call: its backed-up f, the node, which the call owns, and whether
-// it was taken before.
+// A child waiting in its parent's call: its backed-up f, and the node, which the call owns.
 struct TSucessor {
     int f;
     TNo* no;
-    bool tomado = false;
 };
 using TSucessores = std::vector<TSucessor>;
 
@@ -85,7 +83,7 @@ private:
             no, problema, registro, [&](TNo* filho) { return checagem(filho); },
             [&](TNo* filho) {
                 const int f = std::max(filho->CustoDoCaminho() + heuristica(filho->Estado()), fDoNo);
-                sucessores.push_back({f, filho, false});
+                sucessores.push_back({f, filho});
                 ++estatisticas.nosGerados;
                 ++nosEmMemoria;
                 return std::optional<double>(f);
@@ -103,13 +101,12 @@ private:
                 return {false, melhor.f};
             }
             const int alternativa = sucessores.size() > 1 ? sucessores[1].f : kInfinito;
-            if (melhor.tomado && registro != nullptr) {
-                registro->Retomado(melhor.no, melhor.f);  // expanded again, under its backed-up value
-            }
-            melhor.tomado = true;
             const auto [achou, fAtras] =
                 Rbfs(melhor.no, melhor.f, std::min(limite, alternativa), recursao + 1);
             melhor.f = fAtras;
+            if (!achou && registro != nullptr) [[unlikely]] {
+                registro->Recuou(melhor.no, fAtras == kInfinito ? std::nullopt : std::optional(fAtras));
+            }
             if (achou) {
                 caminho.push_back(melhor.no);
                 sucessores.erase(sucessores.begin());

@@ -49,10 +49,6 @@ void TRegistroBusca::Entrou(const TNo* no, std::optional<double> chave) {
     NovaEntrada(no, chave);
 }
 
-void TRegistroBusca::Retomado(const TNo* no, std::optional<double> chave) {
-    NovaEntrada(no, chave);
-}
-
 void TRegistroBusca::NovaEntrada(const TNo* no, std::optional<double> chave) {
     if (!Detalha()) {
         return;
@@ -82,6 +78,14 @@ void TRegistroBusca::Descartado(const TNo* filho, TDescarte motivo) {
     descartado.motivo = motivo;
     nos.push_back(descartado);
     rodadas.back().fimDosNos = nos.size();
+}
+
+void TRegistroBusca::Recuou(const TNo* no, std::optional<int> f) {
+    if (const int indice = Detalha() ? IndiceDe(no) : -1; indice >= 0) {
+        recuos.push_back({.passo = tomados, .no = indice, .f = f});
+        NovaEntrada(no, f ? std::optional<double>(*f) : std::nullopt);
+        nos.back().esperaDesde = tomados;
+    }
 }
 
 int TRegistroBusca::IndiceDe(const TNo* no) const {

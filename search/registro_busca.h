@@ -32,6 +32,17 @@ struct TNoRegistrado {
     bool daVolta = false;  // of the search back from the goal (bidirectional search), whose root is the goal
     TDescarte motivo = TDescarte::Invalido;  // only when `descartado`
     std::optional<double> chave;             // its key, for a node that entered a frontier ordered by one
+    // For an entry made when the call on its node returned (recursive best-first search), the step that
+    // return followed: from then on the node waits again, under its backed-up f. -1 for every other.
+    int esperaDesde = -1;
+};
+
+// Recursive best-first search coming back from a node's call, the best f below it carried up: from
+// then on the node stands for its subtree, which the search forgets, by that value.
+struct TRecuoRegistrado {
+    int passo = 0;          // the steps taken when it came back: it follows that step
+    int no = -1;            // index in the record
+    std::optional<int> f;   // the backed-up f; empty when every way below is a dead end (infinite)
 };
 
 // The search between two takes: the head of its frontier in the order it will be taken, and counts.
@@ -79,11 +90,12 @@ public:
     void DaVolta(bool volta) { daVolta = volta; }
     void Entrou(const TNo* no, std::optional<double> chave = std::nullopt);
     void Tomado(const TNo* no);
-    // `no` is about to be taken again, after the search forgot what lay below it (recursive best-first
-    // search), now under `chave`: it gets an entry of its own, so that every entry is taken once at
-    // most, without counting as entering the frontier again.
-    void Retomado(const TNo* no, std::optional<double> chave);
     void Descartado(const TNo* filho, TDescarte motivo);
+    // The call on `no` returned, leaving `no` the backed-up value `f` (recursive best-first search):
+    // the return is kept against the entry it came back from, and `no`, waiting again under `f`, gets
+    // a new entry, so that every entry is taken once at most, without counting as entering the
+    // frontier again.
+    void Recuou(const TNo* no, std::optional<int> f);
 
     // The frontier as it stands, taken from its first element on; `noDe` gives the node of an element.
     template <typename Lista, typename NoDe>
@@ -102,6 +114,8 @@ public:
     // Every node of every run, its index its id.
     const TVetorCobrado<TNoRegistrado>& Nos() const { return nos; }
     const TVetorCobrado<TRodadaRegistrada>& Rodadas() const { return rodadas; }
+    // Every return of a call with its backed-up value, in order, during the detailed steps.
+    const TVetorCobrado<TRecuoRegistrado>& Recuos() const { return recuos; }
 
     // The steps of all runs together, and the nodes that entered the frontier in them.
     int Passos() const;
@@ -131,6 +145,7 @@ private:
 
     TVetorCobrado<TNoRegistrado> nos;
     TVetorCobrado<TRodadaRegistrada> rodadas;
+    TVetorCobrado<TRecuoRegistrado> recuos;
     // Nodes are released and their memory reused while a search runs, so an address names the node
     // of the current run that entered last with it.
     std::unordered_map<const TNo*, int, std::hash<const TNo*>, std::equal_to<>,

@@ -54,6 +54,15 @@ public:
     // The states reachable from the start, with their distance from it.
     const std::map<Estado, int>& Alcancaveis() const { return doInicio; }
 
+    // The states reachable from the start or from the goal: those a search from both ends can meet.
+    std::size_t AlcancaveisDeUmaPonta() const {
+        std::size_t soDoObjetivo = 0;
+        for (const auto& [estado, distancia] : ateOObjetivo) {
+            soDoObjetivo += doInicio.count(estado) == 0 ? 1 : 0;
+        }
+        return doInicio.size() + soDoObjetivo;
+    }
+
     // The fewest crossings from `estado` to the goal, or nothing.
     std::optional<int> AteOObjetivo(const Estado& estado) const {
         const auto it = ateOObjetivo.find(estado);

@@ -119,7 +119,8 @@ TEST(Repetidos, DepthFirstTreeSearchIsStoppedByTheCap) {
     EXPECT_EQ(linhas[2][1], "interrompida");
 }
 
-// On every puzzle and under every check: the distinct states generated are reachable states; under
+// On every puzzle and under every check: the distinct states generated are reachable states (from
+// either end, for bidirectional search, which searches back from the goal too); under
 // graph search no state is generated twice, nor taken twice; a path under the path check repeats no
 // state; breadth-first search always finds the fewest crossings.
 TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
@@ -138,7 +139,8 @@ TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
                     continue;
                 }
                 const auto distintos = std::stoull(c[14]);
-                EXPECT_LE(distintos, espaco.Alcancaveis().size());
+                EXPECT_LE(distintos, c[0].starts_with("bidirecional") ? espaco.AlcancaveisDeUmaPonta()
+                                                                      : espaco.Alcancaveis().size());
                 // Each run of iterative deepening generates a state once; its runs together, again and
                 // again. Only a row that ran the check says so in its name: some keep their own.
                 const bool variasRodadas = c[0].rfind("iterativa", 0) == 0;

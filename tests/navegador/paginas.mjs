@@ -6,7 +6,8 @@
 // depth-first search uncut (l-p.html), with pictures for slides, the state graph under
 // each tree, the JSON and text traces of A* (a.json, a.txt) and its native state graph (a.dot); the
 // quiz on uniform-cost, weighted A*, IDA* and recursive best-first search under rowing times
-// (u-remo.html and the like), and bidirectional search's two trees (d-remo.html, d-remo.json). Exits 0 when all holds, 1 on a failure, 77 when no
+// (u-remo.html and the like), bidirectional search's two trees (d-remo.html, d-remo.json), and the
+// values recursive best-first search backs up (r-remo.json). Exits 0 when all holds, 1 on a failure, 77 when no
 // browser can be had.
 import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
@@ -166,6 +167,32 @@ try {
       ambas ||= marcados.ida.length > 0 && marcados.volta.length > 0;
     }
     confere(ambas, "as duas fronteiras ao mesmo tempo no grafo");
+  }
+
+  // Recursive best-first search: after each step whose calls return, each node returned from is
+  // ringed and shows the f it keeps, as the JSON trace has it, and what lay below it is faded.
+  {
+    const json = JSON.parse(readFileSync(join(pasta, "r-remo.json"), "utf8"));
+    const comRecuos = json.passos.filter((passo) => passo.recuos.length > 0).slice(0, 4);
+    confere(comRecuos.length === 4, `a recursiva volta de chamadas: ${comRecuos.length}`);
+    for (const passo of comRecuos) {
+      const page = await abre("r-remo.html", `#passo=${passo.passo}`);
+      for (const recuo of passo.recuos) {
+        const no = await page.$eval(`.arvore g.node[data-no="${recuo.no}"]`, (g) => [g.classList.contains("recuado"),
+          g.querySelector(".linha2").textContent, g.querySelector("title").textContent]);
+        const f = recuo.f === null ? "∞" : String(recuo.f);
+        confere(no[0] && no[1].endsWith(` f ${f}`) && no[2].includes(`guarda f ${f}`),
+          `passo ${passo.passo}: o no ${recuo.no} volta guardando f ${f}: ${no}`);
+      }
+      const esquecidos = await page.$$eval(".arvore g.node.esquecido", (nos) => nos.length);
+      confere(esquecidos > 0, `passo ${passo.passo}: o que havia abaixo, esquecido (${esquecidos})`);
+      const dito = await page.$eval(".tomado", (e) => e.textContent);
+      confere(dito.includes("Então a busca volta"), `passo ${passo.passo}: dito: ${dito}`);
+    }
+    const legenda = await abre("r-remo.html");
+    confere(await legenda.$eval("#legenda .so-recursiva", (e) => getComputedStyle(e).display !== "none"), "a legenda da recursiva");
+    const violacoes = await violacoesDeAcessibilidade(legenda, "r-remo.html");
+    confere(violacoes.length === 0, violacoes.join("; "));
   }
 
   // The buttons work from the keyboard: Enter and space on a focused button do what a click does, and

@@ -24,6 +24,7 @@ for letra in U W E R; do
 done
 "$compara" --html D --custo remo > "$tmp/d-remo.html"
 "$compara" --passos D --custo remo --json > "$tmp/d-remo.json"
+"$compara" --passos R --custo remo --json > "$tmp/r-remo.json"
 cd "$(dirname "$0")"
 status=0
 node replay.mjs "$tmp/a.html" || status=$?

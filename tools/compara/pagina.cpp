@@ -82,7 +82,8 @@ void EscreveEstadosETons(std::ostream& json, const TBuscaRegistrada& busca, int 
     for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
         for (std::size_t i = rodadas[r].primeiroNo; i < rodadas[r].fimDosNos; ++i) {
             const TNoRegistrado& no = nos[i];
-            if (no.descartado) {
+            // Counted as the native graph counts: a node waiting again is no new node.
+            if (no.descartado || no.esperaDesde >= 0) {
                 continue;
             }
             TPassosDoEstado& doEstado = passos[busca.problema.NumeroDoEstado(no.estado)];
@@ -166,6 +167,12 @@ void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca,
         json << ",\"v\":";
         EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << (no.no.daVolta ? 1 : 0); });
     }
+    // Recursive best-first search: for a node waiting again after its call returned, the step that
+    // return followed, and -1 for the others.
+    if (busca.resultado.Recursiva()) {
+        json << ",\"s\":";
+        EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.esperaDesde; });
+    }
     if (busca.estrategia.usaHeuristica) {
         json << ",\"k\":";
         EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << OuNulo(no.no.chave); });
@@ -210,6 +217,20 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
              << ",\"e\":\"" << TextoDoEstado(*bidirecional->encontro) << "\",\"vi\":" << bidirecional->visitadosIda
              << ",\"gi\":" << bidirecional->geradosIda << ",\"vv\":" << bidirecional->visitadosVolta
              << ",\"gv\":" << bidirecional->geradosVolta << "}";
+    }
+    // Recursive best-first search: each return of a call on a node the page carries, as [the step it
+    // follows, the node, its backed-up f or null for infinite].
+    if (busca.resultado.Recursiva()) {
+        std::vector<TRecuoRegistrado> recuos;
+        for (const TRecuoRegistrado& recuo : busca.registro.Recuos()) {
+            if (desenhados[static_cast<std::size_t>(recuo.no)] && recuo.passo <= mostrados) {
+                recuos.push_back(recuo);
+            }
+        }
+        json << ",\"recuos\":";
+        EscreveListaJson(json, recuos, [&](const TRecuoRegistrado& recuo) {
+            json << "[" << recuo.passo << "," << recuo.no << "," << OuNulo(recuo.f) << "]";
+        });
     }
     json << ",\"nos\":";
     EscreveNos(json, busca, carregados);

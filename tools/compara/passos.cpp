@@ -36,6 +36,11 @@ const std::string& DestinoEmPalavras(const TNoRegistrado& filho, const TCatalogo
     return filho.descartado ? NomeDoDescarte(filho.motivo, textos) : textos["passos.entrou"];
 }
 
+// A backed-up f: infinite when every way below is a dead end.
+std::string ValorGuardado(std::optional<int> f) {
+    return f ? std::to_string(*f) : "∞";
+}
+
 // How many steps a trace shows: `maxPassos`, or all of them up to kPassosSemPedido when not given.
 int PassosMostrados(int passos, std::optional<int> maxPassos) {
     return std::min(passos, maxPassos.value_or(passos > kPassosSemPedido ? kPassosSemPedido : passos));
@@ -51,7 +56,8 @@ std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca) {
         if (nos[i].ordemTomado > 0) {
             tomados[static_cast<std::size_t>(nos[i].ordemTomado)] = static_cast<int>(i);
         }
-        if (nos[i].pai >= 0) {
+        // A node waiting again after its call returned is no child of its parent's step.
+        if (nos[i].pai >= 0 && nos[i].esperaDesde < 0) {
             filhos[static_cast<std::size_t>(nos[i].pai)].push_back(static_cast<int>(i));
         }
     }
@@ -62,7 +68,13 @@ std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca) {
         const TRodadaRegistrada& rodada = busca.registro.RodadaDoPasso(k);
         passos.push_back({k, tomado, std::move(filhos[static_cast<std::size_t>(tomado)]),
                           busca.registro.DepoisDoPasso(k),
-                          busca.resultado.Rodadas() ? rodada.limite : std::nullopt});
+                          busca.resultado.Rodadas() ? rodada.limite : std::nullopt,
+                          {}});
+    }
+    for (const TRecuoRegistrado& recuo : busca.registro.Recuos()) {
+        if (recuo.passo >= 1 && static_cast<std::size_t>(recuo.passo) <= passos.size()) {
+            passos[static_cast<std::size_t>(recuo.passo) - 1].recuos.push_back(&recuo);
+        }
     }
     return passos;
 }
@@ -106,6 +118,13 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
             const TNoRegistrado& filho = nos[static_cast<std::size_t>(indice)];
             saida << "  " << textos("passos.filho", {{"estado", TextoDoEstado(filho.estado)}}) << ' '
                   << DestinoEmPalavras(filho, textos) << '\n';
+        }
+        for (const TRecuoRegistrado* recuo : passo.recuos) {
+            saida << "  "
+                  << textos("passos.recuo",
+                            {{"estado", TextoDoEstado(nos[static_cast<std::size_t>(recuo->no)].estado)},
+                             {"f", ValorGuardado(recuo->f)}})
+                  << '\n';
         }
         ImprimeFronteira(saida, nos, passo.depois, textos);
         saida << "  "
@@ -189,7 +208,16 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
             }
             saida << ", \"destino\": \"" << Destino(filho) << "\"}";
         }
-        saida << "],\n     \"fronteira\": [";
+        saida << "]";
+        if (busca.resultado.Recursiva()) {
+            saida << ",\n     \"recuos\": ";
+            EscreveListaJson(saida, passo.recuos, [&](const TRecuoRegistrado* recuo) {
+                saida << "{\"no\": " << recuo->no
+                      << ", \"estado\": " << estado(nos[static_cast<std::size_t>(recuo->no)].estado)
+                      << ", \"f\": " << (recuo->f ? std::to_string(*recuo->f) : "null") << "}";
+            }, "", ", ");
+        }
+        saida << ",\n     \"fronteira\": [";
         for (std::size_t f = 0; f < passo.depois.primeiros.size(); ++f) {
             saida << (f == 0 ? "" : ", ") << passo.depois.primeiros[f];
         }

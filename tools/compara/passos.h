@@ -23,6 +23,9 @@ struct TPasso {
     std::vector<int> filhos;  // ids of its children, in move order, entered or turned away
     const TFronteiraRegistrada& depois;
     std::optional<int> limite;  // the run's depth limit, for iterative deepening
+    // Recursive best-first search: the calls that returned after the step, each leaving its node a
+    // backed-up f.
+    std::vector<const TRecuoRegistrado*> recuos;
 };
 
 // The steps of `busca` whose details its record kept, in order.

@@ -125,7 +125,9 @@ function segundaLinha(lado, j, k) {
     return dados.motivos[lado.descarte[j] - 1];
   }
   const t = lado.tomadoNoPasso[j];
-  return t > 0 && t <= k ? "#" + ordemNaRodada(lado, j) : "";
+  const guardado = lado.recursiva ? valorGuardado(lado, j, k) : undefined;
+  const ordem = t > 0 && t <= k ? "#" + ordemNaRodada(lado, j) : "";
+  return guardado === undefined ? ordem : textoDe("replay.linha_guardada", { ordem, f: escreveF(guardado) });
 }
 
 function descricaoDoNo(lado, j, k) {
@@ -141,6 +143,15 @@ function descricaoDoNo(lado, j, k) {
   }
   if (noFim(lado, k) && lado.encontro.has(j)) {
     frases.push(textoDe("replay.no.encontro"));
+  }
+  if (lado.recursiva) {
+    const guardado = valorGuardado(lado, j, k);
+    if (guardado !== undefined) {
+      frases.push(textoDe("replay.no.guardado", { f: escreveF(guardado) }));
+    }
+    if (esquecido(lado, j, k)) {
+      frases.push(textoDe("replay.no.esquecido"));
+    }
   }
   return frases.join("; ");
 }
@@ -197,6 +208,12 @@ function desenhaArvore(lado, k, r, obrigatorios, foco) {
     }
     if (lado.volta[j]) {
       grupo.classList.add("volta");
+    }
+    if (lado.recursiva && esquecido(lado, j, k)) {
+      grupo.classList.add("esquecido");
+    }
+    if (lado.recursiva && (lado.recuosDoPasso.get(k) || []).some(([recuado]) => recuado === j)) {
+      grupo.classList.add("recuado");
     }
     if (noFim(lado, k) && lado.encontro.has(j)) {
       grupo.classList.add("encontro");

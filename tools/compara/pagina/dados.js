@@ -56,7 +56,8 @@ function leLado(lado, l) {
       raizes[r].push(j);
       gerado[j] = lado.rodadas[r].inicio;
     } else {
-      gerado[j] = nos.t[pai[j]];
+      // A node waiting again (recursive best-first search) appears when its call returns.
+      gerado[j] = nos.s && nos.s[j] >= 0 ? nos.s[j] : nos.t[pai[j]];
       filhos[pai[j]].push(j);
     }
     rodada[j] = r;
@@ -66,6 +67,15 @@ function leLado(lado, l) {
     profundidade[j] = pai[j] < 0 ? 0 : profundidade[pai[j]] + 1;
   }
   const daPosicao = (indice) => (posicao.has(indice) ? posicao.get(indice) : -1);
+  // Recursive best-first search: by position, the returns of its call ([step, f]); by step, the
+  // positions whose calls returned after it.
+  const recuosDoNo = new Map();
+  const recuosDoPasso = new Map();
+  for (const [k, indice, f] of lado.recuos || []) {
+    const j = daPosicao(indice);
+    recuosDoNo.set(j, [...(recuosDoNo.get(j) || []), [k, f]]);
+    recuosDoPasso.set(k, [...(recuosDoPasso.get(k) || []), [j, f]]);
+  }
   return {
     l,
     dados: lado,
@@ -82,6 +92,9 @@ function leLado(lado, l) {
     filhos,
     faixas,
     raizes,
+    recursiva: Boolean(lado.recuos),
+    recuosDoNo,
+    recuosDoPasso,
     bidirecional: Boolean(nos.v),
     volta,
     encontro: lado.encontro ? new Set([daPosicao(lado.encontro.ida), daPosicao(lado.encontro.volta)]) : new Set(),
@@ -108,6 +121,29 @@ function rodadaDoPasso(lado, k) {
 // A node's step of taking counted within its run, as the tree shows it.
 function ordemNaRodada(lado, j) {
   return lado.tomadoNoPasso[j] - lado.dados.rodadas[lado.rodada[j]].inicio;
+}
+
+// Recursive best-first search: the f node j keeps at step k since its call last returned (null for
+// infinite), or undefined while it has not returned.
+function valorGuardado(lado, j, k) {
+  let valor;
+  for (const [passo, f] of lado.recuosDoNo.get(j) || []) {
+    if (passo <= k) {
+      valor = f;
+    }
+  }
+  return valor;
+}
+const escreveF = (f) => (f === null ? "∞" : numero(f));
+
+// Whether node j lies below a node whose call had returned by step k: the search has forgotten it.
+function esquecido(lado, j, k) {
+  for (let acima = lado.pai[j]; acima >= 0; acima = lado.pai[acima]) {
+    if (valorGuardado(lado, acima, k) !== undefined) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // "(3, 3, 1)" from "3,3,1".

@@ -27,6 +27,9 @@ if (lados.length > 1) {
 if (lados.some((lado) => lado.bidirecional)) {
   document.body.classList.add("bidirecional");
 }
+if (lados.some((lado) => lado.recursiva)) {
+  document.body.classList.add("recursiva");
+}
 if (embutida) {
   document.body.classList.add("embutida");
 }
@@ -98,6 +101,13 @@ function mostraLado(lado) {
         estado: encontro.e, visitados_ida: numero(encontro.vi), gerados_ida: numero(encontro.gi),
         visitados_volta: numero(encontro.vv), gerados_volta: numero(encontro.gv),
       }) : textoDe(lado.dados.achou ? "replay.objetivo" : "replay.sem_solucao"));
+    }
+    // Recursive best-first search: the calls that returned after the step, each value carried up.
+    const recuos = lado.recursiva ? lado.recuosDoPasso.get(k) || [] : [];
+    if (recuos.length > 0) {
+      frases.push(textoDe("replay.recuos", {
+        lista: recuos.map(([j, f]) => textoDe("replay.recuo", { estado: estadoEscrito(lado.estado[j]), f: escreveF(f) })).join(", "),
+      }));
     }
     dito = frases.join(". ") + ".";
   }

@@ -6,8 +6,9 @@
 
 #include "tools/compara/busca_registrada.h"
 
-// The record of bidirectional search holds both its trees in one run: what the trace, the JSON trace
-// and the replay page draw its two sides and their meeting from.
+// What the trace, the JSON trace and the replay page draw the textbook's searches from: the record of
+// bidirectional search holds both its trees in one run; that of recursive best-first search, each
+// return of a call with the value it backed up.
 namespace {
 
 struct Caso {
@@ -41,7 +42,7 @@ std::vector<TEstado> CaminhoDoLado(const TBuscaRegistrada& busca, bool volta) {
 
 }  // namespace
 
-TEST(Bidirecional, TheRecordHoldsBothTreesEachSidesCountsAndThePlanAcrossThem) {
+TEST(Registros, BidirectionalSearchHoldsBothTreesEachSidesCountsAndThePlanAcrossThem) {
     for (const Caso& caso : kCasos) {
         SCOPED_TRACE(::testing::Message() << caso.missionarios << "/" << caso.canibais << "/" << caso.barco
                                           << " cost model " << static_cast<int>(caso.custos.modelo));
@@ -112,5 +113,57 @@ TEST(Bidirecional, TheRecordHoldsBothTreesEachSidesCountsAndThePlanAcrossThem) {
         EXPECT_EQ(marcado, plano);
         EXPECT_EQ(nos[static_cast<std::size_t>(ida)].custo + nos[static_cast<std::size_t>(volta)].custo,
                   busca.resumo.custoSolucao);
+    }
+}
+
+TEST(Registros, RecursiveBestFirstSearchKeepsEachReturnAndTheNodeWaitingAgainUnderItsValue) {
+    for (const Caso& caso : kCasos) {
+        SCOPED_TRACE(::testing::Message() << caso.missionarios << "/" << caso.canibais << "/" << caso.barco
+                                          << " cost model " << static_cast<int>(caso.custos.modelo));
+        const TBuscaRegistrada busca(*EstrategiaDaLetra('R'),
+                                     TProblema(caso.missionarios, caso.canibais, caso.barco, caso.custos), {});
+        ASSERT_TRUE(busca.resultado.Concluida());
+        const auto& nos = busca.registro.Nos();
+        const auto& recuos = busca.registro.Recuos();
+        ASSERT_FALSE(recuos.empty());
+
+        // A call returns from a node taken before, and the node waits again, in a new entry under the
+        // same parent, keyed by the value carried up.
+        std::vector<int> esperandoDeNovo;
+        for (std::size_t i = 0; i < nos.size(); ++i) {
+            if (nos[i].esperaDesde >= 0) {
+                esperandoDeNovo.push_back(static_cast<int>(i));
+            }
+        }
+        ASSERT_EQ(esperandoDeNovo.size(), recuos.size());
+        for (std::size_t r = 0; r < recuos.size(); ++r) {
+            const TNoRegistrado& voltou = nos[static_cast<std::size_t>(recuos[r].no)];
+            const TNoRegistrado& espera = nos[static_cast<std::size_t>(esperandoDeNovo[r])];
+            EXPECT_GT(voltou.ordemTomado, 0);
+            EXPECT_LE(voltou.ordemTomado, recuos[r].passo);
+            EXPECT_EQ(espera.esperaDesde, recuos[r].passo);
+            EXPECT_EQ(espera.estado, voltou.estado);
+            EXPECT_EQ(espera.pai, voltou.pai);
+            EXPECT_EQ(espera.chave, recuos[r].f ? std::optional<double>(*recuos[r].f) : std::nullopt);
+            if (espera.ordemTomado > 0) {
+                EXPECT_GT(espera.ordemTomado, recuos[r].passo);
+            }
+            // The value carried up never falls below the node's own f.
+            if (recuos[r].f && voltou.chave) {
+                EXPECT_GE(*recuos[r].f, *voltou.chave);
+            }
+        }
+
+        // The frontier before each take starts with the node taken, and holds no node taken before:
+        // a node that waits again stands there in its new entry.
+        for (int passo = 0; passo < busca.registro.Passos(); ++passo) {
+            const auto& primeiros = busca.registro.DepoisDoPasso(passo).primeiros;
+            ASSERT_FALSE(primeiros.empty());
+            EXPECT_EQ(nos[static_cast<std::size_t>(primeiros.front())].ordemTomado, passo + 1);
+            for (const int i : primeiros) {
+                const int tomado = nos[static_cast<std::size_t>(i)].ordemTomado;
+                EXPECT_TRUE(tomado == 0 || tomado > passo) << "step " << passo << ", node " << i;
+            }
+        }
     }
 }
