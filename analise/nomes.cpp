@@ -140,7 +140,7 @@ const char* SimOuNao(bool valor) {
 
 std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca& parametros,
                           std::string_view heuristica, const std::optional<TRodadas>& rodadas,
-                          const TCatalogo& textos) {
+                          const std::optional<TRecursiva>& recursiva, const TCatalogo& textos) {
     std::string titulo = textos["estrategia." + std::string(1, estrategia.letra) + ".titulo"];
     const auto entre = [&](std::string_view chave, std::initializer_list<TValorNoTexto> valores) {
         titulo += " (" + textos(chave, valores) + ")";
@@ -159,6 +159,11 @@ std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca&
     if (estrategia.usaHeuristica) {
         const std::string chave = "heuristica." + std::string(heuristica) + ".nome";
         entre("titulo.heuristica", {{"nome", textos.Tem(chave) ? textos[chave] : std::string(heuristica)}});
+    }
+    if (recursiva) {
+        entre(recursiva->reexpansoes == 1 ? "titulo.recursiva.1" : "titulo.recursiva.n",
+              {{"n", std::to_string(recursiva->reexpansoes)},
+               {"profundidade", std::to_string(recursiva->maiorRecursao)}});
     }
     if (estrategia.usaPeso) {
         entre("titulo.peso", {{"peso", TextoDoNumero(parametros.peso)}});

@@ -58,6 +58,9 @@ private:
         teto.Verifica(estatisticas);
         recursiva.maiorRecursao = std::max(recursiva.maiorRecursao, recursao);
         ContaTomado(estatisticas, Esperando(no), nosEmMemoria, no, registro);
+        if (registro != nullptr) [[unlikely]] {
+            registro->LimiteDaChamada(no, limite == kInfinito ? std::nullopt : std::optional(limite));
+        }
         if (EstadoObjetivo(no->Estado())) {
             return {true, fDoNo};
         }

@@ -88,6 +88,12 @@ void TRegistroBusca::Recuou(const TNo* no, std::optional<int> f) {
     }
 }
 
+void TRegistroBusca::LimiteDaChamada(const TNo* no, std::optional<int> limite) {
+    if (const int indice = Detalha() ? IndiceDe(no) : -1; indice >= 0) {
+        nos[static_cast<std::size_t>(indice)].limiteDaChamada = limite;
+    }
+}
+
 int TRegistroBusca::IndiceDe(const TNo* no) const {
     const auto it = indicePorNo.find(no);
     return it == indicePorNo.end() ? -1 : it->second;

@@ -35,6 +35,8 @@ struct TNoRegistrado {
     // For an entry made when the call on its node returned (recursive best-first search), the step that
     // return followed: from then on the node waits again, under its backed-up f. -1 for every other.
     int esperaDesde = -1;
+    // Recursive best-first search: the f-limit of the call on it, empty for none (the root's).
+    std::optional<int> limiteDaChamada;
 };
 
 // Recursive best-first search coming back from a node's call, the best f below it carried up: from
@@ -96,6 +98,8 @@ public:
     // a new entry, so that every entry is taken once at most, without counting as entering the
     // frontier again.
     void Recuou(const TNo* no, std::optional<int> f);
+    // The call on `no`, just taken, explores while f stays within `limite` (none: no limit).
+    void LimiteDaChamada(const TNo* no, std::optional<int> limite);
 
     // The frontier as it stands, taken from its first element on; `noDe` gives the node of an element.
     template <typename Lista, typename NoDe>

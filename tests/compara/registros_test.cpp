@@ -154,6 +154,20 @@ TEST(Registros, RecursiveBestFirstSearchKeepsEachReturnAndTheNodeWaitingAgainUnd
             }
         }
 
+        // Every call but the root's has an f-limit, and a node is taken only within it.
+        for (const TNoRegistrado& no : nos) {
+            if (no.ordemTomado == 0) {
+                continue;
+            }
+            ASSERT_EQ(no.limiteDaChamada.has_value(), no.pai >= 0);
+            if (no.pai >= 0 && no.chave) {
+                EXPECT_LE(*no.chave, *no.limiteDaChamada);
+            }
+        }
+        const TRecursiva& recursiva = *busca.resultado.Recursiva();
+        EXPECT_NE(busca.Titulo().find(std::to_string(recursiva.reexpansoes) + " reexpans"), std::string::npos)
+            << busca.Titulo();
+
         // The frontier before each take starts with the node taken, and holds no node taken before:
         // a node that waits again stands there in its new entry.
         for (int passo = 0; passo < busca.registro.Passos(); ++passo) {

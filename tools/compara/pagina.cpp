@@ -260,6 +260,9 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
             json << ",\"no\":" << tomado << ",\"e\":\"" << TextoDoEstado(no.estado)
                  << "\",\"p\":" << no.profundidade << ",\"c\":" << no.custo << ",\"k\":" << OuNulo(no.chave)
                  << ",\"a\":" << visivel << ",\"l\":" << (no.daVolta ? 1 : 0);
+            if (busca.resultado.Recursiva()) {
+                json << ",\"lf\":" << OuNulo(no.limiteDaChamada);
+            }
         }
         json << "}";
     }

@@ -36,8 +36,8 @@ const std::string& DestinoEmPalavras(const TNoRegistrado& filho, const TCatalogo
     return filho.descartado ? NomeDoDescarte(filho.motivo, textos) : textos["passos.entrou"];
 }
 
-// A backed-up f: infinite when every way below is a dead end.
-std::string ValorGuardado(std::optional<int> f) {
+// A backed-up f, infinite when every way below is a dead end; or a call's f-limit, infinite for none.
+std::string FOuInfinito(std::optional<int> f) {
     return f ? std::to_string(*f) : "∞";
 }
 
@@ -113,6 +113,9 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
         if (busca.resultado.Bidirecional()) {
             saida << ' ' << textos[tomado.daVolta ? "passos.lado.volta" : "passos.lado.ida"];
         }
+        if (busca.resultado.Recursiva()) {
+            saida << ' ' << textos("passos.limite_f", {{"n", FOuInfinito(tomado.limiteDaChamada)}});
+        }
         saida << '\n';
         for (const int indice : passo.filhos) {
             const TNoRegistrado& filho = nos[static_cast<std::size_t>(indice)];
@@ -123,7 +126,7 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
             saida << "  "
                   << textos("passos.recuo",
                             {{"estado", TextoDoEstado(nos[static_cast<std::size_t>(recuo->no)].estado)},
-                             {"f", ValorGuardado(recuo->f)}})
+                             {"f", FOuInfinito(recuo->f)}})
                   << '\n';
         }
         ImprimeFronteira(saida, nos, passo.depois, textos);
@@ -198,6 +201,10 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
         }
         if (busca.resultado.Bidirecional()) {
             saida << ", \"lado\": \"" << (tomado.daVolta ? "volta" : "ida") << '"';
+        }
+        if (busca.resultado.Recursiva()) {
+            saida << ", \"limite_f\": "
+                  << (tomado.limiteDaChamada ? std::to_string(*tomado.limiteDaChamada) : "null");
         }
         saida << ",\n     \"filhos\": [";
         for (std::size_t f = 0; f < passo.filhos.size(); ++f) {

@@ -91,7 +91,9 @@ function mostraLado(lado) {
     const no = textoDe(modelo, { estado: figuras.e, profundidade: figuras.p, custo: figuras.c, chave: figuras.k });
     // Bidirectional search says which of its two searches took the node.
     const tomado = !lado.bidirecional ? "replay.tomado" : figuras.l ? "replay.tomado_na_volta" : "replay.tomado_na_ida";
-    const frases = [textoDe(tomado, { no }) + (figuras.a !== figuras.no ? " " + textoDe("replay.abaixo_do_corte") : "")];
+    // Recursive best-first search says the f-limit of the call on the node.
+    const daChamada = lado.recursiva ? ", " + textoDe("replay.limite_da_chamada", { f: escreveF(figuras.lf) }) : "";
+    const frases = [textoDe(tomado, { no }) + daChamada + (figuras.a !== figuras.no ? " " + textoDe("replay.abaixo_do_corte") : "")];
     if (k === lado.dados.passos && lado.dados.total > lado.dados.passos) {
       frases.push(textoDe("replay.so_os_primeiros", { passos: numero(lado.dados.passos), total: numero(lado.dados.total) }));
     } else if (k === lado.dados.passos) {
