@@ -69,5 +69,4 @@ const char* SimOuNao(bool valor);
 // 11)", "Busca A* (heurística exata)", "Busca em largura (repetidos: fechados)".
 std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca& parametros,
                           std::string_view heuristica, const std::optional<TRodadas>& rodadas,
-                          const std::optional<TRecursiva>& recursiva,
-                          const TCatalogo& textos);
+                          const std::optional<TRecursiva>& recursiva, const TCatalogo& textos);

@@ -42,9 +42,9 @@ struct TNoRegistrado {
 // Recursive best-first search coming back from a node's call, the best f below it carried up: from
 // then on the node stands for its subtree, which the search forgets, by that value.
 struct TRecuoRegistrado {
-    int passo = 0;          // the steps taken when it came back: it follows that step
-    int no = -1;            // index in the record
-    std::optional<int> f;   // the backed-up f; empty when every way below is a dead end (infinite)
+    int passo = 0;         // the steps taken when it came back: it follows that step
+    int no = -1;           // index in the record
+    std::optional<int> f;  // the backed-up f; empty when every way below is a dead end (infinite)
 };
 
 // The search between two takes: the head of its frontier in the order it will be taken, and counts.
@@ -61,7 +61,7 @@ struct TRodadaRegistrada {
     std::optional<int> limite;   // the depth limit of a depth-limited run
     std::size_t primeiroNo = 0;  // its nodes are Nos()[primeiroNo, fimDosNos)
     std::size_t fimDosNos = 0;
-    int passosAntes = 0;           // the steps of the runs before it
+    int passosAntes = 0;            // the steps of the runs before it
     std::size_t entraramAntes = 0;  // the nodes that entered the frontier in the runs before it
     // [0] before its first take, [j] after its j-th node taken was dealt with.
     TVetorCobrado<TFronteiraRegistrada> fronteiras;

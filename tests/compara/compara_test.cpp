@@ -454,8 +454,8 @@ TEST(TravessiaCompara, CurveRowsAreTheDepthLimitedReportsAndIterativeTotals) {
 TEST(TravessiaCompara, CurveGivesIdaStarsTotalsBoundByBound) {
     struct Caso {
         std::vector<std::string> problema;
-        int ultimoLimite;   // the f bound of IDA*'s last run
-        const char* raiz;   // its totals at bound 0: its root alone when h is 0 there
+        int ultimoLimite;  // the f bound of IDA*'s last run
+        const char* raiz;  // its totals at bound 0: its root alone when h is 0 there
     };
     const Caso casos[] = {
         {{}, 11, "0"},
@@ -488,7 +488,8 @@ TEST(TravessiaCompara, CurveGivesIdaStarsTotalsBoundByBound) {
         EXPECT_EQ(totais(0), (std::vector<std::string>{caso.raiz, caso.raiz}));
     }
     // Under a cap, what it finished before the cap stopped it, and "-" from the stopped run's bound.
-    const std::vector<std::string> linhas = Divide(Compara({"--curva", "--csv", "--max-nos", "50"}).saida, '\n');
+    const std::vector<std::string> linhas =
+        Divide(Compara({"--curva", "--csv", "--max-nos", "50"}).saida, '\n');
     EXPECT_THAT(linhas[8], ::testing::EndsWith(",37,37"));
     EXPECT_THAT(linhas[9], ::testing::EndsWith(",-,-"));
 }
@@ -881,8 +882,8 @@ TEST(TravessiaCompara, EveryViewOfASearchRunsTheStrategiesOfStepCosts) {
             const bool bidirecional = letra[0] == 'D';
             EXPECT_EQ(passos.saida.find("\"lado\": \"volta\"") != std::string::npos, bidirecional);
             EXPECT_EQ(passos.saida.find("\"encontro\": [") != std::string::npos, bidirecional);
-            EXPECT_EQ(Compara({"--passos", letra, "--custo", custo}).saida.find("as duas buscas se encontraram em (") !=
-                          std::string::npos,
+            EXPECT_EQ(Compara({"--passos", letra, "--custo", custo})
+                              .saida.find("as duas buscas se encontraram em (") != std::string::npos,
                       bidirecional);
         }
     }

@@ -31,8 +31,9 @@ std::vector<TEstado> CaminhoDoLado(const TBuscaRegistrada& busca, bool volta) {
             marcados.push_back(&busca.registro.Nos()[i]);
         }
     }
-    std::sort(marcados.begin(), marcados.end(),
-              [](const TNoRegistrado* a, const TNoRegistrado* b) { return a->profundidade < b->profundidade; });
+    std::sort(marcados.begin(), marcados.end(), [](const TNoRegistrado* a, const TNoRegistrado* b) {
+        return a->profundidade < b->profundidade;
+    });
     std::vector<TEstado> estados;
     for (const TNoRegistrado* no : marcados) {
         estados.push_back(no->estado);
@@ -47,7 +48,8 @@ TEST(Registros, BidirectionalSearchHoldsBothTreesEachSidesCountsAndThePlanAcross
         SCOPED_TRACE(::testing::Message() << caso.missionarios << "/" << caso.canibais << "/" << caso.barco
                                           << " cost model " << static_cast<int>(caso.custos.modelo));
         const TBuscaRegistrada busca(*EstrategiaDaLetra('D'),
-                                     TProblema(caso.missionarios, caso.canibais, caso.barco, caso.custos), {});
+                                     TProblema(caso.missionarios, caso.canibais, caso.barco, caso.custos),
+                                     {});
         ASSERT_TRUE(busca.resultado.Concluida());
         ASSERT_TRUE(busca.resumo.achou);
         const TBidirecional& lados = *busca.resultado.Bidirecional();
@@ -121,7 +123,8 @@ TEST(Registros, RecursiveBestFirstSearchKeepsEachReturnAndTheNodeWaitingAgainUnd
         SCOPED_TRACE(::testing::Message() << caso.missionarios << "/" << caso.canibais << "/" << caso.barco
                                           << " cost model " << static_cast<int>(caso.custos.modelo));
         const TBuscaRegistrada busca(*EstrategiaDaLetra('R'),
-                                     TProblema(caso.missionarios, caso.canibais, caso.barco, caso.custos), {});
+                                     TProblema(caso.missionarios, caso.canibais, caso.barco, caso.custos),
+                                     {});
         ASSERT_TRUE(busca.resultado.Concluida());
         const auto& nos = busca.registro.Nos();
         const auto& recuos = busca.registro.Recuos();

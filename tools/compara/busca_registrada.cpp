@@ -65,8 +65,8 @@ std::size_t TBuscaRegistrada::RodadasDetalhadas() const {
 }
 
 std::string TBuscaRegistrada::Titulo() const {
-    return TituloDaBusca(estrategia, parametros, nomeDaHeuristica, resultado.Rodadas(),
-                         resultado.Recursiva(), textos);
+    return TituloDaBusca(estrategia, parametros, nomeDaHeuristica, resultado.Rodadas(), resultado.Recursiva(),
+                         textos);
 }
 
 bool DizSeNaoConcluiu(const TBuscaRegistrada& busca, std::ostream& erros) {

@@ -107,8 +107,8 @@ void EscreveEstadosETons(std::ostream& json, const TBuscaRegistrada& busca, int 
     const bool bidirecional = busca.resultado.Bidirecional().has_value();
     EscreveListaJson(json, mapa.EmOrdemDeAlcance(), [&](TEstado estado) {
         TPassosDoEstado& doEstado = passos[busca.problema.NumeroDoEstado(estado)];
-        for (auto* lista : {&doEstado.gerados, &doEstado.tomados, &doEstado.geradosNaVolta,
-                            &doEstado.tomadosNaVolta}) {
+        for (auto* lista :
+             {&doEstado.gerados, &doEstado.tomados, &doEstado.geradosNaVolta, &doEstado.tomadosNaVolta}) {
             std::sort(lista->begin(), lista->end());
         }
         maior = std::max(maior, static_cast<std::uint32_t>(doEstado.gerados.size()));
@@ -214,9 +214,9 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
     json << "]";
     if (const auto& bidirecional = busca.resultado.Bidirecional(); bidirecional && busca.encontro) {
         json << ",\"encontro\":{\"ida\":" << busca.encontro->first << ",\"volta\":" << busca.encontro->second
-             << ",\"e\":\"" << TextoDoEstado(*bidirecional->encontro) << "\",\"vi\":" << bidirecional->visitadosIda
-             << ",\"gi\":" << bidirecional->geradosIda << ",\"vv\":" << bidirecional->visitadosVolta
-             << ",\"gv\":" << bidirecional->geradosVolta << "}";
+             << ",\"e\":\"" << TextoDoEstado(*bidirecional->encontro)
+             << "\",\"vi\":" << bidirecional->visitadosIda << ",\"gi\":" << bidirecional->geradosIda
+             << ",\"vv\":" << bidirecional->visitadosVolta << ",\"gv\":" << bidirecional->geradosVolta << "}";
     }
     // Recursive best-first search: each return of a call on a node the page carries, as [the step it
     // follows, the node, its backed-up f or null for infinite].

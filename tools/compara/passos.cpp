@@ -66,7 +66,9 @@ std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca) {
     for (int k = 1; k < static_cast<int>(tomados.size()) && tomados[static_cast<std::size_t>(k)] >= 0; ++k) {
         const int tomado = tomados[static_cast<std::size_t>(k)];
         const TRodadaRegistrada& rodada = busca.registro.RodadaDoPasso(k);
-        passos.push_back({k, tomado, std::move(filhos[static_cast<std::size_t>(tomado)]),
+        passos.push_back({k,
+                          tomado,
+                          std::move(filhos[static_cast<std::size_t>(tomado)]),
                           busca.registro.DepoisDoPasso(k),
                           busca.resultado.Rodadas() ? rodada.limite : std::nullopt,
                           {}});
@@ -218,11 +220,14 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
         saida << "]";
         if (busca.resultado.Recursiva()) {
             saida << ",\n     \"recuos\": ";
-            EscreveListaJson(saida, passo.recuos, [&](const TRecuoRegistrado* recuo) {
-                saida << "{\"no\": " << recuo->no
-                      << ", \"estado\": " << estado(nos[static_cast<std::size_t>(recuo->no)].estado)
-                      << ", \"f\": " << (recuo->f ? std::to_string(*recuo->f) : "null") << "}";
-            }, "", ", ");
+            EscreveListaJson(
+                saida, passo.recuos,
+                [&](const TRecuoRegistrado* recuo) {
+                    saida << "{\"no\": " << recuo->no
+                          << ", \"estado\": " << estado(nos[static_cast<std::size_t>(recuo->no)].estado)
+                          << ", \"f\": " << (recuo->f ? std::to_string(*recuo->f) : "null") << "}";
+                },
+                "", ", ");
         }
         saida << ",\n     \"fronteira\": [";
         for (std::size_t f = 0; f < passo.depois.primeiros.size(); ++f) {

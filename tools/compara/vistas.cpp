@@ -26,8 +26,8 @@ constexpr int kEscalaAte = 10;
 // The options of each view, the puzzle's first.
 constexpr const char* kDaTabela[] = {"--missionarios", "--canibais",   "--barco", "--custo", "--max-nos",
                                      "--limite",       "--heuristica", "--peso",  "--csv",   "--repetidos"};
-constexpr const char* kDaCurva[] = {"--missionarios", "--canibais", "--barco",     "--custo",
-                                    "--max-nos",      "--heuristica", "--de",      "--ate",
+constexpr const char* kDaCurva[] = {"--missionarios", "--canibais",   "--barco",  "--custo",
+                                    "--max-nos",      "--heuristica", "--de",     "--ate",
                                     "--csv",          "--repetidos",  "--tarefas"};
 constexpr const char* kDaEscala[] = {"--barco",      "--custo",     "--max-nos", "--limite",
                                      "--heuristica", "--peso",      "--de",      "--ate",
