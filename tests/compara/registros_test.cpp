@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
+#include <string>
 #include <vector>
 
 #include "tools/compara/busca_registrada.h"
@@ -22,6 +22,18 @@ const Caso kCasos[] = {
     {5, 5, 3, {.modelo = TModeloDeCusto::Carga}},
     {4, 4, 3, {.modelo = TModeloDeCusto::Remo, .remoDoMissionario = 1, .remoDoCanibal = 3}},
 };
+
+std::string NomeDoCaso(const Caso& caso) {
+    return std::to_string(caso.missionarios) + "/" + std::to_string(caso.canibais) + "/" +
+           std::to_string(caso.barco) + ", cost model " +
+           std::to_string(static_cast<int>(caso.custos.modelo));
+}
+
+// The search of strategy `letra` on the case's puzzle, recorded.
+TBuscaRegistrada BuscaDoCaso(char letra, const Caso& caso) {
+    return TBuscaRegistrada(*EstrategiaDaLetra(letra),
+                            TProblema(caso.missionarios, caso.canibais, caso.barco, caso.custos), {});
+}
 
 // The states of the nodes marked as on the path on one side, from its root down.
 std::vector<TEstado> CaminhoDoLado(const TBuscaRegistrada& busca, bool volta) {
@@ -45,11 +57,8 @@ std::vector<TEstado> CaminhoDoLado(const TBuscaRegistrada& busca, bool volta) {
 
 TEST(Registros, BidirectionalSearchHoldsBothTreesEachSidesCountsAndThePlanAcrossThem) {
     for (const Caso& caso : kCasos) {
-        SCOPED_TRACE(::testing::Message() << caso.missionarios << "/" << caso.canibais << "/" << caso.barco
-                                          << " cost model " << static_cast<int>(caso.custos.modelo));
-        const TBuscaRegistrada busca(*EstrategiaDaLetra('D'),
-                                     TProblema(caso.missionarios, caso.canibais, caso.barco, caso.custos),
-                                     {});
+        SCOPED_TRACE(NomeDoCaso(caso));
+        const TBuscaRegistrada busca = BuscaDoCaso('D', caso);
         ASSERT_TRUE(busca.resultado.Concluida());
         ASSERT_TRUE(busca.resumo.achou);
         const TBidirecional& lados = *busca.resultado.Bidirecional();
@@ -120,11 +129,8 @@ TEST(Registros, BidirectionalSearchHoldsBothTreesEachSidesCountsAndThePlanAcross
 
 TEST(Registros, RecursiveBestFirstSearchKeepsEachReturnAndTheNodeWaitingAgainUnderItsValue) {
     for (const Caso& caso : kCasos) {
-        SCOPED_TRACE(::testing::Message() << caso.missionarios << "/" << caso.canibais << "/" << caso.barco
-                                          << " cost model " << static_cast<int>(caso.custos.modelo));
-        const TBuscaRegistrada busca(*EstrategiaDaLetra('R'),
-                                     TProblema(caso.missionarios, caso.canibais, caso.barco, caso.custos),
-                                     {});
+        SCOPED_TRACE(NomeDoCaso(caso));
+        const TBuscaRegistrada busca = BuscaDoCaso('R', caso);
         ASSERT_TRUE(busca.resultado.Concluida());
         const auto& nos = busca.registro.Nos();
         const auto& recuos = busca.registro.Recuos();

@@ -2,6 +2,16 @@
 
 #include <cstdio>
 
+#include "nucleo/texto.h"
+
+std::string NumeroOuNulo(const std::optional<int>& valor) {
+    return valor ? std::to_string(*valor) : "null";
+}
+
+std::string NumeroOuNulo(const std::optional<double>& valor) {
+    return valor ? TextoDoNumero(*valor) : "null";
+}
+
 std::string TextoJson(std::string_view texto) {
     std::string escrito = "\"";
     for (const char c : texto) {

@@ -36,14 +36,6 @@ std::string TituloNaPagina(const TBuscaRegistrada& busca) {
     return busca.Titulo();
 }
 
-std::string OuNulo(const std::optional<double>& valor) {
-    return valor ? TextoDoNumero(*valor) : "null";
-}
-
-std::string OuNulo(const std::optional<int>& valor) {
-    return valor ? std::to_string(*valor) : "null";
-}
-
 // The nodes the page carries of every run of `busca` it shows, cut by `corte`, in the order of the
 // record (a parent before its children).
 std::vector<TNoDesenhado> NosDesenhados(const TBuscaRegistrada& busca, const TCorte& corte) {
@@ -175,7 +167,8 @@ void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca,
     }
     if (busca.estrategia.usaHeuristica) {
         json << ",\"k\":";
-        EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << OuNulo(no.no.chave); });
+        EscreveListaJson(json, desenhados,
+                         [&](const TNoDesenhado& no) { json << NumeroOuNulo(no.no.chave); });
     }
     json << "},\"cortados\":";
     EscreveListaJson(json, cortados, [&](std::size_t indice) { json << indice; });
@@ -208,7 +201,7 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
          << ",\"custos\":" << (busca.problema.Custos().Unitarios() ? "false" : "true")
          << ",\"passos\":" << mostrados << ",\"total\":" << total << ",\"rodadas\":[";
     for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
-        json << (r == 0 ? "" : ",") << "{\"limite\":" << OuNulo(rodadas[r].limite)
+        json << (r == 0 ? "" : ",") << "{\"limite\":" << NumeroOuNulo(rodadas[r].limite)
              << ",\"inicio\":" << rodadas[r].passosAntes << ",\"passos\":" << rodadas[r].Passos() << "}";
     }
     json << "]";
@@ -229,7 +222,7 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
         }
         json << ",\"recuos\":";
         EscreveListaJson(json, recuos, [&](const TRecuoRegistrado& recuo) {
-            json << "[" << recuo.passo << "," << recuo.no << "," << OuNulo(recuo.f) << "]";
+            json << "[" << recuo.passo << "," << recuo.no << "," << NumeroOuNulo(recuo.f) << "]";
         });
     }
     json << ",\"nos\":";
@@ -258,10 +251,13 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
                 visivel = nos[static_cast<std::size_t>(visivel)].pai;
             }
             json << ",\"no\":" << tomado << ",\"e\":\"" << TextoDoEstado(no.estado)
-                 << "\",\"p\":" << no.profundidade << ",\"c\":" << no.custo << ",\"k\":" << OuNulo(no.chave)
-                 << ",\"a\":" << visivel << ",\"l\":" << (no.daVolta ? 1 : 0);
+                 << "\",\"p\":" << no.profundidade << ",\"c\":" << no.custo
+                 << ",\"k\":" << NumeroOuNulo(no.chave) << ",\"a\":" << visivel;
+            if (busca.resultado.Bidirecional()) {
+                json << ",\"l\":" << (no.daVolta ? 1 : 0);
+            }
             if (busca.resultado.Recursiva()) {
-                json << ",\"lf\":" << OuNulo(no.limiteDaChamada);
+                json << ",\"lf\":" << NumeroOuNulo(no.limiteDaChamada);
             }
         }
         json << "}";

@@ -205,8 +205,7 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
             saida << ", \"lado\": \"" << (tomado.daVolta ? "volta" : "ida") << '"';
         }
         if (busca.resultado.Recursiva()) {
-            saida << ", \"limite_f\": "
-                  << (tomado.limiteDaChamada ? std::to_string(*tomado.limiteDaChamada) : "null");
+            saida << ", \"limite_f\": " << NumeroOuNulo(tomado.limiteDaChamada);
         }
         saida << ",\n     \"filhos\": [";
         for (std::size_t f = 0; f < passo.filhos.size(); ++f) {
@@ -225,7 +224,7 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
                 [&](const TRecuoRegistrado* recuo) {
                     saida << "{\"no\": " << recuo->no
                           << ", \"estado\": " << estado(nos[static_cast<std::size_t>(recuo->no)].estado)
-                          << ", \"f\": " << (recuo->f ? std::to_string(*recuo->f) : "null") << "}";
+                          << ", \"f\": " << NumeroOuNulo(recuo->f) << "}";
                 },
                 "", ", ");
         }

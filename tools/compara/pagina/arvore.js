@@ -11,6 +11,8 @@ const larguraDoNo = 86;
 const alturaDoNo = 34;
 const entreNiveis = 64;
 const margemDaVista = 24;
+// The position of the root, not drawn, that two trees hang from.
+const semNo = -2;
 
 function elementoSvg(nome, atributos = {}, pai = null) {
   const elemento = document.createElementNS(SVG, nome);
@@ -97,7 +99,6 @@ function hierarquia(lado, k, visiveis) {
   const raizes = ordenados.filter((j) => lado.pai[j] < 0).map((j) => porPosicao.get(j));
   return raizes.length === 1 ? raizes[0] : { j: semNo, filhos: raizes };
 }
-const semNo = -2;
 
 // Whether a side's search ended with the plan found, and step k is its last: what the path and the
 // meeting are shown at.
