@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,10 @@ TEST(Registros, RecursiveBestFirstSearchKeepsEachReturnAndTheNodeWaitingAgainUnd
             }
         }
         ASSERT_EQ(esperandoDeNovo.size(), recuos.size());
+        std::set<int> voltaram;
+        for (const TRecuoRegistrado& recuo : recuos) {
+            EXPECT_TRUE(voltaram.insert(recuo.no).second) << "a call returns once from an entry";
+        }
         for (std::size_t r = 0; r < recuos.size(); ++r) {
             const TNoRegistrado& voltou = nos[static_cast<std::size_t>(recuos[r].no)];
             const TNoRegistrado& espera = nos[static_cast<std::size_t>(esperandoDeNovo[r])];

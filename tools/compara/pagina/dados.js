@@ -67,13 +67,14 @@ function leLado(lado, l) {
     profundidade[j] = pai[j] < 0 ? 0 : profundidade[pai[j]] + 1;
   }
   const daPosicao = (indice) => (posicao.has(indice) ? posicao.get(indice) : -1);
-  // Recursive best-first search: by position, the returns of its call ([step, f]); by step, the
-  // positions whose calls returned after it.
-  const recuosDoNo = new Map();
+  // Recursive best-first search: by position, the return of its call ([step, f]: a node's call returns
+  // once, for the node then waits again as a new node); by step, the positions whose calls returned
+  // after it.
+  const recuoDoNo = new Map();
   const recuosDoPasso = new Map();
   for (const [k, indice, f] of lado.recuos || []) {
     const j = daPosicao(indice);
-    recuosDoNo.set(j, [...(recuosDoNo.get(j) || []), [k, f]]);
+    recuoDoNo.set(j, [k, f]);
     recuosDoPasso.set(k, [...(recuosDoPasso.get(k) || []), [j, f]]);
   }
   return {
@@ -93,7 +94,7 @@ function leLado(lado, l) {
     faixas,
     raizes,
     recursiva: Boolean(lado.recuos),
-    recuosDoNo,
+    recuoDoNo,
     recuosDoPasso,
     bidirecional: Boolean(nos.v),
     volta,
@@ -123,16 +124,11 @@ function ordemNaRodada(lado, j) {
   return lado.tomadoNoPasso[j] - lado.dados.rodadas[lado.rodada[j]].inicio;
 }
 
-// Recursive best-first search: the f node j keeps at step k since its call last returned (null for
+// Recursive best-first search: the f node j keeps at step k since its call returned (null for
 // infinite), or undefined while it has not returned.
 function valorGuardado(lado, j, k) {
-  let valor;
-  for (const [passo, f] of lado.recuosDoNo.get(j) || []) {
-    if (passo <= k) {
-      valor = f;
-    }
-  }
-  return valor;
+  const recuo = lado.recuoDoNo.get(j);
+  return recuo && recuo[0] <= k ? recuo[1] : undefined;
 }
 const escreveF = (f) => (f === null ? "∞" : numero(f));
 
