@@ -232,6 +232,11 @@ async function buscaPequena(page, x) {
   await page.fill("#barco", "3");
   await page.press("#barco", "Tab");
   confere((await page.evaluate(() => location.hash)).includes("k=2"), "o endereco descreve o que rodou");
+  // A step taken then moves the step of the address, which stays of what the replay shows.
+  await quadro.locator("#modo-pergunta").uncheck();
+  await quadro.locator("#proximo").click();
+  await page.waitForFunction((n) => location.hash.endsWith(`passo=${n}`), Number(passoAntes) + 1, { timeout: 5000 });
+  confere((await page.evaluate(() => location.hash)).includes("k=2"), `um passo nao leva o que nao rodou: ${await page.evaluate(() => location.hash)}`);
   await page.click("#buscar");
   await page.waitForFunction(() => location.hash.includes("k=3"), null, { timeout: 60000 });
   await termina(page);
@@ -340,11 +345,17 @@ async function buscaPequena(page, x) {
   await historia.waitForSelector("#resumo-0", { timeout: 60000 });
   await termina(historia);
   const tamanho = () => historia.evaluate(() => history.length);
+  // Waits until the summary is of strategy `x`; if it never is, says what the page shows instead.
+  const mostraEstrategia = (page, x) => page.waitForFunction((x) => document.querySelector("#resumo-0")?.textContent.startsWith(x + ":"),
+    x, { timeout: 60000 }).catch(async () => {
+    throw new Error(`esperava ${x}; o endereco e ${await page.evaluate(() => location.hash)}, o resumo '${
+      await page.evaluate(() => document.querySelector("#resumo-0")?.textContent)}', o erro '${await texto(page, "#erro")}'`);
+  });
   const inicial = await tamanho();
   for (const x of ["G", "P"]) {
     await historia.selectOption("#estrategia", x);
     await historia.click("#buscar");
-    await historia.waitForFunction((x) => document.querySelector("#resumo-0")?.textContent.startsWith(x + ":"), x, { timeout: 60000 });
+    await mostraEstrategia(historia, x);
     await termina(historia);
     await historia.frameLocator("#replay").locator("#proximo").click();
     await historia.waitForFunction(() => /passo=1$/.test(location.hash));
@@ -352,7 +363,7 @@ async function buscaPequena(page, x) {
   confere(await tamanho() === inicial + 2, `uma entrada por configuracao: ${inicial} -> ${await tamanho()}`);
   for (const x of ["G", "A"]) {
     await historia.goBack();
-    await historia.waitForFunction((x) => document.querySelector("#resumo-0")?.textContent.startsWith(x + ":"), x, { timeout: 60000 });
+    await mostraEstrategia(historia, x);
     await termina(historia);
     confere((await historia.evaluate(() => location.hash)).includes(`x=${x}&`), `Voltar roda ${x}: ${await historia.evaluate(() => location.hash)}`);
   }

@@ -243,6 +243,8 @@ function opcoesDaPagina() {
 // The address: the configuration, the view and the step, so that a link opens the same moment.
 let passoAtual = 0;
 let vistaAtual = "passos";
+let enderecoEscrito = "";
+const semPasso = (endereco) => endereco.replace(/&passo=\d+$/, "");
 
 function escreveEndereco(empilha = false) {
   const partes = [];
@@ -262,14 +264,25 @@ function escreveEndereco(empilha = false) {
     partes.push(`passo=${passoAtual}`);
   }
   const fragmento = "#" + partes.join("&");
-  // A configuration the user chose gets its own entry in the history; its steps, and anything else,
-  // replace the entry they are on.
-  const semPasso = (endereco) => endereco.replace(/&passo=\d+$/, "");
+  // A configuration the user chose gets its own entry in the history; anything else replaces the entry
+  // it is on.
   if (empilha && semPasso(location.hash) !== semPasso(fragmento)) {
     history.pushState(null, "", fragmento);
   } else if (location.hash !== fragmento) {
     history.replaceState(null, "", fragmento);
   }
+  enderecoEscrito = location.hash;
+}
+
+// A step taken in the replay moves the step of the address, and nothing else: the controls may hold
+// values not run yet. An address that is no longer the one written (Back, Forward, a link pasted) is of
+// a configuration about to run, and is left to it.
+function escrevePasso() {
+  if (location.hash !== enderecoEscrito || semPasso(enderecoEscrito) === enderecoEscrito) {
+    return;
+  }
+  history.replaceState(null, "", `${semPasso(enderecoEscrito)}&passo=${passoAtual}`);
+  enderecoEscrito = location.hash;
 }
 
 // The rule each field's value in an address must follow before it reaches the engine: a whole number

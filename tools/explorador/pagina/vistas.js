@@ -316,7 +316,7 @@ window.addEventListener("message", (evento) => {
     passoAtual = evento.data.passo;
     // A search under way writes the address when it ends.
     if (!trabalhando) {
-      escreveEndereco();
+      escrevePasso();
     }
   }
   if (Number.isFinite(evento.data?.altura)) {
