@@ -183,6 +183,35 @@ TEST(TravessiaCompara, AStarTreeShowsTheNineteenNodesThatEnteredAndTheReportsPat
     EXPECT_EQ(semDescartes.saida.find("  d"), std::string::npos);
 }
 
+// Bidirectional search's tree from the goal (its root is the record's entry 1) is drawn in its own
+// colour, which the legend explains; the tree from the start, and other searches, are not.
+TEST(TravessiaCompara, BidirectionalTreeDrawsTheTreeFromTheGoalInItsOwnColour) {
+    const std::string cor = "#7b3fa0";
+    const Execucao bidirecional = Compara({"--arvore", "D"});
+    ASSERT_EQ(bidirecional.status, 0);
+    const std::regex no(R"(^  (n\d+) \[label="[^"]*"(.*)\];$)");
+    const std::regex aresta(R"(^  (n\d+) -> (n\d+)( \[.*\])?;$)");
+    std::map<std::string, bool> colorido;
+    std::map<std::string, bool> noCaminho;
+    int daVolta = 0;
+    for (const std::string& linha : Divide(bidirecional.saida, '\n')) {
+        std::smatch partes;
+        if (std::regex_match(linha, partes, no)) {
+            colorido[partes[1]] = partes[2].str().find(cor) != std::string::npos;
+            noCaminho[partes[1]] = partes[2].str().find("filled") != std::string::npos;
+        } else if (std::regex_match(linha, partes, aresta) && !noCaminho[partes[2]]) {
+            const bool ladoDoPai = partes[1] == "n1" || colorido[partes[1]];
+            EXPECT_EQ(colorido[partes[2]], ladoDoPai) << linha;
+            daVolta += ladoDoPai ? 1 : 0;
+        }
+    }
+    EXPECT_GT(daVolta, 0);
+    EXPECT_NE(bidirecional.saida.find("da busca a partir do objetivo"), std::string::npos);
+
+    const Execucao uniforme = Compara({"--arvore", "U"});
+    EXPECT_EQ(uniforme.saida.find(cor), std::string::npos);
+}
+
 TEST(TravessiaCompara, CutTreeLeavesDeepNodesOutAndSaysSo) {
     const Execucao execucao = Compara({"--arvore", "L", "--profundidade", "2"});
     ASSERT_EQ(execucao.status, 0);

@@ -16,6 +16,9 @@ constexpr const char* kEstiloNaoTomado = "color=gray40";
 constexpr const char* kEstiloCortado = "peripheries=2";
 constexpr const char* kEstiloArestaDescartada = "style=dashed, color=gray70";
 constexpr const char* kEstiloArestaDoCaminho = "penwidth=2.5, color=\"#b45f06\"";
+// Bidirectional search's tree from the goal, in the colour the replay page gives it.
+constexpr const char* kEstiloDaVolta = R"(color="#7b3fa0", fontcolor="#5b2a78")";
+constexpr const char* kEstiloArestaDaVolta = R"(color="#7b3fa0")";
 
 // Whether the picture leaves a node out: deeper than the cut, or turned away when those are not wanted.
 bool Omitido(const TNoRegistrado& no, const TCorte& corte) {
@@ -64,7 +67,7 @@ std::string RotuloDot(const std::string& texto) {
 }
 
 // What each look of a node means, as a box of sample nodes beside the tree.
-void ImprimeLegenda(std::ostream& saida, const TCorte& corte, const TCatalogo& textos) {
+void ImprimeLegenda(std::ostream& saida, const TCorte& corte, bool bidirecional, const TCatalogo& textos) {
     struct Amostra {
         const char* rotulo;
         const char* estilo;
@@ -79,6 +82,9 @@ void ImprimeLegenda(std::ostream& saida, const TCorte& corte, const TCatalogo& t
     }
     if (corte.profundidade) {
         amostras.push_back({"arvore.amostra.cortados", kEstiloCortado});
+    }
+    if (bidirecional) {
+        amostras.push_back({"arvore.amostra.volta", kEstiloDaVolta});
     }
     saida << "  subgraph cluster_legenda {\n"
           << "    label=\"" << textos["legenda"] << "\"; fontname=\"Helvetica\"; fontsize=11; style=rounded; "
@@ -193,7 +199,7 @@ void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TCorte
     saida << "  graph [label=\"" << Rotulo(busca, corte)
           << "\", labelloc=t, fontname=\"Helvetica\", fontsize=12];\n";
     EstilosPadrao(saida);
-    ImprimeLegenda(saida, corte, busca.textos);
+    ImprimeLegenda(saida, corte, busca.resultado.Bidirecional().has_value(), busca.textos);
     PercorreDesenhados(busca, busca.registro.Rodadas().back(), corte, [&](const TNoDesenhado& desenhado) {
         const bool noCaminho = busca.noCaminho[desenhado.indice];
         const bool naoTomado = !desenhado.no.descartado && desenhado.ordemNaRodada == 0;
@@ -203,6 +209,9 @@ void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TCorte
         } else if (naoTomado) {
             doNo = std::string(", ") + kEstiloNaoTomado;
         }
+        if (desenhado.no.daVolta && !desenhado.no.descartado && !noCaminho) {
+            doNo += std::string(", ") + kEstiloDaVolta;
+        }
         if (noCaminho) {
             doNo += std::string(", ") + kEstiloCaminho;
         }
@@ -211,6 +220,7 @@ void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TCorte
         }
         const char* daAresta = desenhado.no.descartado ? kEstiloArestaDescartada
                                : noCaminho             ? kEstiloArestaDoCaminho
+                               : desenhado.no.daVolta  ? kEstiloArestaDaVolta
                                                        : "";
         EscreveNoEAresta(saida, desenhado, busca.textos, !busca.problema.Custos().Unitarios(),
                          naoTomado ? "\\n" + busca.textos["arvore.nao_tomado"] : "", doNo, daAresta);
