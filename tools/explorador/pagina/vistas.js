@@ -303,7 +303,11 @@ async function vistaPassos(passo) {
     quadro.replaceWith(novo);
     quadro = novo;
   });
-  quadro.contentWindow.postMessage({ passo }, "*");
+  // The replay opens at its first step. Another is sent to it only when asked for: sent anyway, it could
+  // come after a step the user has already taken, and take the replay back.
+  if (passo !== 0) {
+    quadro.contentWindow.postMessage({ passo }, "*");
+  }
 }
 
 // The replay tells the step it shows, and its height, so that the frame grows to it and the page
