@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "model/repeticao.h"
 #include "search/passos_comuns.h"
@@ -96,7 +98,12 @@ template <typename Disciplina, typename Propria>
                                                     const TControleBusca& controle) {
     TChecagemDeRepetidos checagem(controle.repetidos.value_or(suaChecagem), problema);
     const auto eAChecagem = [&](TNo* filho, const TListaNos& fechados) {
-        const std::optional<TDescarte> motivo = propria(filho, fechados);
+        std::optional<TDescarte> motivo;
+        if constexpr (std::is_invocable_v<Propria, TNo*, const TListaNos&, const TChecagemDeRepetidos&>) {
+            motivo = propria(filho, fechados, std::as_const(checagem));
+        } else {
+            motivo = propria(filho, fechados);
+        }
         return motivo ? motivo : checagem(filho);
     };
     return BuscaNaoInformada<Disciplina, TTetoAcompanhado>(
@@ -143,7 +150,13 @@ TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TCont
 TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& heuristica, int limite,
                                   std::optional<int>& menorAlem, const TControleBusca& controle) {
     menorAlem.reset();
-    const auto ateOLimite = [&](TNo* filho, const TListaNos&) -> std::optional<TDescarte> {
+    // A child the check turns away is left to it, unweighed: a state on the path must not raise the
+    // next bound.
+    const auto ateOLimite = [&](TNo* filho, const TListaNos&,
+                                const TChecagemDeRepetidos& checagem) -> std::optional<TDescarte> {
+        if (checagem.Recusaria(filho)) {
+            return std::nullopt;
+        }
         const int f = filho->CustoDoCaminho() + heuristica(filho->Estado());
         if (f <= limite) {
             return std::nullopt;

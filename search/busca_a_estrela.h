@@ -21,7 +21,7 @@ TResultadoBusca BuscaDeCustoUniforme(const TProblema& problema, const TControleB
 TResultadoBusca BuscaAEstrela(const TProblema& problema, const THeuristica& heuristica = MissionariosNaMargem,
                               const TControleBusca& controle = {});
 
-// Weighted A*: the key is g plus `peso` times `heuristica`. With an admissible heuristic and a check
+// Weighted A*: the key is g plus `peso` times `heuristica`. With a consistent heuristic and a check
 // that keeps A* cheapest, the cost found is never above `peso` times the cheapest.
 TResultadoBusca BuscaAEstrelaPonderada(const TProblema& problema, const THeuristica& heuristica, double peso,
                                        const TControleBusca& controle = {});

@@ -1,5 +1,7 @@
 #include "search/busca_bidirecional.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <vector>
@@ -55,12 +57,15 @@ public:
         }
         figuras = {.maxNosMemoria = 2, .nosGerados = 2};
         while (!ida.abertos.empty() && !volta.abertos.empty()) {
-            const long long esperando = static_cast<long long>(ida.MenorEsperando()) + volta.MenorEsperando();
-            if (esperando >= custoDoPlano) {
-                break;
-            }
+            // The cap and the memory are checked before the search may stop on its plan, so that the
+            // last expansion counts against both, as it does in a search that stops at a take.
             figuras.nosGerados = ida.figuras.nosGerados + volta.figuras.nosGerados;
             teto.Verifica(figuras);
+            const long long esperando = static_cast<long long>(ida.MenorEsperando()) + volta.MenorEsperando();
+            if (esperando >= custoDoPlano) {
+                AmostraMemoria();
+                break;
+            }
             if (ida.MenorEsperando() <= volta.MenorEsperando()) {
                 Passo(ida, volta);
             } else {
@@ -74,6 +79,11 @@ public:
     }
 
 private:
+    void AmostraMemoria() {
+        const auto emMemoria = static_cast<std::uint32_t>(ida.NosEmMemoria() + volta.NosEmMemoria());
+        figuras.maxNosMemoria = std::max(figuras.maxNosMemoria, emMemoria);
+    }
+
     void Raiz(TLado& lado, TEstado estado) {
         PoeRaiz(problema, [&](TNo* raiz) {
             raiz->DefineEstado(estado);

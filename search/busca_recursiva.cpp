@@ -1,7 +1,9 @@
 #include "search/busca_recursiva.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <numeric>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -20,6 +22,20 @@ struct TSucessor {
 };
 using TSucessores = std::vector<TSucessor>;
 
+// One call under way: the node it explores, the f it came in with, its f-limit, and its children.
+struct TChamada {
+    TNo* no;
+    int fDoNo;
+    int limite;
+    TSucessores sucessores;
+};
+
+// What a call gives back to its caller: whether it reached the goal, and the f its node takes on.
+struct TRetorno {
+    bool achou;
+    int f;
+};
+
 class TBuscaRecursiva {
 public:
     TBuscaRecursiva(const TProblema& problema, const THeuristica& heuristica, const TControleBusca& controle)
@@ -33,15 +49,21 @@ public:
         TNo* raiz = nullptr;
         PoeRaiz(problema, [&](TNo* no) { raiz = no; });
         const TAoAbandonar liberaTudo([&] {
+            while (!chamadas.empty()) {
+                Encerra();
+            }
+            LiberaNos(ultimoCaminho);
             LiberaNos(caminho);
             delete raiz;
         });
         const int f = heuristica(raiz->Estado());
         IniciaRodada(estatisticas, registro, raiz, f);
         nosEmMemoria = 1;
-        if (!Rbfs(raiz, f, kInfinito, 0).first) {
-            caminho.clear();
+        if (!Rbfs(raiz, f).achou) {
+            // No plan: the path of the last node taken, which every call has given up by now.
+            caminho.swap(ultimoCaminho);
         }
+        LiberaNos(ultimoCaminho);
         caminho.push_back(raiz);
         // After the last take, nothing waits: every call has returned.
         RegistraFronteira(registro, std::vector<const TNo*>(), caminho.size());
@@ -51,37 +73,63 @@ public:
     }
 
 private:
-    // Explores below `no`, whose backed-up f is `fDoNo`, while f stays within `limite`. Returns whether
-    // it reached the goal (then `caminho` holds the path below `no`, the goal first), and the best f
-    // seen beyond the limit: the backed-up value `no` takes on.
-    std::pair<bool, int> Rbfs(TNo* no, int fDoNo, int limite, int recursao) {
+    // The textbook's recursion, with its calls on a stack of our own, so that a path as long as memory
+    // allows (tree search on a puzzle with no solution goes down without end) never runs out of the
+    // machine's stack. Explores below `raiz`, whose f is `fDaRaiz`, under no limit. On success
+    // `caminho` holds the path below the root, the goal first.
+    TRetorno Rbfs(TNo* raiz, int fDaRaiz) {
+        std::optional<TRetorno> retorno = Entra(raiz, fDaRaiz, kInfinito);
+        while (!chamadas.empty()) {
+            TChamada& chamada = chamadas.back();
+            if (retorno) {
+                // The call above `chamada` has returned into it: its best child keeps the f backed up.
+                TSucessor& melhor = chamada.sucessores.front();
+                melhor.f = retorno->f;
+                if (retorno->achou) {
+                    caminho.push_back(melhor.no);
+                    chamada.sucessores.erase(chamada.sucessores.begin());
+                    --nosEmMemoria;
+                    retorno = Sai({true, retorno->f});
+                    continue;
+                }
+                if (registro != nullptr) [[unlikely]] {
+                    registro->Recuou(melhor.no, retorno->f == kInfinito ? std::nullopt : std::optional(retorno->f));
+                }
+            }
+            // The best child first; among equal values, the one generated first.
+            std::stable_sort(chamada.sucessores.begin(), chamada.sucessores.end(),
+                             [](const TSucessor& a, const TSucessor& b) { return a.f < b.f; });
+            const TSucessor& melhor = chamada.sucessores.front();
+            // Every child a dead end (f infinite) fails too, even under no limit.
+            if (melhor.f > chamada.limite || melhor.f == kInfinito) {
+                retorno = Sai({false, melhor.f});
+            } else {
+                const int alternativa = chamada.sucessores.size() > 1 ? chamada.sucessores[1].f : kInfinito;
+                retorno = Entra(melhor.no, melhor.f, std::min(chamada.limite, alternativa));
+            }
+        }
+        return *retorno;
+    }
+
+    // Opens a call on `no`, whose backed-up f is `fDoNo`, under `limite`: takes the node, and either
+    // returns at once (the goal, or no child) or leaves the call on the stack with its children.
+    std::optional<TRetorno> Entra(TNo* no, int fDoNo, int limite) {
         teto.Verifica(estatisticas);
-        recursiva.maiorRecursao = std::max(recursiva.maiorRecursao, recursao);
+        LiberaNos(ultimoCaminho);
+        ultimoTomado = no;
+        recursiva.maiorRecursao = std::max(recursiva.maiorRecursao, static_cast<int>(chamadas.size()));
         ContaTomado(estatisticas, Esperando(no), nosEmMemoria, no, registro);
         if (registro != nullptr) [[unlikely]] {
             registro->LimiteDaChamada(no, limite == kInfinito ? std::nullopt : std::optional(limite));
         }
         if (EstadoObjetivo(no->Estado())) {
-            return {true, fDoNo};
+            return TRetorno{true, fDoNo};
         }
         if (!expandidos.insert(ChaveDoEstado(no->Estado())).second) {
             ++recursiva.reexpansoes;
         }
-
-        TSucessores sucessores;
-        quadros.push_back(&sucessores);
-        struct Libera {
-            TBuscaRecursiva& busca;
-            TSucessores& sucessores;
-            ~Libera() {
-                for (const TSucessor& s : sucessores) {
-                    delete s.no;
-                }
-                busca.nosEmMemoria -= sucessores.size();
-                busca.quadros.pop_back();
-            }
-        } libera{*this, sucessores};
-
+        chamadas.push_back({no, fDoNo, limite, {}});
+        TSucessores& sucessores = chamadas.back().sucessores;
         ExpandeEAdmite(
             no, problema, registro, [&](TNo* filho) { return checagem(filho); },
             [&](TNo* filho) {
@@ -92,52 +140,74 @@ private:
                 return std::optional<double>(f);
             });
         if (sucessores.empty()) {
-            return {false, kInfinito};
+            return Sai({false, kInfinito});
         }
-        while (true) {
-            // The best child first; among equal values, the one generated first.
-            std::stable_sort(sucessores.begin(), sucessores.end(),
-                             [](const TSucessor& a, const TSucessor& b) { return a.f < b.f; });
-            TSucessor& melhor = sucessores.front();
-            // Every child a dead end (f infinite) fails too, even under no limit.
-            if (melhor.f > limite || melhor.f == kInfinito) {
-                return {false, melhor.f};
-            }
-            const int alternativa = sucessores.size() > 1 ? sucessores[1].f : kInfinito;
-            const auto [achou, fAtras] =
-                Rbfs(melhor.no, melhor.f, std::min(limite, alternativa), recursao + 1);
-            melhor.f = fAtras;
-            if (!achou && registro != nullptr) [[unlikely]] {
-                registro->Recuou(melhor.no, fAtras == kInfinito ? std::nullopt : std::optional(fAtras));
-            }
-            if (achou) {
-                caminho.push_back(melhor.no);
-                sucessores.erase(sucessores.begin());
-                --nosEmMemoria;
-                return {true, fAtras};
+        if (sucessores.size() > 1) {
+            chamadasComEspera.push_back(chamadas.size() - 1);
+        }
+        return std::nullopt;
+    }
+
+    // Closes the call on top of the stack, releasing the children it still holds, and passes `retorno`
+    // to its caller.
+    TRetorno Sai(TRetorno retorno) {
+        Encerra();
+        return retorno;
+    }
+    void Encerra() {
+        TSucessores& sucessores = chamadas.back().sucessores;
+        for (const TSucessor& s : sucessores) {
+            // The last node taken and the nodes above it outlive their calls, should it stay the last.
+            if (s.no == ultimoTomado) {
+                ultimoCaminho.push_back(s.no);
+                ultimoTomado = s.no->Pai();
+            } else {
+                delete s.no;
             }
         }
+        nosEmMemoria -= sucessores.size();
+        if (!chamadasComEspera.empty() && chamadasComEspera.back() == chamadas.size() - 1) {
+            chamadasComEspera.pop_back();
+        }
+        chamadas.pop_back();
     }
 
     // What stands for a frontier in the record as `no` is taken: `no`, then the nodes waiting in the
-    // calls under way, the best first. Gathered only for a record.
-    std::vector<const TNo*> Esperando(const TNo* no) const {
-        std::vector<const TNo*> nos;
-        if (registro == nullptr) [[likely]] {
-            return nos;
+    // calls under way, the best first (among equal f, the shallower call's first). The calls under way
+    // may be as many as the nodes taken, so only those with a child waiting are visited, only the head
+    // the record keeps is put in order, and only for a step the record details.
+    struct TFronteiraDaRecursao {
+        std::vector<const TNo*> primeiros;
+        std::size_t tamanho = 0;
+
+        std::size_t size() const { return tamanho; }
+        auto begin() const { return primeiros.begin(); }
+        auto end() const { return primeiros.end(); }
+    };
+    TFronteiraDaRecursao Esperando(const TNo* no) const {
+        TFronteiraDaRecursao fronteira;
+        if (registro == nullptr || !registro->Detalha()) [[likely]] {
+            return fronteira;
         }
         std::vector<TSucessor> esperando;
-        for (const TSucessores* quadro : quadros) {
+        for (const std::size_t indice : chamadasComEspera) {
+            const TSucessores& sucessores = chamadas[indice].sucessores;
             // The first child of each call is the one on the path, `no` for the last call.
-            esperando.insert(esperando.end(), quadro->begin() + 1, quadro->end());
+            esperando.insert(esperando.end(), sucessores.begin() + 1, sucessores.end());
         }
-        std::stable_sort(esperando.begin(), esperando.end(),
-                         [](const TSucessor& a, const TSucessor& b) { return a.f < b.f; });
-        nos.push_back(no);
-        for (const TSucessor& s : esperando) {
-            nos.push_back(s.no);
+        const auto cabeca = std::min(esperando.size(), TFronteiraRegistrada::kPrimeiros);
+        std::vector<std::size_t> ordem(esperando.size());
+        std::iota(ordem.begin(), ordem.end(), 0);
+        std::partial_sort(ordem.begin(), ordem.begin() + static_cast<std::ptrdiff_t>(cabeca), ordem.end(),
+                          [&](std::size_t a, std::size_t b) {
+                              return std::pair(esperando[a].f, a) < std::pair(esperando[b].f, b);
+                          });
+        fronteira.tamanho = esperando.size() + 1;
+        fronteira.primeiros.push_back(no);
+        for (std::size_t i = 0; i < cabeca; ++i) {
+            fronteira.primeiros.push_back(esperando[ordem[i]].no);
         }
-        return nos;
+        return fronteira;
     }
 
     const TProblema& problema;
@@ -149,7 +219,10 @@ private:
     TRecursiva recursiva;
     TListaNos caminho;  // on success, the path below the root, the goal first
     std::size_t nosEmMemoria = 0;
-    std::vector<TSucessores*> quadros;  // the children of each call under way, the root's first
+    std::vector<TChamada> chamadas;  // the calls under way, the root's first
+    std::vector<std::size_t> chamadasComEspera;  // those of them with a child waiting, by index
+    const TNo* ultimoTomado = nullptr;  // the last node taken, or the nearest of its ancestors still in a call
+    TListaNos ultimoCaminho;             // the nodes of its path whose calls have returned, the deepest first
     std::unordered_set<std::uint64_t> expandidos;
 };
 

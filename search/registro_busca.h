@@ -138,9 +138,10 @@ public:
     // The index of a node that entered the frontier and is still alive, or -1.
     int IndiceDe(const TNo* no) const;
 
-private:
     // Whether the step under way is one whose details are kept.
     bool Detalha() const { return !passosDetalhados || tomados <= *passosDetalhados; }
+
+private:
 
     TNoRegistrado Registrado(const TNo* no) const;
     // An entry for `no`, which its address names from now on, when the step under way is detailed.

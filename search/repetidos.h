@@ -51,15 +51,27 @@ public:
     // node of its state was expanded before; otherwise never. A node kept is counted as expanded.
     bool AoTomar(const TNo* no) { return repetidos == TRepetidos::Expandidos && !Marca(no->Estado()); }
 
+    // Whether the check would turn `filho` away, without marking anything.
+    bool Recusaria(const TNo* filho) const {
+        switch (repetidos) {
+            case TRepetidos::Nenhum:
+                return false;
+            case TRepetidos::Caminho:
+                return NoCaminho(filho);
+            case TRepetidos::Fechados:
+            case TRepetidos::Expandidos:
+                return Marcado(filho->Estado());
+        }
+        return false;
+    }
+
     std::optional<TDescarte> operator()(const TNo* filho) {
         switch (repetidos) {
             case TRepetidos::Nenhum:
                 break;
             case TRepetidos::Caminho:
-                for (const TNo* antes = filho->Pai(); antes != nullptr; antes = antes->Pai()) {
-                    if (antes->Estado() == filho->Estado()) {
-                        return TDescarte::Repetido;
-                    }
+                if (NoCaminho(filho)) {
+                    return TDescarte::Repetido;
                 }
                 break;
             case TRepetidos::Fechados:
@@ -88,6 +100,15 @@ private:
         }
         marca = 1;
         return true;
+    }
+
+    static bool NoCaminho(const TNo* filho) {
+        for (const TNo* antes = filho->Pai(); antes != nullptr; antes = antes->Pai()) {
+            if (antes->Estado() == filho->Estado()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     bool Marcado(TEstado estado) const {

@@ -168,3 +168,77 @@ TEST(Estrategias, IterativeDeepeningEndsWhenARunSeesTheWholeTree) {
     EXPECT_EQ(resultado.Rodadas()->ultimoLimite, 1);
     EXPECT_EQ(resultado.Rodadas()->totais.totalNosVisitados, 1u);
 }
+
+// Tree search on a puzzle with no plan goes down without end wherever a state has one way on: each
+// strategy stops at the cap, having given back every node, however deep it went. Recursive best-first
+// search keeps its calls on a stack of its own, so its depth is the cap's, not the machine stack's.
+TEST(Estrategias, TreeSearchWithNoPlanStopsAtTheCapHoweverDeepItGoes) {
+    const TProblema puzzles[] = {TProblema(3, 3, 1), TProblema(2, 2, 1), TProblema(0, 5, 1)};
+    for (const TProblema& problema : puzzles) {
+        for (const char letra : {'R', 'P', 'E'}) {
+            SCOPED_TRACE(std::string(1, letra) + " on " + std::to_string(problema.Missionarios()) + "/" +
+                         std::to_string(problema.Canibais()) + "/1");
+            {
+                const TResultado resultado = Executa(*EstrategiaDaLetra(letra), problema,
+                                                     {.maxNos = 400'000, .repetidos = TRepetidos::Nenhum});
+                EXPECT_NE(resultado.Desfecho(), TDesfecho::SemMemoria);
+                EXPECT_FALSE(resultado.Achou());
+            }
+            EXPECT_EQ(poolDoTamanho<sizeof(TNo)>.BlocosEmUso(), 0u);
+        }
+    }
+}
+
+// The figures every search reports, held against each other on small puzzles: the nodes held at the
+// end were held at once, so the peak is never below them; and a search that passed its cap reports no
+// figures, so one that reports them stayed within it.
+TEST(Estrategias, ThePeakIsNeverBelowTheNodesHeldAtTheEndNorTheGeneratedAboveTheCap) {
+    for (int barco = 1; barco <= 3; ++barco) {
+        for (int m = 0; m <= 4; ++m) {
+            for (int c = 0; c <= 4; ++c) {
+                if (m > 0 && c > m) {
+                    continue;
+                }
+                const TProblema problema(m, c, barco);
+                for (const TEstrategia& estrategia : Estrategias()) {
+                    for (const std::uint64_t maxNos : {std::uint64_t{18}, std::uint64_t{200'000}}) {
+                        SCOPED_TRACE(std::string(1, estrategia.letra) + " on " + std::to_string(m) + "/" +
+                                     std::to_string(c) + "/" + std::to_string(barco) + " under " +
+                                     std::to_string(maxNos));
+                        const TResultado resultado =
+                            Executa(estrategia, problema, {.limite = 11, .maxNos = maxNos});
+                        if (!resultado.Concluida()) {
+                            continue;
+                        }
+                        EXPECT_GE(resultado.Figuras().maxNosMemoria, resultado.Figuras().nosNaArvore);
+                        if (!resultado.Rodadas()) {
+                            EXPECT_LE(resultado.Figuras().nosGerados, maxNos);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// IDA* turns a child on the current path away before weighing its f, so that the path's own states
+// never raise the next bound: on the classic puzzle under the square of the load, its runs expand 199
+// nodes and generate 203 (with the path's states weighed first, a wasted run made it 305 and 309).
+// Recursive best-first search with no plan reports the depth of the last node it took.
+TEST(Estrategias, IdaStarRefusesThePathBeforeTheBoundAndRecursiveSearchReportsItsLastNode) {
+    {
+        const TResultado resultado = Executa(*EstrategiaDaLetra('E'),
+                                             TProblema(3, 3, 2, {.modelo = TModeloDeCusto::Carga}), {});
+        ASSERT_TRUE(resultado.Achou());
+        ASSERT_TRUE(resultado.Rodadas());
+        EXPECT_EQ(resultado.Rodadas()->totais.totalNosVisitados, 199u);
+        EXPECT_EQ(resultado.Rodadas()->totais.totalNosGerados, 203u);
+    }
+    {
+        const TResultado resultado = Executa(*EstrategiaDaLetra('R'), TProblema(4, 4, 2), {});
+        ASSERT_TRUE(resultado.Concluida());
+        EXPECT_FALSE(resultado.Achou());
+        EXPECT_EQ(resultado.NoFinal()->Profundidade(), 6);
+    }
+    EXPECT_EQ(poolDoTamanho<sizeof(TNo)>.BlocosEmUso(), 0u);
+}

@@ -12,7 +12,21 @@ const campos = [];
 const campo = (id) => campos.find((c) => c.id === id);
 // The strategies chosen, as the engine and the address take them: "A", or "A,L" for two side by side.
 const estrategiasEscolhidas = () => [$("#estrategia").value, $("#estrategia-2").value].filter((x) => x !== "").join(",");
-const valor = (id) => (id === "estrategia" ? estrategiasEscolhidas() : $("#" + id).value.trim());
+const valor = (id) => (id === "estrategia" ? estrategiasEscolhidas() : id === "custo" ? custoEscolhido()
+  : $("#" + id).value.trim());
+// The slowest rower's cost takes each rower's time: "remo" for the default times, "remo:M:C" otherwise.
+const kRemoPadrao = ["2", "1"];
+function custoEscolhido() {
+  const nome = $("#custo").value;
+  if (nome !== "remo") {
+    return nome;
+  }
+  const tempos = ["#custo-m", "#custo-c"].map((id) => $(id).value.trim());
+  return tempos.every((x, i) => x === kRemoPadrao[i]) ? "remo" : `remo:${tempos.join(":")}`;
+}
+function mostraTemposDoRemo() {
+  $("#custo-remo").hidden = $("#custo").value !== "remo";
+}
 const letraDoCsv = {};
 const nomeDaHeuristica = (id) => descricao.heuristicas.find((h) => h.id === id)?.nome ?? id;
 
@@ -53,6 +67,21 @@ function caixaDeTexto(opcao) {
   caixa.inputMode = opcao.decimais > 0 ? "decimal" : "numeric";
   caixa.defaultValue = caixa.value = opcao.padrao ?? "";
   return caixa;
+}
+
+// Each rower's time for the slowest rower's cost, shown while that cost is chosen.
+function temposDoRemo() {
+  const tempos = elemento("span", { id: "custo-remo", hidden: true });
+  for (const [id, padrao, chave] of [["custo-m", kRemoPadrao[0], "pagina.custo.tempo_m"],
+    ["custo-c", kRemoPadrao[1], "pagina.custo.tempo_c"]]) {
+    const caixa = caixaDeTexto({ padrao, maior: 100 });
+    caixa.id = id;
+    caixa.setAttribute("aria-describedby", "sobre-custo");
+    const texto = elemento("span");
+    texto.dataset.texto = chave;
+    tempos.append(" ", elemento("label", {}, texto, " ", caixa));
+  }
+  return tempos;
 }
 
 // The controls, the language switch and the ranges of the views, built once from the description;
@@ -104,6 +133,10 @@ function montaControles(todas) {
     }
     $("#grupo-" + opcao.grupo).append(controleRotulado({ id, opcao: opcao.nome, chave: opcao.chave, grupo: opcao.grupo,
       decimais: opcao.decimais }, controle, nota));
+    if (id === "custo") {
+      $("#grupo-problema").append(temposDoRemo());
+      controle.addEventListener("change", mostraTemposDoRemo);
+    }
   }
   // The link's keys in the order of the form: the puzzle, then the strategies and the search.
   const ordem = (c) => (c.grupo === "problema" ? 0 : c.id === "estrategia" ? 1 : c.vista ? 3 : 2);
@@ -302,6 +335,14 @@ function poeNoCampo(c, v) {
     return null;
   }
   const controle = $("#" + c.id);
+  const remo = c.id === "custo" ? /^remo:(\d{1,11}):(\d{1,11})$/.exec(v) : null;
+  if (remo) {
+    controle.value = "remo";
+    $("#custo-m").value = remo[1];
+    $("#custo-c").value = remo[2];
+    mostraTemposDoRemo();
+    return null;
+  }
   if (controle.tagName === "SELECT") {
     if (![...controle.options].some((o) => o.value === v)) {
       return recusa(t("pagina.regra.escolha", { validas: [...controle.options].map((o) => o.value).filter((x) => x !== "").join(", ") }));
@@ -314,6 +355,7 @@ function poeNoCampo(c, v) {
     return recusa(t(c.id === "limite" ? "pagina.regra.inteiro" : "pagina.regra.natural"));
   }
   controle.value = v;
+  mostraTemposDoRemo();
   explicaEscolhas();
   return null;
 }
@@ -334,10 +376,17 @@ function leEndereco() {
     }
   }
   escolheVista("passos", false);
+  mostraTemposDoRemo();
   let passo = 0;
+  const lidas = new Set();
   for (const parte of texto.split("&")) {
     const igual = parte.indexOf("=");
     const chave = igual < 0 ? parte : parte.slice(0, igual);
+    // A key given twice has no one meaning: the link is refused rather than one value taken silently.
+    if (lidas.has(chave)) {
+      return { erro: t("pagina.endereco.repetida", { chave }) };
+    }
+    lidas.add(chave);
     let v;
     try {
       v = igual < 0 ? "" : decodeURIComponent(parte.slice(igual + 1));
