@@ -38,10 +38,15 @@ struct TPilha {
 // Everything the loop calls is inlined into it (flatten): it runs once per node, and the compiler's
 // budget for inlining, shared by the whole program, would otherwise leave calls out of some of its
 // instantiations as the program grows.
-template <typename Disciplina, typename Teto, typename Recusa, typename Descarta>
+// The key a node is recorded under, for the runs that have one (IDA*'s f); the others have none.
+struct TSemChave {
+    std::optional<double> operator()(const TNo*) const { return std::nullopt; }
+};
+
+template <typename Disciplina, typename Teto, typename Recusa, typename Descarta, typename Chave = TSemChave>
 [[gnu::flatten]] TResultadoBusca BuscaNaoInformada(const TProblema& problema, Recusa&& recusa,
                                                    Descarta&& descarta, std::optional<int> limite,
-                                                   const TControleBusca& controle) {
+                                                   const TControleBusca& controle, Chave chave = {}) {
     TRegistroBusca* const registro = controle.registro;
     TEstatisticas estatisticas;
     TListaNos abertos;
@@ -52,7 +57,7 @@ template <typename Disciplina, typename Teto, typename Recusa, typename Descarta
     });
 
     PoeRaiz(problema, [&](TNo* raiz) { abertos.push_back(raiz); });
-    IniciaRodada(estatisticas, registro, abertos.front(), std::nullopt, limite);
+    IniciaRodada(estatisticas, registro, abertos.front(), chave(abertos.front()), limite);
 
     Teto teto(controle);
     while (!abertos.empty()) {
@@ -76,7 +81,7 @@ template <typename Disciplina, typename Teto, typename Recusa, typename Descarta
             [&](TNo* filho) {
                 Disciplina::Admite(abertos, filho);
                 ++estatisticas.nosGerados;
-                return std::optional<double>();
+                return chave(filho);
             });
     }
 
@@ -92,10 +97,10 @@ template <typename Disciplina, typename Teto, typename Recusa, typename Descarta
 // the strategy's own, `suaChecagem`), and telling the caller's follower how the search goes.
 // Never inlined, so that the strategies' own loops, which the interactive program runs, stay as lean
 // as they were.
-template <typename Disciplina, typename Propria>
+template <typename Disciplina, typename Propria, typename Chave = TSemChave>
 [[gnu::noinline]] TResultadoBusca ComoOChamadorPede(const TProblema& problema, Propria propria,
                                                     TRepetidos suaChecagem, std::optional<int> limite,
-                                                    const TControleBusca& controle) {
+                                                    const TControleBusca& controle, Chave chave = {}) {
     TChecagemDeRepetidos checagem(controle.repetidos.value_or(suaChecagem), problema);
     const auto eAChecagem = [&](TNo* filho, const TListaNos& fechados) {
         std::optional<TDescarte> motivo;
@@ -107,7 +112,7 @@ template <typename Disciplina, typename Propria>
         return motivo ? motivo : checagem(filho);
     };
     return BuscaNaoInformada<Disciplina, TTetoAcompanhado>(
-        problema, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite, controle);
+        problema, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite, controle, chave);
 }
 
 bool PedeMaisQueOTeto(const TControleBusca& controle) {
@@ -164,5 +169,12 @@ TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& 
         menorAlem = std::min(menorAlem.value_or(f), f);
         return TDescarte::AlemDoLimite;
     };
-    return ComoOChamadorPede<TPilha>(problema, ateOLimite, TRepetidos::Caminho, limite, controle);
+    // Each node is recorded under its f, the key the bound is held against.
+    const auto f = [&](const TNo* no) -> std::optional<double> {
+        if (controle.registro == nullptr) [[likely]] {
+            return std::nullopt;
+        }
+        return no->CustoDoCaminho() + heuristica(no->Estado());
+    };
+    return ComoOChamadorPede<TPilha>(problema, ateOLimite, TRepetidos::Caminho, limite, controle, f);
 }

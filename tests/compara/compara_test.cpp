@@ -629,7 +629,8 @@ TEST(TravessiaCompara, OneOfAThingIsSingular) {
     }
 }
 
-// The root's key follows the same rule as every other node's: depth 0 plus h, or h alone for greedy search.
+// The root's key follows the same rule as every other node's: depth 0 plus h, or h alone for greedy
+// search.
 TEST(TravessiaCompara, TraceGivesTheRootItsKeyByTheRule) {
     struct Caso {
         std::vector<std::string> argumentos;
@@ -645,6 +646,10 @@ TEST(TravessiaCompara, TraceGivesTheRootItsKeyByTheRule) {
          "#1 (3, 3, 1) profundidade 0 chave 9\n",
          "\"chave\": 9,"},
         {{"--passos", "A", "--heuristica", "zero"}, "#1 (3, 3, 1) profundidade 0 chave 0\n", "\"chave\": 0,"},
+        // IDA*'s key is the f its bound is held against.
+        {{"--passos", "E", "--heuristica", "exata"},
+         "#1 (3, 3, 1) profundidade 0 chave 11 limite 11\n",
+         "\"chave\": 11,"},
     };
     for (const Caso& caso : casos) {
         EXPECT_THAT(Compara(caso.argumentos).saida, ::testing::HasSubstr(caso.texto));

@@ -84,6 +84,11 @@ async function buscaPequena(page, x) {
     [5, 5, 3, "P", "&r=fechados", ["--repetidos", "fechados"]],
     [3, 3, 2, "L", "&max=50", ["--max-nos", "50"]],  // stopped by the cap
     [3, 3, 2, "I", "&max=1000", ["--max-nos", "1000"]],
+    // Tree search with no plan goes down until the cap: recursive best-first search too, whose calls
+    // once ran out of the page's stack.
+    [3, 3, 1, "R", "&r=nenhum&max=200000", ["--repetidos", "nenhum", "--max-nos", "200000"]],
+    // Each rower's time in the link.
+    [3, 3, 2, "U", "&custo=remo:3:1", ["--custo", "remo:3:1"]],
     // The strategies of step costs, under each cost model.
     ...[["", []], ["&custo=remo", ["--custo", "remo"]], ["&custo=carga", ["--custo", "carga"]]].flatMap(([custo, comCusto]) => [
       [3, 3, 2, "U", custo, comCusto],
@@ -404,7 +409,8 @@ async function buscaPequena(page, x) {
     ["#x=L&r=nenhum%0A--forca", "«Estados repetidos»"], ["#x=A&h=zero%0A--forca", "«Heurística»"],
     ["#m=1%0A0&c=1&x=A", "«Missionários»"], ["#x=A&h=exata%0A--missionarios%0A50", "«Heurística»"],
     ["#k=&x=A", "«Lugares no barco»"], ["#x=A&r=todos", "«Estados repetidos»"],
-    ["#vista=escala&escala_de=abc", "«n de»"], ["#vista=curva&curva_de=5&curva_ate=2", "«limite de»"]];
+    ["#vista=escala&escala_de=abc", "«n de»"], ["#vista=curva&curva_de=5&curva_ate=2", "«limite de»"],
+    ["#x=W&peso=1.5&peso=2", "«peso» mais de uma vez"], ["#x=U&custo=remo:0:1", "«Custo"]];
   for (const [fragmento, esperado] of enderecos) {
     const aberta = await abre(fragmento);
     await aberta.waitForFunction(() => document.querySelector("#erro").textContent !== "", null, { timeout: 10000 });
@@ -415,6 +421,26 @@ async function buscaPequena(page, x) {
       `endereco ${fragmento}: nada roda`);
     await aberta.close();
   }
+}
+
+// The slowest rower's cost takes each rower's time, from the link and from its own fields, shown only
+// while that cost is chosen.
+{
+  const page = await abre("#x=U&custo=remo:3:1");
+  await page.waitForSelector("#resumo-0[data-solucao='sim']", { timeout: 30000 });
+  await termina(page);
+  confere(await page.$eval("#custo-remo", (e) => !e.hidden) && await page.inputValue("#custo-m") === "3"
+    && await page.inputValue("#custo-c") === "1", "custo=remo:3:1 preenche os tempos");
+  await page.fill("#custo-c", "2");
+  await page.click("#buscar");
+  await page.waitForFunction(() => location.hash.includes("custo=remo:3:2&"), null, { timeout: 30000 });
+  await termina(page);
+  const custo = await dados(page, "#resumo-0");
+  const nativa = nativo(["--csv", "--custo", "remo:3:2"]).saida.split("\n").find((l) => l.startsWith("uniforme,")).split(",");
+  confere(custo.custo === nativa[3], `remo:3:2: custo ${custo.custo}, nativo ${nativa[3]}`);
+  await page.selectOption("#custo", "carga");
+  confere(await page.$eval("#custo-remo", (e) => e.hidden), "os tempos somem com outro custo");
+  await page.close();
 }
 
 // A long search shows its progress and can be cancelled; the page works on at once.

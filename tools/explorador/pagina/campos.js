@@ -287,7 +287,7 @@ function escreveEndereco(empilha = false) {
     }
     const v = valor(c.id);
     if (v !== "" || c.id === "estrategia") {
-      partes.push(`${c.chave}=${encodeURIComponent(v).replace(/%2C/g, ",")}`);
+      partes.push(`${c.chave}=${encodeURIComponent(v).replace(/%2C/g, ",").replace(/%3A/g, ":")}`);
     }
   }
   partes.push(`lang=${idioma}`);

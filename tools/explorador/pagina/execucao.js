@@ -16,6 +16,21 @@ function iniciaTrabalhador() {
   trabalhador = new Worker(fonteDoTrabalhador);
   let pronto = false;
   trabalhadorPronto = new Promise((resolve, reject) => {
+    // A worker that fails once it has loaded is replaced, so that the page goes on; one that fails
+    // while loading would fail again, and the page says so instead. Whatever was asked of it fails
+    // with the message, and the controls come back.
+    const falhou = (erro) => {
+      const mensagem = t("pagina.motor_falhou", { erro: erro || t("pagina.erro_desconhecido") });
+      for (const pedido of esperando.values()) {
+        pedido.reject(new Error(mensagem));
+      }
+      esperando.clear();
+      reject(new Error(mensagem));
+      if (pronto) {
+        trabalhador.terminate();
+        iniciaTrabalhador();
+      }
+    };
     trabalhador.onmessage = ({ data }) => {
       if (data.tipo === "pronto") {
         pronto = true;
@@ -27,6 +42,8 @@ function iniciaTrabalhador() {
         mostraProgresso(data.gerados);
       } else if (data.tipo === "etapa") {
         mostraEtapa(data.texto, data.estrategia);
+      } else if (data.tipo === "quebrou") {
+        falhou(data.mensagem);
       } else if (data.tipo === "fim") {
         const pedido = esperando.get(data.id);
         esperando.delete(data.id);
@@ -35,19 +52,9 @@ function iniciaTrabalhador() {
         }
       }
     };
-    // A worker that fails once it has loaded is replaced, so that the page goes on; one that fails
-    // while loading would fail again, and the page says so instead.
     trabalhador.onerror = (evento) => {
       evento.preventDefault();
-      const mensagem = t("pagina.motor_falhou", { erro: evento.message || t("pagina.erro_desconhecido") });
-      for (const pedido of esperando.values()) {
-        pedido.reject(new Error(mensagem));
-      }
-      esperando.clear();
-      reject(new Error(mensagem));
-      if (pronto) {
-        iniciaTrabalhador();
-      }
+      falhou(evento.message);
     };
   });
 }

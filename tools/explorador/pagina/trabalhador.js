@@ -2,7 +2,8 @@
 // so that a long search never freezes it. Graphviz, loaded beside the engine, lays out the trees the
 // engine writes. Messages in: {graphviz: script}, then {id, opcoes: [...], modo: "executa" | "resume" |
 // "confere"}; out: {tipo: "pronto", descricoes: {pt, en}}, {tipo: "progresso", id, gerados}, {tipo: "etapa", id, texto,
-// estrategia}, {tipo: "fim", id, status, saida, erros, falha} and {tipo: "falha", mensagem}.
+// estrategia}, {tipo: "fim", id, status, saida, erros, falha}, {tipo: "quebrou", id, mensagem} when the
+// engine broke off a run (the worker then ends), and {tipo: "falha", mensagem} when it could not load.
 "use strict";
 
 let emCurso = null;
@@ -51,9 +52,19 @@ CriaMotor()
         // Each option one argument, as a command line's: no value can turn into two.
         const argumentos = new motor.Argumentos();
         data.opcoes.forEach((opcao) => argumentos.push_back(String(opcao)));
-        const { status, saida, erros, falha } = motor[data.modo](argumentos);
+        let resposta;
+        try {
+          resposta = motor[data.modo](argumentos);
+        } catch (erro) {
+          // The engine broke off (its stack or its memory ran out): its state cannot be trusted, so the
+          // page is told, and replaces this worker.
+          postMessage({ tipo: "quebrou", id: data.id, mensagem: String(erro?.message ?? erro) });
+          close();
+          return;
+        }
         argumentos.delete();
         emCurso = null;
+        const { status, saida, erros, falha } = resposta;
         postMessage({ tipo: "fim", id: data.id, status, saida, erros, falha });
       });
     };
