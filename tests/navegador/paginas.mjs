@@ -436,27 +436,68 @@ try {
     });
     confere(cabe, "ajustar mostra toda a arvore desenhada");
 
-    // Pictures for slides: the tree as an SVG that xmllint reads and that carries its styles and
-    // title, and as a PNG at twice the screen's pixels; the state graph too.
+    // Pictures for slides, rendered as a person would open them: the step's neighbourhood at 1920 by
+    // 1080 by default, the whole tree on request, and the state graph; each SVG well-formed XML with
+    // its look on its own elements (no rules of the page), a title and a legend; none of them black.
     await page.keyboard.press("Home");
     await page.keyboard.press("ArrowRight");
     const baixa = async (botao) => {
       const [download] = await Promise.all([page.waitForEvent("download"), page.click(botao)]);
       return readFileSync(await download.path());
     };
+    // The share of pure black pixels of a picture, and the height of its smallest label, as a
+    // browser draws the file.
+    const desenhado = async (arquivo, tipo) => {
+      const vista = await browser.newPage();
+      try {
+        await vista.setContent(`<img id="i" src="data:${tipo};base64,${arquivo.toString("base64")}">`
+          + (tipo === "image/svg+xml" ? arquivo.toString("utf8").replace(/^<\?xml[^>]*>/, "") : ""));
+        await vista.waitForFunction(() => document.getElementById("i").complete);
+        return await vista.evaluate(() => {
+          const imagem = document.getElementById("i");
+          const tela = document.createElement("canvas");
+          tela.width = imagem.naturalWidth;
+          tela.height = imagem.naturalHeight;
+          const contexto = tela.getContext("2d");
+          contexto.drawImage(imagem, 0, 0);
+          const { data } = contexto.getImageData(0, 0, tela.width, tela.height);
+          let pretos = 0;
+          for (let i = 0; i < data.length; i += 4) {
+            pretos += data[i] === 0 && data[i + 1] === 0 && data[i + 2] === 0 && data[i + 3] === 255 ? 1 : 0;
+          }
+          const rotulos = [...document.querySelectorAll("svg .vista text")].map((t) => t.getBoundingClientRect().height);
+          return { pretos: pretos / (data.length / 4), menorRotulo: rotulos.length ? Math.min(...rotulos) : null,
+            largura: tela.width, altura: tela.height };
+        });
+      } finally {
+        await vista.close();
+      }
+    };
     const svg = (await baixa("#exportar-svg")).toString("utf8");
     const lint = spawnSync("xmllint", ["--noout", "-"], { input: svg, encoding: "utf8" });
     confere(lint.error !== undefined || lint.status === 0, `o SVG da arvore e XML bem formado: ${lint.stderr}`);
-    confere(svg.includes("<style><![CDATA[") && /<title[^>]*>Árvore no passo 1, Busca em largura:/.test(svg),
-      "o SVG leva seus estilos e seu titulo");
-    const largura = Number(/<svg[^>]* width="(\d+)"/.exec(svg)?.[1]);
+    confere(!svg.includes("<style") && svg.includes(">Busca em largura</text>") && svg.includes("passo 1</text>")
+      && svg.includes("tomado neste passo</text>"), "o SVG leva o titulo, a legenda e seus estilos em cada elemento");
+    const slide = await desenhado(Buffer.from(svg), "image/svg+xml");
+    confere(slide.largura === 1920 && slide.altura === 1080, `o slide tem 1920 x 1080: ${slide.largura} x ${slide.altura}`);
+    confere(slide.pretos <= 0.05, `o SVG nao sai preto: ${(100 * slide.pretos).toFixed(1)}% de pixels pretos`);
+    confere(slide.menorRotulo >= 18, `os rotulos do slide tem 18 px ou mais: ${slide.menorRotulo}`);
+    const pngDoSlide = await baixa("#exportar-png");
+    const desenhoDoPng = await desenhado(pngDoSlide, "image/png");
+    confere(desenhoDoPng.largura === 1920 && desenhoDoPng.pretos <= 0.05,
+      `o PNG do slide: ${desenhoDoPng.largura} px, ${(100 * desenhoDoPng.pretos).toFixed(1)}% pretos`);
+    await page.selectOption("#enquadramento", "inteira");
+    const inteira = (await baixa("#exportar-svg")).toString("utf8");
+    const largura = Number(/<svg[^>]* width="(\d+)"/.exec(inteira)?.[1]);
     const png = await baixa("#exportar-png");
     confere(png.subarray(1, 4).toString() === "PNG" && png.readUInt32BE(16) === 2 * largura,
-      `o PNG tem o dobro dos pixels: ${png.readUInt32BE(16)} para ${largura}`);
+      `o PNG da arvore inteira tem o dobro dos pixels: ${png.readUInt32BE(16)} para ${largura}`);
+    confere((await desenhado(png, "image/png")).pretos <= 0.05, "o PNG da arvore inteira nao sai preto");
     await page.selectOption("#figura", "0,grafo");
-    const grafo = (await baixa("#exportar-svg")).toString("utf8");
+    const grafo = await baixa("#exportar-svg");
     confere(grafo.includes("data-estado") && spawnSync("xmllint", ["--noout", "-"], { input: grafo }).status !== 1,
       "o grafo de estados tambem se baixa");
+    confere((await desenhado(grafo, "image/svg+xml")).pretos <= 0.05, "o grafo de estados nao sai preto");
 
     // No accessibility fault, at the first step and a later one, wide and narrow.
     confere((await violacoesDeAcessibilidade(page, "l-p.html passo 1")).length === 0,

@@ -27,37 +27,222 @@ function preparaFiguras() {
   }
 }
 
-// The picture chosen, as a standalone SVG document: the page's styles inside it, and its size that of
-// the whole drawing.
+// What each element of an exported picture looks like, written on the element itself: the file has
+// none of the page's rules, nor the ancestors they are written against.
+const kEstilosDaFigura = ["fill", "fill-opacity", "stroke", "stroke-width", "stroke-dasharray", "stroke-opacity",
+  "opacity", "font-family", "font-size", "font-weight", "font-style", "text-anchor", "dominant-baseline",
+  "display", "visibility"];
+function resolveEstilos(original, copia) {
+  const originais = [original, ...original.querySelectorAll("*")];
+  const copias = [copia, ...copia.querySelectorAll("*")];
+  originais.forEach((elemento, i) => {
+    const estilo = getComputedStyle(elemento);
+    copias[i].setAttribute("style", kEstilosDaFigura.map((p) => `${p}:${estilo.getPropertyValue(p)}`).join(";"));
+  });
+}
+
+// A slide: 1920 by 1080, with bands for the title and the legend, and every label at least 18 px high.
+const kSlide = { largura: 1920, altura: 1080, topo: 110, base: 90, margem: 40 };
+const kMenorLetra = 11;  // px, the smallest label of the tree as drawn
+const kMenorLetraNoSlide = 18;
+
+// The nodes that tell what happens at step k: the node taken and the path up to the root, its
+// children, and the head of the frontier (the roots, before the first take). Positions drawn.
+function vizinhancaDoPasso(lado, k) {
+  const figura = lado.dados.figuras[k];
+  const nos = new Set();
+  const poe = (j) => j >= 0 && lado.lugares.has(j) && nos.add(j);
+  if (k > 0) {
+    const tomado = lado.posicao(figura.a);
+    for (let j = tomado; j >= 0; j = lado.pai[j]) {
+      poe(j);
+    }
+    lado.filhos[tomado]?.forEach(poe);
+  }
+  figura.f.slice(0, 6).forEach((indice) => poe(lado.posicao(indice)));
+  if (nos.size === 0) {
+    lado.lugares.forEach((_, j) => lado.pai[j] < 0 && poe(j));
+  }
+  return nos;
+}
+
+// The legend of the colours a picture uses: the page's own legend items whose sample class is drawn.
+function legendaDaFigura(copia) {
+  const itens = [];
+  for (const item of document.querySelectorAll("#legenda li")) {
+    const amostra = item.querySelector(".amostra");
+    const classe = amostra && [...amostra.classList].find((c) => c !== "amostra");
+    if (!classe || getComputedStyle(item).display === "none") {
+      continue;
+    }
+    if (!copia.querySelector(classe === "dobra" ? ".dobra" : `.node.${classe}`)) {
+      continue;
+    }
+    const estilo = getComputedStyle(amostra);
+    const borda = estilo.borderTopStyle;
+    itens.push({
+      texto: item.textContent.trim(), fundo: estilo.backgroundColor, contorno: estilo.borderTopColor,
+      largura: parseFloat(estilo.borderTopWidth) || 1, tracejado: borda === "dashed" ? "6,4" : borda === "dotted" ? "2,3" : "none",
+    });
+  }
+  return itens;
+}
+
+// The legend of the state graph: its shades, from the darkest state drawn, and the outline of the
+// state of the node taken at the step.
+function legendaDoGrafo(original) {
+  const luz = (cor) => (cor.match(/\d+(\.\d+)?/g) ?? [255, 255, 255]).slice(0, 3).reduce((soma, x) => soma + Number(x), 0);
+  const formas = [...original.querySelectorAll("g.node path, g.node polygon")].map((f) => getComputedStyle(f))
+    .filter((estilo) => estilo.fill.startsWith("rgb"));
+  const itens = [];
+  if (formas.length > 0) {
+    const escura = formas.reduce((a, b) => (luz(b.fill) < luz(a.fill) ? b : a));
+    itens.push({ texto: textoDe("replay.figura.grafo_tons"), fundo: escura.fill, contorno: escura.stroke, largura: 1, tracejado: "none" });
+  }
+  const atual = original.querySelector("g.node.estado-atual path, g.node.estado-atual polygon");
+  if (atual) {
+    const estilo = getComputedStyle(atual);
+    itens.push({ texto: textoDe("replay.figura.grafo_atual"), fundo: "#fff", contorno: estilo.stroke,
+      largura: parseFloat(estilo.strokeWidth) || 3, tracejado: "none" });
+  }
+  return itens;
+}
+
+// Writes, over the drawing, a band on top with the title and a band at the foot with the legend.
+function poeTituloELegenda(copia, largura, altura, linhas, itens, base) {
+  const faixa = (y, h) => {
+    const fundo = document.createElementNS(SVG, "rect");
+    Object.entries({ x: 0, y, width: largura, height: h, fill: "white" }).forEach(([a, v]) => fundo.setAttribute(a, v));
+    copia.append(fundo);
+  };
+  const texto = (x, y, conteudo, tamanho, peso = "normal") => {
+    const t = document.createElementNS(SVG, "text");
+    Object.entries({ x, y, style: `fill:#111;font-family:sans-serif;font-size:${tamanho}px;font-weight:${peso}` })
+      .forEach(([a, v]) => t.setAttribute(a, v));
+    t.textContent = conteudo;
+    copia.append(t);
+    return t;
+  };
+  faixa(0, base.topo);
+  texto(base.margem, base.margem + 10, linhas[0], 30, "bold");
+  texto(base.margem, base.margem + 50, linhas[1], 22);
+  if (itens.length === 0) {
+    return;
+  }
+  faixa(altura - base.base, base.base);
+  let x = base.margem;
+  let y = altura - base.base + 30;
+  for (const item of itens) {
+    const amostra = document.createElementNS(SVG, "rect");
+    Object.entries({ x, y: y - 16, width: 36, height: 22, rx: 4,
+      style: `fill:${item.fundo};stroke:${item.contorno};stroke-width:${item.largura};stroke-dasharray:${item.tracejado}` })
+      .forEach(([a, v]) => amostra.setAttribute(a, v));
+    copia.append(amostra);
+    const rotulo = texto(x + 46, y, item.texto, 18);
+    const fim = x + 46 + item.texto.length * 9.5 + 36;
+    if (fim > largura - base.margem && x > base.margem) {
+      x = base.margem;
+      y += 34;
+      rotulo.setAttribute("y", y);
+      rotulo.setAttribute("x", x + 46);
+      amostra.setAttribute("y", y - 16);
+      amostra.setAttribute("x", x);
+    }
+    x += 46 + item.texto.length * 9.5 + 36;
+  }
+}
+
+// The picture chosen, as a standalone SVG document: every element carrying its own look, a title (the
+// search, the puzzle and the step) and a legend of the colours it uses. The tree is framed for a slide
+// by default: the step's neighbourhood at 1920 by 1080; or whole, at the size it is drawn.
 function svgDaFigura() {
   const [l, qual] = $("#figura").value.split(",");
   const lado = lados[Number(l)];
   const original = qual === "arvore" ? lado.desenho.svg : lado.svgDoGrafo;
   const copia = original.cloneNode(true);
+  resolveEstilos(original, copia);
   copia.setAttribute("xmlns", SVG);
   copia.removeAttribute("class");
   copia.removeAttribute("aria-labelledby");
   copia.removeAttribute("aria-describedby");
+  const k = Math.min(passo, lado.dados.passos);
+  const slide = qual === "arvore" && $("#enquadramento").value === "vizinhanca";
+  const base = slide ? kSlide : { topo: 100, base: 80, margem: 24 };
+  let largura;
+  let altura;
   if (qual === "arvore") {
-    const folga = 16;
-    const { x0, x1, y0, y1 } = lado.limites;
-    const largura = Math.ceil(x1 - x0 + 2 * folga);
-    const altura = Math.ceil(y1 - y0 + 2 * folga);
-    copia.setAttribute("width", largura);
-    copia.setAttribute("height", altura);
-    copia.setAttribute("viewBox", `0 0 ${largura} ${altura}`);
-    copia.querySelector(".vista").setAttribute("transform", `translate(${folga - x0},${folga - y0})`);
     copia.querySelectorAll("[tabindex]").forEach((e) => e.removeAttribute("tabindex"));
+    let x0, x1, y0, y1;
+    if (slide) {
+      ({ largura, altura } = kSlide);
+      const caixa = { x0: Infinity, x1: -Infinity, y0: Infinity, y1: -Infinity };
+      for (const j of vizinhancaDoPasso(lado, k)) {
+        const { x, y } = lado.lugares.get(j);
+        caixa.x0 = Math.min(caixa.x0, x - larguraDoNo / 2);
+        caixa.x1 = Math.max(caixa.x1, x + larguraDoNo / 2);
+        caixa.y0 = Math.min(caixa.y0, y - alturaDoNo / 2);
+        caixa.y1 = Math.max(caixa.y1, y + alturaDoNo / 2);
+      }
+      const area = { largura: largura - 2 * kSlide.margem, altura: altura - kSlide.topo - kSlide.base - 2 * kSlide.margem };
+      const escala = Math.min(3, Math.max(kMenorLetraNoSlide / kMenorLetra,
+        Math.min(area.largura / (caixa.x1 - caixa.x0), area.altura / (caixa.y1 - caixa.y0))));
+      // The neighbourhood's centre at the centre of the area; what does not fit is cropped.
+      const cx = (caixa.x0 + caixa.x1) / 2;
+      const cy = (caixa.y0 + caixa.y1) / 2;
+      const ax = largura / 2;
+      const ay = kSlide.topo + kSlide.margem + area.altura / 2;
+      copia.querySelector(".vista").setAttribute("transform", `translate(${ax - cx * escala},${ay - cy * escala}) scale(${escala})`);
+    } else {
+      ({ x0, x1, y0, y1 } = lado.limites);
+      const folga = 16;
+      largura = Math.max(Math.ceil(x1 - x0 + 2 * folga), 960);
+      altura = Math.ceil(y1 - y0 + 2 * folga) + base.topo + base.base;
+      copia.querySelector(".vista").setAttribute("transform",
+        `translate(${(largura - (x1 - x0)) / 2 - x0},${base.topo + folga - y0})`);
+    }
+  } else {
+    // The state graph as Graphviz drew it, moved down under the title.
+    const desenho = original.getBoundingClientRect();
+    largura = Math.max(Math.ceil(Number.parseFloat(original.getAttribute("width")) || desenho.width || 800), 960);
+    const alturaDoGrafo = Math.ceil(Number.parseFloat(original.getAttribute("height")) || desenho.height || 600);
+    altura = alturaDoGrafo + base.topo + base.base;
+    const conteudo = document.createElementNS(SVG, "svg");
+    conteudo.setAttribute("y", base.topo);
+    conteudo.setAttribute("width", largura);
+    conteudo.setAttribute("height", alturaDoGrafo);
+    if (original.getAttribute("viewBox")) {
+      conteudo.setAttribute("viewBox", original.getAttribute("viewBox"));
+    }
+    conteudo.append(...copia.childNodes);
+    copia.replaceChildren(conteudo);
   }
+  const subtitulo = $(".subtitulo")?.textContent.trim() ?? "";
+  const linhas = [lado.dados.titulo, [subtitulo, `${textoDe("replay.arquivo.passo")} ${k}`].filter((x) => x).join(" · ")];
+  if (!slide) {
+    // Wide enough for the title, at about half an em a character.
+    const larguraDoTitulo = Math.ceil(Math.max(linhas[0].length * 17, linhas[1].length * 12) + 2 * base.margem);
+    if (larguraDoTitulo > largura) {
+      const antes = largura;
+      largura = larguraDoTitulo;
+      const desenho = copia.querySelector(qual === "arvore" ? ".vista" : ":scope > svg");
+      if (qual === "arvore") {
+        desenho.setAttribute("transform", desenho.getAttribute("transform").replace(/translate\(([-\d.e]+)/,
+          (_, x) => `translate(${Number(x) + (largura - antes) / 2}`));
+      } else {
+        desenho.setAttribute("x", (largura - antes) / 2);
+      }
+    }
+  }
+  copia.setAttribute("width", largura);
+  copia.setAttribute("height", altura);
+  copia.setAttribute("viewBox", `0 0 ${largura} ${altura}`);
   const fundo = document.createElementNS(SVG, "rect");
   Object.entries({ width: "100%", height: "100%", fill: "white" }).forEach(([a, v]) => fundo.setAttribute(a, v));
-  copia.insertBefore(fundo, copia.querySelector("g"));
-  const nome = nomeDeArquivo(textoDe("replay.arquivo." + qual) + " " + lado.dados.titulo + " " + textoDe("replay.arquivo.passo") + " " +
-    Math.min(passo, lado.dados.passos));
-  // The styles go in as character data, so that the file stays well-formed XML whatever they hold.
-  const estilo = "<style><![CDATA[\n" + $("style").textContent.replaceAll("]]>", "]]]]><![CDATA[>") + "\n]]></style>";
-  const svg = new XMLSerializer().serializeToString(copia).replace(/^<svg[^>]*>/, (abertura) => abertura + estilo);
-  return { texto: '<?xml version="1.0" encoding="UTF-8"?>\n' + svg, nome };
+  copia.prepend(fundo);
+  poeTituloELegenda(copia, largura, altura, linhas, qual === "arvore" ? legendaDaFigura(copia) : legendaDoGrafo(original), base);
+  const nome = nomeDeArquivo(textoDe("replay.arquivo." + qual) + " " + lado.dados.titulo + " " + textoDe("replay.arquivo.passo") + " " + k);
+  const svg = new XMLSerializer().serializeToString(copia);
+  return { texto: '<?xml version="1.0" encoding="UTF-8"?>\n' + svg, nome, slide };
 }
 
 function baixa(blob, nome) {
@@ -70,9 +255,8 @@ function baixa(blob, nome) {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
-// The PNG is drawn at twice the screen's pixels, so that it stays sharp on a projector.
 async function exporta(formato) {
-  const { texto, nome } = svgDaFigura();
+  const { texto, nome, slide } = svgDaFigura();
   if (formato === "svg") {
     baixa(new Blob([texto], { type: "image/svg+xml" }), nome + ".svg");
     sobreAFigura.textContent = textoDe("replay.figura_salva", { arquivo: nome + ".svg" });
@@ -81,7 +265,8 @@ async function exporta(formato) {
   const imagem = new Image();
   imagem.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(texto);
   await imagem.decode();
-  const escala = 2 * (window.devicePixelRatio || 1);
+  // A slide comes out at its own pixels; a whole picture at twice the screen's, to stay sharp.
+  const escala = slide ? 1 : 2 * (window.devicePixelRatio || 1);
   const tela = document.createElement("canvas");
   tela.width = Math.ceil(imagem.naturalWidth * escala);
   tela.height = Math.ceil(imagem.naturalHeight * escala);
