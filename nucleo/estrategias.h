@@ -39,6 +39,9 @@ struct TEstrategia {
     bool usaHeuristica;    // its key is built from the heuristic
     bool interativa;       // on the interactive program's menu (the others only in the comparison tool)
     bool usaPeso = false;  // its key weighs the heuristic
+    // The numbers its rule weighs, which a node of its tree shows beside its state: any of "g", "h" and
+    // "f", comma-separated, and "limite" where f is held against the bound of the run.
+    const char* numerosNoNo = "";
     // The checks against repeated states a caller may choose instead of its own: every one, but for the
     // searches that come back to states by design (IDA*'s runs, recursive best-first search's
     // forgotten subtrees), which a check of the graph would cut off from the goal, and bidirectional

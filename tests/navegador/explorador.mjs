@@ -351,7 +351,7 @@ async function buscaPequena(page, x) {
   await termina(historia);
   const tamanho = () => historia.evaluate(() => history.length);
   // Waits until the summary is of strategy `x`; if it never is, says what the page shows instead.
-  const mostraEstrategia = (page, x) => page.waitForFunction((x) => document.querySelector("#resumo-0")?.textContent.startsWith(x + ":"),
+  const mostraEstrategia = (page, x) => page.waitForFunction((x) => document.querySelector("#resumo-0")?.dataset.estrategia === x,
     x, { timeout: 60000 }).catch(async () => {
     throw new Error(`esperava ${x}; o endereco e ${await page.evaluate(() => location.hash)}, o resumo '${
       await page.evaluate(() => document.querySelector("#resumo-0")?.textContent)}', o erro '${await texto(page, "#erro")}'`);
@@ -421,6 +421,31 @@ async function buscaPequena(page, x) {
       `endereco ${fragmento}: nada roda`);
     await aberta.close();
   }
+}
+
+// The first screen, with no link: breadth-first against depth-first search on the classic puzzle,
+// already run, the trees in view and a hint to step; the controls neither strategy uses are disabled,
+// with a note that says why, and come back with a strategy that uses them.
+{
+  const page = await abre("", 1366, 768, "en-US");
+  await page.waitForSelector("#resumo-1", { timeout: 60000 });
+  await termina(page);
+  const resumos = await page.$$eval(".resumo", (rs) => rs.map((r) => [r.dataset.estrategia, r.textContent]));
+  confere(resumos.length === 2 && resumos[0][0] === "L" && resumos[1][0] === "P" && resumos[0][1].startsWith("Breadth-first search: found"),
+    `a primeira tela roda L contra P: ${JSON.stringify(resumos)}`);
+  const dica = await page.$eval("#dica-passo", (p) => (p.hidden ? "" : p.innerText));
+  confere(dica.includes("→"), `a dica do passo aparece: ${dica}`);
+  await page.waitForFunction(() => !document.querySelector("#replay").hidden);
+  const quadro = await page.$eval("#replay", (f) => f.getBoundingClientRect().top);
+  confere(quadro >= 0 && quadro < 768, `as arvores estao a vista: o quadro comeca em ${quadro}`);
+  const desativados = await page.$$eval("#limite, #peso, #heuristica", (cs) => cs.map((c) => c.disabled));
+  confere(desativados.every((d) => d), `limite, peso e heuristica desativados: ${desativados}`);
+  const nota = await texto(page, "#sobre-desativados");
+  confere(nota.includes("«Depth limit»") && nota.includes("Breadth-first search"), `a nota diz por que: ${nota}`);
+  await page.selectOption("#estrategia", "A");
+  confere(!(await page.$eval("#heuristica", (c) => c.disabled)) && await page.$eval("#limite", (c) => c.disabled),
+    "com A*, a heuristica volta e o limite segue desativado");
+  await page.close();
 }
 
 // The slowest rower's cost takes each rower's time, from the link and from its own fields, shown only
@@ -544,9 +569,9 @@ async function buscaPequena(page, x) {
   const inglesa = await abre("#m=3&c=3&k=2&x=A&passo=0", 1400, 1000, "en-GB");
   await termina(inglesa);
   confere(await texto(inglesa, "#aba-tabela") === "Table", `en-GB: ${await texto(inglesa, "#aba-tabela")}`);
-  confere((await texto(inglesa, "#resumo-0")).startsWith("A: found the solution"), `en-GB: ${await texto(inglesa, "#resumo-0")}`);
+  confere((await texto(inglesa, "#resumo-0")).startsWith("A* search: found the solution"), `en-GB: ${await texto(inglesa, "#resumo-0")}`);
   await inglesa.selectOption("#idioma", "pt");
-  await inglesa.waitForFunction(() => document.querySelector("#resumo-0")?.textContent.startsWith("A: achou"), null, { timeout: 30000 });
+  await inglesa.waitForFunction(() => document.querySelector("#resumo-0")?.textContent.startsWith("Busca A*: achou"), null, { timeout: 30000 });
   await termina(inglesa);
   confere(await texto(inglesa, "#aba-tabela") === "Tabela" && await inglesa.evaluate(() => document.documentElement.lang) === "pt-BR",
     "a troca de idioma muda a pagina");

@@ -125,6 +125,43 @@ try {
       `${arquivo}: ${acertos} acertos em ${tentativas}, passo ${passo}`);
   }
 
+  // The numbers each rule weighs, on its nodes: g, h and f for weighted A*, g for uniform-cost search,
+  // f against the iteration's bound for IDA* (whose sentence speaks of that bound), f for recursive
+  // best-first search; under rowing times each edge says what its crossing costs. A node's numbers
+  // agree with its record: f = g + W·h, and a child's g is its parent's plus its edge's cost.
+  for (const [arquivo, quais] of [["w-remo.html", ["g", "h", "f"]], ["u-remo.html", ["g"]], ["e-remo.html", ["f"]],
+    ["r-remo.html", ["f"]]]) {
+    const page = await abre(arquivo, "#passo=6");
+    const atual = await page.$eval('.lado[data-lado="0"] g.node.atual', (g) => ({ ...g.dataset, linhas: [...g.querySelectorAll("text")].map((t) => t.textContent),
+      titulo: g.querySelector("title").textContent }));
+    confere(quais.every((x) => atual[x] !== undefined) && ["g", "h", "f"].filter((x) => !quais.includes(x)).every((x) => atual[x] === undefined),
+      `${arquivo}: o no tomado traz ${quais}: ${JSON.stringify(atual)}`);
+    confere(atual.linhas.at(-1).startsWith(quais[0] + " ") && atual.titulo.includes(quais[0] + " "),
+      `${arquivo}: a terceira linha e a dica dizem os numeros: ${atual.linhas} / ${atual.titulo}`);
+    if (arquivo === "w-remo.html") {
+      const peso = 1;
+      confere(Number(atual.f) === Number(atual.g) + peso * Number(atual.h), `${arquivo}: f = g + W·h: ${JSON.stringify(atual)}`);
+    }
+    if (arquivo === "e-remo.html") {
+      confere(/≤|>/.test(atual.linhas.at(-1)), `IDA*: f contra o limite: ${atual.linhas.at(-1)}`);
+      const rodada = await page.$eval('.lado[data-lado="0"] .rodada', (p) => p.textContent);
+      confere(rodada === "" || rodada.includes("limite de f"), `IDA*: a rodada fala do limite de f: ${rodada}`);
+    }
+    const custos = await page.$$eval('.lado[data-lado="0"] text.custo-da-aresta', (ts) => ts.map((t) => Number(t.textContent)));
+    confere(custos.length > 0 && custos.every((c) => c === 1 || c === 2), `${arquivo}: cada aresta com seu custo: ${custos}`);
+  }
+  {
+    const page = await abre("l-p.html");
+    const checagens = await page.$$eval(".lado .checagem", (ps) => ps.map((p) => p.textContent));
+    confere(checagens.length === 2 && checagens[0].includes("nenhum") && checagens[1].includes("caminho"),
+      `cada lado diz sua checagem de repetidos: ${checagens}`);
+    confere((await page.$eval(".diferenca", (p) => p.textContent)).includes("não tratam os estados repetidos do mesmo jeito"),
+      "uma frase diz que as checagens diferem");
+    const iguais = await abre("p-a.html");
+    confere(await iguais.$(".diferenca") === null || (await iguais.$$eval(".lado .checagem", (ps) => new Set(ps.map((p) => p.textContent)).size)) === 2,
+      "a frase so aparece quando as checagens diferem");
+  }
+
   // Bidirectional search: both trees in one box, the one from the goal dashed; the plan runs down one
   // and up the other, through the meeting, ringed at the end; each side's frontier outlined on the
   // state graph, as its JSON trace has it.

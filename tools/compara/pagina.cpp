@@ -165,6 +165,14 @@ void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca,
         json << ",\"s\":";
         EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.esperaDesde; });
     }
+    // g and h, the numbers a node shows beside its state.
+    json << ",\"g\":";
+    EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.custo; });
+    if (busca.estrategia.usaHeuristica) {
+        json << ",\"h\":";
+        EscreveListaJson(json, desenhados,
+                         [&](const TNoDesenhado& no) { json << busca.parametros.heuristica(no.no.estado); });
+    }
     if (busca.estrategia.usaHeuristica) {
         json << ",\"k\":";
         EscreveListaJson(json, desenhados,
@@ -199,6 +207,7 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
          << TextoJson(busca.textos["estrategia." + std::string(1, busca.estrategia.letra) + ".descricao"])
          << ",\"achou\":" << (busca.resumo.achou && mostrados == total ? "true" : "false")
          << ",\"custos\":" << (busca.problema.Custos().Unitarios() ? "false" : "true")
+         << ",\"numeros\":" << TextoJson(busca.estrategia.numerosNoNo)
          << ",\"passos\":" << mostrados << ",\"total\":" << total << ",\"rodadas\":[";
     for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
         json << (r == 0 ? "" : ",") << "{\"limite\":" << NumeroOuNulo(rodadas[r].limite)
@@ -298,6 +307,17 @@ std::string SobreOGrafo(const TBuscaRegistrada& busca, const TMapaDeEstados& map
                                                  {"distintos", std::to_string(distintos.size())}});
 }
 
+// The check against repeated states a side's search makes, in words: what its heading says under the
+// strategy's name, so that two sides' counts are read knowing what each one turns away.
+std::string ChecagemDoLado(const TBuscaRegistrada& busca) {
+    const std::optional<TRepetidos> escolhida = RepetidosEscolhidos(busca.estrategia, busca.parametros);
+    const std::optional<TRepetidos> checagem =
+        escolhida ? escolhida : RepetidosProprios(busca.estrategia, busca.parametros);
+    const std::string nome = checagem ? busca.textos[std::string("repetidos.") + NomeDosRepetidos(*checagem) + ".nome"]
+                                      : busca.textos["repetidos.lista_fechada"];
+    return busca.textos("replay.checagem", {{"nome", nome}});
+}
+
 // One side of the page: its title, its figures, the node taken, the box the script draws the tree
 // in, and under it the state graph, laid out by Graphviz.
 std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int lado,
@@ -305,7 +325,8 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
     const std::string numero = std::to_string(lado);
     std::string secao = "<section class=\"lado\" data-lado=\"" + numero + "\" aria-labelledby=\"titulo-" +
                         numero + "\">\n  <h2 id=\"titulo-" + numero + "\">" + TituloNaPagina(busca) +
-                        "</h2>\n  <p class=\"rodada\"></p>\n  <p class=\"contadores\"" +
+                        "</h2>\n  <p class=\"checagem\">" + ChecagemDoLado(busca) +
+                        "</p>\n  <p class=\"rodada\"></p>\n  <p class=\"contadores\"" +
                         (lado == 0 ? " id=\"contadores\"" : "") + "></p>\n  <p class=\"tomado\"></p>\n" +
                         "  <div class=\"arvore\" tabindex=\"0\"></div>\n";
     // The states under the tree: the same puzzle as a graph, shaded step by step by the script.
@@ -375,6 +396,15 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
     Substitui(pagina, "/*TITULO*/", textos("replay.titulo", {{"titulo", titulo}}));
     Substitui(pagina, "/*SUBTITULO*/",
               textos("replay.subtitulo", {{"problema", NomeDoProblema(buscas.front()->problema, textos)}}));
+    // Two searches that check repeated states differently: their counts differ partly for that.
+    std::string diferenca;
+    if (buscas.size() > 1 && ChecagemDoLado(*buscas.front()) != ChecagemDoLado(*buscas.back())) {
+        diferenca = "<p class=\"diferenca\">" +
+                    textos("replay.checagens_diferem", {{"a", TituloNaPagina(*buscas.front())},
+                                                        {"b", TituloNaPagina(*buscas.back())}}) +
+                    "</p>";
+    }
+    Substitui(pagina, "<!--DIFERENCA-->", diferenca);
     Substitui(pagina, "/*ESTILO*/", kReplayCss);
     // The script's parts share one strict scope of their own, in this order.
     std::string script = "\"use strict\";\n(function () {\n";

@@ -8,8 +8,11 @@
 const SVG = "http://www.w3.org/2000/svg";
 const orcamentoDeNos = 90;
 const larguraDoNo = 86;
-const alturaDoNo = 34;
-const entreNiveis = 64;
+// A node shows its state and its order of taking; a third line holds the numbers its strategy's rule
+// weighs (g, h, f), on a page where a side has them.
+const comNumeros = dados.lados.some((lado) => lado.numeros);
+const alturaDoNo = comNumeros ? 48 : 34;
+const entreNiveis = comNumeros ? 78 : 64;
 const margemDaVista = 24;
 // The position of the root, not drawn, that two trees hang from.
 const semNo = -2;
@@ -131,6 +134,57 @@ function segundaLinha(lado, j, k) {
   return guardado === undefined ? ordem : textoDe("replay.linha_guardada", { ordem, f: escreveF(guardado) });
 }
 
+// The numbers of a node its strategy's rule weighs ({g, h, f}, those that apply), and the bound of the
+// run where f is held against one.
+function numerosDoNo(lado, j) {
+  const quais = lado.numeros;
+  if (quais.length === 0 || lado.descarte[j] > 0) {
+    return null;
+  }
+  const numeros = {};
+  if (quais.includes("g")) {
+    numeros.g = lado.g[j];
+  }
+  if (quais.includes("h") && lado.h) {
+    numeros.h = lado.h[j];
+  }
+  if (quais.includes("f") && lado.chave && lado.chave[j] !== null) {
+    numeros.f = lado.chave[j];
+  }
+  if (quais.includes("limite")) {
+    const limite = lado.dados.rodadas[lado.rodada[j]].limite;
+    if (limite !== null) {
+      numeros.limite = limite;
+    }
+  }
+  return Object.keys(numeros).length > 0 ? numeros : null;
+}
+
+// "g 3 · h 2 · f 5", or "f 5 ≤ 7" against a bound: the third line of a node.
+function linhaDosNumeros(numeros) {
+  const partes = [];
+  for (const nome of ["g", "h", "f"]) {
+    if (numeros[nome] !== undefined) {
+      partes.push(nome === "f" && numeros.limite !== undefined
+        ? `f ${escreveF(numeros.f)} ${numeros.f <= numeros.limite ? "≤" : ">"} ${numeros.limite}`
+        : `${nome} ${escreveF(numeros[nome])}`);
+    }
+  }
+  return partes.join(" · ");
+}
+
+// The same numbers in words, for the node's tooltip and a screen reader.
+function numerosEmPalavras(numeros) {
+  const frases = [];
+  for (const nome of ["g", "h", "f"]) {
+    if (numeros[nome] !== undefined) {
+      frases.push(textoDe(nome === "f" && numeros.limite !== undefined ? "replay.numero.f_limite" : "replay.numero." + nome,
+        { v: escreveF(numeros[nome]), limite: numeros.limite }));
+    }
+  }
+  return frases.join("; ");
+}
+
 function descricaoDoNo(lado, j, k) {
   const comChave = lado.chave && lado.chave[j] !== null;
   const texto = textoDe(comChave ? "replay.no_com_chave" : "replay.no_descrito",
@@ -144,6 +198,10 @@ function descricaoDoNo(lado, j, k) {
   }
   if (noFim(lado, k) && lado.encontro.has(j)) {
     frases.push(textoDe("replay.no.encontro"));
+  }
+  const numeros = numerosDoNo(lado, j);
+  if (numeros) {
+    frases.push(numerosEmPalavras(numeros));
   }
   if (lado.recursiva) {
     const guardado = valorGuardado(lado, j, k);
@@ -185,6 +243,11 @@ function desenhaArvore(lado, k, r, obrigatorios, foco) {
         class: "aresta " + (classeDaAresta === "atual" || classeDaAresta === "fronteira" ? "tomado" : classeDaAresta),
         d: `M${no.parent.x},${no.parent.y + alturaDoNo / 2}V${(no.parent.y + y) / 2}H${x}V${y - alturaDoNo / 2}`,
       }, arestas);
+      // Where crossings cost other than 1, each edge says what its crossing costs.
+      if (lado.dados.custos && dado.j >= 0 && lado.g) {
+        elementoSvg("text", { class: "custo-da-aresta", x: x + 4, y: y - alturaDoNo / 2 - 6 }, arestas).textContent =
+          String(lado.g[dado.j] - lado.g[no.parent.data.j]);
+      }
     }
     if (dado.j < 0) {
       const dobra = elementoSvg("g", {
@@ -225,9 +288,18 @@ function desenhaArvore(lado, k, r, obrigatorios, foco) {
     elementoSvg("title", {}, grupo).textContent = descricaoDoNo(lado, j, k);
     elementoSvg("rect", { x: -larguraDoNo / 2, y: -alturaDoNo / 2, width: larguraDoNo, height: alturaDoNo, rx: 6 }, grupo);
     const segunda = segundaLinha(lado, j, k);
-    elementoSvg("text", { y: segunda ? -2 : 4, class: "rotulo" }, grupo).textContent = estadoEscrito(lado.estado[j]);
-    if (segunda) {
-      elementoSvg("text", { y: 12, class: "linha2" }, grupo).textContent = segunda;
+    const numeros = numerosDoNo(lado, j);
+    const linhas = [estadoEscrito(lado.estado[j]), segunda, numeros && linhaDosNumeros(numeros)].filter((x) => x);
+    linhas.forEach((linha, i) => {
+      elementoSvg("text", { y: 4 + 14 * (i - (linhas.length - 1) / 2), class: ["rotulo", "linha2", "numeros"][i] }, grupo)
+        .textContent = linha;
+    });
+    if (numeros) {
+      for (const nome of ["g", "h", "f"]) {
+        if (numeros[nome] !== undefined) {
+          grupo.dataset[nome] = String(numeros[nome]);
+        }
+      }
     }
   }
   lado.desenhados = desenhados;

@@ -81,7 +81,7 @@ function mostraLado(lado) {
   });
   const limite = lado.dados.rodadas[r].limite;
   lado.textoDaRodada.textContent = limite !== null && lado.dados.rodadas.length > 1
-    ? textoDe("replay.rodada", { r: r + 1, rodadas: lado.dados.rodadas.length, limite }) : "";
+    ? textoDe(lado.numeros.includes("limite") ? "replay.rodada_f" : "replay.rodada", { r: r + 1, rodadas: lado.dados.rodadas.length, limite }) : "";
   let dito;
   if (k === 0) {
     dito = textoDe("replay.antes");

@@ -141,6 +141,7 @@ function montaControles(todas) {
   // The link's keys in the order of the form: the puzzle, then the strategies and the search.
   const ordem = (c) => (c.grupo === "problema" ? 0 : c.id === "estrategia" ? 1 : c.vista ? 3 : 2);
   campos.sort((a, b) => ordem(a) - ordem(b));
+  notas.busca.unshift("sobre-desativados");
   for (const [grupo, ids] of Object.entries(notas)) {
     for (const id of ids) {
       $("#grupo-" + grupo).append(elemento("p", { id, className: "dica" }));
@@ -198,6 +199,23 @@ function explicaEscolhas() {
     [...(i > 0 ? [" "] : []), elemento("span", { textContent: t("pagina.sobre_estrategia", e) })]));
   const heuristica = descricao.heuristicas.find((h) => h.id === $("#heuristica").value);
   $("#sobre-heuristica").textContent = heuristica ? t("pagina.sobre_heuristica", heuristica) : "";
+  desativaOsSemUso(escolhidas);
+}
+
+// A search's control that none of the strategies chosen uses is disabled, and a note says why.
+function desativaOsSemUso(escolhidas) {
+  const dasEstrategias = descricao.opcoes.filter((o) => o.grupo === "busca"
+    && descricao.estrategias.some((e) => e.opcoes.includes(o.nome)));
+  const semUso = dasEstrategias.filter((o) => !escolhidas.some((e) => e.opcoes.includes(o.nome)));
+  for (const opcao of dasEstrategias) {
+    $("#" + opcao.nome.slice(2)).disabled = semUso.includes(opcao);
+  }
+  const nota = $("#sobre-desativados");
+  nota.hidden = semUso.length === 0;
+  nota.textContent = semUso.length === 0 ? "" : t("pagina.desativados", {
+    campos: semUso.map((o) => `«${o.rotulo}»`).join(", "),
+    estrategias: escolhidas.length === 2 ? t("lista.e", { a: escolhidas[0].titulo, b: escolhidas[1].titulo }) : escolhidas[0].titulo,
+  });
 }
 
 // A value of a fault as the page names it: an option by its control's label, in the view on screen; a

@@ -144,7 +144,12 @@ async function buscaDaGeracao(minha, passo, nova, empilha) {
 // The results of a search that asked for them: scrolled into view, the focus on their heading, and
 // their end told to a screen reader once.
 let mostrarResultados = false;
+let rolarParaAsArvores = false;
 function mostraResultados(vista) {
+  if (rolarParaAsArvores && vista === "passos" && !quadro.hidden) {
+    rolarParaAsArvores = false;
+    $("#resumos").scrollIntoView({ block: "start" });
+  }
   const cabecalho = $("#titulo-" + vista);
   const aviso = $(vista === "passos" ? "#resumos" : "#resultado-" + vista).textContent.trim();
   anuncia(t("pagina.pronto", { vista: cabecalho.textContent }) + (vista === "passos" && aviso ? " " + aviso : ""), true);
@@ -254,6 +259,9 @@ async function copiaLink(link) {
   }
 }
 // A link opened here, or pasted into the address bar of this tab, runs its configuration.
+// A page opened with no link shows something at once: breadth-first against depth-first search on the
+// classic puzzle, the trees in view.
+let primeiraAbertura = true;
 function abreEndereco() {
   limpaErro();
   const lido = leEndereco();
@@ -262,8 +270,18 @@ function abreEndereco() {
     lido.campo?.id && $("#" + lido.campo.id).setAttribute("aria-invalid", "true");
     return;
   }
+  const primeira = primeiraAbertura;
+  primeiraAbertura = false;
   if (location.hash !== "") {
+    // A shared link with a step opens at the trees.
+    rolarParaAsArvores = lido.passo > 0;
     busca(lido.passo, true, { substitui: true });
+  } else if (primeira) {
+    $("#estrategia").value = "L";
+    $("#estrategia-2").value = "P";
+    explicaEscolhas();
+    rolarParaAsArvores = true;
+    busca(0, true, { substitui: true });
   } else if (trabalhando) {
     cancela();
   }

@@ -8,11 +8,16 @@
 
 let emCurso = null;
 
+// Progress is of what the page asked for; the run that warms the engine up says nothing.
 globalThis.travessiaProgresso = (gerados) => {
-  postMessage({ tipo: "progresso", id: emCurso, gerados });
+  if (emCurso !== null) {
+    postMessage({ tipo: "progresso", id: emCurso, gerados });
+  }
 };
 globalThis.travessiaEtapa = (texto, estrategia) => {
-  postMessage({ tipo: "etapa", id: emCurso, texto, estrategia });
+  if (emCurso !== null) {
+    postMessage({ tipo: "etapa", id: emCurso, texto, estrategia });
+  }
 };
 
 let graphviz = null;
@@ -80,9 +85,10 @@ CriaMotor()
     postMessage({ tipo: "pronto", descricoes });
     // The browser compiles the engine quickly first and well only once its code runs hot: a table
     // nobody sees, right after loading, gets the searches compiled well before the first one counts.
+    // Each search stops early, so that what the page asks for first waits little behind it.
     fila = fila.then(() => {
       const argumentos = new motor.Argumentos();
-      argumentos.push_back("--csv");
+      ["--csv", "--max-nos", "5000"].forEach((x) => argumentos.push_back(x));
       motor.executa(argumentos);
       argumentos.delete();
     });

@@ -252,11 +252,12 @@ function resumoDoLado(lado, letra, solucao, profundidade, custo, visitados, gera
   const resumo = document.createElement("p");
   resumo.id = `resumo-${lado}`;
   resumo.className = "resumo";
-  Object.assign(resumo.dataset, { solucao, profundidade, custo, visitados, gerados });
+  Object.assign(resumo.dataset, { estrategia: letra, solucao, profundidade, custo, visitados, gerados });
+  const titulo = descricao.estrategias.find((e) => e.id === letra)?.titulo ?? letra;
   const desfecho = t("pagina.resumo." + solucao, { profundidade, custo, max: formatoDeNumero.format(valor("max-nos")) });
   resumo.textContent = visitados !== "-"
-    ? t("pagina.resumo.com_numeros", { letra, desfecho, visitados: formatoDeNumero.format(visitados), gerados: formatoDeNumero.format(gerados) })
-    : t("pagina.resumo.sem_numeros", { letra, desfecho });
+    ? t("pagina.resumo.com_numeros", { titulo, desfecho, visitados: formatoDeNumero.format(visitados), gerados: formatoDeNumero.format(gerados) })
+    : t("pagina.resumo.sem_numeros", { titulo, desfecho });
   return resumo;
 }
 
@@ -281,6 +282,7 @@ async function vistaPassos(passo) {
       : t("pagina.aviso.interrompida");
     avisoDosPassos.hidden = false;
     quadro.hidden = true;
+    $("#dica-passo").hidden = true;
     return;
   }
   const pagina = await executa(opcoes);
@@ -288,10 +290,12 @@ async function vistaPassos(passo) {
     avisoDosPassos.textContent = textoDoMotor(pagina.erros);
     avisoDosPassos.hidden = false;
     quadro.hidden = true;
+    $("#dica-passo").hidden = true;
     return;
   }
   avisoDosPassos.hidden = true;
   quadro.hidden = false;
+  $("#dica-passo").hidden = false;
   passoAtual = passo;
   // A new frame for each page: loading another page into the same frame would add an entry to the
   // browser's history, and Back would step through the frames instead of the configurations.
