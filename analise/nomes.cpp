@@ -15,7 +15,14 @@ std::string NomeDoProblema(const TProblema& problema, const TCatalogo& textos) {
     if (problema.Custos().Unitarios()) {
         return nome;
     }
-    return textos("problema.com_custo", {{"problema", nome}, {"custo", NomeDosCustos(problema.Custos())}});
+    // The cost model in words, as a title reads it: the option's value is for command lines and data.
+    const TCustos& custos = problema.Custos();
+    const std::string custo =
+        custos.modelo == TModeloDeCusto::Remo
+            ? textos("custo.remo.titulo", {{"m", std::to_string(custos.remoDoMissionario)},
+                                           {"c", std::to_string(custos.remoDoCanibal)}})
+            : textos[std::string("custo.") + NomeDoModeloDeCusto(custos.modelo) + ".nome"];
+    return textos("problema.com_custo", {{"problema", nome}, {"custo", custo}});
 }
 
 const std::string& NomeDaEstrategia(const TEstrategia& estrategia, const TCatalogo& textos) {

@@ -11,11 +11,11 @@
 namespace {
 
 // The two frontier disciplines. A queue frontier keeps every node taken (the closed list), and the
-// path ends at the node taken last; a stack frontier keeps the current path, newest first.
+// path ends at the node taken last; a stack frontier keeps only the current path, newest first.
 struct TFila {
     static void Admite(TListaNos& abertos, TNo* filho) { abertos.push_back(filho); }
-    static void Fecha(TListaNos& fechados, TNo* atual) { fechados.push_back(atual); }
-    static const TNo* Final(const TListaNos& fechados) { return fechados.back(); }
+    static void Fecha(TListaNos& tomados, TNo* atual) { tomados.push_back(atual); }
+    static const TNo* Final(const TListaNos& tomados) { return tomados.back(); }
 };
 
 struct TPilha {
@@ -50,10 +50,12 @@ template <typename Disciplina, typename Teto, typename Recusa, typename Descarta
     TRegistroBusca* const registro = controle.registro;
     TEstatisticas estatisticas;
     TListaNos abertos;
-    TListaNos fechados;  // with a stack frontier, the current path, newest first
+    // The nodes taken that the search keeps: with a queue frontier, every one (the closed list); with a
+    // stack frontier, the current path, newest first.
+    TListaNos tomados;
     const TAoAbandonar liberaTudo([&] {
         LiberaNos(abertos);
-        LiberaNos(fechados);
+        LiberaNos(tomados);
     });
 
     PoeRaiz(problema, [&](TNo* raiz) { abertos.push_back(raiz); });
@@ -68,16 +70,16 @@ template <typename Disciplina, typename Teto, typename Recusa, typename Descarta
             delete atual;
             continue;
         }
-        ContaTomado(estatisticas, abertos, abertos.size() + fechados.size(), atual, registro);
+        ContaTomado(estatisticas, abertos, abertos.size() + tomados.size(), atual, registro);
         // Into the closed list or the path before it leaves the frontier, so that it is always in one.
-        Disciplina::Fecha(fechados, atual);
+        Disciplina::Fecha(tomados, atual);
         abertos.pop_front();
         if (EstadoObjetivo(atual->Estado())) {
             break;
         }
 
         ExpandeEAdmite(
-            atual, problema, registro, [&](TNo* filho) { return recusa(filho, fechados); },
+            atual, problema, registro, [&](TNo* filho) { return recusa(filho, tomados); },
             [&](TNo* filho) {
                 Disciplina::Admite(abertos, filho);
                 ++estatisticas.nosGerados;
@@ -85,11 +87,11 @@ template <typename Disciplina, typename Teto, typename Recusa, typename Descarta
             });
     }
 
-    estatisticas.nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());
-    RegistraFronteira(registro, abertos, abertos.size() + fechados.size());
+    estatisticas.nosNaArvore = static_cast<std::uint32_t>(abertos.size() + tomados.size());
+    RegistraFronteira(registro, abertos, abertos.size() + tomados.size());
     LiberaNos(abertos);
-    const TNo* final = Disciplina::Final(fechados);
-    return {TNosDaBusca(std::move(fechados)), final, estatisticas, std::nullopt};
+    const TNo* final = Disciplina::Final(tomados);
+    return {TNosDaBusca(std::move(tomados)), final, estatisticas, std::nullopt};
 }
 
 // Runs the loop with `Disciplina`, turning away what `propria` turns away (the strategy's own rule,
@@ -102,12 +104,12 @@ template <typename Disciplina, typename Propria, typename Chave = TSemChave>
                                                     TRepetidos suaChecagem, std::optional<int> limite,
                                                     const TControleBusca& controle, Chave chave = {}) {
     TChecagemDeRepetidos checagem(controle.repetidos.value_or(suaChecagem), problema);
-    const auto eAChecagem = [&](TNo* filho, const TListaNos& fechados) {
+    const auto eAChecagem = [&](TNo* filho, const TListaNos& tomados) {
         std::optional<TDescarte> motivo;
         if constexpr (std::is_invocable_v<Propria, TNo*, const TListaNos&, const TChecagemDeRepetidos&>) {
-            motivo = propria(filho, fechados, std::as_const(checagem));
+            motivo = propria(filho, tomados, std::as_const(checagem));
         } else {
-            motivo = propria(filho, fechados);
+            motivo = propria(filho, tomados);
         }
         return motivo ? motivo : checagem(filho);
     };

@@ -4,13 +4,12 @@
 #include <optional>
 
 #include "search/estados_fechados.h"
-#include "search/lista_no_a_estrela.h"
 #include "search/passos_comuns.h"
 
 namespace {
 
-// The open list of a best-first search, ordered by a key of type `Chave` (A*'s is TListaNoAEstrela):
-// among equal keys, the one inserted first comes first.
+// The open list of a best-first search, ordered by a key of type `Chave` (an int for A*, a double for
+// weighted A*): among equal keys, the one inserted first comes first.
 template <typename Chave>
 using TAbertos = std::multimap<Chave, TNo*, std::less<Chave>, TAlocadorDePool<std::pair<const Chave, TNo*>>>;
 

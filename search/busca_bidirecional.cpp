@@ -12,16 +12,17 @@ namespace {
 
 constexpr int kSemCusto = std::numeric_limits<int>::max();
 
-// One side of the search: a uniform-cost search whose root is its own.
-class TLado {
+// One direction of the search, from the start or from the goal: a uniform-cost search whose root is
+// its own.
+class TSentido {
 public:
-    explicit TLado(const TProblema& problema)
+    explicit TSentido(const TProblema& problema)
         : melhorG(problema.EstadosNumerados(), kSemCusto),
           melhorNo(problema.EstadosNumerados(), nullptr),
           expandido(problema.EstadosNumerados(), 0) {}
-    TLado(const TLado&) = delete;
-    TLado& operator=(const TLado&) = delete;
-    ~TLado() {
+    TSentido(const TSentido&) = delete;
+    TSentido& operator=(const TSentido&) = delete;
+    ~TSentido() {
         for (const auto& [g, no] : abertos) {
             delete no;
         }
@@ -84,21 +85,21 @@ private:
         figuras.maxNosMemoria = std::max(figuras.maxNosMemoria, emMemoria);
     }
 
-    void Raiz(TLado& lado, TEstado estado) {
+    void Raiz(TSentido& sentido, TEstado estado) {
         PoeRaiz(problema, [&](TNo* raiz) {
             raiz->DefineEstado(estado);
-            lado.abertos.emplace(0, raiz);
+            sentido.abertos.emplace(0, raiz);
         });
-        Alcancou(lado, lado.abertos.begin()->second, &lado == &ida ? volta : ida);
+        Alcancou(sentido, sentido.abertos.begin()->second, &sentido == &ida ? volta : ida);
     }
 
-    // `lado` has reached `no`'s state with `no`: kept when it is the cheapest way there, and joined to
+    // `sentido` has reached `no`'s state with `no`: kept when it is the cheapest way there, and joined to
     // the other side's cheapest way, if it has one.
-    void Alcancou(TLado& lado, const TNo* no, const TLado& outro) {
+    void Alcancou(TSentido& sentido, const TNo* no, const TSentido& outro) {
         const std::size_t estado = problema.NumeroDoEstado(no->Estado());
-        if (no->CustoDoCaminho() < lado.melhorG[estado]) {
-            lado.melhorG[estado] = no->CustoDoCaminho();
-            lado.melhorNo[estado] = no;
+        if (no->CustoDoCaminho() < sentido.melhorG[estado]) {
+            sentido.melhorG[estado] = no->CustoDoCaminho();
+            sentido.melhorNo[estado] = no;
         }
         if (outro.melhorG[estado] != kSemCusto &&
             static_cast<long long>(no->CustoDoCaminho()) + outro.melhorG[estado] < custoDoPlano) {
@@ -107,38 +108,38 @@ private:
         }
     }
 
-    // Takes the cheapest node waiting on `lado` and expands it, unless its state was expanded before.
-    void Passo(TLado& lado, const TLado& outro) {
-        const auto primeiro = lado.abertos.begin();
+    // Takes the cheapest node waiting on `sentido` and expands it, unless its state was expanded before.
+    void Passo(TSentido& sentido, const TSentido& outro) {
+        const auto primeiro = sentido.abertos.begin();
         TNo* atual = primeiro->second;
-        unsigned char& expandido = lado.expandido[problema.NumeroDoEstado(atual->Estado())];
+        unsigned char& expandido = sentido.expandido[problema.NumeroDoEstado(atual->Estado())];
         if (expandido != 0) {
-            lado.abertos.erase(primeiro);
+            sentido.abertos.erase(primeiro);
             delete atual;
             return;
         }
         const std::size_t nosEmMemoria = ida.NosEmMemoria() + volta.NosEmMemoria();
-        ContaTomado(lado.figuras, lado.abertos, nosEmMemoria, atual, nullptr);
-        ContaTomado(figuras, lado.abertos, nosEmMemoria, atual, nullptr);
+        ContaTomado(sentido.figuras, sentido.abertos, nosEmMemoria, atual, nullptr);
+        ContaTomado(figuras, sentido.abertos, nosEmMemoria, atual, nullptr);
         if (registro != nullptr) [[unlikely]] {
             RegistraFronteira(registro, Esperando(), nosEmMemoria);
             registro->Tomado(atual);
-            registro->DaVolta(&lado == &volta);
+            registro->DaVolta(&sentido == &volta);
         }
-        lado.fechados.push_back(atual);
-        lado.abertos.erase(primeiro);
+        sentido.fechados.push_back(atual);
+        sentido.abertos.erase(primeiro);
         expandido = 1;
         ExpandeEAdmite(
             atual, problema, registro,
             [&](TNo* filho) {
-                return lado.expandido[problema.NumeroDoEstado(filho->Estado())] != 0
+                return sentido.expandido[problema.NumeroDoEstado(filho->Estado())] != 0
                            ? std::optional(TDescarte::Repetido)
                            : std::nullopt;
             },
             [&](TNo* filho) {
-                lado.abertos.emplace(filho->CustoDoCaminho(), filho);
-                ++lado.figuras.nosGerados;
-                Alcancou(lado, filho, outro);
+                sentido.abertos.emplace(filho->CustoDoCaminho(), filho);
+                ++sentido.figuras.nosGerados;
+                Alcancou(sentido, filho, outro);
                 return std::optional<double>(filho->CustoDoCaminho());
             });
     }
@@ -217,8 +218,8 @@ private:
     }
 
     const TProblema& problema;
-    TLado ida;
-    TLado volta;
+    TSentido ida;
+    TSentido volta;
     TRegistroBusca* registro;
     TTetoAcompanhado teto;
     TEstatisticas figuras;  // both sides together

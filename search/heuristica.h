@@ -4,7 +4,7 @@
 
 #include "model/estado.h"
 
-// An estimate of the crossings still needed from a state to the goal: what A* adds to a node's depth,
+// An estimate of the cost still to pay from a state to the goal: what A* adds to a node's path cost g,
 // and what greedy best-first search goes by alone.
 using THeuristica = std::function<int(TEstado)>;
 

@@ -5,9 +5,10 @@
 
 #include "model/lista_nos.h"
 
-// The interactive program's interface to the searches, with the entry points its description fixes:
+// The searches behind plain entry points, in the shape the first version of the program called them:
 // three missionaries and three cannibals by value, a boat for two, the strategy as text, -1 for "no
 // limit", the figures as separate counters, and a list of nodes that the caller releases (LiberaNos).
+// The tests call them to hold today's typed searches to the figures those entry points gave.
 // Each maps onto the typed searches of busca.h, busca_iterativa.h and busca_a_estrela.h.
 
 // The texts that choose the strategy of Busca, compared exactly.

@@ -18,7 +18,8 @@ using TVetorCobrado = std::vector<T, TAlocadorCobrado<T>>;
 enum class TDescarte {
     Invalido,      // a bank would hold more cannibals than missionaries, or a count is out of range
     AlemDoLimite,  // deeper than the depth limit
-    Repetido,      // its state is on the current path (depth-first) or in the closed list (A*)
+    Repetido,      // the check against repeated states turned it away (on the path, generated or expanded
+                   // before, or in A*'s closed list)
 };
 
 // One node as a search saw it, kept after the node itself is gone.
@@ -52,13 +53,13 @@ struct TFronteiraRegistrada {
     static constexpr std::size_t kPrimeiros = 12;
     TVetorCobrado<int> primeiros;  // record indices of the first kPrimeiros nodes of the frontier
     std::size_t tamanho = 0;       // nodes in the frontier
-    std::size_t nosEmMemoria = 0;  // nodes held by frontier and closed list (or current path)
+    std::size_t nosEmMemoria = 0;  // nodes the search held: its frontier and what else it keeps
     std::size_t entraram = 0;      // nodes that have entered the frontier so far, the root included
 };
 
 // One run of a search in the record: iterative deepening makes one per depth limit, the others one.
 struct TRodadaRegistrada {
-    std::optional<int> limite;   // the depth limit of a depth-limited run
+    std::optional<int> limite;   // the bound of a bounded run: a depth limit, or IDA*'s f bound
     std::size_t primeiroNo = 0;  // its nodes are Nos()[primeiroNo, fimDosNos)
     std::size_t fimDosNos = 0;
     int passosAntes = 0;            // the steps of the runs before it

@@ -186,7 +186,7 @@ TEST(TravessiaCompara, AStarTreeShowsTheNineteenNodesThatEnteredAndTheReportsPat
 // Bidirectional search's tree from the goal (its root is the record's entry 1) is drawn in its own
 // colour, which the legend explains; the tree from the start, and other searches, are not.
 TEST(TravessiaCompara, BidirectionalTreeDrawsTheTreeFromTheGoalInItsOwnColour) {
-    const std::string cor = "#7b3fa0";
+    const std::string cor = "#5a2d82";
     const Execucao bidirecional = Compara({"--arvore", "D"});
     ASSERT_EQ(bidirecional.status, 0);
     const std::regex no(R"(^  (n\d+) \[label="[^"]*"(.*)\];$)");
@@ -251,6 +251,9 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--curva", "--limite", "5"}, "--limite não vale para --curva"},
         {{"--curva", "--de", "5", "--ate", "2"}, "a faixa de --curva vai de --de >= 0"},
         {{"--curva", "--de", "-1"}, "a faixa de --curva vai de --de >= 0"},
+        // A number beyond an int is told the view's range, not an int's.
+        {{"--curva", "--de", "99999999999"}, "a faixa de --curva vai de --de >= 0"},
+        {{"--escala", "--ate", "-99999999999"}, "a faixa de --escala vai de --de >= 0"},
         {{"--curva", "--ate", "101"}, "a faixa de --curva vai de --de >= 0 até --ate >= --de, no máximo 100"},
         {{"--curva", "--arvore", "B"}, "--curva e --arvore não vão juntas"},
         // Each limit of the curve runs every limit before it, for iterative deepening's totals.

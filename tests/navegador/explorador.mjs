@@ -560,6 +560,10 @@ async function buscaPequena(page, x) {
       const soltos = (await visiveis(page)).filter((x) => !doCatalogo(lista, x));
       confere(soltos.length === 0, `${codigo}, ${vista}: textos fora do catalogo: ${JSON.stringify(soltos.slice(0, 8))}`);
     }
+    // The scale chart's lines are named as the page names the strategies, each line styled its own way.
+    const series = JSON.parse(await page.$eval("#grafico-escala", (c) => c.dataset.series));
+    confere(series.length === 11 && series.includes(codigo === "en" ? "breadth-first" : "largura")
+      && (codigo === "pt" || !series.includes("largura")), `${codigo}: as linhas da escala: ${series}`);
     const replay = page.frameLocator("#replay");
     confere(await replay.locator("html").getAttribute("lang") === (codigo === "en" ? "en" : "pt-BR"), `${codigo}: o replay segue o idioma`);
     confere((await replay.locator("#proximo").textContent()).startsWith(codigo === "en" ? "next" : "próximo"), `${codigo}: os botoes do replay`);

@@ -17,8 +17,8 @@ constexpr const char* kEstiloCortado = "peripheries=2";
 constexpr const char* kEstiloArestaDescartada = "style=dashed, color=gray70";
 constexpr const char* kEstiloArestaDoCaminho = "penwidth=2.5, color=\"#b45f06\"";
 // Bidirectional search's tree from the goal, in the colour the replay page gives it.
-constexpr const char* kEstiloDaVolta = R"(color="#7b3fa0", fontcolor="#5b2a78")";
-constexpr const char* kEstiloArestaDaVolta = R"(color="#7b3fa0")";
+constexpr const char* kEstiloDaVolta = R"(color="#5a2d82", fontcolor="#5a2d82")";
+constexpr const char* kEstiloArestaDaVolta = R"(color="#5a2d82")";
 
 // Whether the picture leaves a node out: deeper than the cut, or turned away when those are not wanted.
 bool Omitido(const TNoRegistrado& no, const TCorte& corte) {

@@ -20,7 +20,7 @@ namespace {
 // The link's key of the strategies the explorer's replay runs ("A", or "A,L").
 constexpr const char* kChaveDasEstrategias = "x";
 
-// The checks against repeated states a caller may choose, in the order a list offers them.
+// The languages the description is written in, in the order the language switch offers them.
 constexpr TIdioma kIdiomas[] = {TIdioma::Portugues, TIdioma::Ingles};
 
 const char* Booleano(bool valor) {

@@ -82,6 +82,27 @@ struct TOpcao {
 };
 
 // A whole number in the option's range, or the fault that says it is not.
+// An end of a view's range: any whole number, one beyond an int taken as the int nearest it, so that the
+// view's check of its range, which knows the view, tells what the range is.
+TFalhou LePontaDaFaixa(const TOpcao& opcao, const std::string& texto, int& valor) {
+    long long lido = 0;
+    const char* fim = texto.data() + texto.size();
+    const auto [resto, erro] = std::from_chars(texto.data(), fim, lido);
+    if (resto == fim && erro == std::errc::result_out_of_range && !texto.empty()) {
+        valor = texto.front() == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        return std::nullopt;
+    }
+    if (texto.empty() || erro != std::errc() || resto != fim) {
+        return Falha("numero_invalido", {opcao.nome},
+                     {{"opcao", opcao.nome},
+                      {"valor", texto},
+                      {"menor", std::to_string(*opcao.menor)},
+                      {"maior", std::to_string(*opcao.maior)}});
+    }
+    valor = static_cast<int>(std::clamp<long long>(lido, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return std::nullopt;
+}
+
 template <typename Numero>
 TFalhou LeNumero(const TOpcao& opcao, const std::string& texto, Numero& valor) {
     const char* fim = texto.data() + texto.size();
@@ -217,9 +238,9 @@ const TOpcao kOpcoes[] = {
     {.nome = "--de", .valor = "N", .menor = kMenorInt, .maior = kMaiorInt,
      .valoresDaAjuda = [] { return std::vector<TValorNoTexto>{{"maior_da_curva", std::to_string(kMaiorLimiteDaCurva)},
                                                              {"maior_da_escala", std::to_string(kMaisPessoas)}}; },
-     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.de); }},
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LePontaDaFaixa(o, v, p.de); }},
     {.nome = "--ate", .valor = "M", .menor = kMenorInt, .maior = kMaiorInt,
-     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.ate); }},
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LePontaDaFaixa(o, v, p.ate); }},
     {.nome = "--profundidade", .valor = "N", .menor = 0, .maior = kMaiorInt, .chave = "corte", .grupo = "busca",
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.corte.profundidade); }},
     {.nome = "--sem-descartes", .valor = nullptr,

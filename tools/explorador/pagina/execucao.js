@@ -12,10 +12,15 @@ const esperando = new Map();  // id -> {resolve, reject}
 
 class BuscaCancelada extends Error {}
 
+// Gives up waiting for a worker that is being replaced before it was ready: what waited for it is
+// cancelled too, instead of waiting forever.
+let desisteDoTrabalhador = () => {};
+
 function iniciaTrabalhador() {
   trabalhador = new Worker(fonteDoTrabalhador);
   let pronto = false;
   trabalhadorPronto = new Promise((resolve, reject) => {
+    desisteDoTrabalhador = () => reject(new BuscaCancelada());
     // A worker that fails once it has loaded is replaced, so that the page goes on; one that fails
     // while loading would fail again, and the page says so instead. Whatever was asked of it fails
     // with the message, and the controls come back.
@@ -57,6 +62,8 @@ function iniciaTrabalhador() {
       falhou(evento.message);
     };
   });
+  // Nobody may be waiting when a worker is given up on.
+  trabalhadorPronto.catch(() => {});
 }
 
 // Runs a command line of travessia-compara in the worker, in the page's language: {status, saida,
@@ -77,6 +84,7 @@ async function executa(opcoes, modo = "executa") {
 
 // Stops whatever the worker is doing: a new worker takes its place.
 function cancela() {
+  desisteDoTrabalhador();
   trabalhador.terminate();
   for (const pedido of esperando.values()) {
     pedido.reject(new BuscaCancelada());

@@ -153,7 +153,9 @@ async function vistaHeuristicas() {
   mostraNaVista("resultado-heuristicas", tabela, ...comExemplos);
 }
 
+// Each line its own style, colour and dash together, for the scale's eleven strategies and more.
 const cores = ["#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b", "#17becf"];
+const tracos = [[], [8, 4], [2, 3]];
 const graficos = {};
 
 // A chart of the generated nodes, on a logarithmic scale; a run that did not conclude leaves a gap.
@@ -163,6 +165,7 @@ function desenhaGrafico(id, titulo, rotulos, series, eixoX) {
     script.textContent = $("#graficos").textContent;
     document.head.appendChild(script);
   }
+  $("#" + id).dataset.series = JSON.stringify(series.map((serie) => serie.nome));
   graficos[id]?.destroy();
   graficos[id] = new Chart($("#" + id), {
     type: "line",
@@ -170,14 +173,16 @@ function desenhaGrafico(id, titulo, rotulos, series, eixoX) {
       labels: rotulos,
       datasets: series.map((serie, i) => ({
         label: serie.nome, data: serie.valores, borderColor: cores[i % cores.length],
-        backgroundColor: cores[i % cores.length], spanGaps: false, tension: 0,
+        backgroundColor: cores[i % cores.length], borderDash: tracos[Math.floor(i / cores.length) % tracos.length],
+        spanGaps: false, tension: 0,
       })),
     },
     options: {
       animation: false,
       responsive: true,
       maintainAspectRatio: false,
-      plugins: { title: { display: true, text: titulo } },
+      // The legend names each line; a click on a name hides or shows its line.
+      plugins: { title: { display: true, text: titulo }, legend: { display: true } },
       scales: {
         x: { title: { display: true, text: eixoX } },
         y: {
@@ -210,7 +215,7 @@ async function vistaEscala() {
   const ns = [...new Set(linhas.map((l) => l[coluna("n")]))];
   const nomes = [...new Set(linhas.map((l) => l[coluna("estrategia")]))];
   const series = nomes.map((nome) => ({
-    nome,
+    nome: celulaNaPagina("estrategia", nome),
     valores: ns.map((n) => {
       const linha = linhas.find((l) => l[coluna("n")] === n && l[coluna("estrategia")] === nome);
       return linha ? numeroOuNulo(linha[coluna("gerados")]) : null;
