@@ -53,21 +53,37 @@ camada() {
     esac
 }
 
+# Every file of the program's code is checked: any folder of C++ but the tests and the benchmarks,
+# which stand above everything. A file in a folder the layers do not name, or an include of one, is a
+# fault too: a new folder takes its place in the layers first.
 falhas=0
 while IFS= read -r arquivo; do
     pasta=$(camada "$arquivo")
     deQuem=$(nivel "$pasta" "${camadas[@]}")
+    if [ "$deQuem" -lt 0 ]; then
+        echo "$arquivo is in $pasta, a folder the layers do not know"
+        falhas=$((falhas + 1))
+        continue
+    fi
     while IFS= read -r incluido; do
         pastaIncluida=$(camada "$incluido")
         [ "$pastaIncluida" = "$pasta" ] && continue
         deQual=$(nivel "$pastaIncluida" "${camadas[@]}")
-        [ "$deQual" -lt 0 ] && continue  # not one of the program's folders
+        if [ "$deQual" -lt 0 ]; then
+            # A header of the folder's own (an include without a folder, or a generated file beside it)
+            # is not another layer.
+            if [[ $incluido == */* ]]; then
+                echo "$arquivo includes $incluido, of a folder the layers do not know"
+                falhas=$((falhas + 1))
+            fi
+            continue
+        fi
         if [ "$deQual" -ge "$deQuem" ]; then
             echo "$arquivo includes $incluido, which is not below it"
             falhas=$((falhas + 1))
         fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$arquivo")
-done < <(find memoria model search nucleo analise console tools -name '*.h' -o -name '*.cpp' | sort)
+done < <(git ls-files '*.h' '*.cpp' | grep -v -E '^(tests|bench)/' | sort)
 
 while IFS= read -r arquivo; do
     nome=$(basename "${arquivo%.*}")
@@ -84,8 +100,20 @@ while IFS= read -r arquivo; do
     done < <(sed -n 's/^#include "\(tools\/compara\/[^"]*\)".*/\1/p' "$arquivo")
 done < <(find tools/compara -maxdepth 1 -name '*.h' -o -maxdepth 1 -name '*.cpp' | sort)
 
+# The page's scripts: the replay's (tools/compara/pagina) run alone in a page of their own or inside a
+# page that embeds them, which they reach only by the messages docs/replay-mensagens.md describes; they
+# name nothing of the explorer above them.
+while IFS= read -r linha; do
+    echo "$linha: the replay's script names the explorer"
+    falhas=$((falhas + 1))
+done < <(grep -n -i -E 'explorador|explorer' tools/compara/pagina/*.js || true)
+while IFS= read -r linha; do
+    echo "$linha: the replay talks to the page around it only by postMessage"
+    falhas=$((falhas + 1))
+done < <(grep -n -E 'window\.(parent|top)\.[a-zA-Z_]+' tools/compara/pagina/*.js | grep -v -E 'window\.(parent|top)\.postMessage' || true)
+
 if [ "$falhas" -gt 0 ]; then
-    echo "$falhas includes run against the layers"
+    echo "$falhas faults against the layers"
     exit 1
 fi
 echo "every include runs down the layers"

@@ -13,7 +13,7 @@ TMapaDeEstados::TMapaDeEstados(const TProblema& problema) : problema(problema) {
         alcancavel[n] = doInicio[n] >= 0;
         alcancaveis += alcancavel[n] ? 1 : 0;
     }
-    distanciaAoObjetivo = DistanciasDe(TEstado(0, 0, 0));
+    distanciaAoObjetivo = DistanciasDe(TEstado(0, 0, 0), &doObjetivo);
     if (problema.Custos().Unitarios()) {
         custoAoObjetivo = distanciaAoObjetivo;
         return;

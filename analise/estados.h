@@ -20,6 +20,9 @@ public:
 
     // The reachable states in the order a breadth-first walk from the start meets them.
     const std::vector<TEstado>& EmOrdemDeAlcance() const { return emOrdem; }
+    // The states that can reach the goal, in the order a breadth-first walk back from the goal meets
+    // them: those a search from the goal may stand on, reachable from the start or not.
+    const std::vector<TEstado>& EmOrdemDoObjetivo() const { return doObjetivo; }
 
     // The fewest crossings from `estado` to the goal, or nothing when it cannot reach it. Moves can be
     // undone, so this is the walk backwards from the goal.
@@ -45,6 +48,7 @@ private:
     std::vector<bool> alcancavel;
     std::size_t alcancaveis = 0;
     std::vector<TEstado> emOrdem;
+    std::vector<TEstado> doObjetivo;
     std::vector<int> doInicio;             // -1 where the start cannot reach
     std::vector<int> distanciaAoObjetivo;  // -1 where the goal is out of reach
     std::vector<int> custoAoObjetivo;      // -1 where the goal is out of reach

@@ -25,10 +25,6 @@ Leitura LeLimite(std::istream& entrada, int& limite) {
     return Leitura::Invalido;
 }
 
-// The two commands that are not searches.
-constexpr char kLetraMenu = 'M';
-constexpr char kLetraSair = 'S';
-
 void ExecutaERelata(const TEstrategia& estrategia, int limite, std::uint64_t maxNos, TResultado& sessao,
                     std::ostream& saida) {
     const double tempoMs = ExecutaBusca(estrategia, limite, sessao, maxNos);

@@ -6,6 +6,10 @@
 
 #include "search/controle_busca.h"
 
+// The two commands that are not searches; no strategy may take their letters.
+inline constexpr char kLetraMenu = 'M';
+inline constexpr char kLetraSair = 'S';
+
 // The whole interactive session: prints the menu, then reads one-letter commands from `entrada` and
 // answers on `saida` until `S` or the end of the input. Returns the exit status: 0, or 1 when `saida`
 // could not be written, which ends the session at once, or `entrada` could not be read; either is

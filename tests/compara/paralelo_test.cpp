@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <numeric>
 #include <sstream>
@@ -89,6 +90,27 @@ TEST(CalculaEmOrdem, APieceThatThrowsEndsTheWorkAfterThePiecesBeforeIt) {
                      std::runtime_error);
         EXPECT_EQ(entregues, (std::vector<std::size_t>{0, 1, 2, 3, 4})) << tarefas << " threads";
         EXPECT_LT(comecadas, 6 + 2 * tarefas) << "no piece starts once one has failed";
+    }
+}
+
+// The progress line counts the nodes of one search, the one the rows wait for, on any number of
+// threads, as it does on one: never the sum of the searches that run side by side.
+TEST(CalculaEmOrdem, TheProgressCountsOneSearchsNodesOnAnyNumberOfThreads) {
+    struct TSeguidor final : TAcompanhamento {
+        std::uint64_t maior = 0;
+        void Gerados(std::uint64_t nosGerados) override { maior = std::max(maior, nosGerados); }
+    };
+    for (const unsigned tarefas : {1u, 2u, 4u}) {
+        TSeguidor seguidor;
+        TProgresso progresso(nullptr, std::chrono::milliseconds(0), &seguidor);
+        CalculaEmOrdem(
+            4, tarefas, progresso,
+            [&](std::size_t, TAcompanhamento& acompanhamento) {
+                acompanhamento.Gerados(700);
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            },
+            [](std::size_t) {});
+        EXPECT_EQ(seguidor.maior, 700u) << tarefas << " threads";
     }
 }
 

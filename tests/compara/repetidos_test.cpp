@@ -279,8 +279,8 @@ TEST(Grafo, CountsPerStateAddUpToTheTable) {
                 const auto& linha = tabela[static_cast<std::size_t>(&estrategia - Estrategias().data()) + 1];
                 SCOPED_TRACE(std::to_string(p.missionarios) + "/" + std::to_string(p.canibais) + "/" +
                              std::to_string(p.barco) + " " + linha[0]);
-                // Bidirectional search's graph shows the search from the start only; a strategy named with
-                // a check it does not take is refused (the table ran it with its own).
+                // Bidirectional search has a test of its own below; a strategy named with a check it does
+                // not take is refused (the table ran it with its own).
                 const bool aceita =
                     checagem.empty() ||
                     std::any_of(RepetidosEscolhiveis().begin(), RepetidosEscolhiveis().end(),
@@ -323,6 +323,35 @@ TEST(Grafo, CountsPerStateAddUpToTheTable) {
                 }
             }
         }
+    }
+}
+
+// Bidirectional search's rows hold both directions: the states the search from the goal stood on that
+// the start never reaches come after the others, and every row adds up to the table's figures (on
+// 4/4/2, which has no plan, the two directions never meet).
+TEST(Grafo, BidirectionalSearchCountsBothDirectionsPerState) {
+    for (const Problema& p : {Problema{3, 3, 2}, Problema{4, 4, 2}, Problema{2, 2, 1}}) {
+        SCOPED_TRACE(std::to_string(p.missionarios) + "/" + std::to_string(p.canibais) + "/" +
+                     std::to_string(p.barco));
+        const std::vector<std::string> doProblema = {"--missionarios", std::to_string(p.missionarios),
+                                                     "--canibais",     std::to_string(p.canibais),
+                                                     "--barco",        std::to_string(p.barco),
+                                                     "--csv"};
+        const auto tabela = Csv(doProblema);
+        const auto linha = std::find_if(tabela.begin(), tabela.end(),
+                                        [](const std::vector<std::string>& l) { return l[0] == "bidirecional"; });
+        ASSERT_NE(linha, tabela.end());
+        std::vector<std::string> doGrafo = doProblema;
+        doGrafo.insert(doGrafo.begin(), {"--grafo", "D"});
+        const auto grafo = Csv(doGrafo);
+        std::uint64_t gerados = 0;
+        std::uint64_t tomados = 0;
+        for (std::size_t i = 1; i < grafo.size(); ++i) {
+            gerados += std::stoull(grafo[i][grafo[i].size() - 2]);
+            tomados += std::stoull(grafo[i][grafo[i].size() - 1]);
+        }
+        EXPECT_EQ(gerados, std::stoull((*linha)[6]));
+        EXPECT_EQ(tomados, std::stoull((*linha)[5]));
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <set>
 #include <sstream>
+#include <string>
 
 #include "console/comandos.h"
 #include "console/execucao.h"
@@ -210,4 +213,17 @@ TEST(ExecutaComandos, ASearchPastTheHarnesssCapIsStoppedAndSaidSo) {
     EXPECT_EQ(Ocorrencias(saida, "\nTeto de nos: a busca foi interrompida.\n"), 1u);
     EXPECT_NE(saida.find("Nos Visitados                        : 12\n"), std::string::npos)
         << "P admits 16 nodes";
+}
+
+// A strategy is one row of the table: no two rows share a letter, and none takes a letter the session
+// keeps for its own commands, in either case.
+TEST(Comandos, EachStrategyHasALetterOfItsOwn) {
+    std::set<char> letras;
+    for (const TEstrategia& estrategia : Estrategias()) {
+        SCOPED_TRACE(std::string(1, estrategia.letra));
+        EXPECT_TRUE(letras.insert(estrategia.letra).second) << "two strategies share the letter";
+        EXPECT_NE(estrategia.letra, kLetraMenu);
+        EXPECT_NE(estrategia.letra, kLetraSair);
+        EXPECT_EQ(EstrategiaDaLetra(static_cast<char>(std::tolower(estrategia.letra))), &estrategia);
+    }
 }

@@ -150,7 +150,10 @@ async function buscaPequena(page, x) {
     }
     await page.evaluate(() => document.querySelector("#resultado-tabela").replaceChildren());
     await page.goto(`file://${explorador}#m=${m}&c=${c}&k=${k}&x=A${extra}&vista=tabela`);
-    await page.waitForSelector('#resultado-tabela tr[data-estrategia="D"]', { timeout: 60000 });
+    await page.waitForSelector('#resultado-tabela tr[data-estrategia="D"]', { timeout: 60000 }).catch(async (erro) => {
+      throw new Error(`a tabela de ${m}/${c}/${k}${extra} nao veio: o endereco ${await page.evaluate(() => location.hash)}, `
+        + `o erro '${await texto(page, "#erro")}', a vista ${await page.evaluate(() => document.querySelector("#vista-tabela").hidden ? "oculta" : "a mostra")}: ${erro.message}`);
+    });
     const [cabecalho, ...linhas] = nativo(opcoes).saida.trim().split("\n").map((l) => l.split(","));
     const naPagina = await celulas(page, "#resultado-tabela tbody tr");
     const tempo = cabecalho.indexOf("tempo_ms");

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "analise/estados.h"
+#include "idiomas/catalogo.h"
 #include "memoria/pool.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/execucao.h"
@@ -241,4 +242,19 @@ TEST(Estrategias, IdaStarRefusesThePathBeforeTheBoundAndRecursiveSearchReportsIt
         EXPECT_EQ(resultado.NoFinal()->Profundidade(), 6);
     }
     EXPECT_EQ(poolDoTamanho<sizeof(TNo)>.BlocosEmUso(), 0u);
+}
+
+// Every row of the strategy table has its words in both catalogues: what each view and the page say of
+// it, its rule among them.
+TEST(Estrategias, EachStrategyHasItsWordsInBothLanguages) {
+    for (const TIdioma idioma : {TIdioma::Portugues, TIdioma::Ingles}) {
+        const auto& entradas = Catalogo(idioma).Entradas();
+        for (const TEstrategia& estrategia : Estrategias()) {
+            for (const char* parte : {"nome", "titulo", "descricao"}) {
+                const std::string chave = std::string("estrategia.") + estrategia.letra + "." + parte;
+                const auto texto = entradas.find(chave);
+                EXPECT_TRUE(texto != entradas.end() && !texto->second.empty()) << chave;
+            }
+        }
+    }
 }

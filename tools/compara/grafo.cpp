@@ -210,11 +210,23 @@ int ImprimeGrafoCsv(std::ostream& saida, std::ostream& erros, const TBuscaRegist
     const TMapaDeEstados mapa(busca.problema);
     saida << "estado,distancia_ao_inicio,distancia_ao_objetivo,custo_ao_objetivo,gerados,tomados\n";
     const auto ouTraco = [](const std::optional<int>& valor) { return valor ? std::to_string(*valor) : "-"; };
-    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
+    const auto linha = [&](TEstado estado) {
         const std::size_t n = busca.problema.NumeroDoEstado(estado);
-        saida << '"' << TextoDoEstado(estado) << "\"," << *mapa.DistanciaDoInicio(estado) << ','
+        saida << '"' << TextoDoEstado(estado) << "\"," << ouTraco(mapa.DistanciaDoInicio(estado)) << ','
               << ouTraco(mapa.Distancia(estado)) << ',' << ouTraco(mapa.Custo(estado)) << ','
               << busca.registro.GeradosPorEstado()[n] << ',' << busca.registro.TomadosPorEstado()[n] << '\n';
+    };
+    for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
+        linha(estado);
+    }
+    // A search from the goal may stand on states the start never reaches: they count too, after the
+    // others, with no distance from the start, so that the rows add up to the search's figures.
+    for (const TEstado estado : mapa.EmOrdemDoObjetivo()) {
+        const std::size_t n = busca.problema.NumeroDoEstado(estado);
+        if (!mapa.Alcancavel(estado) &&
+            (busca.registro.GeradosPorEstado()[n] > 0 || busca.registro.TomadosPorEstado()[n] > 0)) {
+            linha(estado);
+        }
     }
     saida << std::flush;
     return 0;

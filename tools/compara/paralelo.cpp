@@ -22,29 +22,23 @@
 namespace {
 
 #ifndef TRAVESSIA_SEM_THREADS
-// What the pieces under way say they do, for the progress line: what each piece said last.
+// What the pieces under way say they do, for the progress line: what each piece said last, and the
+// nodes its search under way has generated so far.
 struct TEtapas {
     std::mutex trava;
     std::vector<std::pair<std::string, char>> dePeca;
+    std::vector<std::uint64_t> geradosDaPeca;
 };
 
-// A thread's share of the nodes generated, added to what every thread has generated, and what its
-// piece says it does.
+// What a thread's piece says it does, and the nodes its search under way has generated: the progress
+// line counts one search's nodes, as it does with one thread.
 class TAcompanhamentoDaThread final : public TAcompanhamento {
 public:
-    TAcompanhamentoDaThread(std::atomic<std::uint64_t>& total, TEtapas& etapas)
-        : total(total), etapas(etapas) {
-        intervalo = 1 << 14;
-    }
-    void NovaPeca(std::size_t i) {
-        peca = i;
-        jaContados = 0;
-    }
+    explicit TAcompanhamentoDaThread(TEtapas& etapas) : etapas(etapas) { intervalo = 1 << 14; }
+    void NovaPeca(std::size_t i) { peca = i; }
     void Gerados(std::uint64_t nosGerados) override {
-        if (nosGerados > jaContados) {
-            total.fetch_add(nosGerados - jaContados, std::memory_order_relaxed);
-            jaContados = nosGerados;
-        }
+        const std::lock_guard guarda(etapas.trava);
+        etapas.geradosDaPeca[peca] = nosGerados;
     }
     void Etapa(const std::string& texto, char estrategia) override {
         const std::lock_guard guarda(etapas.trava);
@@ -52,10 +46,8 @@ public:
     }
 
 private:
-    std::atomic<std::uint64_t>& total;
     TEtapas& etapas;
     std::size_t peca = 0;
-    std::uint64_t jaContados = 0;  // of the piece under way
 };
 
 // Runs the pieces on up to `tarefas` threads; false, having run none, when not one thread can be had.
@@ -68,13 +60,13 @@ bool CalculaEmThreads(std::size_t quantas, unsigned tarefas, TProgresso& progres
     std::vector<std::exception_ptr> falhas(quantas);
     TEtapas etapas;
     etapas.dePeca.resize(quantas);
+    etapas.geradosDaPeca.resize(quantas);
     std::atomic<std::size_t> proxima{0};
     std::atomic<bool> parar{false};
-    std::atomic<std::uint64_t> gerados{0};
 
     const auto trabalha = [&] {
         const TMemoriaDaThread memoria;
-        TAcompanhamentoDaThread acompanhamento(gerados, etapas);
+        TAcompanhamentoDaThread acompanhamento(etapas);
         for (std::size_t i = proxima++; i < quantas && !parar; i = proxima++) {
             acompanhamento.NovaPeca(i);
             std::exception_ptr falha;
@@ -121,17 +113,19 @@ bool CalculaEmThreads(std::size_t quantas, unsigned tarefas, TProgresso& progres
                                               [&] { return prontas[i] != 0; });
                 falha = falhas[i];
             }
-            // The line follows the piece the rows wait for, with the nodes all threads have generated.
+            // The line follows the piece the rows wait for, with the nodes its search has generated.
             std::pair<std::string, char> etapa;
+            std::uint64_t gerados = 0;
             {
                 const std::lock_guard guarda(etapas.trava);
                 etapa = etapas.dePeca[i];
+                gerados = etapas.geradosDaPeca[i];
             }
             if (!etapa.first.empty() && etapa != mostrada) {
                 progresso.Mostra(etapa.first, etapa.second);
                 mostrada = etapa;
             }
-            progresso.Gerados(gerados.load(std::memory_order_relaxed));
+            progresso.Gerados(gerados);
         }
         if (falha) {
             std::rethrow_exception(falha);

@@ -21,7 +21,7 @@ function preparaFiguras() {
   $("#exportar-png").addEventListener("click", () => exporta("png"));
   const copiar = $("#copiar-link");
   if (embutida) {
-    copiar.hidden = true;  // the explorer copies its own link, which holds the whole configuration
+    copiar.hidden = true;  // the page around it holds the link, with the whole configuration
   } else {
     copiar.addEventListener("click", () => copiaTexto(location.href, sobreAFigura, textoDe("replay.link_copiado")));
   }

@@ -1,5 +1,5 @@
 // The words of a page, from one of the program's catalogues (idiomas/pt.txt, idiomas/en.txt): shared
-// by the replay page and the explorer, each of which says where its catalogue is.
+// by every page that shows the program's words, each of which says where its catalogue is.
 
 // `texto` with each {nome} replaced by valores[nome]; a blank without a value stays as it is.
 function preencheTexto(texto, valores = {}) {

@@ -1,6 +1,6 @@
 // The replay, last part: one slider drives every side; a side whose search has ended stays at its last
 // step. The buttons, the keys, playing, the runs of iterative deepening, and the step in the address
-// (or, inside the explorer, in the explorer's address).
+// (or, embedded in another page, told to that page: docs/replay-mensagens.md).
 
 const barra = $("#barra");
 const botaoTocar = $("#tocar");
@@ -269,7 +269,8 @@ preparaRodadas();
 preparaControles();
 preparaFiguras();
 mostra(passoDoEndereco());
-// Inside the explorer, the frame takes the page's height, so that the explorer keeps one scroll bar.
+// Embedded, the page tells the page around it its height, so that its frame can grow to it and keep one
+// scroll bar.
 if (embutida) {
   new ResizeObserver(() => {
     window.parent.postMessage({ altura: document.documentElement.scrollHeight }, "*");
