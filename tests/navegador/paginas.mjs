@@ -81,7 +81,10 @@ try {
     const errado = noDoPasso(dados, "3,2,0", 1);
     await clica(errado);
     confere(JSON.stringify(await pontos()) === "[1,2]", `um erro com um clique: ${await pontos()}`);
-    confere((await page.$eval("#resposta", (e) => e.textContent)).includes(dados.figuras[2].e), "a resposta diz qual era");
+    const dita = await page.$eval("#resposta", (e) => e.textContent);
+    confere(dita.includes(dados.figuras[2].e), "a resposta diz qual era");
+    // It names the nodes as the tree draws them: the one taken by its order, never by a number of the record.
+    confere(dita.includes("agora #2 na árvore") && !/\(nó \d+\)/.test(dita), `a resposta nomeia os nos como a arvore: ${dita}`);
     // By keys: choose among the frontier with the arrows and confirm with Enter.
     const proximo = dados.figuras[3].no;
     let escolhido = null;
@@ -172,6 +175,13 @@ try {
     const encontro = json.encontro.join(",");
     const anel = await page.$$eval(".arvore g.node.encontro", (nos) => nos.map((g) => g.classList.contains("volta")));
     confere(JSON.stringify(anel.sort()) === "[false,true]", `o encontro marcado nas duas arvores: ${anel}`);
+    // At the end, both trees in view: both roots inside the box.
+    const raizesAVista = await page.$eval('.lado[data-lado="0"] .arvore', (caixa) => {
+      const c = caixa.getBoundingClientRect();
+      return [...caixa.querySelectorAll("g.node")].filter((g) => g.querySelector("text").textContent.match(/^\((3, 3, 1|0, 0, 0)\)$/))
+        .every((g) => { const r = g.getBoundingClientRect(); return r.left >= c.left - 1 && r.right <= c.right + 1 && r.top >= c.top - 1 && r.bottom <= c.bottom + 1; });
+    });
+    confere(raizesAVista, "no fim da bidirecional, as duas arvores a vista");
     const caminho = await page.$$eval(".arvore g.node.caminho", (nos) => nos.length);
     confere(caminho === json.caminho.length + 1, `o caminho pelas duas arvores: ${caminho} nos, o plano ${json.caminho.length} estados`);
     const dito = await page.$eval(".tomado", (e) => e.textContent);
@@ -465,13 +475,23 @@ try {
     await page.keyboard.press("-");
     await page.keyboard.press("-");
     confere(await escala() < inicial, "a tecla - afasta");
-    await page.click("#ajustar");
-    const cabe = await page.$eval('.lado[data-lado="0"] .arvore', (caixa) => {
+    // Fit frames the step's neighbourhood first, the whole tree on a second press; a label never
+    // shrinks below 8 px.
+    const enquadrado = (seletor) => page.$eval('.lado[data-lado="0"] .arvore', (caixa, seletor) => {
       const c = caixa.getBoundingClientRect();
-      const d = caixa.querySelector(".vista").getBoundingClientRect();
-      return d.left >= c.left - 1 && d.right <= c.right + 1 && d.top >= c.top - 1 && d.bottom <= c.bottom + 1;
-    });
-    confere(cabe, "ajustar mostra toda a arvore desenhada");
+      const d = (seletor ? caixa.querySelector(seletor) : caixa.querySelector(".vista")).getBoundingClientRect();
+      const rotulos = [...caixa.querySelectorAll("text")].map((t) => parseFloat(getComputedStyle(t).fontSize) * t.getScreenCTM().a);
+      return { dentro: d.left >= c.left - 1 && d.right <= c.right + 1 && d.top >= c.top - 1 && d.bottom <= c.bottom + 1,
+        menor: Math.min(...rotulos) };
+    }, seletor);
+    await page.click("#ajustar");
+    const vizinhanca = await enquadrado("g.node.atual");
+    confere(vizinhanca.dentro && vizinhanca.menor >= 8, `ajustar mostra o passo: ${JSON.stringify(vizinhanca)}`);
+    await page.click("#ajustar");
+    const inteira = await enquadrado(null);
+    // All of it, or as much as labels of 8 px allow.
+    confere((inteira.dentro || Math.abs(inteira.menor - 8) < 0.05) && inteira.menor >= 7.95,
+      `de novo, a arvore inteira: ${JSON.stringify(inteira)}`);
 
     // Pictures for slides, rendered as a person would open them: the step's neighbourhood at 1920 by
     // 1080 by default, the whole tree on request, and the state graph; each SVG well-formed XML with

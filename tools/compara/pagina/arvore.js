@@ -360,10 +360,51 @@ function amplia(lado, fator, px, py) {
 }
 
 // The whole drawn tree in the box.
+// The nodes that tell what happens at step k: the node taken and the path up to the root, its
+// children, and the head of the frontier (the roots, before the first take). Positions drawn.
+function vizinhancaDoPasso(lado, k) {
+  const figura = lado.dados.figuras[k];
+  const nos = new Set();
+  const poe = (j) => j >= 0 && lado.lugares.has(j) && nos.add(j);
+  if (k > 0) {
+    const tomado = lado.posicao(figura.a);
+    for (let j = tomado; j >= 0; j = lado.pai[j]) {
+      poe(j);
+    }
+    lado.filhos[tomado]?.forEach(poe);
+  }
+  figura.f.slice(0, 6).forEach((indice) => poe(lado.posicao(indice)));
+  if (nos.size === 0) {
+    lado.lugares.forEach((_, j) => lado.pai[j] < 0 && poe(j));
+  }
+  return nos;
+}
+
+// Fitting frames the step's neighbourhood (the node taken, its path up and its children, the head of
+// the frontier) and, pressed again at the same step, the whole tree drawn; never so small that a label
+// falls below 8 px: what is still too large stays centred, to be moved about.
+const menorEscala = 8 / 11;
 function ajusta(lado) {
+  const k = Math.min(passo, lado.dados.passos);
+  const inteira = lado.ajustadoNoPasso === k && !lado.ajusteInteiro;
+  lado.ajustadoNoPasso = k;
+  lado.ajusteInteiro = inteira;
+  let caixa = lado.limites;
+  if (!inteira) {
+    caixa = { x0: Infinity, x1: -Infinity, y0: Infinity, y1: -Infinity };
+    for (const j of vizinhancaDoPasso(lado, k)) {
+      const { x, y } = lado.lugares.get(j);
+      caixa = { x0: Math.min(caixa.x0, x - larguraDoNo / 2), x1: Math.max(caixa.x1, x + larguraDoNo / 2),
+        y0: Math.min(caixa.y0, y - alturaDoNo / 2), y1: Math.max(caixa.y1, y + alturaDoNo / 2) };
+    }
+    if (!Number.isFinite(caixa.x0)) {
+      caixa = lado.limites;
+    }
+  }
   const { largura, altura } = tamanhoDaCaixa(lado);
-  const { x0, x1, y0, y1 } = lado.limites;
-  const s = Math.min(1.5, (largura - 2 * margemDaVista) / (x1 - x0), (altura - 2 * margemDaVista) / (y1 - y0));
+  const { x0, x1, y0, y1 } = caixa;
+  const s = Math.max(menorEscala,
+    Math.min(1.5, (largura - 2 * margemDaVista) / (x1 - x0), (altura - 2 * margemDaVista) / (y1 - y0)));
   lado.olhar = { s, x: (largura - (x1 - x0) * s) / 2 - x0 * s, y: (altura - (y1 - y0) * s) / 2 - y0 * s };
   aplicaVista(lado);
 }

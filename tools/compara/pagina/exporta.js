@@ -46,26 +46,6 @@ const kSlide = { largura: 1920, altura: 1080, topo: 110, base: 90, margem: 40 };
 const kMenorLetra = 11;  // px, the smallest label of the tree as drawn
 const kMenorLetraNoSlide = 18;
 
-// The nodes that tell what happens at step k: the node taken and the path up to the root, its
-// children, and the head of the frontier (the roots, before the first take). Positions drawn.
-function vizinhancaDoPasso(lado, k) {
-  const figura = lado.dados.figuras[k];
-  const nos = new Set();
-  const poe = (j) => j >= 0 && lado.lugares.has(j) && nos.add(j);
-  if (k > 0) {
-    const tomado = lado.posicao(figura.a);
-    for (let j = tomado; j >= 0; j = lado.pai[j]) {
-      poe(j);
-    }
-    lado.filhos[tomado]?.forEach(poe);
-  }
-  figura.f.slice(0, 6).forEach((indice) => poe(lado.posicao(indice)));
-  if (nos.size === 0) {
-    lado.lugares.forEach((_, j) => lado.pai[j] < 0 && poe(j));
-  }
-  return nos;
-}
-
 // The legend of the colours a picture uses: the page's own legend items whose sample class is drawn.
 function legendaDaFigura(copia) {
   const itens = [];

@@ -66,8 +66,10 @@ function chuta(j) {
   tentativas += 1;
   acertos += certo ? 1 : 0;
   resposta.className = certo ? "certo" : "errado";
+  // Nodes are named as the tree draws them: the one taken by its order (#n), the other by its state.
+  const ordem = passo + 1 - perguntado.dados.rodadas[rodadaDoPasso(perguntado, passo + 1)].inicio;
   resposta.textContent = textoDe(certo ? "replay.pergunta.certo" : "replay.pergunta.errado", {
-    k: passo + 1, estado: proximo.e, no: proximo.no, escolhido: estadoEscrito(perguntado.estado[j]), escolhido_no: perguntado.indice[j],
+    k: passo + 1, estado: proximo.e, ordem, escolhido: estadoEscrito(perguntado.estado[j]),
   });
   mostra(passo + 1);
 }

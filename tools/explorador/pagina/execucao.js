@@ -17,14 +17,20 @@ class BuscaCancelada extends Error {}
 let desisteDoTrabalhador = () => {};
 
 function iniciaTrabalhador() {
-  trabalhador = new Worker(fonteDoTrabalhador);
+  const este = new Worker(fonteDoTrabalhador);
+  trabalhador = este;
   let pronto = false;
+  // What a worker already replaced still says (an error raised as it was ended) is of no one's concern.
+  const substituido = () => este !== trabalhador;
   trabalhadorPronto = new Promise((resolve, reject) => {
     desisteDoTrabalhador = () => reject(new BuscaCancelada());
     // A worker that fails once it has loaded is replaced, so that the page goes on; one that fails
     // while loading would fail again, and the page says so instead. Whatever was asked of it fails
     // with the message, and the controls come back.
     const falhou = (erro) => {
+      if (substituido()) {
+        return;
+      }
       const mensagem = t("pagina.motor_falhou", { erro: erro || t("pagina.erro_desconhecido") });
       for (const pedido of esperando.values()) {
         pedido.reject(new Error(mensagem));
@@ -32,14 +38,17 @@ function iniciaTrabalhador() {
       esperando.clear();
       reject(new Error(mensagem));
       if (pronto) {
-        trabalhador.terminate();
+        este.terminate();
         iniciaTrabalhador();
       }
     };
-    trabalhador.onmessage = ({ data }) => {
+    este.onmessage = ({ data }) => {
+      if (substituido()) {
+        return;
+      }
       if (data.tipo === "pronto") {
         pronto = true;
-        trabalhador.postMessage({ graphviz: $("#graphviz").textContent });
+        este.postMessage({ graphviz: $("#graphviz").textContent });
         resolve(data.descricoes);
       } else if (data.tipo === "falha") {
         reject(new Error(data.mensagem));
@@ -57,7 +66,7 @@ function iniciaTrabalhador() {
         }
       }
     };
-    trabalhador.onerror = (evento) => {
+    este.onerror = (evento) => {
       evento.preventDefault();
       falhou(evento.message);
     };
@@ -71,7 +80,13 @@ function iniciaTrabalhador() {
 // options it is about and its values). With `modo` "resume", the figures of the searches a page's
 // options name; with "confere", only the check of the options.
 async function executa(opcoes, modo = "executa") {
+  const deQuem = trabalhador;
   await trabalhadorPronto;
+  // A worker replaced while this waited (a search cancelled or taken over) would never answer: a new
+  // one is not listening yet, and what is sent to it before then is lost.
+  if (trabalhador !== deQuem) {
+    throw new BuscaCancelada();
+  }
   const id = proximoId++;
   return new Promise((resolve, reject) => {
     esperando.set(id, {

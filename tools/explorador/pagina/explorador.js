@@ -109,10 +109,12 @@ async function buscaDaGeracao(minha, passo, nova, empilha) {
   }
   const vista = vistaAtual;
   apagaResultados(vista);
+  let recusada = false;
   try {
     await comProgresso(async () => {
       const conferida = await executa(opcoesDaPagina(), "confere");
       if (conferida.status !== 0) {
+        recusada = true;
         mostraErro(conferida.falha);
         anuncia($("#erro").textContent, true);
         return;
@@ -134,7 +136,10 @@ async function buscaDaGeracao(minha, passo, nova, empilha) {
   if (minha !== geracao) {
     return;
   }
-  escreveEndereco(empilha);
+  // A refused value stays out of the address, which keeps describing what last ran.
+  if (!recusada) {
+    escreveEndereco(empilha);
+  }
   // A view chosen while this one was being drawn is drawn next, unless this one was refused.
   if (vistaAtual !== vista && !feitas.has(vistaAtual) && feitas.has(vista)) {
     busca(0, false);
