@@ -345,7 +345,7 @@ async function buscaPequena(page, x) {
   await page.evaluate(() => { location.hash = "#m=3&c=3&k=2&x=A&passo=3"; });
   await page.frameLocator("#replay").locator("#contadores[data-passo='3']").waitFor({ timeout: 30000 });
   await termina(page);
-  confere((await dados(page, "#resumo-0")).solucao === "sim" && (await texto(page, "#resumo-0")).startsWith("A:"),
+  confere((await dados(page, "#resumo-0")).solucao === "sim" && (await dados(page, "#resumo-0")).estrategia === "A",
     `o link novo roda: ${await texto(page, "#resumo-0")}`);
   confere(/m=3&c=3&k=2&.*x=A&.*passo=3$/.test(await page.evaluate(() => location.hash)), `o endereco e o do que rodou: ${await page.evaluate(() => location.hash)}`);
 
@@ -520,7 +520,10 @@ async function buscaPequena(page, x) {
       "(?:\\(-?\\d+\\))?(?:\\[[a-z]+\\])?[.:]?$", "u"),
   }));
   // A figure: a number as the page writes it ("26.943", "1.7e-05"), a state, a dash, or a strategy's letter.
-  const figura = /^(-?[\d.,]+(e-?\d+)?|[\d\s.,:;%()\-+*/=#|…·−]*|[A-Z])$/u;
+  // Numbers, signs, a letter, and the textbook's g, h and f with their values ("g 1 · h 3 · f 4",
+  // "f 5 ≤ 7"), the same in every language.
+  const numerosDoNo = /^[ghf] (-?[\d.,]+|∞)( [≤>] -?[\d.,]+)?( · [ghf] (-?[\d.,]+|∞)( [≤>] -?[\d.,]+)?)*$/u;
+  const figura = new RegExp(`${/^(-?[\d.,]+(e-?\d+)?|[\d\s.,:;%()\-+*/=#|…·−]*|[A-Z])$/u.source}|${numerosDoNo.source}`, "u");
   const doCatalogo = (lista, texto, fundo = 0) => figura.test(texto) || lista.some(({ fraco, regex }) => {
     const achado = regex.exec(texto);
     return achado && (!fraco || (fundo < 2 && achado.slice(1).every((valor) => doCatalogo(lista, valor.trim(), fundo + 1))));

@@ -475,6 +475,28 @@ try {
     await page.keyboard.press("-");
     await page.keyboard.press("-");
     confere(await escala() < inicial, "a tecla - afasta");
+    // The legend opens over the tree, in view with it on a laptop's screen, and the look-alikes are
+    // told apart: the node taken and the path differ in colour, a rejected child and a fold in border.
+    await page.setViewportSize({ width: 1366, height: 768 });
+    await page.evaluate(() => document.querySelector(".lado .arvore").scrollIntoView({ block: "center" }));
+    await page.click("#mostrar-legenda");
+    const aVista = await page.evaluate(() => {
+      const dentro = (r) => r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth;
+      const arvore = document.querySelector(".lado .arvore").getBoundingClientRect();
+      return { legenda: dentro(document.querySelector("#legenda").getBoundingClientRect()),
+        arvore: arvore.bottom > 0 && arvore.top < innerHeight };
+    });
+    confere(aVista.legenda && aVista.arvore, `a legenda a vista com a arvore: ${JSON.stringify(aVista)}`);
+    const amostras = await page.$$eval("#legenda .amostra", (as) => Object.fromEntries(as.map((a) => {
+      const e = getComputedStyle(a);
+      return [a.classList[1], `${e.backgroundColor} ${e.borderTopColor} ${e.borderTopStyle}`];
+    })));
+    confere(amostras.atual !== amostras.caminho && amostras.descartado.split(" ").at(-1) !== amostras.dobra.split(" ").at(-1),
+      `as amostras parecidas se distinguem: ${JSON.stringify(amostras)}`);
+    await page.keyboard.press("Escape");
+    confere(!(await page.$eval("body", (b) => b.classList.contains("legenda-aberta"))), "Esc fecha a legenda");
+    await page.setViewportSize({ width: 1366, height: 1000 });
+
     // Fit frames the step's neighbourhood first, the whole tree on a second press; a label never
     // shrinks below 8 px.
     const enquadrado = (seletor) => page.$eval('.lado[data-lado="0"] .arvore', (caixa, seletor) => {
@@ -488,10 +510,10 @@ try {
     const vizinhanca = await enquadrado("g.node.atual");
     confere(vizinhanca.dentro && vizinhanca.menor >= 8, `ajustar mostra o passo: ${JSON.stringify(vizinhanca)}`);
     await page.click("#ajustar");
-    const inteira = await enquadrado(null);
+    const toda = await enquadrado(null);
     // All of it, or as much as labels of 8 px allow.
-    confere((inteira.dentro || Math.abs(inteira.menor - 8) < 0.05) && inteira.menor >= 7.95,
-      `de novo, a arvore inteira: ${JSON.stringify(inteira)}`);
+    confere((toda.dentro || Math.abs(toda.menor - 8) < 0.05) && toda.menor >= 7.95,
+      `de novo, a arvore inteira: ${JSON.stringify(toda)}`);
 
     // Pictures for slides, rendered as a person would open them: the step's neighbourhood at 1920 by
     // 1080 by default, the whole tree on request, and the state graph; each SVG well-formed XML with

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr const char* kEstiloCaminho = R"(style="rounded,filled,bold", fillcolor="#ffe08a", color="#b45f06")";
+constexpr const char* kEstiloCaminho = R"(style="rounded,filled,bold", fillcolor="#f9d2e6", color="#a3206b")";
 constexpr const char* kEstiloDescartado = R"(style="rounded,dashed", color=gray60, fontcolor=gray45)";
 constexpr const char* kEstiloNaoTomado = "color=gray40";
 constexpr const char* kEstiloCortado = "peripheries=2";
 constexpr const char* kEstiloArestaDescartada = "style=dashed, color=gray70";
-constexpr const char* kEstiloArestaDoCaminho = "penwidth=2.5, color=\"#b45f06\"";
+constexpr const char* kEstiloArestaDoCaminho = "penwidth=2.5, color=\"#a3206b\"";
 // Bidirectional search's tree from the goal, in the colour the replay page gives it.
 constexpr const char* kEstiloDaVolta = R"(color="#5a2d82", fontcolor="#5a2d82")";
 constexpr const char* kEstiloArestaDaVolta = R"(color="#5a2d82")";

@@ -57,7 +57,7 @@ void EscreveArestas(std::ostream& saida, const TMapaDeEstados& mapa, const std::
                 continue;
             }
             std::string atributos =
-                daSolucao.count({std::min(a, b), std::max(a, b)}) ? "penwidth=3, color=\"#b45f06\"" : "";
+                daSolucao.count({std::min(a, b), std::max(a, b)}) ? "penwidth=3, color=\"#a3206b\"" : "";
             if (daqui == dali) {
                 atributos += std::string(atributos.empty() ? "" : ", ") + "constraint=false";
             }

@@ -267,6 +267,32 @@ function preparaControles() {
   }
 }
 
+// The legend opens over the tree from its toolbar, and closes with its button or Escape.
+function preparaLegenda() {
+  const legenda = $("#legenda");
+  const abrir = $("#mostrar-legenda");
+  const poe = (aberta) => {
+    document.body.classList.toggle("legenda-aberta", aberta);
+    abrir.setAttribute("aria-expanded", String(aberta));
+    if (aberta && embutida) {
+      // In a frame as tall as the page, the legend opens just under the toolbar, over the trees.
+      const barra = $("#vista-da-arvore").getBoundingClientRect();
+      legenda.style.top = `${barra.bottom + window.scrollY + 8}px`;
+    }
+  };
+  abrir.addEventListener("click", () => poe(!document.body.classList.contains("legenda-aberta")));
+  $("#fechar-legenda").addEventListener("click", () => {
+    poe(false);
+    abrir.focus();
+  });
+  document.addEventListener("keydown", (evento) => {
+    if (evento.key === "Escape" && document.body.classList.contains("legenda-aberta")) {
+      poe(false);
+      abrir.focus();
+    }
+  });
+}
+
 lados.forEach((lado) => {
   preparaDesenho(lado, (aberto) => desenhaLado(aberto));
   preparaGrafo(lado);
@@ -275,6 +301,7 @@ preparaPergunta();
 preparaRodadas();
 preparaControles();
 preparaFiguras();
+preparaLegenda();
 mostra(passoDoEndereco());
 // Embedded, the page tells the page around it its height, so that its frame can grow to it and keep one
 // scroll bar.
