@@ -12,6 +12,7 @@
 // cost at least the cheapest plan joined so far, so the plan it returns is the cheapest.
 // Hands over the path from the start to the goal (the crossings found from the goal made again from
 // the start), the goal last, with each side's counts and the state where they met; without a solution,
-// the start alone. A record, when given, is told of both searches, each entry marked with its side. Node memory and the cap
-// (both sides together) as for the other searches. Puzzles whose states are numbered only.
+// the start alone. A record, when given, is told of both searches, each entry marked with its side.
+// Node memory and the cap (both sides together) as for the other searches. Puzzles whose states are
+// numbered only.
 TResultadoBusca BuscaBidirecional(const TProblema& problema, const TControleBusca& controle = {});

@@ -93,7 +93,8 @@ private:
                     continue;
                 }
                 if (registro != nullptr) [[unlikely]] {
-                    registro->Recuou(melhor.no, retorno->f == kInfinito ? std::nullopt : std::optional(retorno->f));
+                    registro->Recuou(melhor.no,
+                                     retorno->f == kInfinito ? std::nullopt : std::optional(retorno->f));
                 }
             }
             // The best child first; among equal values, the one generated first.
@@ -219,10 +220,12 @@ private:
     TRecursiva recursiva;
     TListaNos caminho;  // on success, the path below the root, the goal first
     std::size_t nosEmMemoria = 0;
-    std::vector<TChamada> chamadas;  // the calls under way, the root's first
+    std::vector<TChamada> chamadas;              // the calls under way, the root's first
     std::vector<std::size_t> chamadasComEspera;  // those of them with a child waiting, by index
-    const TNo* ultimoTomado = nullptr;  // the last node taken, or the nearest of its ancestors still in a call
-    TListaNos ultimoCaminho;             // the nodes of its path whose calls have returned, the deepest first
+    // The last node taken, or the nearest of its ancestors still in a call; and the nodes of its path
+    // whose calls have returned, the deepest first.
+    const TNo* ultimoTomado = nullptr;
+    TListaNos ultimoCaminho;
     std::unordered_set<std::uint64_t> expandidos;
 };
 

@@ -143,7 +143,6 @@ public:
     bool Detalha() const { return !passosDetalhados || tomados <= *passosDetalhados; }
 
 private:
-
     TNoRegistrado Registrado(const TNo* no) const;
     // An entry for `no`, which its address names from now on, when the step under way is detailed.
     void NovaEntrada(const TNo* no, std::optional<double> chave);

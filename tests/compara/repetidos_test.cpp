@@ -333,13 +333,13 @@ TEST(Grafo, BidirectionalSearchCountsBothDirectionsPerState) {
     for (const Problema& p : {Problema{3, 3, 2}, Problema{4, 4, 2}, Problema{2, 2, 1}}) {
         SCOPED_TRACE(std::to_string(p.missionarios) + "/" + std::to_string(p.canibais) + "/" +
                      std::to_string(p.barco));
-        const std::vector<std::string> doProblema = {"--missionarios", std::to_string(p.missionarios),
-                                                     "--canibais",     std::to_string(p.canibais),
-                                                     "--barco",        std::to_string(p.barco),
-                                                     "--csv"};
+        const std::vector<std::string> doProblema = {
+            "--missionarios", std::to_string(p.missionarios), "--canibais", std::to_string(p.canibais),
+            "--barco",        std::to_string(p.barco),        "--csv"};
         const auto tabela = Csv(doProblema);
-        const auto linha = std::find_if(tabela.begin(), tabela.end(),
-                                        [](const std::vector<std::string>& l) { return l[0] == "bidirecional"; });
+        const auto linha = std::find_if(tabela.begin(), tabela.end(), [](const std::vector<std::string>& l) {
+            return l[0] == "bidirecional";
+        });
         ASSERT_NE(linha, tabela.end());
         std::vector<std::string> doGrafo = doProblema;
         doGrafo.insert(doGrafo.begin(), {"--grafo", "D"});

@@ -228,8 +228,8 @@ TEST(Estrategias, ThePeakIsNeverBelowTheNodesHeldAtTheEndNorTheGeneratedAboveThe
 // Recursive best-first search with no plan reports the depth of the last node it took.
 TEST(Estrategias, IdaStarRefusesThePathBeforeTheBoundAndRecursiveSearchReportsItsLastNode) {
     {
-        const TResultado resultado = Executa(*EstrategiaDaLetra('E'),
-                                             TProblema(3, 3, 2, {.modelo = TModeloDeCusto::Carga}), {});
+        const TResultado resultado =
+            Executa(*EstrategiaDaLetra('E'), TProblema(3, 3, 2, {.modelo = TModeloDeCusto::Carga}), {});
         ASSERT_TRUE(resultado.Achou());
         ASSERT_TRUE(resultado.Rodadas());
         EXPECT_EQ(resultado.Rodadas()->totais.totalNosVisitados, 199u);

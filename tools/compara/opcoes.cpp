@@ -99,7 +99,8 @@ TFalhou LePontaDaFaixa(const TOpcao& opcao, const std::string& texto, int& valor
                       {"menor", std::to_string(*opcao.menor)},
                       {"maior", std::to_string(*opcao.maior)}});
     }
-    valor = static_cast<int>(std::clamp<long long>(lido, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    valor = static_cast<int>(
+        std::clamp<long long>(lido, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     return std::nullopt;
 }
 

@@ -207,8 +207,8 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
          << TextoJson(busca.textos["estrategia." + std::string(1, busca.estrategia.letra) + ".descricao"])
          << ",\"achou\":" << (busca.resumo.achou && mostrados == total ? "true" : "false")
          << ",\"custos\":" << (busca.problema.Custos().Unitarios() ? "false" : "true")
-         << ",\"numeros\":" << TextoJson(busca.estrategia.numerosNoNo)
-         << ",\"passos\":" << mostrados << ",\"total\":" << total << ",\"rodadas\":[";
+         << ",\"numeros\":" << TextoJson(busca.estrategia.numerosNoNo) << ",\"passos\":" << mostrados
+         << ",\"total\":" << total << ",\"rodadas\":[";
     for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
         json << (r == 0 ? "" : ",") << "{\"limite\":" << NumeroOuNulo(rodadas[r].limite)
              << ",\"inicio\":" << rodadas[r].passosAntes << ",\"passos\":" << rodadas[r].Passos() << "}";
@@ -313,8 +313,9 @@ std::string ChecagemDoLado(const TBuscaRegistrada& busca) {
     const std::optional<TRepetidos> escolhida = RepetidosEscolhidos(busca.estrategia, busca.parametros);
     const std::optional<TRepetidos> checagem =
         escolhida ? escolhida : RepetidosProprios(busca.estrategia, busca.parametros);
-    const std::string nome = checagem ? busca.textos[std::string("repetidos.") + NomeDosRepetidos(*checagem) + ".nome"]
-                                      : busca.textos["repetidos.lista_fechada"];
+    const std::string nome =
+        checagem ? busca.textos[std::string("repetidos.") + NomeDosRepetidos(*checagem) + ".nome"]
+                 : busca.textos["repetidos.lista_fechada"];
     return busca.textos("replay.checagem", {{"nome", nome}});
 }
 
@@ -400,8 +401,8 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
     std::string diferenca;
     if (buscas.size() > 1 && ChecagemDoLado(*buscas.front()) != ChecagemDoLado(*buscas.back())) {
         diferenca = "<p class=\"diferenca\">" +
-                    textos("replay.checagens_diferem", {{"a", TituloNaPagina(*buscas.front())},
-                                                        {"b", TituloNaPagina(*buscas.back())}}) +
+                    textos("replay.checagens_diferem",
+                           {{"a", TituloNaPagina(*buscas.front())}, {"b", TituloNaPagina(*buscas.back())}}) +
                     "</p>";
     }
     Substitui(pagina, "<!--DIFERENCA-->", diferenca);

@@ -380,33 +380,40 @@ function vizinhancaDoPasso(lado, k) {
   return nos;
 }
 
-// Fitting frames the step's neighbourhood (the node taken, its path up and its children, the head of
-// the frontier) and, pressed again at the same step, the whole tree drawn; never so small that a label
-// falls below 8 px: what is still too large stays centred, to be moved about.
-const menorEscala = 8 / 11;
-function ajusta(lado) {
-  const k = Math.min(passo, lado.dados.passos);
-  const inteira = lado.ajustadoNoPasso === k && !lado.ajusteInteiro;
-  lado.ajustadoNoPasso = k;
-  lado.ajusteInteiro = inteira;
-  let caixa = lado.limites;
-  if (!inteira) {
-    caixa = { x0: Infinity, x1: -Infinity, y0: Infinity, y1: -Infinity };
-    for (const j of vizinhancaDoPasso(lado, k)) {
-      const { x, y } = lado.lugares.get(j);
-      caixa = { x0: Math.min(caixa.x0, x - larguraDoNo / 2), x1: Math.max(caixa.x1, x + larguraDoNo / 2),
-        y0: Math.min(caixa.y0, y - alturaDoNo / 2), y1: Math.max(caixa.y1, y + alturaDoNo / 2) };
-    }
-    if (!Number.isFinite(caixa.x0)) {
-      caixa = lado.limites;
+// The box around the drawn nodes `nos` (positions), or null when none of them is drawn.
+function caixaDosNos(lado, nos) {
+  let caixa = null;
+  for (const j of nos) {
+    const lugar = lado.lugares.get(j);
+    if (lugar) {
+      const { x, y } = lugar;
+      caixa = { x0: Math.min(caixa?.x0 ?? Infinity, x - larguraDoNo / 2), x1: Math.max(caixa?.x1 ?? -Infinity, x + larguraDoNo / 2),
+        y0: Math.min(caixa?.y0 ?? Infinity, y - alturaDoNo / 2), y1: Math.max(caixa?.y1 ?? -Infinity, y + alturaDoNo / 2) };
     }
   }
+  return caixa;
+}
+
+// Frames `caixa` (tree coordinates) in the side's box, centred, never so small that a label falls
+// below 8 px: what is still too large stays centred, to be moved about.
+const menorEscala = 8 / 11;
+function enquadra(lado, caixa) {
   const { largura, altura } = tamanhoDaCaixa(lado);
   const { x0, x1, y0, y1 } = caixa;
   const s = Math.max(menorEscala,
     Math.min(1.5, (largura - 2 * margemDaVista) / (x1 - x0), (altura - 2 * margemDaVista) / (y1 - y0)));
   lado.olhar = { s, x: (largura - (x1 - x0) * s) / 2 - x0 * s, y: (altura - (y1 - y0) * s) / 2 - y0 * s };
   aplicaVista(lado);
+}
+
+// Fitting frames the step's neighbourhood (the node taken, its path up and its children, the head of
+// the frontier) and, pressed again at the same step, the whole tree drawn.
+function ajusta(lado) {
+  const k = Math.min(passo, lado.dados.passos);
+  const inteira = lado.ajustadoNoPasso === k && !lado.ajusteInteiro;
+  lado.ajustadoNoPasso = k;
+  lado.ajusteInteiro = inteira;
+  enquadra(lado, (!inteira && caixaDosNos(lado, vizinhancaDoPasso(lado, k))) || lado.limites);
 }
 
 // The drawing of a side: an SVG that fills its box, with a title and a description that say what it

@@ -155,14 +155,7 @@ function svgDaFigura() {
     let x0, x1, y0, y1;
     if (slide) {
       ({ largura, altura } = kSlide);
-      const caixa = { x0: Infinity, x1: -Infinity, y0: Infinity, y1: -Infinity };
-      for (const j of vizinhancaDoPasso(lado, k)) {
-        const { x, y } = lado.lugares.get(j);
-        caixa.x0 = Math.min(caixa.x0, x - larguraDoNo / 2);
-        caixa.x1 = Math.max(caixa.x1, x + larguraDoNo / 2);
-        caixa.y0 = Math.min(caixa.y0, y - alturaDoNo / 2);
-        caixa.y1 = Math.max(caixa.y1, y + alturaDoNo / 2);
-      }
+      const caixa = caixaDosNos(lado, vizinhancaDoPasso(lado, k)) ?? lado.limites;
       const area = { largura: largura - 2 * kSlide.margem, altura: altura - kSlide.topo - kSlide.base - 2 * kSlide.margem };
       const escala = Math.min(3, Math.max(kMenorLetraNoSlide / kMenorLetra,
         Math.min(area.largura / (caixa.x1 - caixa.x0), area.altura / (caixa.y1 - caixa.y0))));

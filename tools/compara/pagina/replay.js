@@ -58,11 +58,13 @@ function desenhaLado(lado) {
   const atual = k > 0 ? lado.posicao(lado.dados.figuras[k].a) : lado.faixas[r][0];
   const foco = lado.candidato >= 0 ? lado.candidato : atual;
   desenhaArvore(lado, k, r, obrigatorios(lado, k), foco);
-  // Bidirectional search ends where its two trees meet: on arriving at that step, both are shown whole.
+  // Bidirectional search ends where its two trees meet: on arriving at that step, both roots and the
+  // meeting are framed together.
   if (lado.bidirecional && noFim(lado, k) && lado.passoDesenhado !== k) {
-    lado.ajustadoNoPasso = k;
-    lado.ajusteInteiro = false;
-    ajusta(lado);
+    const caixa = caixaDosNos(lado, [...lado.raizes[r], ...lado.encontro]);
+    if (caixa) {
+      enquadra(lado, caixa);
+    }
   }
   lado.passoDesenhado = k;
 }
