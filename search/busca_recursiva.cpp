@@ -22,10 +22,8 @@ struct TSucessor {
 };
 using TSucessores = std::vector<TSucessor>;
 
-// One call under way: the node it explores, the f it came in with, its f-limit, and its children.
+// One call under way: its f-limit, and the children of the node it explores.
 struct TChamada {
-    TNo* no;
-    int fDoNo;
     int limite;
     TSucessores sucessores;
 };
@@ -129,7 +127,7 @@ private:
         if (!expandidos.insert(ChaveDoEstado(no->Estado())).second) {
             ++recursiva.reexpansoes;
         }
-        chamadas.push_back({no, fDoNo, limite, {}});
+        chamadas.push_back({limite, {}});
         TSucessores& sucessores = chamadas.back().sucessores;
         ExpandeEAdmite(
             no, problema, registro, [&](TNo* filho) { return checagem(filho); },

@@ -81,40 +81,41 @@ struct TOpcao {
     int decimais = 0;  // of a number that is not whole
 };
 
-// A whole number in the option's range, or the fault that says it is not.
+// The fault of a value that is not a whole number in the option's range.
+TFalhou NumeroInvalido(const TOpcao& opcao, const std::string& texto) {
+    return Falha("numero_invalido", {opcao.nome},
+                 {{"opcao", opcao.nome},
+                  {"valor", texto},
+                  {"menor", std::to_string(*opcao.menor)},
+                  {"maior", std::to_string(*opcao.maior)}});
+}
+
 // An end of a view's range: any whole number, one beyond an int taken as the int nearest it, so that the
 // view's check of its range, which knows the view, tells what the range is.
 TFalhou LePontaDaFaixa(const TOpcao& opcao, const std::string& texto, int& valor) {
     long long lido = 0;
     const char* fim = texto.data() + texto.size();
     const auto [resto, erro] = std::from_chars(texto.data(), fim, lido);
-    if (resto == fim && erro == std::errc::result_out_of_range && !texto.empty()) {
-        valor = texto.front() == '-' ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
-        return std::nullopt;
+    if (texto.empty() || resto != fim || (erro != std::errc() && erro != std::errc::result_out_of_range)) {
+        return NumeroInvalido(opcao, texto);
     }
-    if (texto.empty() || erro != std::errc() || resto != fim) {
-        return Falha("numero_invalido", {opcao.nome},
-                     {{"opcao", opcao.nome},
-                      {"valor", texto},
-                      {"menor", std::to_string(*opcao.menor)},
-                      {"maior", std::to_string(*opcao.maior)}});
+    if (erro == std::errc::result_out_of_range) {
+        lido = texto.front() == '-' ? std::numeric_limits<long long>::min()
+                                    : std::numeric_limits<long long>::max();
     }
     valor = static_cast<int>(
         std::clamp<long long>(lido, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     return std::nullopt;
 }
 
+// A whole number in the option's range, or the fault that says it is not.
 template <typename Numero>
 TFalhou LeNumero(const TOpcao& opcao, const std::string& texto, Numero& valor) {
     const char* fim = texto.data() + texto.size();
     const auto [resto, erro] = std::from_chars(texto.data(), fim, valor);
     if (texto.empty() || erro != std::errc() || resto != fim ||
         static_cast<long long>(valor) < *opcao.menor || static_cast<long long>(valor) > *opcao.maior) {
-        return Falha("numero_invalido", {opcao.nome},
-                     {{"opcao", opcao.nome},
-                      {"valor", texto},
-                      {"menor", std::to_string(*opcao.menor)},
-                      {"maior", std::to_string(*opcao.maior)}});
+        return NumeroInvalido(opcao, texto);
     }
     return std::nullopt;
 }

@@ -165,15 +165,13 @@ void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca,
         json << ",\"s\":";
         EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.esperaDesde; });
     }
-    // g and h, the numbers a node shows beside its state.
+    // g, and h where the rule uses one: the numbers a node shows beside its state.
     json << ",\"g\":";
     EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.custo; });
     if (busca.estrategia.usaHeuristica) {
         json << ",\"h\":";
         EscreveListaJson(json, desenhados,
                          [&](const TNoDesenhado& no) { json << busca.parametros.heuristica(no.no.estado); });
-    }
-    if (busca.estrategia.usaHeuristica) {
         json << ",\"k\":";
         EscreveListaJson(json, desenhados,
                          [&](const TNoDesenhado& no) { json << NumeroOuNulo(no.no.chave); });

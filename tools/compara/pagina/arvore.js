@@ -186,7 +186,8 @@ function numerosEmPalavras(numeros) {
 }
 
 function descricaoDoNo(lado, j, k) {
-  const comChave = lado.chave && lado.chave[j] !== null;
+  // The key is said once: as f among the node's numbers, where its rule shows them.
+  const comChave = lado.chave && lado.chave[j] !== null && !lado.numeros.includes("f");
   const texto = textoDe(comChave ? "replay.no_com_chave" : "replay.no_descrito",
     { estado: estadoEscrito(lado.estado[j]), profundidade: lado.profundidade(j), chave: comChave ? lado.chave[j] : "" });
   const classe = classeDoNo(lado, j, k, lado.rodada[j]);
@@ -359,7 +360,6 @@ function amplia(lado, fator, px, py) {
   aplicaVista(lado);
 }
 
-// The whole drawn tree in the box.
 // The nodes that tell what happens at step k: the node taken and the path up to the root, its
 // children, and the head of the frontier (the roots, before the first take). Positions drawn.
 function vizinhancaDoPasso(lado, k) {

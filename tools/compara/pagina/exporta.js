@@ -88,53 +88,39 @@ function legendaDoGrafo(original) {
   return itens;
 }
 
-// Writes, over the drawing, a band on top with the title and a band at the foot with the legend.
+// Writes, over the drawing, a band on top with the title and a band at the foot with the legend, its
+// items in rows as wide as the picture.
 function poeTituloELegenda(copia, largura, altura, linhas, itens, base) {
-  const faixa = (y, h) => {
-    const fundo = document.createElementNS(SVG, "rect");
-    Object.entries({ x: 0, y, width: largura, height: h, fill: "white" }).forEach(([a, v]) => fundo.setAttribute(a, v));
-    copia.append(fundo);
-  };
   const texto = (x, y, conteudo, tamanho, peso = "normal") => {
-    const t = document.createElementNS(SVG, "text");
-    Object.entries({ x, y, style: `fill:#111;font-family:sans-serif;font-size:${tamanho}px;font-weight:${peso}` })
-      .forEach(([a, v]) => t.setAttribute(a, v));
-    t.textContent = conteudo;
-    copia.append(t);
-    return t;
+    elementoSvg("text", { x, y, style: `fill:#111;font-family:sans-serif;font-size:${tamanho}px;font-weight:${peso}` }, copia)
+      .textContent = conteudo;
   };
-  faixa(0, base.topo);
+  elementoSvg("rect", { x: 0, y: 0, width: largura, height: base.topo, fill: "white" }, copia);
   texto(base.margem, base.margem + 10, linhas[0], 30, "bold");
   texto(base.margem, base.margem + 50, linhas[1], 22);
   if (itens.length === 0) {
     return;
   }
-  faixa(altura - base.base, base.base);
+  elementoSvg("rect", { x: 0, y: altura - base.base, width: largura, height: base.base, fill: "white" }, copia);
   let x = base.margem;
   let y = altura - base.base + 30;
   for (const item of itens) {
-    const amostra = document.createElementNS(SVG, "rect");
-    Object.entries({ x, y: y - 16, width: 36, height: 22, rx: 4,
-      style: `fill:${item.fundo};stroke:${item.contorno};stroke-width:${item.largura};stroke-dasharray:${item.tracejado}` })
-      .forEach(([a, v]) => amostra.setAttribute(a, v));
-    copia.append(amostra);
-    const rotulo = texto(x + 46, y, item.texto, 18);
-    const fim = x + 46 + item.texto.length * 9.5 + 36;
-    if (fim > largura - base.margem && x > base.margem) {
+    const larguraDoItem = 46 + item.texto.length * 9.5 + 36;  // the sample, its text, and a gap
+    if (x + larguraDoItem > largura - base.margem && x > base.margem) {
       x = base.margem;
       y += 34;
-      rotulo.setAttribute("y", y);
-      rotulo.setAttribute("x", x + 46);
-      amostra.setAttribute("y", y - 16);
-      amostra.setAttribute("x", x);
     }
-    x += 46 + item.texto.length * 9.5 + 36;
+    elementoSvg("rect", { x, y: y - 16, width: 36, height: 22, rx: 4,
+      style: `fill:${item.fundo};stroke:${item.contorno};stroke-width:${item.largura};stroke-dasharray:${item.tracejado}` }, copia);
+    texto(x + 46, y, item.texto, 18);
+    x += larguraDoItem;
   }
 }
 
 // The picture chosen, as a standalone SVG document: every element carrying its own look, a title (the
 // search, the puzzle and the step) and a legend of the colours it uses. The tree is framed for a slide
-// by default: the step's neighbourhood at 1920 by 1080; or whole, at the size it is drawn.
+// by default: the step's neighbourhood at 1920 by 1080; or whole, at the size it is drawn, as the state
+// graph is, never narrower than its title.
 function svgDaFigura() {
   const [l, qual] = $("#figura").value.split(",");
   const lado = lados[Number(l)];
@@ -148,70 +134,47 @@ function svgDaFigura() {
   const k = Math.min(passo, lado.dados.passos);
   const slide = qual === "arvore" && $("#enquadramento").value === "vizinhanca";
   const base = slide ? kSlide : { topo: 100, base: 80, margem: 24 };
+  const subtitulo = $(".subtitulo")?.textContent.trim() ?? "";
+  const linhas = [lado.dados.titulo, [subtitulo, `${textoDe("replay.arquivo.passo")} ${k}`].filter((x) => x).join(" · ")];
+  // Wide enough for the title, at about half an em a character.
+  const larguraMinima = Math.max(960, Math.ceil(Math.max(linhas[0].length * 17, linhas[1].length * 12) + 2 * base.margem));
   let largura;
   let altura;
-  if (qual === "arvore") {
-    copia.querySelectorAll("[tabindex]").forEach((e) => e.removeAttribute("tabindex"));
-    let x0, x1, y0, y1;
-    if (slide) {
-      ({ largura, altura } = kSlide);
-      const caixa = caixaDosNos(lado, vizinhancaDoPasso(lado, k)) ?? lado.limites;
-      const area = { largura: largura - 2 * kSlide.margem, altura: altura - kSlide.topo - kSlide.base - 2 * kSlide.margem };
-      const escala = Math.min(3, Math.max(kMenorLetraNoSlide / kMenorLetra,
-        Math.min(area.largura / (caixa.x1 - caixa.x0), area.altura / (caixa.y1 - caixa.y0))));
-      // The neighbourhood's centre at the centre of the area; what does not fit is cropped.
-      const cx = (caixa.x0 + caixa.x1) / 2;
-      const cy = (caixa.y0 + caixa.y1) / 2;
-      const ax = largura / 2;
-      const ay = kSlide.topo + kSlide.margem + area.altura / 2;
-      copia.querySelector(".vista").setAttribute("transform", `translate(${ax - cx * escala},${ay - cy * escala}) scale(${escala})`);
-    } else {
-      ({ x0, x1, y0, y1 } = lado.limites);
-      const folga = 16;
-      largura = Math.max(Math.ceil(x1 - x0 + 2 * folga), 960);
-      altura = Math.ceil(y1 - y0 + 2 * folga) + base.topo + base.base;
-      copia.querySelector(".vista").setAttribute("transform",
-        `translate(${(largura - (x1 - x0)) / 2 - x0},${base.topo + folga - y0})`);
-    }
+  if (slide) {
+    ({ largura, altura } = kSlide);
+    const caixa = caixaDosNos(lado, vizinhancaDoPasso(lado, k)) ?? lado.limites;
+    const area = { largura: largura - 2 * kSlide.margem, altura: altura - kSlide.topo - kSlide.base - 2 * kSlide.margem };
+    const escala = Math.min(3, Math.max(kMenorLetraNoSlide / kMenorLetra,
+      Math.min(area.largura / (caixa.x1 - caixa.x0), area.altura / (caixa.y1 - caixa.y0))));
+    // The neighbourhood's centre at the centre of the area; what does not fit is cropped.
+    const cx = (caixa.x0 + caixa.x1) / 2;
+    const cy = (caixa.y0 + caixa.y1) / 2;
+    const ay = kSlide.topo + kSlide.margem + area.altura / 2;
+    copia.querySelector(".vista").setAttribute("transform", `translate(${largura / 2 - cx * escala},${ay - cy * escala}) scale(${escala})`);
+  } else if (qual === "arvore") {
+    const { x0, x1, y0, y1 } = lado.limites;
+    const folga = 16;
+    largura = Math.max(Math.ceil(x1 - x0 + 2 * folga), larguraMinima);
+    altura = Math.ceil(y1 - y0 + 2 * folga) + base.topo + base.base;
+    copia.querySelector(".vista").setAttribute("transform", `translate(${(largura - (x1 - x0)) / 2 - x0},${base.topo + folga - y0})`);
   } else {
-    // The state graph as Graphviz drew it, moved down under the title.
+    // The state graph as Graphviz drew it, under the title, centred in a box of its viewBox.
     const desenho = original.getBoundingClientRect();
-    largura = Math.max(Math.ceil(Number.parseFloat(original.getAttribute("width")) || desenho.width || 800), 960);
+    largura = Math.max(Math.ceil(Number.parseFloat(original.getAttribute("width")) || desenho.width || 800), larguraMinima);
     const alturaDoGrafo = Math.ceil(Number.parseFloat(original.getAttribute("height")) || desenho.height || 600);
     altura = alturaDoGrafo + base.topo + base.base;
-    const conteudo = document.createElementNS(SVG, "svg");
-    conteudo.setAttribute("y", base.topo);
-    conteudo.setAttribute("width", largura);
-    conteudo.setAttribute("height", alturaDoGrafo);
+    const conteudo = elementoSvg("svg", { y: base.topo, width: largura, height: alturaDoGrafo });
     if (original.getAttribute("viewBox")) {
       conteudo.setAttribute("viewBox", original.getAttribute("viewBox"));
     }
     conteudo.append(...copia.childNodes);
     copia.replaceChildren(conteudo);
   }
-  const subtitulo = $(".subtitulo")?.textContent.trim() ?? "";
-  const linhas = [lado.dados.titulo, [subtitulo, `${textoDe("replay.arquivo.passo")} ${k}`].filter((x) => x).join(" · ")];
-  if (!slide) {
-    // Wide enough for the title, at about half an em a character.
-    const larguraDoTitulo = Math.ceil(Math.max(linhas[0].length * 17, linhas[1].length * 12) + 2 * base.margem);
-    if (larguraDoTitulo > largura) {
-      const antes = largura;
-      largura = larguraDoTitulo;
-      const desenho = copia.querySelector(qual === "arvore" ? ".vista" : ":scope > svg");
-      if (qual === "arvore") {
-        desenho.setAttribute("transform", desenho.getAttribute("transform").replace(/translate\(([-\d.e]+)/,
-          (_, x) => `translate(${Number(x) + (largura - antes) / 2}`));
-      } else {
-        desenho.setAttribute("x", (largura - antes) / 2);
-      }
-    }
-  }
+  copia.querySelectorAll("[tabindex]").forEach((e) => e.removeAttribute("tabindex"));
   copia.setAttribute("width", largura);
   copia.setAttribute("height", altura);
   copia.setAttribute("viewBox", `0 0 ${largura} ${altura}`);
-  const fundo = document.createElementNS(SVG, "rect");
-  Object.entries({ width: "100%", height: "100%", fill: "white" }).forEach(([a, v]) => fundo.setAttribute(a, v));
-  copia.prepend(fundo);
+  copia.prepend(elementoSvg("rect", { width: "100%", height: "100%", fill: "white" }));
   poeTituloELegenda(copia, largura, altura, linhas, qual === "arvore" ? legendaDaFigura(copia) : legendaDoGrafo(original), base);
   const nome = nomeDeArquivo(textoDe("replay.arquivo." + qual) + " " + lado.dados.titulo + " " + textoDe("replay.arquivo.passo") + " " + k);
   const svg = new XMLSerializer().serializeToString(copia);

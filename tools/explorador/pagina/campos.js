@@ -373,7 +373,9 @@ function poeNoCampo(c, v) {
     return recusa(t(c.id === "limite" ? "pagina.regra.inteiro" : "pagina.regra.natural"));
   }
   controle.value = v;
-  mostraTemposDoRemo();
+  if (c.id === "custo") {
+    mostraTemposDoRemo();
+  }
   explicaEscolhas();
   return null;
 }

@@ -263,10 +263,10 @@ async function copiaLink(link) {
     $("#erro").textContent = t("pagina.copia_recusada", { link });
   }
 }
-// A link opened here, or pasted into the address bar of this tab, runs its configuration.
 // A page opened with no link shows something at once: breadth-first against depth-first search on the
 // classic puzzle, the trees in view.
 let primeiraAbertura = true;
+// A link opened here, or pasted into the address bar of this tab, runs its configuration.
 function abreEndereco() {
   limpaErro();
   const lido = leEndereco();

@@ -181,8 +181,8 @@ function desenhaGrafico(id, titulo, rotulos, series, eixoX) {
       animation: false,
       responsive: true,
       maintainAspectRatio: false,
-      // The legend names each line; a click on a name hides or shows its line.
-      plugins: { title: { display: true, text: titulo }, legend: { display: true } },
+      // Chart.js's legend names each line; a click on a name hides or shows its line.
+      plugins: { title: { display: true, text: titulo } },
       scales: {
         x: { title: { display: true, text: eixoX } },
         y: {
