@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 camadas=(
     "memoria"
     "model"
+    "problemas"
     "search"
     "nucleo"
     "idiomas"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/problema.h"
+#include "problemas/problema.h"
 
 // The puzzle as a graph of states rather than a tree of nodes, each state seen once: which safe states
 // the moves reach from the start, and how many crossings each needs to the goal and at what cost.

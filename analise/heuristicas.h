@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "analise/estados.h"
-#include "model/problema.h"
+#include "problemas/problema.h"
 #include "search/heuristica.h"
 
 // The heuristics a learner can try, by name, in the order the heuristic lab lists them.

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "idiomas/catalogo.h"
-#include "model/problema.h"
+#include "problemas/problema.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/resultado.h"
 #include "search/registro_busca.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "model/problema.h"
+#include "problemas/problema.h"
 #include "search/controle_busca.h"
 #include "search/heuristica.h"
 #include "search/resultado_busca.h"

@@ -1,6 +1,7 @@
 #include "nucleo/execucao.h"
 
 #include <new>
+#include <utility>
 
 #include "memoria/pool.h"
 
@@ -8,7 +9,7 @@ TResultado Executa(const TEstrategia& estrategia, const TProblema& problema,
                    const TParametrosBusca& parametros, TRegistroBusca* registro) {
     RecomecaMemoriaOciosa();
     try {
-        return TResultado(estrategia.busca(
+        TResultadoBusca busca = estrategia.busca(
             problema, parametros,
             {.registro = registro,
              .maxNos = parametros.maxNos,
@@ -16,7 +17,9 @@ TResultado Executa(const TEstrategia& estrategia, const TProblema& problema,
              .repetidos = parametros.repetidos && estrategia.AceitaChecagem(*parametros.repetidos)
                               ? parametros.repetidos
                               : std::nullopt,
-             .acompanhamento = parametros.acompanhamento}));
+             .acompanhamento = parametros.acompanhamento});
+        const bool achou = busca.noFinal != nullptr && problema.Objetivo(busca.noFinal->Estado());
+        return TResultado(std::move(busca), achou);
     } catch (const TBuscaInterrompida&) {
         return TResultado(TDesfecho::Interrompida);
     } catch (const std::bad_alloc&) {

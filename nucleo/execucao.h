@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/problema.h"
+#include "problemas/problema.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/resultado.h"
 #include "search/registro_busca.h"

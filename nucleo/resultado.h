@@ -19,14 +19,15 @@ class TResultado {
 public:
     TResultado() = default;
     explicit TResultado(TDesfecho desfecho) : desfecho(desfecho) {}
-    explicit TResultado(TResultadoBusca busca) : busca(std::move(busca)) {}
+    // `achou`: whether the search's final node holds a goal of its problem.
+    TResultado(TResultadoBusca busca, bool achou) : busca(std::move(busca)), achou(achou) {}
 
     TDesfecho Desfecho() const { return desfecho; }
     bool Concluida() const { return desfecho == TDesfecho::Concluida; }
 
     // The node where the path of the run ends: the goal when it was reached. Null unless concluded.
     const TNo* NoFinal() const { return busca.noFinal; }
-    bool Achou() const { return busca.noFinal != nullptr && EstadoObjetivo(busca.noFinal->Estado()); }
+    bool Achou() const { return achou; }
 
     // The nodes the search returned (the closed list, or the current path).
     const TListaNos& Nos() const { return busca.nos.Lista(); }
@@ -43,6 +44,7 @@ public:
 private:
     TResultadoBusca busca;
     TDesfecho desfecho = TDesfecho::Concluida;
+    bool achou = false;
 };
 
 // The figures a finished run reports.

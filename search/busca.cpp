@@ -43,7 +43,10 @@ struct TSemChave {
     std::optional<double> operator()(const TNo*) const { return std::nullopt; }
 };
 
-template <typename Disciplina, typename Teto, typename Recusa, typename Descarta, typename Chave = TSemChave>
+// `kSoTravessia` compiles the loop for the crossing alone: the interactive program's searches ask
+// nothing of the problem's family.
+template <typename Disciplina, typename Teto, bool kSoTravessia = false, typename Recusa, typename Descarta,
+          typename Chave = TSemChave>
 [[gnu::flatten]] TResultadoBusca BuscaNaoInformada(const TProblema& problema, Recusa&& recusa,
                                                    Descarta&& descarta, std::optional<int> limite,
                                                    const TControleBusca& controle, Chave chave = {}) {
@@ -74,11 +77,11 @@ template <typename Disciplina, typename Teto, typename Recusa, typename Descarta
         // Into the closed list or the path before it leaves the frontier, so that it is always in one.
         Disciplina::Fecha(tomados, atual);
         abertos.pop_front();
-        if (EstadoObjetivo(atual->Estado())) {
+        if (EObjetivo<kSoTravessia>(problema, atual->Estado())) {
             break;
         }
 
-        ExpandeEAdmite(
+        ExpandeEAdmite<kSoTravessia>(
             atual, problema, registro, [&](TNo* filho) { return recusa(filho, tomados); },
             [&](TNo* filho) {
                 Disciplina::Admite(abertos, filho);
@@ -117,6 +120,16 @@ template <typename Disciplina, typename Propria, typename Chave = TSemChave>
         problema, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite, controle, chave);
 }
 
+// Runs `busca` compiled for the crossing alone when the problem is the crossing, for any family
+// otherwise.
+template <typename Busca>
+TResultadoBusca DaFamilia(const TProblema& problema, Busca&& busca) {
+    if (problema.EATravessia()) [[likely]] {
+        return busca.template operator()<true>();
+    }
+    return busca.template operator()<false>();
+}
+
 bool PedeMaisQueOTeto(const TControleBusca& controle) {
     return controle.repetidos || controle.acompanhamento != nullptr;
 }
@@ -130,7 +143,10 @@ TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& 
     if (PedeMaisQueOTeto(controle)) [[unlikely]] {
         return ComoOChamadorPede<TFila>(problema, kAdmiteTodos, TRepetidos::Nenhum, std::nullopt, controle);
     }
-    return BuscaNaoInformada<TFila, TTetoFixo>(problema, kAdmiteTodos, kExpandeTodos, std::nullopt, controle);
+    return DaFamilia(problema, [&]<bool kSoTravessia> {
+        return BuscaNaoInformada<TFila, TTetoFixo, kSoTravessia>(problema, kAdmiteTodos, kExpandeTodos,
+                                                                 std::nullopt, controle);
+    });
 }
 
 TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBusca& controle) {
@@ -140,8 +156,10 @@ TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBu
     const auto foraDoCaminho = [](TNo* filho, const TListaNos& caminho) {
         return EstadoRepetido(filho, caminho) ? std::optional(TDescarte::Repetido) : std::nullopt;
     };
-    return BuscaNaoInformada<TPilha, TTetoFixo>(problema, foraDoCaminho, kExpandeTodos, std::nullopt,
-                                                controle);
+    return DaFamilia(problema, [&]<bool kSoTravessia> {
+        return BuscaNaoInformada<TPilha, TTetoFixo, kSoTravessia>(problema, foraDoCaminho, kExpandeTodos,
+                                                                  std::nullopt, controle);
+    });
 }
 
 TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TControleBusca& controle) {
@@ -151,7 +169,10 @@ TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TCont
     if (PedeMaisQueOTeto(controle)) [[unlikely]] {
         return ComoOChamadorPede<TPilha>(problema, ateOLimite, TRepetidos::Nenhum, limite, controle);
     }
-    return BuscaNaoInformada<TPilha, TTetoFixo>(problema, ateOLimite, kExpandeTodos, limite, controle);
+    return DaFamilia(problema, [&]<bool kSoTravessia> {
+        return BuscaNaoInformada<TPilha, TTetoFixo, kSoTravessia>(problema, ateOLimite, kExpandeTodos, limite,
+                                                                  controle);
+    });
 }
 
 TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& heuristica, int limite,

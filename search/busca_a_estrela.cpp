@@ -80,7 +80,7 @@ TResultadoBusca BuscaPelaMelhor(const TProblema& problema, ChaveDe&& chaveDe, Ch
         fechados.push_back(atual);  // before it leaves the open list, so that it is always in one
         checagem.Fecha(atual);
         abertos.erase(primeiro);
-        if (EstadoObjetivo(atual->Estado())) {
+        if (problema.Objetivo(atual->Estado())) {
             break;
         }
 

@@ -48,7 +48,7 @@ public:
 
     TResultadoBusca Busca() {
         Raiz(ida, problema.Inicial());
-        Raiz(volta, TEstado(0, 0, 0));
+        Raiz(volta, problema.UnicoObjetivo());
         // One run in the record, both roots in it: the start's first.
         IniciaRodada(ida.figuras, registro, ida.abertos.begin()->second, 0.0);
         IniciaRodada(volta.figuras, nullptr, volta.abertos.begin()->second);
@@ -195,7 +195,7 @@ private:
                 seguinte->DefineProfundidade(final->Profundidade() + 1);
                 seguinte->DefineEstado(atras->Estado());
                 seguinte->DefineCustoDoCaminho(final->CustoDoCaminho() +
-                                               problema.CustoDaTravessia(final->Estado(), atras->Estado()));
+                                               problema.CustoDoPasso(final->Estado(), atras->Estado()));
                 entregues.back() = seguinte;
                 final = seguinte;
             }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/problema.h"
+#include "problemas/problema.h"
 #include "search/controle_busca.h"
 #include "search/resultado_busca.h"
 

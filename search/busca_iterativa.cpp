@@ -29,7 +29,7 @@ private:
 // until a run reaches the goal or there is no next bound. Each run's nodes are released before the
 // next run starts.
 template <typename Rodada>
-TResultadoBusca Aprofunda(const TControleBusca& controle, int primeiro, Rodada&& rodada) {
+TResultadoBusca Aprofunda(const TProblema& problema, const TControleBusca& controle, int primeiro, Rodada&& rodada) {
     TResultadoBusca resultado;
     TRodadas rodadas;
     TTotaisIterativa& totais = rodadas.totais;
@@ -54,7 +54,7 @@ TResultadoBusca Aprofunda(const TControleBusca& controle, int primeiro, Rodada&&
         totais.totalNosVisitados += figuras.nosVisitados;
         rodadas.ultimoLimite = *limite;
         ++rodadas.quantas;
-        limite = EstadoObjetivo(resultado.noFinal->Estado()) ? std::nullopt : proximo;
+        limite = problema.Objetivo(resultado.noFinal->Estado()) ? std::nullopt : proximo;
     }
     resultado.rodadas = rodadas;
     return resultado;
@@ -63,7 +63,7 @@ TResultadoBusca Aprofunda(const TControleBusca& controle, int primeiro, Rodada&&
 }  // namespace
 
 TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& controle) {
-    return Aprofunda(controle, 1,
+    return Aprofunda(problema, controle, 1,
                      [&](int limite, const TControleBusca& daRodada, std::optional<int>& proximo) {
                          TResultadoBusca resultado = BuscaLimitada(problema, limite, daRodada);
                          // A run that took no node at its limit has seen the whole tree: a deeper one would
@@ -78,7 +78,7 @@ TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& 
 TResultadoBusca BuscaIdaEstrela(const TProblema& problema, const THeuristica& heuristica,
                                 const TControleBusca& controle) {
     const int primeiro = heuristica(problema.Inicial());
-    return Aprofunda(controle, primeiro,
+    return Aprofunda(problema, controle, primeiro,
                      [&](int limite, const TControleBusca& daRodada, std::optional<int>& proximo) {
                          // The next bound is the least f that passed this one.
                          return BuscaLimitadaPorF(problema, heuristica, limite, proximo, daRodada);

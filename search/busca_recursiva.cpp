@@ -121,7 +121,7 @@ private:
         if (registro != nullptr) [[unlikely]] {
             registro->LimiteDaChamada(no, limite == kInfinito ? std::nullopt : std::optional(limite));
         }
-        if (EstadoObjetivo(no->Estado())) {
+        if (problema.Objetivo(no->Estado())) {
             return TRetorno{true, fDoNo};
         }
         if (!expandidos.insert(ChaveDoEstado(no->Estado())).second) {

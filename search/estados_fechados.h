@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/lista_nos.h"
-#include "model/problema.h"
+#include "problemas/problema.h"
 #include "model/repeticao.h"
 
 // The states of a closed list, for asking in one step whether a state is among them: the answer

@@ -1,6 +1,6 @@
 #include "search/interface_interativa.h"
 
-#include "model/problema.h"
+#include "problemas/problema.h"
 #include "search/busca.h"
 #include "search/busca_a_estrela.h"
 #include "search/busca_iterativa.h"

@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "model/expansao.h"
-#include "model/problema.h"
 #include "model/validade.h"
+#include "problemas/expansao.h"
+#include "problemas/problema.h"
 #include "search/controle_busca.h"
 #include "search/estatisticas.h"
 #include "search/registro_busca.h"
@@ -124,10 +124,21 @@ void ContaTomado(TEstatisticas& estatisticas, const Fronteira& fronteira, std::s
 // filed the child under, if the frontier is ordered by one. A child leaves the list of
 // children only once it is released or admitted, so that if `admite` fails for want of memory the
 // children not yet in the frontier are released with the list.
-template <typename Recusa, typename Admite>
-void ExpandeEAdmite(TNo* atual, const TProblema& problema, TRegistroBusca* registro, Recusa&& recusa,
-                    Admite&& admite) {
-    TListaNos filhos = GeraFilhos(atual, problema);
+namespace detalhe {
+
+// ExpandeEAdmite with the validity test (`kTesta`, the crossing's) or without (the other families make
+// only states they allow), chosen once per expansion.
+template <bool kTesta, typename Recusa, typename Admite>
+[[gnu::always_inline]] inline void ExpandeEAdmite(TNo* atual, const TProblema& problema,
+                                                  TRegistroBusca* registro, Recusa&& recusa,
+                                                  Admite&& admite) {
+    TListaNos filhos = [&] {
+        if constexpr (kTesta) {
+            return GeraFilhosDaTravessia(atual, problema);
+        } else {
+            return GeraFilhosDeOutra(atual, problema);
+        }
+    }();
     struct Restantes {
         TListaNos& filhos;
         ~Restantes() { LiberaNos(filhos); }
@@ -136,7 +147,7 @@ void ExpandeEAdmite(TNo* atual, const TProblema& problema, TRegistroBusca* regis
     while (!filhos.empty()) {
         TNo* filho = filhos.front();
         std::optional<TDescarte> motivo;
-        if (!problema.Permitido(filho->Estado())) {
+        if (kTesta && !problema.PermitidoNaTravessia(filho->Estado())) {
             motivo = TDescarte::Invalido;
         } else {
             motivo = recusa(filho);
@@ -154,6 +165,29 @@ void ExpandeEAdmite(TNo* atual, const TProblema& problema, TRegistroBusca* regis
                 registro->Entrou(filho, chave);
             }
         }
+    }
+}
+
+}  // namespace detalhe
+
+// `kSoTravessia`: for a loop compiled for the crossing alone, which then asks nothing of the family.
+template <bool kSoTravessia = false, typename Recusa, typename Admite>
+void ExpandeEAdmite(TNo* atual, const TProblema& problema, TRegistroBusca* registro, Recusa&& recusa,
+                    Admite&& admite) {
+    if (!kSoTravessia && !problema.EATravessia()) [[unlikely]] {
+        detalhe::ExpandeEAdmite<false>(atual, problema, registro, recusa, admite);
+        return;
+    }
+    detalhe::ExpandeEAdmite<true>(atual, problema, registro, recusa, admite);
+}
+
+// The goal test of a loop compiled for the crossing alone (`kSoTravessia`), or for any family.
+template <bool kSoTravessia>
+bool EObjetivo(const TProblema& problema, TEstado estado) {
+    if constexpr (kSoTravessia) {
+        return EstadoObjetivo(estado);
+    } else {
+        return problema.Objetivo(estado);
     }
 }
 

@@ -8,7 +8,7 @@
 
 #include "memoria/pool.h"
 #include "model/no.h"
-#include "model/problema.h"
+#include "problemas/problema.h"
 
 // What the record keeps counts against the searches' memory budget, like the nodes themselves.
 template <typename T>

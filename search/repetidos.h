@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/no.h"
-#include "model/problema.h"
+#include "problemas/problema.h"
 #include "search/registro_busca.h"
 
 // A state as one number, whatever the puzzle's size: for sets of states on puzzles too large to number

@@ -78,7 +78,7 @@ TEST(ImprimeResultado, ADeepPathIsNotFlushedLineByLine) {
 TEST(ImprimeResultado, TimeIsPrintedInTheStreamsDefaultFormat) {
     TListaNos raiz = {new TNo};
     const TNo* noFinal = raiz.front();
-    const TResultado resultado(TResultadoBusca{TNosDaBusca(std::move(raiz)), noFinal, {}, {}});
+    const TResultado resultado(TResultadoBusca{TNosDaBusca(std::move(raiz)), noFinal, {}, {}}, false);
     struct Caso {
         double tempoMs;
         const char* texto;

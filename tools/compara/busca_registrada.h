@@ -8,7 +8,7 @@
 
 #include "analise/heuristicas.h"
 #include "analise/nomes.h"
-#include "model/problema.h"
+#include "problemas/problema.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/resultado.h"
 #include "search/registro_busca.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "model/problema.h"
+#include "problemas/problema.h"
 #include "search/repetidos.h"
 #include "tools/compara/progresso.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "model/problema.h"
+#include "problemas/problema.h"
 #include "tools/compara/progresso.h"
 
 // The heuristic lab: one row per heuristic, in the order of Heuristicas(). Each is checked against the

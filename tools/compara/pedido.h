@@ -7,7 +7,7 @@
 
 #include "analise/heuristicas.h"
 #include "idiomas/catalogo.h"
-#include "model/problema.h"
+#include "problemas/problema.h"
 #include "nucleo/estrategias.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/passos.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <ostream>
 
-#include "model/problema.h"
+#include "problemas/problema.h"
 #include "nucleo/estrategias.h"
 #include "tools/compara/colunas.h"
 #include "tools/compara/progresso.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "model/expansao.h"
-#include "model/problema.h"
 #include "model/validade.h"
+#include "problemas/expansao.h"
+#include "problemas/problema.h"
 #include "tests/apoio/arvore.h"
 
 TEST(MovimentosDoBarco, OneToKPeopleMissionariesFirstThenMixedCrewsWithMissionariesDescending) {

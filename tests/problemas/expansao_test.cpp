@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/expansao.h"
+#include "problemas/expansao.h"
 #include "tests/apoio/arvore.h"
 
 TEST(GeraFilhos, FiveChildrenInOperatorOrderLinkedToTheParent) {

@@ -1,0 +1,310 @@
+#include "problemas/grafo.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+struct TPalavra {
+    std::string_view texto;
+    bool entreAspas = false;
+};
+
+// The words of a line up to its comment, or the fault of a quote left open.
+bool Palavras(std::string_view linha, std::vector<TPalavra>& palavras) {
+    palavras.clear();
+    std::size_t i = 0;
+    while (i < linha.size()) {
+        const char c = linha[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            const std::size_t fim = linha.find('"', i + 1);
+            if (fim == std::string_view::npos) {
+                return false;
+            }
+            palavras.push_back({linha.substr(i + 1, fim - i - 1), true});
+            i = fim + 1;
+        } else {
+            std::size_t fim = i;
+            while (fim < linha.size() && linha[fim] != ' ' && linha[fim] != '\t' && linha[fim] != '\r' &&
+                   linha[fim] != '#' && linha[fim] != '"') {
+                ++fim;
+            }
+            palavras.push_back({linha.substr(i, fim - i), false});
+            i = fim;
+        }
+    }
+    return true;
+}
+
+bool EPalavraChave(const TPalavra& palavra, std::string_view a, std::string_view b) {
+    return !palavra.entreAspas && (palavra.texto == a || palavra.texto == b);
+}
+
+// A name to resolve once every edge is read: the line that gave it, and what it is for.
+struct TNomeAdiado {
+    std::string nome;
+    int linha;
+};
+
+}  // namespace
+
+TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
+    TGrafo grafo;
+    falhas.clear();
+    std::string texto;
+    {
+        char bloco[1 << 16];
+        while (entrada.read(bloco, sizeof(bloco)) || entrada.gcount() > 0) {
+            texto.append(bloco, static_cast<std::size_t>(entrada.gcount()));
+            if (texto.size() > kMaiorArquivo) {
+                falhas.push_back({"grande", 0, {{"maior", std::to_string(kMaiorArquivo >> 20)}}});
+                return grafo;
+            }
+        }
+    }
+
+    std::unordered_map<std::string, int> numeroDoNome;
+    std::unordered_map<std::uint64_t, int> custoDoPar;  // (de, para) -> cost
+    const auto numero = [&](std::string_view nome) {
+        const auto [it, novo] =
+            numeroDoNome.try_emplace(std::string(nome), static_cast<int>(grafo.nomes.size()));
+        if (novo) {
+            grafo.nomes.emplace_back(nome);
+            grafo.saidas.emplace_back();
+        }
+        return it->second;
+    };
+    std::optional<TNomeAdiado> inicio;
+    bool inicioDito = false;  // on a line at fault
+    bool objetivoDito = false;
+    std::vector<TNomeAdiado> objetivos;
+    std::vector<std::pair<TNomeAdiado, int>> valoresDeH;
+
+    std::vector<TPalavra> palavras;
+    int numeroDaLinha = 0;
+    std::size_t comeco = 0;
+    while (comeco < texto.size()) {
+        std::size_t fim = texto.find('\n', comeco);
+        if (fim == std::string::npos) {
+            fim = texto.size();
+        }
+        const std::string_view linha(texto.data() + comeco, fim - comeco);
+        comeco = fim + 1;
+        ++numeroDaLinha;
+        const auto falha = [&](std::string codigo,
+                               std::vector<std::pair<std::string, std::string>> valores = {}) {
+            falhas.push_back({std::move(codigo), numeroDaLinha, std::move(valores)});
+        };
+
+        if (!Palavras(linha, palavras)) {
+            falha("aspas");
+            continue;
+        }
+        if (palavras.empty()) {
+            continue;
+        }
+        if (const auto longa = std::find_if(palavras.begin(), palavras.end(),
+                                            [](const TPalavra& p) { return p.texto.size() > kMaiorNome; });
+            longa != palavras.end()) {
+            falha("nome_longo", {{"maior", std::to_string(kMaiorNome)}});
+            continue;
+        }
+        const TPalavra& primeira = palavras.front();
+        if (std::any_of(palavras.begin(), palavras.end(),
+                        [](const TPalavra& p) { return p.texto.empty(); })) {
+            falha("nome_vazio");
+            // The other ends of a bad edge are still nodes, so that only the line at fault is told.
+            const bool chave = EPalavraChave(primeira, "inicio", "start") ||
+                               EPalavraChave(primeira, "objetivo", "goal") ||
+                               EPalavraChave(primeira, "h", "h");
+            for (const TPalavra& palavra : palavras) {
+                if (!chave && !palavra.texto.empty() && (palavra.entreAspas || palavra.texto != "->")) {
+                    numero(palavra.texto);
+                }
+            }
+            continue;
+        }
+        // A number: the cost of an edge or a value of h.
+        const auto lido = [&](const TPalavra& palavra, const char* codigo,
+                              long long maior) -> std::optional<int> {
+            long long valor = 0;
+            const char* fimDoNumero = palavra.texto.data() + palavra.texto.size();
+            const bool negativo = !palavra.texto.empty() && palavra.texto.front() == '-';
+            const auto [resto, erro] =
+                std::from_chars(palavra.texto.data() + (negativo ? 1 : 0), fimDoNumero, valor);
+            if (palavra.entreAspas || resto != fimDoNumero || palavra.texto.size() == (negativo ? 1U : 0U) ||
+                (erro != std::errc() && erro != std::errc::result_out_of_range)) {
+                falha(std::string(codigo) + "_invalido",
+                      {{"valor", std::string(palavra.texto)}, {"maior", std::to_string(maior)}});
+                return std::nullopt;
+            }
+            if (negativo) {
+                falha(std::string(codigo) + "_negativo", {{"valor", std::string(palavra.texto)}});
+                return std::nullopt;
+            }
+            if (erro == std::errc::result_out_of_range || valor > maior) {
+                falha(std::string(codigo) + "_invalido",
+                      {{"valor", std::string(palavra.texto)}, {"maior", std::to_string(maior)}});
+                return std::nullopt;
+            }
+            return static_cast<int>(valor);
+        };
+
+        if (EPalavraChave(primeira, "inicio", "start")) {
+            if (palavras.size() != 2) {
+                falha("forma_inicio");
+                inicioDito = true;
+            } else if (inicio) {
+                falha("inicio_repetido", {{"antes", std::to_string(inicio->linha)}});
+            } else {
+                inicio = TNomeAdiado{std::string(palavras[1].texto), numeroDaLinha};
+            }
+            continue;
+        }
+        if (EPalavraChave(primeira, "objetivo", "goal")) {
+            if (palavras.size() < 2) {
+                falha("forma_objetivo");
+                objetivoDito = true;
+            }
+            for (std::size_t i = 1; i < palavras.size(); ++i) {
+                objetivos.push_back({std::string(palavras[i].texto), numeroDaLinha});
+            }
+            continue;
+        }
+        if (EPalavraChave(primeira, "h", "h")) {
+            if (palavras.size() != 3) {
+                falha("forma_h");
+            } else if (const std::optional<int> valor = lido(palavras[2], "h", kMaiorH)) {
+                valoresDeH.push_back({{std::string(palavras[1].texto), numeroDaLinha}, *valor});
+            }
+            continue;
+        }
+
+        // An edge: A B [cost], or A -> B [cost].
+        const bool umSentido = palavras.size() >= 3 && !palavras[1].entreAspas && palavras[1].texto == "->";
+        const std::size_t nomes = umSentido ? 3 : 2;
+        if (palavras.size() == 1 && !primeira.entreAspas) {
+            falha("desconhecida", {{"palavra", std::string(primeira.texto)}});
+            continue;
+        }
+        // The ends of a bad edge are still nodes, so that only the line at fault is told.
+        const int de = numero(palavras.front().texto);
+        const int para = palavras.size() >= nomes ? numero(palavras[nomes - 1].texto) : de;
+        if (palavras.size() < nomes || palavras.size() > nomes + 1) {
+            falha("forma_aresta");
+            continue;
+        }
+        int custo = 1;
+        if (palavras.size() == nomes + 1) {
+            const std::optional<int> valor = lido(palavras.back(), "custo", kMaiorCusto);
+            if (!valor) {
+                continue;
+            }
+            custo = *valor;
+        }
+        const auto liga = [&](int a, int b) {
+            const std::uint64_t par = (static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(b);
+            const auto [it, novo] = custoDoPar.try_emplace(par, custo);
+            if (novo) {
+                grafo.saidas[static_cast<std::size_t>(a)].push_back({b, custo});
+                ++grafo.arestas;
+                return true;
+            }
+            if (it->second != custo) {
+                falha("aresta_repetida", {{"de", grafo.nomes[static_cast<std::size_t>(a)]},
+                                          {"para", grafo.nomes[static_cast<std::size_t>(b)]},
+                                          {"antes", std::to_string(it->second)},
+                                          {"custo", std::to_string(custo)}});
+                return false;
+            }
+            return true;
+        };
+        if (liga(de, para) && !umSentido && de != para) {
+            liga(para, de);
+        }
+        if (umSentido) {
+            grafo.maoUnica = true;
+        }
+        grafo.unitarios = grafo.unitarios && custo == 1;
+    }
+
+    // The names the statements gave, now that the nodes are known.
+    const auto resolve = [&](const TNomeAdiado& nome) -> std::optional<int> {
+        const auto it = numeroDoNome.find(nome.nome);
+        if (it == numeroDoNome.end()) {
+            falhas.push_back({"fora", nome.linha, {{"no", nome.nome}}});
+            return std::nullopt;
+        }
+        return it->second;
+    };
+    grafo.h.assign(grafo.nomes.size(), 0);
+    grafo.objetivos.assign(grafo.nomes.size(), 0);
+    if (inicio) {
+        if (const std::optional<int> n = resolve(*inicio)) {
+            grafo.inicio = *n;
+        }
+    } else if (!inicioDito) {
+        falhas.push_back({"sem_inicio", 0, {}});
+    }
+    if (objetivos.empty() && !objetivoDito) {
+        falhas.push_back({"sem_objetivo", 0, {}});
+    }
+    for (const TNomeAdiado& objetivo : objetivos) {
+        if (const std::optional<int> n = resolve(objetivo)) {
+            unsigned char& marca = grafo.objetivos[static_cast<std::size_t>(*n)];
+            grafo.quantosObjetivos += marca == 0 ? 1 : 0;
+            marca = 1;
+        }
+    }
+    std::vector<int> linhaDoH(grafo.nomes.size(), 0);
+    for (const auto& [nome, valor] : valoresDeH) {
+        if (const std::optional<int> n = resolve(nome)) {
+            const auto i = static_cast<std::size_t>(*n);
+            if (linhaDoH[i] != 0 && grafo.h[i] != valor) {
+                falhas.push_back(
+                    {"h_repetido", nome.linha, {{"no", nome.nome}, {"antes", std::to_string(linhaDoH[i])}}});
+            }
+            linhaDoH[i] = nome.linha;
+            grafo.h[i] = valor;
+        }
+    }
+    // Line by line, then what concerns the whole text.
+    const auto ordem = [](const TFalha& falha) {
+        return falha.linha == 0 ? std::numeric_limits<int>::max() : falha.linha;
+    };
+    std::stable_sort(falhas.begin(), falhas.end(),
+                     [&](const TFalha& a, const TFalha& b) { return ordem(a) < ordem(b); });
+    return grafo;
+}
+
+void TGrafo::OrdenaPorNome() {
+    for (std::vector<TAresta>& arestasDoNo : saidas) {
+        std::stable_sort(arestasDoNo.begin(), arestasDoNo.end(), [&](const TAresta& a, const TAresta& b) {
+            return nomes[static_cast<std::size_t>(a.para)] < nomes[static_cast<std::size_t>(b.para)];
+        });
+    }
+}
+
+TEstado TGrafo::UnicoObjetivo() const {
+    const auto it = std::find(objetivos.begin(), objetivos.end(), 1);
+    return TEstado(static_cast<int>(it - objetivos.begin()), 0, 0);
+}
+
+int TGrafo::CustoDaAresta(TEstado de, TEstado para) const {
+    int menor = -1;
+    for (const TAresta& aresta : saidas[static_cast<std::size_t>(de.Missionarios())]) {
+        if (aresta.para == para.Missionarios() && (menor < 0 || aresta.custo < menor)) {
+            menor = aresta.custo;
+        }
+    }
+    return menor;
+}
