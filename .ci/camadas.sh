@@ -22,7 +22,7 @@ camadas=(
 # The comparison tool's files, lowest first, by the name of the file without its extension. A file
 # not named here is a view: the views sit on the second line, and may use each other.
 camadasDaComparacao=(
-    "grade progresso paralelo colunas graphviz graphviz_posix graphviz_windows graphviz_navegador terminal busca_registrada json linha_no_terminal linha_no_terminal_posix linha_no_terminal_portavel"
+    "grade progresso paralelo colunas texto_escapado graphviz graphviz_posix graphviz_windows graphviz_navegador terminal busca_registrada json linha_no_terminal linha_no_terminal_posix linha_no_terminal_portavel"
     "(views)"
     "pedido"
     "vistas"

@@ -6,6 +6,10 @@
 #include <utility>
 
 TMapaDeEstados::TMapaDeEstados(const TProblema& problema) : problema(problema) {
+    if (!problema.EATravessia()) {
+        MapeiaOutra();
+        return;
+    }
     const std::size_t quantos = problema.EstadosNumerados();
     alcancavel.assign(quantos, false);
     doInicio = DistanciasDe(problema.Inicial(), &emOrdem);
@@ -61,8 +65,72 @@ std::optional<int> TMapaDeEstados::DistanciaDoInicio(TEstado estado) const {
     return distancia < 0 ? std::nullopt : std::optional(distancia);
 }
 
+void TMapaDeEstados::MapeiaOutra() {
+    // Forwards from the start, keeping each step backwards; then back from every goal reached, by
+    // steps and by cost.
+    const std::size_t quantos = problema.EstadosNumerados();
+    alcancavel.assign(quantos, false);
+    doInicio = DistanciasDe(problema.Inicial(), &emOrdem);
+    std::vector<std::vector<std::pair<std::size_t, int>>> antes(quantos);  // number -> (predecessor, cost)
+    std::vector<TEstado> estadoDoNumero(quantos);
+    for (const TEstado estado : emOrdem) {
+        const std::size_t n = problema.NumeroDoEstado(estado);
+        alcancavel[n] = true;
+        ++alcancaveis;
+        estadoDoNumero[n] = estado;
+        problema.NaOutra([&](const auto& familia) {
+            familia.Filhos(estado, [&](TEstado filho, int custo) {
+                antes[problema.NumeroDoEstado(filho)].emplace_back(n, custo);
+            });
+        });
+    }
+    distanciaAoObjetivo.assign(quantos, -1);
+    custoAoObjetivo.assign(quantos, -1);
+    std::deque<std::size_t> fila;
+    using TNaFila = std::pair<int, std::size_t>;
+    std::priority_queue<TNaFila, std::vector<TNaFila>, std::greater<>> porCusto;
+    for (const TEstado estado : emOrdem) {
+        if (problema.Objetivo(estado)) {
+            const std::size_t n = problema.NumeroDoEstado(estado);
+            distanciaAoObjetivo[n] = 0;
+            fila.push_back(n);
+            porCusto.emplace(0, n);
+        }
+    }
+    while (!fila.empty()) {
+        const std::size_t n = fila.front();
+        fila.pop_front();
+        doObjetivo.push_back(estadoDoNumero[n]);
+        for (const auto& [anterior, custo] : antes[n]) {
+            if (distanciaAoObjetivo[anterior] < 0) {
+                distanciaAoObjetivo[anterior] = distanciaAoObjetivo[n] + 1;
+                fila.push_back(anterior);
+            }
+        }
+    }
+    while (!porCusto.empty()) {
+        const auto [custo, n] = porCusto.top();
+        porCusto.pop();
+        if (custoAoObjetivo[n] >= 0) {
+            continue;
+        }
+        custoAoObjetivo[n] = custo;
+        for (const auto& [anterior, passo] : antes[n]) {
+            if (custoAoObjetivo[anterior] < 0) {
+                porCusto.emplace(custo + passo, anterior);
+            }
+        }
+    }
+}
+
 std::vector<TEstado> TMapaDeEstados::Vizinhos(TEstado estado) const {
     std::vector<TEstado> vizinhos;
+    if (!problema.EATravessia()) {
+        problema.NaOutra([&](const auto& familia) {
+            familia.Filhos(estado, [&](TEstado filho, int) { vizinhos.push_back(filho); });
+        });
+        return vizinhos;
+    }
     for (const TMovimento deslocamento : problema.Deslocamentos(estado.Barco())) {
         const TEstado vizinho = Atravessa(estado, deslocamento);
         if (problema.Permitido(vizinho)) {
@@ -96,8 +164,9 @@ std::vector<int> TMapaDeEstados::DistanciasDe(TEstado origem, std::vector<TEstad
 }
 
 TAlcance Alcance(const TMapaDeEstados& mapa) {
-    const TEstado objetivo(0, 0, 0);
-    const bool alcancado = mapa.Alcancavel(objetivo);
+    const bool alcancado = mapa.Problema().EATravessia()
+                               ? mapa.Alcancavel(TEstado(0, 0, 0))
+                               : mapa.Distancia(mapa.Problema().Inicial()).has_value();
     return {mapa.Alcancaveis(), alcancado ? mapa.Distancia(mapa.Problema().Inicial()) : std::nullopt,
             alcancado ? mapa.Custo(mapa.Problema().Inicial()) : std::nullopt};
 }

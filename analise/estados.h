@@ -24,8 +24,9 @@ public:
     // them: those a search from the goal may stand on, reachable from the start or not.
     const std::vector<TEstado>& EmOrdemDoObjetivo() const { return doObjetivo; }
 
-    // The fewest crossings from `estado` to the goal, or nothing when it cannot reach it. Moves can be
-    // undone, so this is the walk backwards from the goal.
+    // The fewest crossings (steps) from `estado` to the goal, or nothing when it cannot reach it. On
+    // the crossing moves can be undone, so this is the walk backwards from the goal; on another family,
+    // the walk back along the steps from the states reachable from the start.
     std::optional<int> Distancia(TEstado estado) const;
 
     // The cheapest cost from `estado` to the goal under the puzzle's step costs (Distancia, when every
@@ -41,6 +42,9 @@ public:
     const TProblema& Problema() const { return problema; }
 
 private:
+    // The map of a family other than the crossing, whose steps may not be undone: forwards from the
+    // start, then back along the steps taken.
+    void MapeiaOutra();
     // The fewest crossings from `origem` to each state (-1 out of reach), and the order met.
     std::vector<int> DistanciasDe(TEstado origem, std::vector<TEstado>* ordem = nullptr) const;
 

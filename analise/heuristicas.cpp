@@ -8,13 +8,45 @@ namespace {
 // Their names and descriptions for people are in the catalogues, by identifier.
 constexpr THeuristicaNomeada kHeuristicas[] = {
     {"zero"}, {"missionarios"}, {"pessoas"}, {"viagens"}, {"exata"}};
+constexpr THeuristicaNomeada kDoTabuleiro[] = {{"zero"}, {"fora-do-lugar"}, {"manhattan"}, {"exata"}};
+constexpr THeuristicaNomeada kDosJarros[] = {{"zero"}, {"exata"}};
+constexpr THeuristicaNomeada kDoGrafo[] = {{"arquivo"}, {"zero"}, {"exata"}};
 
 }  // namespace
 
-const THeuristicaNomeada* HeuristicaNomeada(std::string_view nome) {
-    const auto it = std::find_if(std::begin(kHeuristicas), std::end(kHeuristicas),
-                                 [&](const THeuristicaNomeada& h) { return nome == h.nome; });
-    return it == std::end(kHeuristicas) ? nullptr : &*it;
+std::span<const THeuristicaNomeada> Heuristicas(TFamilia familia) {
+    switch (familia) {
+        case TFamilia::Travessia:
+            break;
+        case TFamilia::Deslizante:
+            return kDoTabuleiro;
+        case TFamilia::Jarros:
+            return kDosJarros;
+        case TFamilia::Grafo:
+            return kDoGrafo;
+    }
+    return kHeuristicas;
+}
+
+const char* HeuristicaPadrao(TFamilia familia) {
+    switch (familia) {
+        case TFamilia::Travessia:
+            break;
+        case TFamilia::Deslizante:
+            return "manhattan";
+        case TFamilia::Jarros:
+            return "zero";
+        case TFamilia::Grafo:
+            return "arquivo";
+    }
+    return kHeuristicaPadrao;
+}
+
+const THeuristicaNomeada* HeuristicaNomeada(std::string_view nome, TFamilia familia) {
+    const std::span<const THeuristicaNomeada> todas = Heuristicas(familia);
+    const auto it =
+        std::find_if(todas.begin(), todas.end(), [&](const THeuristicaNomeada& h) { return nome == h.nome; });
+    return it == todas.end() ? nullptr : &*it;
 }
 
 namespace {
@@ -23,8 +55,26 @@ namespace {
 // puzzle's states first when it is null.
 std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& problema,
                                   std::shared_ptr<const TMapaDeEstados> mapa) {
+    if (HeuristicaNomeada(nome, problema.Familia()) == nullptr) {
+        return std::nullopt;
+    }
     if (nome == "zero") {
         return [](TEstado) { return 0; };
+    }
+    // A family's description is shared: the heuristic may outlive the problem it came from.
+    if (const auto dele = problema.Partilhada<TDeslizante>()) {
+        if (nome == "fora-do-lugar") {
+            return [dele](TEstado estado) { return dele->ForaDoLugar(estado); };
+        }
+        if (nome == "manhattan") {
+            return [dele](TEstado estado) { return dele->Manhattan(estado); };
+        }
+    }
+    if (const auto dele = problema.Partilhada<TGrafo>(); dele != nullptr && nome == "arquivo") {
+        return [dele](TEstado estado) { return dele->H(estado); };
+    }
+    if (nome == "exata" && problema.EstadosNumerados() == 0) {
+        return std::nullopt;
     }
     if (nome == "missionarios") {
         return MissionariosNaMargem;
@@ -41,9 +91,13 @@ std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& proble
         }
         // A state that cannot reach the goal gets the number of reachable states times the dearest
         // crossing, so that it never passes for a good one.
+        // On another family, a number no path's cost comes near.
         const std::vector<int>& custos = mapa->Problema().CustosDosMovimentos();
-        const int inalcancavel = static_cast<int>(mapa->Alcancaveis()) *
-                                 (custos.empty() ? 1 : *std::max_element(custos.begin(), custos.end()));
+        const int inalcancavel =
+            !mapa->Problema().EATravessia()
+                ? 1 << 28
+                : static_cast<int>(mapa->Alcancaveis()) *
+                      (custos.empty() ? 1 : *std::max_element(custos.begin(), custos.end()));
         return [mapa, inalcancavel](TEstado estado) { return mapa->Custo(estado).value_or(inalcancavel); };
     }
     return std::nullopt;

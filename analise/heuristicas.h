@@ -15,16 +15,20 @@ struct THeuristicaNomeada {
     const char* nome;  // its identifier, in options, links, CSV and JSON; its name and h in words for
                        // people are in the catalogues, under "heuristica." and it
 };
-std::span<const THeuristicaNomeada> Heuristicas();
+// Those of the crossing, or of another family.
+std::span<const THeuristicaNomeada> Heuristicas(TFamilia familia = TFamilia::Travessia);
 
-// The entry of the heuristic named `nome`, or null.
-const THeuristicaNomeada* HeuristicaNomeada(std::string_view nome);
+// The entry of the heuristic named `nome` of `familia`, or null.
+const THeuristicaNomeada* HeuristicaNomeada(std::string_view nome, TFamilia familia = TFamilia::Travessia);
 
 // The heuristic the interactive program's A* uses.
 inline constexpr const char* kHeuristicaPadrao = "missionarios";
+// The heuristic a family's searches use unless another is asked for: the crossing's is the
+// interactive program's, the board's Manhattan distance, the graph's the one its file gives.
+const char* HeuristicaPadrao(TFamilia familia);
 
-// The heuristic of that name on `problema`, or nothing for an unknown name. `exata` walks the
-// puzzle's states once, here.
+// The heuristic of that name on `problema`, or nothing for a name its family does not have (`exata`
+// on a space that cannot be numbered included). `exata` walks the puzzle's states once, here.
 std::optional<THeuristica> HeuristicaDoNome(std::string_view nome, const TProblema& problema);
 // The same on the puzzle of `mapa`, whose exact costs `exata` reads rather than walking the states again.
 std::optional<THeuristica> HeuristicaDoNome(std::string_view nome,

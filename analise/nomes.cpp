@@ -8,6 +8,23 @@ std::string Quantidade(std::int64_t n, const TCatalogo& textos, std::string_view
 }
 
 std::string NomeDoProblema(const TProblema& problema, const TCatalogo& textos) {
+    if (const TDeslizante* tabuleiro = problema.Da<TDeslizante>()) {
+        return textos("problema.deslizante.nome", {{"lado", std::to_string(tabuleiro->Lado())},
+                                                   {"inicio", tabuleiro->Texto(tabuleiro->Inicial())}});
+    }
+    if (const TJarros* jarros = problema.Da<TJarros>()) {
+        std::string capacidades;
+        for (const int capacidade : jarros->Capacidades()) {
+            capacidades += (capacidades.empty() ? "" : ", ") + std::to_string(capacidade);
+        }
+        return textos(jarros->CustoEmLitros() ? "problema.jarros.nome_litros" : "problema.jarros.nome",
+                      {{"jarros", capacidades}, {"alvo", std::to_string(jarros->Alvo())}});
+    }
+    if (const TGrafo* grafo = problema.Da<TGrafo>()) {
+        return textos("problema.grafo.nome", {{"nos", std::to_string(grafo->Nos())},
+                                              {"arestas", std::to_string(grafo->Arestas())},
+                                              {"inicio", grafo->Nome(grafo->Inicial())}});
+    }
     const std::string nome =
         textos("problema.nome", {{"missionarios", Quantidade(problema.Missionarios(), textos, "missionario")},
                                  {"canibais", Quantidade(problema.Canibais(), textos, "canibal")},

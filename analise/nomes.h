@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "idiomas/catalogo.h"
-#include "problemas/problema.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/resultado.h"
+#include "problemas/problema.h"
 #include "search/registro_busca.h"
 
 // The names and words that every view of a search uses, each written once: those a person reads

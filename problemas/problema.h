@@ -94,6 +94,12 @@ public:
         const auto* familia = std::get_if<std::shared_ptr<const Familia>>(&outra);
         return familia == nullptr ? nullptr : familia->get();
     }
+    // The same, shared, for what must outlive the problem (a heuristic).
+    template <typename Familia>
+    std::shared_ptr<const Familia> Partilhada() const {
+        const auto* familia = std::get_if<std::shared_ptr<const Familia>>(&outra);
+        return familia == nullptr ? nullptr : *familia;
+    }
     // Calls `f` with the family other than the crossing (as a const reference); the crossing must not
     // be the problem.
     template <typename F>

@@ -1,4 +1,5 @@
 #include "tools/compara/arvore.h"
+#include "tools/compara/texto_escapado.h"
 
 #include <algorithm>
 #include <string>
@@ -117,9 +118,10 @@ std::string IdDoNo(const TNoDesenhado& desenhado) {
 
 // A node's state, its g where crossings cost other than 1 (`comCusto`), and what became of it: turned
 // away (and why), or its order of taking.
-std::string TextoDoNo(const TNoDesenhado& desenhado, const TCatalogo& textos, bool comCusto) {
+std::string TextoDoNo(const TNoDesenhado& desenhado, const TProblema& problema, const TCatalogo& textos,
+                      bool comCusto) {
     const TNoRegistrado& no = desenhado.no;
-    std::string texto = TextoDoEstado(no.estado);
+    std::string texto = TextoNoDot(problema.Texto(no.estado));
     if (comCusto) {
         texto += "\\n" + textos("passos.custo", {{"n", std::to_string(no.custo)}});
     }
@@ -134,10 +136,11 @@ std::string TextoDoNo(const TNoDesenhado& desenhado, const TCatalogo& textos, bo
 
 // A node and the edge from its parent: the node's label ends with `fimDoRotulo`, and each takes the
 // attributes given (none when empty).
-void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, const TCatalogo& textos,
+void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, const TProblema& problema,
+                      const TCatalogo& textos,
                       bool comCusto, const std::string& fimDoRotulo, const std::string& atributosDoNo,
                       const std::string& atributosDaAresta) {
-    saida << "  " << IdDoNo(desenhado) << " [label=\"" << TextoDoNo(desenhado, textos, comCusto)
+    saida << "  " << IdDoNo(desenhado) << " [label=\"" << TextoDoNo(desenhado, problema, textos, comCusto)
           << fimDoRotulo << "\"" << atributosDoNo << "];\n";
     if (desenhado.no.pai >= 0) {
         saida << "  n" << desenhado.no.pai << " -> " << IdDoNo(desenhado)
@@ -222,7 +225,7 @@ void EscreveDot(std::ostream& saida, const TBuscaRegistrada& busca, const TCorte
                                : noCaminho             ? kEstiloArestaDoCaminho
                                : desenhado.no.daVolta  ? kEstiloArestaDaVolta
                                                        : "";
-        EscreveNoEAresta(saida, desenhado, busca.textos, !busca.problema.Custos().Unitarios(),
+        EscreveNoEAresta(saida, desenhado, busca.problema, busca.textos, !busca.problema.CustosUnitarios(),
                          naoTomado ? "\\n" + busca.textos["arvore.nao_tomado"] : "", doNo, daAresta);
     });
     saida << "}\n" << std::flush;

@@ -13,12 +13,15 @@
 #include "analise/nomes.h"
 #include "nucleo/texto.h"
 #include "tools/compara/arvore.h"
+#include "tools/compara/texto_escapado.h"
 
 namespace {
 
+// The three numbers as they stand: another family's states pack bits into them, read unsigned.
 std::string IdDoEstado(TEstado estado, const std::string& prefixo = "") {
-    return prefixo + "e" + std::to_string(estado.Missionarios()) + "_" + std::to_string(estado.Canibais()) +
-           "_" + std::to_string(estado.Barco());
+    const auto numero = [](int n) { return std::to_string(static_cast<std::uint32_t>(n)); };
+    return prefixo + "e" + numero(estado.Missionarios()) + "_" + numero(estado.Canibais()) + "_" +
+           numero(estado.Barco());
 }
 
 // Says why a search has no figures to draw, when it ran out of memory; a search stopped by its cap
@@ -77,7 +80,7 @@ std::string Falta(const TMapaDeEstados& mapa, TEstado estado, const TCatalogo& t
     if (*travessias == 0) {
         return textos["grafo.objetivo"];
     }
-    if (!mapa.Problema().Custos().Unitarios()) {
+    if (!mapa.Problema().CustosUnitarios()) {
         return textos("grafo.falta_custo", {{"n", std::to_string(*mapa.Custo(estado))}});
     }
     return textos(*travessias == 1 ? "grafo.falta.1" : "grafo.falta.n", {{"n", std::to_string(*travessias)}});
@@ -178,7 +181,7 @@ int ImprimeGrafo(std::ostream& saida, std::ostream& erros, const TBuscaRegistrad
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const std::size_t n = problema.NumeroDoEstado(estado);
         const std::size_t tom = TomDaContagem(gerados[n], limiares);
-        saida << "  " << IdDoEstado(estado) << " [label=\"" << TextoDoEstado(estado) << "\\n"
+        saida << "  " << IdDoEstado(estado) << " [label=\"" << TextoNoDot(problema.Texto(estado)) << "\\n"
               << Falta(mapa, estado, textos) << "\\n"
               << textos("grafo.contagem",
                         {{"gerados", std::to_string(gerados[n])}, {"tomados", std::to_string(tomados[n])}})
@@ -212,7 +215,7 @@ int ImprimeGrafoCsv(std::ostream& saida, std::ostream& erros, const TBuscaRegist
     const auto ouTraco = [](const std::optional<int>& valor) { return valor ? std::to_string(*valor) : "-"; };
     const auto linha = [&](TEstado estado) {
         const std::size_t n = busca.problema.NumeroDoEstado(estado);
-        saida << '"' << TextoDoEstado(estado) << "\"," << ouTraco(mapa.DistanciaDoInicio(estado)) << ','
+        saida << TextoCsv(busca.problema.Texto(estado)) << "," << ouTraco(mapa.DistanciaDoInicio(estado)) << ','
               << ouTraco(mapa.Distancia(estado)) << ',' << ouTraco(mapa.Custo(estado)) << ','
               << busca.registro.GeradosPorEstado()[n] << ',' << busca.registro.TomadosPorEstado()[n] << '\n';
     };
@@ -242,7 +245,7 @@ void EscreveDotDosEstados(std::ostream& saida, const TMapaDeEstados& mapa, const
     EscreveRanks(saida, mapa, prefixo);
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const std::string id = IdDoEstado(estado, prefixo);
-        saida << "  " << id << " [id=\"" << id << "\", label=\"" << TextoDoEstado(estado) << "\\n"
+        saida << "  " << id << " [id=\"" << id << "\", label=\"" << TextoNoDot(mapa.Problema().Texto(estado)) << "\\n"
               << Falta(mapa, estado, textos) << "\"];\n";
     }
     EscreveArestas(saida, mapa, prefixo, {});

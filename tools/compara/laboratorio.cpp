@@ -30,12 +30,12 @@ std::vector<std::string> ContraExemplos(const std::string& nome, const THeuristi
     std::vector<std::string> linhas;
     // With every crossing at 1, a cost is a number of crossings, and is told as one.
     const TProblema& problema = mapa.Problema();
-    const bool unitarios = problema.Custos().Unitarios();
+    const bool unitarios = problema.CustosUnitarios();
     if (const auto estado = analise.primeiroSuperestimado) {
         const int custo = *mapa.Custo(*estado);
         linhas.push_back(textos(unitarios ? "laboratorio.nao_admissivel" : "laboratorio.nao_admissivel_custo",
                                 {{"heuristica", nome},
-                                 {"estado", TextoDoEstado(*estado)},
+                                 {"estado", problema.Texto(*estado)},
                                  {"h", std::to_string(heuristica(*estado))},
                                  {"travessias", Quantidade(custo, textos, "travessia")},
                                  {"custo", std::to_string(custo)}}));
@@ -45,10 +45,10 @@ std::vector<std::string> ContraExemplos(const std::string& nome, const THeuristi
         linhas.push_back(
             textos(unitarios ? "laboratorio.nao_consistente" : "laboratorio.nao_consistente_custo",
                    {{"heuristica", nome},
-                    {"de", TextoDoEstado(aresta->de)},
-                    {"para", TextoDoEstado(aresta->para)},
+                    {"de", problema.Texto(aresta->de)},
+                    {"para", problema.Texto(aresta->para)},
                     {"queda", std::to_string(queda)},
-                    {"custo", std::to_string(problema.CustoDaTravessia(aresta->de, aresta->para))}}));
+                    {"custo", std::to_string(problema.CustoDoPasso(aresta->de, aresta->para))}}));
     }
     return linhas;
 }

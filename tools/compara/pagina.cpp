@@ -204,7 +204,7 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
     json << "{\"titulo\":" << TextoJson(TituloNaPagina(busca)) << ",\"regra\":"
          << TextoJson(busca.textos["estrategia." + std::string(1, busca.estrategia.letra) + ".descricao"])
          << ",\"achou\":" << (busca.resumo.achou && mostrados == total ? "true" : "false")
-         << ",\"custos\":" << (busca.problema.Custos().Unitarios() ? "false" : "true")
+         << ",\"custos\":" << (busca.problema.CustosUnitarios() ? "false" : "true")
          << ",\"numeros\":" << TextoJson(busca.estrategia.numerosNoNo) << ",\"passos\":" << mostrados
          << ",\"total\":" << total << ",\"rodadas\":[";
     for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
@@ -214,8 +214,8 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
     json << "]";
     if (const auto& bidirecional = busca.resultado.Bidirecional(); bidirecional && busca.encontro) {
         json << ",\"encontro\":{\"ida\":" << busca.encontro->first << ",\"volta\":" << busca.encontro->second
-             << ",\"e\":\"" << TextoDoEstado(*bidirecional->encontro)
-             << "\",\"vi\":" << bidirecional->visitadosIda << ",\"gi\":" << bidirecional->geradosIda
+             << ",\"e\":" << TextoJson(busca.problema.Texto(*bidirecional->encontro))
+             << ",\"vi\":" << bidirecional->visitadosIda << ",\"gi\":" << bidirecional->geradosIda
              << ",\"vv\":" << bidirecional->visitadosVolta << ",\"gv\":" << bidirecional->geradosVolta << "}";
     }
     // Recursive best-first search: each return of a call on a node the page carries, as [the step it
@@ -257,8 +257,8 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
             while (visivel >= 0 && !desenhados[static_cast<std::size_t>(visivel)]) {
                 visivel = nos[static_cast<std::size_t>(visivel)].pai;
             }
-            json << ",\"no\":" << tomado << ",\"e\":\"" << TextoDoEstado(no.estado)
-                 << "\",\"p\":" << no.profundidade << ",\"c\":" << no.custo
+            json << ",\"no\":" << tomado << ",\"e\":" << TextoJson(busca.problema.Texto(no.estado))
+                 << ",\"p\":" << no.profundidade << ",\"c\":" << no.custo
                  << ",\"k\":" << NumeroOuNulo(no.chave) << ",\"a\":" << visivel;
             if (busca.resultado.Bidirecional()) {
                 json << ",\"l\":" << (no.daVolta ? 1 : 0);

@@ -9,14 +9,14 @@
 
 namespace {
 
-void ImprimeFronteira(std::ostream& saida, const TVetorCobrado<TNoRegistrado>& nos,
+void ImprimeFronteira(std::ostream& saida, const TProblema& problema, const TVetorCobrado<TNoRegistrado>& nos,
                       const TFronteiraRegistrada& fronteira, const TCatalogo& textos) {
     saida << "  " << textos("passos.fronteira", {{"tamanho", std::to_string(fronteira.tamanho)}});
     if (fronteira.tamanho == 0) {
         saida << " " << textos["passos.vazia"];
     }
     for (const int indice : fronteira.primeiros) {
-        saida << ' ' << TextoDoEstado(nos[static_cast<std::size_t>(indice)].estado);
+        saida << ' ' << problema.Texto(nos[static_cast<std::size_t>(indice)].estado);
     }
     if (fronteira.tamanho > fronteira.primeiros.size()) {
         saida << " "
@@ -100,10 +100,10 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
     for (int k = 0; k < mostrados; ++k) {
         const TPasso& passo = passos[static_cast<std::size_t>(k)];
         const TNoRegistrado& tomado = nos[static_cast<std::size_t>(passo.tomado)];
-        saida << '#' << passo.numero << ' ' << TextoDoEstado(tomado.estado) << ' '
+        saida << '#' << passo.numero << ' ' << busca.problema.Texto(tomado.estado) << ' '
               << textos("passos.profundidade", {{"n", std::to_string(tomado.profundidade)}});
         // Where every crossing costs 1, g is the depth.
-        if (!busca.problema.Custos().Unitarios()) {
+        if (!busca.problema.CustosUnitarios()) {
             saida << ' ' << textos("passos.custo", {{"n", std::to_string(tomado.custo)}});
         }
         if (tomado.chave) {
@@ -121,17 +121,17 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
         saida << '\n';
         for (const int indice : passo.filhos) {
             const TNoRegistrado& filho = nos[static_cast<std::size_t>(indice)];
-            saida << "  " << textos("passos.filho", {{"estado", TextoDoEstado(filho.estado)}}) << ' '
+            saida << "  " << textos("passos.filho", {{"estado", busca.problema.Texto(filho.estado)}}) << ' '
                   << DestinoEmPalavras(filho, textos) << '\n';
         }
         for (const TRecuoRegistrado* recuo : passo.recuos) {
             saida << "  "
                   << textos("passos.recuo",
-                            {{"estado", TextoDoEstado(nos[static_cast<std::size_t>(recuo->no)].estado)},
+                            {{"estado", busca.problema.Texto(nos[static_cast<std::size_t>(recuo->no)].estado)},
                              {"f", FOuInfinito(recuo->f)}})
                   << '\n';
         }
-        ImprimeFronteira(saida, nos, passo.depois, textos);
+        ImprimeFronteira(saida, busca.problema, nos, passo.depois, textos);
         saida << "  "
               << textos("passos.numeros", {{"visitados", std::to_string(passo.numero)},
                                            {"entraram", std::to_string(passo.depois.entraram)},
@@ -149,7 +149,7 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
               << '\n';
     }
     if (const auto& bidirecional = busca.resultado.Bidirecional(); bidirecional && bidirecional->encontro) {
-        saida << textos("passos.encontro", {{"estado", TextoDoEstado(*bidirecional->encontro)},
+        saida << textos("passos.encontro", {{"estado", busca.problema.Texto(*bidirecional->encontro)},
                                             {"visitados_ida", std::to_string(bidirecional->visitadosIda)},
                                             {"gerados_ida", std::to_string(bidirecional->geradosIda)},
                                             {"visitados_volta", std::to_string(bidirecional->visitadosVolta)},

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "analise/heuristicas.h"
 #include "idiomas/catalogo.h"
-#include "problemas/problema.h"
 #include "nucleo/estrategias.h"
+#include "problemas/problema.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/passos.h"
 
@@ -21,14 +22,24 @@ inline constexpr std::uint64_t kMaxNosPadrao = 1000000;  // --max-nos: every vie
 inline constexpr int kMaisPessoas = 100;                 // the most missionaries, or cannibals
 inline constexpr int kMaiorBarco = 20;                   // the largest boat
 inline constexpr std::uint64_t kMaiorMaxNos = 2000000000;
-inline constexpr unsigned kMaisTarefas = 256;  // -j, --tarefas
-inline constexpr int kMaiorRemo = 100;         // --custo remo:M:C, each time
-inline constexpr double kMaiorPeso = 10;       // --peso
+inline constexpr unsigned kMaisTarefas = 256;                         // -j, --tarefas
+inline constexpr int kMaiorRemo = 100;                                // --custo remo:M:C, each time
+inline constexpr double kMaiorPeso = 10;                              // --peso
+inline constexpr const char* kTabuleiroPadrao = "7,2,4,5,0,6,8,3,1";  // --tabuleiro: the textbook's board
+inline constexpr const char* kJarrosPadrao = "3,5";                   // --jarros
+inline constexpr int kAlvoPadrao = 4;                                 // --alvo
 
 // What the command line of travessia-compara asks for, read and checked: the puzzle, the strategies,
 // what their searches run with, and each view's own settings. The table of views hands each view the
 // part it draws.
 struct TPedido {
+    TFamilia familia = TFamilia::Travessia;  // --problema
+    std::vector<int> tabuleiro;              // the sliding-tile puzzle's start and goal (empty: 0, 1, ...)
+    std::vector<int> objetivo;
+    std::vector<int> jarros;  // the jugs' capacities
+    int alvo = kAlvoPadrao;
+    bool custoEmLitros = false;
+    std::shared_ptr<const TGrafo> grafo;  // read from --arquivo
     int missionarios = kMissionariosPadrao;
     int canibais = kCanibaisPadrao;
     int lugaresNoBarco = kBarcoPadrao;
@@ -49,8 +60,20 @@ struct TPedido {
 
     const TCatalogo& Textos() const { return Catalogo(idioma); }
 
-    std::string NomeDaHeuristica() const { return heuristica.value_or(kHeuristicaPadrao); }
-    TProblema Problema() const { return TProblema(missionarios, canibais, lugaresNoBarco, custos); }
+    std::string NomeDaHeuristica() const { return heuristica.value_or(HeuristicaPadrao(familia)); }
+    TProblema Problema() const {
+        switch (familia) {
+            case TFamilia::Travessia:
+                break;
+            case TFamilia::Deslizante:
+                return TProblema(std::make_shared<const TDeslizante>(tabuleiro, objetivo));
+            case TFamilia::Jarros:
+                return TProblema(std::make_shared<const TJarros>(jarros, alvo, custoEmLitros));
+            case TFamilia::Grafo:
+                return TProblema(grafo);
+        }
+        return TProblema(missionarios, canibais, lugaresNoBarco, custos);
+    }
     // What the searches of `problema` run with: the limit, the cap, the heuristic, and who follows them.
     TParametrosBusca ParametrosPara(const TProblema& problema,
                                     TAcompanhamento* acompanhamento = nullptr) const {
