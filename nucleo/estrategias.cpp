@@ -61,6 +61,7 @@ constexpr TEstrategia kEstrategias[] = {
     {.letra = 'D', .titulo = "------------ Resultado Busca Bidirecional ------------- ",
      .nome = "bidirecional",
      .pedeLimite = false, .usaHeuristica = false, .interativa = false, .numerosNoNo = "g", .checagens = {}, .repetidos = TRepetidos::Expandidos,
+     .seAplicaA = [](const P& p) { return p.Reversivel() && p.EstadosNumerados() > 0; },
      .busca = [](const P& p, const Par&, const C& c) { return BuscaBidirecional(p, c); }},
 };
 // clang-format on

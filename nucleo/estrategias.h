@@ -54,6 +54,10 @@ struct TEstrategia {
     // Its own check against repeated states, where it is one of the checks a caller may choose (A* and
     // greedy search keep a closed list of the nodes taken, which is none of them).
     std::optional<TRepetidos> repetidos;
+    // Whether it can run on a problem: null for every one. Bidirectional search walks back from one
+    // goal along steps undone.
+    bool (*seAplicaA)(const TProblema& problema) = nullptr;
+    bool SeAplica(const TProblema& problema) const { return seAplicaA == nullptr || seAplicaA(problema); }
     // Runs the search. Passes std::bad_alloc and TBuscaInterrompida on, every node released.
     TResultadoBusca (*busca)(const TProblema& problema, const TParametrosBusca& parametros,
                              const TControleBusca& controle);

@@ -101,7 +101,7 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
         comeco = fim + 1;
         ++numeroDaLinha;
         const auto falha = [&](std::string codigo,
-                               std::vector<std::pair<std::string, std::string>> valores = {}) {
+                               std::vector<std::pair<const char*, std::string>> valores = {}) {
             falhas.push_back({std::move(codigo), numeroDaLinha, std::move(valores)});
         };
 

@@ -34,7 +34,7 @@ public:
     struct TFalha {
         std::string codigo;
         int linha = 0;
-        std::vector<std::pair<std::string, std::string>> valores;
+        std::vector<std::pair<const char*, std::string>> valores;  // names are literals
     };
 
     // Reads a graph; on any fault, `falhas` lists them all (each line's first), in order, and the graph

@@ -160,6 +160,11 @@ void EscreveDescricao(std::ostream& saida, const TCatalogo& textos) {
               << ", \"descricao\": " << Texto(textos[chave + ".descricao"]) << "}";
     });
     saida << ",\n";
+    EscreveLista(saida, "problemas", NomesDosProblemas(), [&](const std::string& nome) {
+        saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos["familia." + nome + ".nome"])
+              << ", \"descricao\": " << Texto(textos["familia." + nome + ".descricao"]) << "}";
+    });
+    saida << ",\n";
     EscreveLista(saida, "custos", ModelosDeCusto(), [&](TModeloDeCusto modelo) {
         const std::string nome = NomeDoModeloDeCusto(modelo);
         saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos["custo." + nome + ".nome"])

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <limits>
 
 #include "analise/nomes.h"
@@ -79,7 +81,66 @@ struct TOpcao {
     std::vector<TValorNoTexto> (*valoresDaAjuda)() = nullptr;
     TFalhou (*le)(TPedido& pedido, const TOpcao& opcao, const std::string& valor) = nullptr;
     int decimais = 0;  // of a number that is not whole
+    // The problems it belongs to, by name, comma-separated; none: every problem.
+    const char* familias = nullptr;
 };
+
+// The families of problems, by the name --problema takes.
+constexpr std::pair<const char*, TFamilia> kFamilias[] = {{"travessia", TFamilia::Travessia},
+                                                          {"deslizante", TFamilia::Deslizante},
+                                                          {"jarros", TFamilia::Jarros},
+                                                          {"grafo", TFamilia::Grafo}};
+
+std::optional<TFamilia> FamiliaDoNome(std::string_view nome) {
+    for (const auto& [dela, familia] : kFamilias) {
+        if (nome == dela) {
+            return familia;
+        }
+    }
+    return std::nullopt;
+}
+
+const char* NomeDaFamilia(TFamilia familia) {
+    for (const auto& [nome, dela] : kFamilias) {
+        if (familia == dela) {
+            return nome;
+        }
+    }
+    return "";
+}
+
+// A list of whole numbers, "7,2,4", each from `menor` to `maior`, or nothing when it is not one.
+std::optional<std::vector<int>> ListaDeNumeros(const std::string& valor, int menor, int maior) {
+    std::vector<int> numeros;
+    std::size_t inicio = 0;
+    while (true) {
+        const std::size_t virgula = valor.find(',', inicio);
+        const std::string parte =
+            valor.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
+        int numero = 0;
+        const char* fim = parte.data() + parte.size();
+        const auto [resto, erro] = std::from_chars(parte.data(), fim, numero);
+        if (parte.empty() || erro != std::errc() || resto != fim || numero < menor || numero > maior ||
+            numeros.size() > 64) {
+            return std::nullopt;
+        }
+        numeros.push_back(numero);
+        if (virgula == std::string::npos) {
+            return numeros;
+        }
+        inicio = virgula + 1;
+    }
+}
+
+// A board: its tiles row by row, a square number of them from 4 to 25, each once.
+TFalhou LeTabuleiro(const TOpcao& opcao, const std::string& valor, std::vector<int>& tabuleiro) {
+    const auto lido = ListaDeNumeros(valor, 0, TDeslizante::kMaisCasas - 1);
+    if (!lido || TDeslizante::Verifica(*lido)) {
+        return Falha("tabuleiro_invalido", {opcao.nome}, {{"opcao", opcao.nome}, {"valor", valor}});
+    }
+    tabuleiro = *lido;
+    return std::nullopt;
+}
 
 // The fault of a value that is not a whole number in the option's range.
 TFalhou NumeroInvalido(const TOpcao& opcao, const std::string& texto) {
@@ -196,13 +257,58 @@ TFalhou LePeso(const TOpcao& opcao, const std::string& valor, std::optional<doub
 const TOpcao kOpcoes[] = {
     {.nome = "--missionarios", .valor = "M", .menor = 0, .maior = kMaisPessoas, .padrao = Padrao<kMissionariosPadrao>,
      .chave = "m", .grupo = "problema",
-     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.missionarios); }},
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.missionarios); },
+     .familias = "travessia"},
     {.nome = "--canibais", .valor = "C", .menor = 0, .maior = kMaisPessoas, .padrao = Padrao<kCanibaisPadrao>,
      .chave = "c", .grupo = "problema",
-     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.canibais); }},
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.canibais); },
+     .familias = "travessia"},
     {.nome = "--barco", .valor = "K", .menor = 1, .maior = kMaiorBarco, .padrao = Padrao<kBarcoPadrao>,
      .chave = "k", .grupo = "problema",
-     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.lugaresNoBarco); }},
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.lugaresNoBarco); },
+     .familias = "travessia"},
+    {.nome = "--problema", .valor = "NOME", .padrao = [] { return std::optional<std::string>("travessia"); },
+     .escolhas = "problemas",
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) -> TFalhou {
+         if (const auto familia = FamiliaDoNome(v)) {
+             p.familia = *familia;
+             return std::nullopt;
+         }
+         return NomeDesconhecido(o, v, Lista(kFamilias, [](const auto& f) { return f.first; }));
+     }},
+    {.nome = "--tabuleiro", .valor = "T", .padrao = [] { return std::optional<std::string>(kTabuleiroPadrao); },
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeTabuleiro(o, v, p.tabuleiro); },
+     .familias = "deslizante"},
+    {.nome = "--objetivo", .valor = "T",
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeTabuleiro(o, v, p.objetivo); },
+     .familias = "deslizante"},
+    {.nome = "--jarros", .valor = "L", .padrao = [] { return std::optional<std::string>(kJarrosPadrao); },
+     .valoresDaAjuda = [] { return std::vector<TValorNoTexto>{{"jarros", std::to_string(TJarros::kMaisJarros)}, {"litros", std::to_string(TJarros::kMaiorJarro)}}; },
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) -> TFalhou {
+         const auto lido = ListaDeNumeros(v, 1, TJarros::kMaiorJarro);
+         if (!lido || lido->size() > static_cast<std::size_t>(TJarros::kMaisJarros)) {
+             return Falha("jarros_invalidos", {o.nome}, {{"opcao", o.nome}, {"valor", v},
+                          {"jarros", std::to_string(TJarros::kMaisJarros)}, {"maior", std::to_string(TJarros::kMaiorJarro)}});
+         }
+         p.jarros = *lido;
+         return std::nullopt;
+     },
+     .familias = "jarros"},
+    {.nome = "--alvo", .valor = "N", .menor = 1, .maior = TJarros::kMaiorJarro, .padrao = Padrao<kAlvoPadrao>,
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.alvo); },
+     .familias = "jarros"},
+    {.nome = "--arquivo", .valor = "F",
+     .le = [](TPedido& p, const TOpcao&, const std::string& v) -> TFalhou { p.arquivo = v; return std::nullopt; },
+     .familias = "grafo"},
+    {.nome = "--ordem", .valor = "NOME", .padrao = [] { return std::optional<std::string>("arquivo"); },
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) -> TFalhou {
+         if (v != "arquivo" && v != "alfabetica") {
+             return NomeDesconhecido(o, v, "arquivo, alfabetica");
+         }
+         p.ordemAlfabetica = v == "alfabetica";
+         return std::nullopt;
+     },
+     .familias = "grafo"},
     {.nome = "--max-nos", .valor = "N", .menor = 1, .maior = kMaiorMaxNos, .padrao = Padrao<kMaxNosPadrao>,
      .chave = "max", .grupo = "problema",
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero<std::uint64_t>(o, v, p.maxNos); }},
@@ -212,15 +318,26 @@ const TOpcao kOpcoes[] = {
     {.nome = "--custo", .valor = "NOME", .padrao = [] { return std::optional<std::string>(NomeDoModeloDeCusto(TModeloDeCusto::Travessia)); },
      .escolhas = "custos", .chave = "custo", .grupo = "problema",
      .valoresDaAjuda = [] { return std::vector<TValorNoTexto>{{"maior_remo", std::to_string(kMaiorRemo)}}; },
-     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeCustos(o, v, p.custos); }},
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) -> TFalhou {
+         // The jugs' steps cost one each, or the litres they move.
+         if (p.familia == TFamilia::Jarros) {
+             if (v != "acoes" && v != "litros") {
+                 return NomeDesconhecido(o, v, "acoes, litros");
+             }
+             p.custoEmLitros = v == "litros";
+             return std::nullopt;
+         }
+         return LeCustos(o, v, p.custos);
+     },
+     .familias = "travessia,jarros"},
     {.nome = "--peso", .valor = "W", .menor = 1, .maior = static_cast<long long>(kMaiorPeso), .padrao = Padrao<1>,
      .chave = "peso", .grupo = "busca",
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LePeso(o, v, p.peso); }, .decimais = 2},
     {.nome = "--heuristica", .valor = "NOME", .padrao = [] { return std::optional<std::string>(kHeuristicaPadrao); },
      .escolhas = "heuristicas", .chave = "h", .grupo = "busca",
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) -> TFalhou {
-         if (HeuristicaNomeada(v) == nullptr) {
-             return NomeDesconhecido(o, v, Lista(Heuristicas(), [](const THeuristicaNomeada& h) { return h.nome; }));
+         if (HeuristicaNomeada(v, p.familia) == nullptr) {
+             return NomeDesconhecido(o, v, Lista(Heuristicas(p.familia), [](const THeuristicaNomeada& h) { return h.nome; }));
          }
          p.heuristica = v;
          return std::nullopt;
@@ -356,7 +473,8 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
                           {"maior", std::to_string(faixa->maior)}});
         }
     }
-    if (vista.Aceita("--canibais") && pedido.missionarios > 0 && pedido.canibais > pedido.missionarios) {
+    if (pedido.familia == TFamilia::Travessia && vista.Aceita("--canibais") && pedido.missionarios > 0 &&
+        pedido.canibais > pedido.missionarios) {
         return Falha("problema_inseguro", {"--missionarios", "--canibais"},
                      {{"missionarios", std::to_string(pedido.missionarios)},
                       {"canibais", std::to_string(pedido.canibais)}});
@@ -373,6 +491,112 @@ std::optional<TIdioma> IdiomaPedido(const std::vector<std::string>& argumentos) 
         }
         if (argumentos[i] == "--idioma" && i + 1 < argumentos.size()) {
             return IdiomaDoCodigo(argumentos[i + 1]);
+        }
+    }
+    return std::nullopt;
+}
+
+// "a, b" for "a,b".
+std::string ComEspacos(std::string lista) {
+    for (std::size_t virgula = lista.find(','); virgula != std::string::npos;
+         virgula = lista.find(',', virgula + 2)) {
+        lista.insert(virgula + 1, " ");
+    }
+    return lista;
+}
+
+// The problem a command line asks for with a valid --problema, wherever it stands, so that the
+// options read before it are read as that problem's.
+std::optional<TFamilia> FamiliaPedida(const std::vector<std::string>& argumentos) {
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        if (argumentos[i].starts_with("--problema=")) {
+            return FamiliaDoNome(std::string_view(argumentos[i]).substr(11));
+        }
+        if (argumentos[i] == "--problema" && i + 1 < argumentos.size()) {
+            return FamiliaDoNome(argumentos[i + 1]);
+        }
+    }
+    return std::nullopt;
+}
+
+// The options given that belong to another problem than the one chosen, then the problem itself: a
+// board that cannot be solved, a target no jug can hold, a graph file that cannot be read or has
+// faults. Reads the graph into `pedido`.
+TFalhou ProblemaInvalido(TPedido& pedido, const std::vector<std::string>& dadas) {
+    const std::string familia = NomeDaFamilia(pedido.familia);
+    for (const std::string& nome : dadas) {
+        const TOpcao* opcao = OpcaoDeNome(nome);
+        if (opcao->familias == nullptr) {
+            continue;
+        }
+        const std::string familias = std::string(",") + opcao->familias + ",";
+        if (familias.find("," + familia + ",") == std::string::npos) {
+            return Falha(
+                "opcao_de_outro_problema", {nome},
+                {{"opcao", nome}, {"problema", familia}, {"problemas", ComEspacos(opcao->familias)}});
+        }
+    }
+    switch (pedido.familia) {
+        case TFamilia::Travessia:
+            break;
+        case TFamilia::Deslizante: {
+            if (pedido.tabuleiro.empty()) {
+                pedido.tabuleiro = *ListaDeNumeros(kTabuleiroPadrao, 0, 8);
+            }
+            if (!pedido.objetivo.empty() && pedido.objetivo.size() != pedido.tabuleiro.size()) {
+                return Falha("objetivo_de_outro_tamanho", {"--objetivo"},
+                             {{"objetivo", "--objetivo"}, {"tabuleiro", "--tabuleiro"}});
+            }
+            const std::vector<int> objetivo = pedido.objetivo.empty()
+                                                  ? TDeslizante::ObjetivoPadrao(pedido.tabuleiro.size())
+                                                  : pedido.objetivo;
+            if (!TDeslizante::Soluvel(pedido.tabuleiro, objetivo)) {
+                return Falha("tabuleiro_insoluvel", {"--tabuleiro"}, {});
+            }
+            break;
+        }
+        case TFamilia::Jarros:
+            if (pedido.jarros.empty()) {
+                pedido.jarros = *ListaDeNumeros(kJarrosPadrao, 1, TJarros::kMaiorJarro);
+            }
+            if (!TJarros::AlvoPossivel(pedido.jarros, pedido.alvo)) {
+                return Falha("alvo_impossivel", {"--alvo"}, {{"alvo", std::to_string(pedido.alvo)}});
+            }
+            break;
+        case TFamilia::Grafo: {
+            if (pedido.arquivo.empty()) {
+                return Falha("falta_arquivo", {"--arquivo"}, {{"opcao", "--arquivo"}});
+            }
+            std::ifstream arquivo;
+            if (pedido.arquivo != "-") {
+                arquivo.open(pedido.arquivo, std::ios::binary);
+                if (!arquivo) {
+                    return Falha("arquivo_ilegivel", {"--arquivo"}, {{"arquivo", pedido.arquivo}});
+                }
+            }
+            std::vector<TGrafo::TFalha> falhas;
+            TGrafo grafo = TGrafo::Le(pedido.arquivo == "-" ? std::cin : arquivo, falhas);
+            if (!falhas.empty()) {
+                const TGrafo::TFalha& primeira = falhas.front();
+                std::vector<TValorNoTexto> valores(primeira.valores.begin(), primeira.valores.end());
+                valores.emplace_back("arquivo", pedido.arquivo == "-" ? "-" : pedido.arquivo);
+                valores.emplace_back("linha", std::to_string(primeira.linha));
+                valores.emplace_back("outras", std::to_string(falhas.size() - 1));
+                return Falha("grafo." + primeira.codigo, {"--arquivo"}, std::move(valores));
+            }
+            if (pedido.ordemAlfabetica) {
+                grafo.OrdenaPorNome();
+            }
+            pedido.grafo = std::make_shared<const TGrafo>(std::move(grafo));
+            break;
+        }
+    }
+    // A strategy its problem cannot run: bidirectional search where steps cannot be walked back.
+    const TProblema problema = pedido.Problema();
+    for (const TEstrategia* estrategia : pedido.estrategias) {
+        if (!estrategia->SeAplica(problema)) {
+            return Falha("estrategia_nao_se_aplica_ao_problema", {},
+                         {{"estrategia", std::string(1, estrategia->letra)}, {"problema", familia}});
         }
     }
     return std::nullopt;
@@ -443,6 +667,7 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
     leitura.idioma = IdiomaPedido(argumentos).value_or(idioma);
     TPedido pedido;
     pedido.idioma = leitura.idioma;
+    pedido.familia = FamiliaPedida(argumentos).value_or(TFamilia::Travessia);
     const TVista* vista = nullptr;
     std::vector<std::string> dadas;
     const auto falha = [&](TFalhaDeOpcoes falha) {
@@ -509,6 +734,9 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
     leitura.vista = vista != nullptr ? vista : &Vistas().front();
     PoeFaixaPadrao(*leitura.vista, pedido, dadas);
     if (TFalhou erro = Incompativeis(*leitura.vista, pedido, dadas)) {
+        return falha(*erro);
+    }
+    if (TFalhou erro = ProblemaInvalido(pedido, dadas)) {
         return falha(*erro);
     }
     leitura.pedido = pedido;
@@ -580,6 +808,10 @@ std::string TextoDeAjuda(const TCatalogo& textos) {
                 itens.emplace_back(
                     nome, textos("custo." + nome + ".descricao", {{"maior", std::to_string(kMaiorRemo)}}));
             }
+        } else if (escolhas == "problemas") {
+            for (const auto& [nome, familia] : kFamilias) {
+                itens.emplace_back(nome, textos["familia." + std::string(nome) + ".descricao"]);
+            }
         } else if (escolhas == "repetidos") {
             for (const TRepetidos r : RepetidosEscolhiveis()) {
                 itens.emplace_back(NomeDosRepetidos(r),
@@ -597,6 +829,14 @@ std::string TextoDeAjuda(const TCatalogo& textos) {
              "travessia-compara --missionarios 5 --canibais 5 --barco 3\n" + recuoDosExemplos +
              "travessia-compara --escala --barco 3 --csv\n";
     return ajuda;
+}
+
+std::vector<std::string> NomesDosProblemas() {
+    std::vector<std::string> nomes;
+    for (const auto& [nome, familia] : kFamilias) {
+        nomes.emplace_back(nome);
+    }
+    return nomes;
 }
 
 std::vector<TOpcaoDescrita> OpcoesDescritas(const TCatalogo& textos) {

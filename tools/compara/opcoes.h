@@ -53,3 +53,6 @@ struct TOpcaoDescrita {
     int decimais;                       // the decimals a number may have (0: whole)
 };
 std::vector<TOpcaoDescrita> OpcoesDescritas(const TCatalogo& textos);
+
+// The problems --problema names, in the order of its help.
+std::vector<std::string> NomesDosProblemas();

@@ -39,7 +39,9 @@ struct TPedido {
     std::vector<int> jarros;  // the jugs' capacities
     int alvo = kAlvoPadrao;
     bool custoEmLitros = false;
-    std::shared_ptr<const TGrafo> grafo;  // read from --arquivo
+    std::string arquivo;                  // --arquivo: the graph's file, "-" for standard input
+    bool ordemAlfabetica = false;         // --ordem alfabetica
+    std::shared_ptr<const TGrafo> grafo;  // read from it
     int missionarios = kMissionariosPadrao;
     int canibais = kCanibaisPadrao;
     int lugaresNoBarco = kBarcoPadrao;

@@ -90,7 +90,13 @@ void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& p
     std::vector<TColunaDaGrade> colunas = ColunasDasFiguras(kFiguras, csv);
     colunas.front().largura = LarguraDosNomes(parametros, naTela);
     TEscritorDeGrade grade(saida, csv, colunas, naTela);
+    std::vector<const TEstrategia*> foraDoProblema;
     for (const TEstrategia& estrategia : Estrategias()) {
+        // A strategy the problem cannot run has no row; a note under the table says why.
+        if (!estrategia.SeAplica(problema)) {
+            foraDoProblema.push_back(&estrategia);
+            continue;
+        }
         const auto aoMedir = [&](int medicao) {
             progresso.Mostra(textos("progresso.tabela", {{"estrategia", NomeDaEstrategia(estrategia, textos)},
                                                          {"medicao", std::to_string(medicao)},
@@ -106,4 +112,11 @@ void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& p
         grade.Linha(campos);
     }
     progresso.Termina();
+    if (naTela) {
+        for (const TEstrategia* estrategia : foraDoProblema) {
+            saida << "\n"
+                  << textos("tabela.nao_se_aplica", {{"estrategia", NomeDaEstrategia(*estrategia, textos)}})
+                  << "\n";
+        }
+    }
 }

@@ -170,6 +170,12 @@ const TVista kVistas[] = {
 }  // namespace
 
 bool TVista::Aceita(std::string_view opcao) const {
+    // A view of any one puzzle takes any problem: its family and the family's options.
+    static constexpr std::string_view kDosProblemas[] = {
+        "--problema", "--tabuleiro", "--objetivo", "--jarros", "--alvo", "--arquivo", "--ordem"};
+    if (std::find(std::begin(kDosProblemas), std::end(kDosProblemas), opcao) != std::end(kDosProblemas)) {
+        opcao = "--missionarios";
+    }
     return std::find(opcoes.begin(), opcoes.end(), opcao) != opcoes.end();
 }
 
