@@ -216,7 +216,6 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
             const auto [it, novo] = custoDoPar.try_emplace(par, custo);
             if (novo) {
                 grafo.saidas[static_cast<std::size_t>(a)].push_back({b, custo});
-                ++grafo.arestas;
                 return true;
             }
             if (it->second != custo) {
@@ -231,10 +230,17 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
         if (liga(de, para) && !umSentido && de != para) {
             liga(para, de);
         }
-        if (umSentido) {
-            grafo.maoUnica = true;
-        }
         grafo.unitarios = grafo.unitarios && custo == 1;
+    }
+
+    // An edge both ways at one cost counts once, and leaves the graph reversible.
+    for (const auto& [par, custo] : custoDoPar) {
+        const std::uint64_t de = par >> 32;
+        const std::uint64_t para = par & 0xFFFFFFFFU;
+        const auto volta = custoDoPar.find((para << 32) | de);
+        const bool desfeita = volta != custoDoPar.end() && volta->second == custo;
+        grafo.maoUnica = grafo.maoUnica || !desfeita;
+        grafo.arestas += !desfeita || de <= para ? 1 : 0;
     }
 
     // The names the statements gave, now that the nodes are known.

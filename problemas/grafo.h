@@ -66,6 +66,7 @@ public:
     int CustoDaAresta(TEstado de, TEstado para) const;
 
     std::size_t Nos() const { return nomes.size(); }
+    // The edges as the file gives them: one both ways counts once.
     std::size_t Arestas() const { return arestas; }
     std::size_t EstadosNumerados() const { return nomes.size(); }
     std::size_t NumeroDoEstado(TEstado estado) const {

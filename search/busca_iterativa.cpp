@@ -29,7 +29,8 @@ private:
 // until a run reaches the goal or there is no next bound. Each run's nodes are released before the
 // next run starts.
 template <typename Rodada>
-TResultadoBusca Aprofunda(const TProblema& problema, const TControleBusca& controle, int primeiro, Rodada&& rodada) {
+TResultadoBusca Aprofunda(const TProblema& problema, const TControleBusca& controle, int primeiro,
+                          Rodada&& rodada) {
     TResultadoBusca resultado;
     TRodadas rodadas;
     TTotaisIterativa& totais = rodadas.totais;

@@ -124,7 +124,7 @@ private:
         if (problema.Objetivo(no->Estado())) {
             return TRetorno{true, fDoNo};
         }
-        if (!expandidos.insert(ChaveDoEstado(no->Estado())).second) {
+        if (!expandidos.insert(no->Estado()).second) {
             ++recursiva.reexpansoes;
         }
         chamadas.push_back({limite, {}});
@@ -224,7 +224,7 @@ private:
     // whose calls have returned, the deepest first.
     const TNo* ultimoTomado = nullptr;
     TListaNos ultimoCaminho;
-    std::unordered_set<std::uint64_t> expandidos;
+    std::unordered_set<TEstado, THashDoEstado, std::equal_to<>, TAlocadorCobrado<TEstado>> expandidos;
 };
 
 }  // namespace

@@ -43,8 +43,12 @@ const TFronteiraRegistrada& TRegistroBusca::DepoisDoPasso(int passo) const {
 
 void TRegistroBusca::Entrou(const TNo* no, std::optional<double> chave) {
     ++entraram;
-    if (numeracao != nullptr && !geradosPorEstado.empty()) {
-        ++geradosPorEstado[numeracao->NumeroDoEstado(no->Estado())];
+    if (numeracao != nullptr) {
+        if (!geradosPorEstado.empty()) {
+            ++geradosPorEstado[numeracao->NumeroDoEstado(no->Estado())];
+        } else {
+            geradosSemNumero.insert(no->Estado());
+        }
     }
     NovaEntrada(no, chave);
 }
@@ -111,4 +115,12 @@ TNoRegistrado TRegistroBusca::Registrado(const TNo* no) const {
 
 int TRegistroBusca::IndiceDoPai(const TNo* no) const {
     return no->Pai() == nullptr ? -1 : IndiceDe(no->Pai());
+}
+
+std::size_t TRegistroBusca::EstadosQueEntraram() const {
+    if (geradosPorEstado.empty()) {
+        return geradosSemNumero.size();
+    }
+    return static_cast<std::size_t>(std::count_if(geradosPorEstado.begin(), geradosPorEstado.end(),
+                                                  [](std::uint32_t n) { return n > 0; }));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "memoria/pool.h"
@@ -86,6 +87,9 @@ public:
     // By the states' numbers (TProblema::NumeroDoEstado); empty unless counting.
     const TVetorCobrado<std::uint32_t>& GeradosPorEstado() const { return geradosPorEstado; }
     const TVetorCobrado<std::uint32_t>& TomadosPorEstado() const { return tomadosPorEstado; }
+    // How many distinct states entered the frontier, when counting by state: on a space too large to
+    // number, the record keeps the set of them instead.
+    std::size_t EstadosQueEntraram() const;
 
     void NovaRodada(std::optional<int> limite = std::nullopt);
     // Whether the entries made from now on belong to the search back from the goal: bidirectional
@@ -163,4 +167,5 @@ private:
     const TProblema* numeracao = nullptr;  // when counting by state
     TVetorCobrado<std::uint32_t> geradosPorEstado;
     TVetorCobrado<std::uint32_t> tomadosPorEstado;
+    std::unordered_set<TEstado, THashDoEstado, std::equal_to<>, TAlocadorCobrado<TEstado>> geradosSemNumero;
 };

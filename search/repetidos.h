@@ -10,14 +10,6 @@
 #include "problemas/problema.h"
 #include "search/registro_busca.h"
 
-// A state as one number, whatever the puzzle's size: for sets of states on puzzles too large to number
-// their states.
-inline std::uint64_t ChaveDoEstado(TEstado estado) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Missionarios())) << 33) |
-           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(estado.Canibais())) << 1) |
-           static_cast<std::uint64_t>(estado.Barco() != 0);
-}
-
 // The check against repeated states that a search makes of each valid child, when its caller chooses
 // one instead of the strategy's own.
 enum class TRepetidos {
@@ -92,7 +84,7 @@ private:
     // Marks `estado` (generated under `Fechados`, expanded under `Expandidos`); false when it already was.
     bool Marca(TEstado estado) {
         if (marcado.empty()) {
-            return marcadosSemNumero.insert(ChaveDoEstado(estado)).second;
+            return marcadosSemNumero.insert(estado).second;
         }
         unsigned char& marca = marcado[problema.NumeroDoEstado(estado)];
         if (marca != 0) {
@@ -112,12 +104,13 @@ private:
     }
 
     bool Marcado(TEstado estado) const {
-        return marcado.empty() ? marcadosSemNumero.contains(ChaveDoEstado(estado))
+        return marcado.empty() ? marcadosSemNumero.contains(estado)
                                : marcado[problema.NumeroDoEstado(estado)] != 0;
     }
 
     TRepetidos repetidos;
     const TProblema& problema;
     std::vector<unsigned char> marcado;  // by state number, under `Fechados` and `Expandidos`
-    std::unordered_set<std::uint64_t> marcadosSemNumero;
+    std::unordered_set<TEstado, THashDoEstado, std::equal_to<>, TAlocadorCobrado<TEstado>>
+        marcadosSemNumero;  // on spaces too large to number
 };

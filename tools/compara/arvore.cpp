@@ -137,9 +137,8 @@ std::string TextoDoNo(const TNoDesenhado& desenhado, const TProblema& problema, 
 // A node and the edge from its parent: the node's label ends with `fimDoRotulo`, and each takes the
 // attributes given (none when empty).
 void EscreveNoEAresta(std::ostream& saida, const TNoDesenhado& desenhado, const TProblema& problema,
-                      const TCatalogo& textos,
-                      bool comCusto, const std::string& fimDoRotulo, const std::string& atributosDoNo,
-                      const std::string& atributosDaAresta) {
+                      const TCatalogo& textos, bool comCusto, const std::string& fimDoRotulo,
+                      const std::string& atributosDoNo, const std::string& atributosDaAresta) {
     saida << "  " << IdDoNo(desenhado) << " [label=\"" << TextoDoNo(desenhado, problema, textos, comCusto)
           << fimDoRotulo << "\"" << atributosDoNo << "];\n";
     if (desenhado.no.pai >= 0) {

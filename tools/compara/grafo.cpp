@@ -215,8 +215,8 @@ int ImprimeGrafoCsv(std::ostream& saida, std::ostream& erros, const TBuscaRegist
     const auto ouTraco = [](const std::optional<int>& valor) { return valor ? std::to_string(*valor) : "-"; };
     const auto linha = [&](TEstado estado) {
         const std::size_t n = busca.problema.NumeroDoEstado(estado);
-        saida << TextoCsv(busca.problema.Texto(estado)) << "," << ouTraco(mapa.DistanciaDoInicio(estado)) << ','
-              << ouTraco(mapa.Distancia(estado)) << ',' << ouTraco(mapa.Custo(estado)) << ','
+        saida << TextoCsv(busca.problema.Texto(estado)) << "," << ouTraco(mapa.DistanciaDoInicio(estado))
+              << ',' << ouTraco(mapa.Distancia(estado)) << ',' << ouTraco(mapa.Custo(estado)) << ','
               << busca.registro.GeradosPorEstado()[n] << ',' << busca.registro.TomadosPorEstado()[n] << '\n';
     };
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
@@ -245,7 +245,8 @@ void EscreveDotDosEstados(std::ostream& saida, const TMapaDeEstados& mapa, const
     EscreveRanks(saida, mapa, prefixo);
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const std::string id = IdDoEstado(estado, prefixo);
-        saida << "  " << id << " [id=\"" << id << "\", label=\"" << TextoNoDot(mapa.Problema().Texto(estado)) << "\\n"
+        saida << "  " << id << " [id=\"" << id << "\", label=\"" << TextoNoDot(mapa.Problema().Texto(estado))
+              << "\\n"
               << Falta(mapa, estado, textos) << "\"];\n";
     }
     EscreveArestas(saida, mapa, prefixo, {});

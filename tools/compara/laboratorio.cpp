@@ -75,7 +75,7 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
 
     const auto mapa = std::make_shared<const TMapaDeEstados>(problema);
     const std::optional<int> maisBarato = Alcance(*mapa).custoMinimo;
-    const std::span<const THeuristicaNomeada> heuristicas = Heuristicas();
+    const std::span<const THeuristicaNomeada> heuristicas = Heuristicas(problema.Familia());
     std::vector<std::vector<std::string>> linhas(heuristicas.size());
     std::vector<std::vector<std::string>> contraExemplosDe(heuristicas.size());
     const auto calcula = [&](std::size_t i, TAcompanhamento& acompanhamento) {

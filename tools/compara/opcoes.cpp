@@ -522,7 +522,7 @@ std::optional<TFamilia> FamiliaPedida(const std::vector<std::string>& argumentos
 // The options given that belong to another problem than the one chosen, then the problem itself: a
 // board that cannot be solved, a target no jug can hold, a graph file that cannot be read or has
 // faults. Reads the graph into `pedido`.
-TFalhou ProblemaInvalido(TPedido& pedido, const std::vector<std::string>& dadas) {
+TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido, const std::vector<std::string>& dadas) {
     const std::string familia = NomeDaFamilia(pedido.familia);
     for (const std::string& nome : dadas) {
         const TOpcao* opcao = OpcaoDeNome(nome);
@@ -591,8 +591,18 @@ TFalhou ProblemaInvalido(TPedido& pedido, const std::vector<std::string>& dadas)
             break;
         }
     }
-    // A strategy its problem cannot run: bidirectional search where steps cannot be walked back.
+    // What needs every state numbered: the exact heuristic, the states' graph and the lab.
     const TProblema problema = pedido.Problema();
+    if (problema.EstadosNumerados() == 0) {
+        const std::string_view nome = vista.nome;
+        if (nome == "--grafo" || nome == "--heuristicas") {
+            return Falha("espaco_grande", {vista.nome}, {{"vista", vista.nome}});
+        }
+        if (pedido.NomeDaHeuristica() == "exata") {
+            return Falha("espaco_grande", {"--heuristica"}, {{"vista", "--heuristica exata"}});
+        }
+    }
+    // A strategy its problem cannot run: bidirectional search where steps cannot be walked back.
     for (const TEstrategia* estrategia : pedido.estrategias) {
         if (!estrategia->SeAplica(problema)) {
             return Falha("estrategia_nao_se_aplica_ao_problema", {},
@@ -736,7 +746,7 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
     if (TFalhou erro = Incompativeis(*leitura.vista, pedido, dadas)) {
         return falha(*erro);
     }
-    if (TFalhou erro = ProblemaInvalido(pedido, dadas)) {
+    if (TFalhou erro = ProblemaInvalido(*leitura.vista, pedido, dadas)) {
         return falha(*erro);
     }
     leitura.pedido = pedido;

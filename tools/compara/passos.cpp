@@ -126,9 +126,10 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
         }
         for (const TRecuoRegistrado* recuo : passo.recuos) {
             saida << "  "
-                  << textos("passos.recuo",
-                            {{"estado", busca.problema.Texto(nos[static_cast<std::size_t>(recuo->no)].estado)},
-                             {"f", FOuInfinito(recuo->f)}})
+                  << textos(
+                         "passos.recuo",
+                         {{"estado", busca.problema.Texto(nos[static_cast<std::size_t>(recuo->no)].estado)},
+                          {"f", FOuInfinito(recuo->f)}})
                   << '\n';
         }
         ImprimeFronteira(saida, busca.problema, nos, passo.depois, textos);

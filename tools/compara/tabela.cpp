@@ -30,9 +30,7 @@ std::size_t EstadosDistintos(const TEstrategia& estrategia, const TProblema& pro
     TRegistroBusca registro(0);
     registro.ContaPorEstado(problema);
     const TResultado resultado = Executa(estrategia, problema, parametros, &registro);
-    return static_cast<std::size_t>(std::count_if(registro.GeradosPorEstado().begin(),
-                                                  registro.GeradosPorEstado().end(),
-                                                  [](std::uint32_t n) { return n > 0; }));
+    return registro.EstadosQueEntraram();
 }
 
 }  // namespace
