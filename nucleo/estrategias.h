@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "problemas/problema.h"
 #include "search/controle_busca.h"
@@ -61,6 +62,13 @@ struct TEstrategia {
     // Runs the search. Passes std::bad_alloc and TBuscaInterrompida on, every node released.
     TResultadoBusca (*busca)(const TProblema& problema, const TParametrosBusca& parametros,
                              const TControleBusca& controle);
+};
+
+// A strategy and the heuristic a caller picks for it: its letter, and the heuristic it runs with
+// ("A/manhattan"), or none for the problem's default.
+struct TEstrategiaPedida {
+    const TEstrategia* estrategia = nullptr;
+    std::optional<std::string> heuristica;
 };
 
 // The strategies, in menu order, then those only the comparison tool offers.

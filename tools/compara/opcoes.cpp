@@ -132,6 +132,54 @@ std::optional<std::vector<int>> ListaDeNumeros(const std::string& valor, int men
     }
 }
 
+TFalhaDeOpcoes NomeDesconhecido(const TOpcao& opcao, const std::string& valor, std::string validas);
+
+// "I,A/fora-do-lugar,A/manhattan": strategies by letter, each with the heuristic it runs with where it
+// takes one, each pair once.
+TFalhou LeEstrategiasPedidas(const TOpcao& opcao, const std::string& valor, TPedido& pedido) {
+    std::size_t inicio = 0;
+    while (true) {
+        const std::size_t virgula = valor.find(',', inicio);
+        const std::string item =
+            valor.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
+        const std::size_t barra = item.find('/');
+        const std::string letra = item.substr(0, barra);
+        const TEstrategia* estrategia = letra.size() == 1 ? EstrategiaDaLetra(letra[0]) : nullptr;
+        if (estrategia == nullptr) {
+            return Falha("estrategia_invalida", {opcao.nome},
+                         {{"opcao", opcao.nome},
+                          {"valor", letra},
+                          {"validas", Lista(Estrategias(),
+                                            [](const TEstrategia& e) { return std::string(1, e.letra); })}});
+        }
+        TEstrategiaPedida pedida{estrategia, std::nullopt};
+        if (barra != std::string::npos) {
+            const std::string heuristica = item.substr(barra + 1);
+            if (!estrategia->usaHeuristica) {
+                return Falha("heuristica_sem_uso", {opcao.nome}, {{"opcao", opcao.nome}, {"valor", item}});
+            }
+            if (HeuristicaNomeada(heuristica, pedido.familia) == nullptr) {
+                return NomeDesconhecido(
+                    opcao, heuristica,
+                    Lista(Heuristicas(pedido.familia), [](const THeuristicaNomeada& h) { return h.nome; }));
+            }
+            pedida.heuristica = heuristica;
+        }
+        if (std::any_of(pedido.estrategiasPedidas.begin(), pedido.estrategiasPedidas.end(),
+                        [&](const TEstrategiaPedida& outra) {
+                            return outra.estrategia == pedida.estrategia &&
+                                   outra.heuristica == pedida.heuristica;
+                        })) {
+            return Falha("repetida", {opcao.nome}, {{"opcao", opcao.nome + std::string(" ") + item}});
+        }
+        pedido.estrategiasPedidas.push_back(pedida);
+        if (virgula == std::string::npos) {
+            return std::nullopt;
+        }
+        inicio = virgula + 1;
+    }
+}
+
 // A board: its tiles row by row, a square number of them from 4 to 25, each once.
 TFalhou LeTabuleiro(const TOpcao& opcao, const std::string& valor, std::vector<int>& tabuleiro) {
     const auto lido = ListaDeNumeros(valor, 0, TDeslizante::kMaisCasas - 1);
@@ -309,6 +357,14 @@ const TOpcao kOpcoes[] = {
          return std::nullopt;
      },
      .familias = "grafo"},
+    {.nome = "--estrategias", .valor = "LISTA",
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeEstrategiasPedidas(o, v, p); }},
+    {.nome = "--amostras", .valor = "N", .menor = 1, .maior = kMaisAmostras, .padrao = Padrao<kAmostrasPadrao>,
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.amostras); },
+     .familias = "deslizante"},
+    {.nome = "--semente", .valor = "S", .menor = 0, .maior = kMaiorInt, .padrao = Padrao<kSementePadrao>,
+     .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero<std::uint64_t>(o, v, p.semente); },
+     .familias = "deslizante"},
     {.nome = "--max-nos", .valor = "N", .menor = 1, .maior = kMaiorMaxNos, .padrao = Padrao<kMaxNosPadrao>,
      .chave = "max", .grupo = "problema",
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero<std::uint64_t>(o, v, p.maxNos); }},
@@ -404,6 +460,17 @@ bool DeTodaVista(std::string_view nome) {
 // The range a view runs over, where it has one and the command line did not give its ends.
 void PoeFaixaPadrao(const TVista& vista, TPedido& pedido, const std::vector<std::string>& dadas) {
     if (const auto& faixa = vista.faixa) {
+        // The sliding puzzle's scale runs over solution depth, as the textbook's table does.
+        const bool porProfundidade = pedido.familia == TFamilia::Deslizante;
+        if (porProfundidade && std::find(dadas.begin(), dadas.end(), "--de") == dadas.end()) {
+            pedido.de = 2;
+        }
+        if (porProfundidade && std::find(dadas.begin(), dadas.end(), "--ate") == dadas.end()) {
+            pedido.ate = 24;
+        }
+        if (porProfundidade) {
+            return;
+        }
         if (std::find(dadas.begin(), dadas.end(), "--de") == dadas.end()) {
             pedido.de = faixa->de;
         }
@@ -589,6 +656,22 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido, const std::vector
             }
             pedido.grafo = std::make_shared<const TGrafo>(std::move(grafo));
             break;
+        }
+    }
+    // The scale: the crossing's over n, the sliding puzzle's over solution depth on 3 x 3 boards.
+    if (std::string_view(vista.nome) == "--escala") {
+        if (pedido.familia == TFamilia::Jarros || pedido.familia == TFamilia::Grafo) {
+            return Falha("escala_do_problema", {"--problema"}, {{"problema", familia}});
+        }
+        if (pedido.familia == TFamilia::Deslizante && pedido.ate > kMaiorProfundidadeDoOito) {
+            return Falha("faixa_invalida", {"--ate"},
+                         {{"vista", vista.nome},
+                          {"de", "--de"},
+                          {"ate", "--ate"},
+                          {"maior", std::to_string(kMaiorProfundidadeDoOito)}});
+        }
+        if (pedido.familia == TFamilia::Deslizante) {
+            return std::nullopt;
         }
     }
     // What needs every state numbered: the exact heuristic, the states' graph and the lab.

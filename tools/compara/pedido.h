@@ -11,6 +11,7 @@
 #include "nucleo/estrategias.h"
 #include "problemas/problema.h"
 #include "tools/compara/arvore.h"
+#include "tools/compara/escala_por_profundidade.h"
 #include "tools/compara/passos.h"
 
 // The defaults and bounds of what the command line asks for.
@@ -28,6 +29,10 @@ inline constexpr double kMaiorPeso = 10;                              // --peso
 inline constexpr const char* kTabuleiroPadrao = "7,2,4,5,0,6,8,3,1";  // --tabuleiro: the textbook's board
 inline constexpr const char* kJarrosPadrao = "3,5";                   // --jarros
 inline constexpr int kAlvoPadrao = 4;                                 // --alvo
+inline constexpr int kAmostrasPadrao = 100;                           // --amostras
+inline constexpr int kMaisAmostras = 10000;
+inline constexpr std::uint64_t kSementePadrao = 1;   // --semente
+inline constexpr int kMaiorProfundidadeDoOito = 31;  // the 8-puzzle's deepest board
 
 // What the command line of travessia-compara asks for, read and checked: the puzzle, the strategies,
 // what their searches run with, and each view's own settings. The table of views hands each view the
@@ -53,10 +58,14 @@ struct TPedido {
     std::optional<std::string> heuristica;  // the h of the strategies that use one, by name
     std::optional<TRepetidos> repetidos;    // the check against repeated states, when not each strategy's own
     bool csv = false;
-    TCorte corte;                         // the tree and the page
-    TPassosPedidos passos;                // the trace
-    int de = 0;                           // the curve's first limit, or the scale's first n
-    int ate = 0;                          // and the last
+    TCorte corte;           // the tree and the page
+    TPassosPedidos passos;  // the trace
+    int de = 0;             // the curve's first limit, or the scale's first n
+    int ate = 0;            // and the last
+    std::vector<TEstrategiaPedida>
+        estrategiasPedidas;          // --estrategias: the table's rows, the scale's columns
+    int amostras = kAmostrasPadrao;  // the sliding puzzle's scale: boards per depth
+    std::uint64_t semente = kSementePadrao;
     std::optional<unsigned> tarefas;      // threads of the curve, the scale and the lab (default: the cores)
     TIdioma idioma = TIdioma::Portugues;  // of every text a person reads
 

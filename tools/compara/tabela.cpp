@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "analise/heuristicas.h"
 #include "analise/nomes.h"
 #include "idiomas/texto_na_tela.h"
 #include "nucleo/execucao.h"
@@ -31,6 +32,11 @@ std::size_t EstadosDistintos(const TEstrategia& estrategia, const TProblema& pro
     registro.ContaPorEstado(problema);
     const TResultado resultado = Executa(estrategia, problema, parametros, &registro);
     return registro.EstadosQueEntraram();
+}
+
+// A heuristic as a row's name ends: its identifier in CSV, its name in words for people.
+std::string NomeDaHeuristicaNaLinha(const std::string& heuristica, const TCatalogo* textos) {
+    return textos ? (*textos)["heuristica." + heuristica + ".nome"] : heuristica;
 }
 
 }  // namespace
@@ -79,7 +85,8 @@ TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& pr
 }
 
 void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                  TParametrosBusca parametros, bool csv, const TCatalogo& textos) {
+                  TParametrosBusca parametros, bool csv, const TCatalogo& textos,
+                  const std::vector<TEstrategiaPedida>& pedidas) {
     parametros.acompanhamento = &progresso;
     if (!csv) {
         saida << NomeDoProblema(problema, textos) << "\n\n";
@@ -87,9 +94,29 @@ void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& p
     const TCatalogo* naTela = csv ? nullptr : &textos;
     std::vector<TColunaDaGrade> colunas = ColunasDasFiguras(kFiguras, csv);
     colunas.front().largura = LarguraDosNomes(parametros, naTela);
+    // The rows asked for, or every strategy with the heuristic of `parametros`.
+    std::vector<TEstrategiaPedida> linhas = pedidas;
+    if (linhas.empty()) {
+        for (const TEstrategia& estrategia : Estrategias()) {
+            linhas.push_back({&estrategia, std::nullopt});
+        }
+    }
+    for (const TEstrategiaPedida& linha : linhas) {
+        if (linha.heuristica) {
+            colunas.front().largura =
+                std::max(colunas.front().largura,
+                         LarguraNaTela(NomeDaLinha(*linha.estrategia, parametros, naTela) + "/" +
+                                       NomeDaHeuristicaNaLinha(*linha.heuristica, naTela)));
+        }
+    }
     TEscritorDeGrade grade(saida, csv, colunas, naTela);
     std::vector<const TEstrategia*> foraDoProblema;
-    for (const TEstrategia& estrategia : Estrategias()) {
+    for (const TEstrategiaPedida& linha : linhas) {
+        const TEstrategia& estrategia = *linha.estrategia;
+        TParametrosBusca daLinha = parametros;
+        if (linha.heuristica) {
+            daLinha.heuristica = *HeuristicaDoNome(*linha.heuristica, problema);
+        }
         // A strategy the problem cannot run has no row; a note under the table says why.
         if (!estrategia.SeAplica(problema)) {
             foraDoProblema.push_back(&estrategia);
@@ -103,9 +130,12 @@ void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& p
         };
         std::vector<std::string> campos;
         AcrescentaFiguras(campos, kFiguras,
-                          MedeEstrategia(estrategia, problema, parametros, kRepeticoes, aoMedir), csv);
+                          MedeEstrategia(estrategia, problema, daLinha, kRepeticoes, aoMedir), csv);
         if (naTela) {
             campos.front() = NomeDaLinha(estrategia, parametros, naTela);
+        }
+        if (linha.heuristica) {
+            campos.front() += "/" + NomeDaHeuristicaNaLinha(*linha.heuristica, naTela);
         }
         grade.Linha(campos);
     }

@@ -3,8 +3,9 @@
 #include <functional>
 #include <ostream>
 
-#include "problemas/problema.h"
+#include <vector>
 #include "nucleo/estrategias.h"
+#include "problemas/problema.h"
 #include "tools/compara/colunas.h"
 #include "tools/compara/progresso.h"
 
@@ -28,5 +29,7 @@ TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& pr
 // The table: every strategy on `problema` in menu order, one row each, with every figure of
 // TFigura, as comma-separated values (`csv`, memory in whole bytes) or aligned under the puzzle's
 // name, in the words of `textos`. Each row is written as soon as its strategy has run.
+// `pedidas`, when not empty, picks the rows and the heuristic of each ("A/manhattan" ends its name).
 void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                  TParametrosBusca parametros, bool csv, const TCatalogo& textos);
+                  TParametrosBusca parametros, bool csv, const TCatalogo& textos,
+                  const std::vector<TEstrategiaPedida>& pedidas = {});

@@ -24,14 +24,15 @@ constexpr int kEscalaDe = 1;
 constexpr int kEscalaAte = 10;
 
 // The options of each view, the puzzle's first.
-constexpr const char* kDaTabela[] = {"--missionarios", "--canibais",   "--barco", "--custo", "--max-nos",
-                                     "--limite",       "--heuristica", "--peso",  "--csv",   "--repetidos"};
+constexpr const char* kDaTabela[] = {"--missionarios", "--canibais",  "--barco",      "--custo",
+                                     "--max-nos",      "--limite",    "--heuristica", "--peso",
+                                     "--csv",          "--repetidos", "--estrategias"};
 constexpr const char* kDaCurva[] = {"--missionarios", "--canibais",   "--barco",  "--custo",
                                     "--max-nos",      "--heuristica", "--de",     "--ate",
                                     "--csv",          "--repetidos",  "--tarefas"};
-constexpr const char* kDaEscala[] = {"--barco",      "--custo",     "--max-nos", "--limite",
-                                     "--heuristica", "--peso",      "--de",      "--ate",
-                                     "--csv",        "--repetidos", "--tarefas"};
+constexpr const char* kDaEscala[] = {"--barco",   "--custo",    "--max-nos",  "--limite",  "--heuristica",
+                                     "--peso",    "--de",       "--ate",      "--csv",     "--repetidos",
+                                     "--tarefas", "--problema", "--amostras", "--semente", "--estrategias"};
 constexpr const char* kDoLaboratorio[] = {"--missionarios", "--canibais", "--barco",  "--custo",
                                           "--max-nos",      "--csv",      "--tarefas"};
 constexpr const char* kDaArvore[] = {"--missionarios", "--canibais",      "--barco",      "--custo",
@@ -65,7 +66,7 @@ std::vector<std::unique_ptr<TBuscaRegistrada>> Buscas(const TPedido& pedido, TSa
 int Tabela(const TPedido& pedido, TSaidas& saidas) {
     const TProblema problema = pedido.Problema();
     MostraTabela(saidas.saida, saidas.progresso, problema, pedido.ParametrosPara(problema), pedido.csv,
-                 pedido.Textos());
+                 pedido.Textos(), pedido.estrategiasPedidas);
     return 0;
 }
 
@@ -81,6 +82,22 @@ int Curva(const TPedido& pedido, TSaidas& saidas) {
 }
 
 int Escala(const TPedido& pedido, TSaidas& saidas) {
+    if (pedido.familia == TFamilia::Deslizante) {
+        TEscalaPorProfundidade pedida{.de = pedido.de,
+                                      .ate = pedido.ate,
+                                      .amostras = pedido.amostras,
+                                      .semente = pedido.semente,
+                                      .estrategias = pedido.estrategiasPedidas,
+                                      .maxNos = pedido.maxNos,
+                                      .tarefas = Tarefas(pedido)};
+        if (pedida.estrategias.empty()) {
+            pedida.estrategias = {{EstrategiaDaLetra('I'), std::nullopt},
+                                  {EstrategiaDaLetra('A'), "fora-do-lugar"},
+                                  {EstrategiaDaLetra('A'), "manhattan"}};
+        }
+        MostraEscalaPorProfundidade(saidas.saida, saidas.progresso, pedida, pedido.csv, pedido.Textos());
+        return 0;
+    }
     MostraEscala(saidas.saida, saidas.progresso,
                  {pedido.de, pedido.ate, pedido.lugaresNoBarco, pedido.custos,
                   pedido.limite.value_or(kLimitePadrao), pedido.maxNos, pedido.NomeDaHeuristica(),
@@ -173,10 +190,11 @@ bool TVista::Aceita(std::string_view opcao) const {
     // A view of any one puzzle takes any problem: its family and the family's options.
     static constexpr std::string_view kDosProblemas[] = {
         "--problema", "--tabuleiro", "--objetivo", "--jarros", "--alvo", "--arquivo", "--ordem"};
-    if (std::find(std::begin(kDosProblemas), std::end(kDosProblemas), opcao) != std::end(kDosProblemas)) {
-        opcao = "--missionarios";
+    if (std::find(opcoes.begin(), opcoes.end(), opcao) != opcoes.end()) {
+        return true;
     }
-    return std::find(opcoes.begin(), opcoes.end(), opcao) != opcoes.end();
+    return std::find(std::begin(kDosProblemas), std::end(kDosProblemas), opcao) != std::end(kDosProblemas) &&
+           Aceita("--missionarios");
 }
 
 std::span<const TVista> Vistas() {
