@@ -125,6 +125,14 @@ TDeslizante::TDeslizante(const std::vector<int>& inicio, const std::vector<int>&
         casaNoObjetivo[static_cast<std::size_t>(objetivoDado[static_cast<std::size_t>(casa)])] = casa;
     }
     objetivo = Estado(tabuleiro);
+    for (int peca = 1; peca < casas; ++peca) {
+        const int alvo = casaNoObjetivo[static_cast<std::size_t>(peca)];
+        for (int casa = 0; casa < casas; ++casa) {
+            distancia[static_cast<std::size_t>(peca)][static_cast<std::size_t>(casa)] =
+                static_cast<std::uint8_t>(std::abs(alvo / lado - casa / lado) +
+                                          std::abs(alvo % lado - casa % lado));
+        }
+    }
     for (int casa = 0; casa < casas; ++casa) {
         tabuleiro[static_cast<std::size_t>(casa)] =
             static_cast<std::uint8_t>(inicio[static_cast<std::size_t>(casa)]);
@@ -186,22 +194,14 @@ int TDeslizante::Manhattan(TEstado estado) const {
     int soma = 0;
     if (lado <= 4) {
         std::uint64_t codigo = Codigo(estado);
-        for (int casa = 0; casa < casas; ++casa, codigo >>= 4) {
-            const auto peca = static_cast<std::size_t>(codigo & 0xF);
-            if (peca != 0) {
-                const int alvo = casaNoObjetivo[peca];
-                soma += std::abs(alvo / lado - casa / lado) + std::abs(alvo % lado - casa % lado);
-            }
+        for (std::size_t casa = 0; casa < static_cast<std::size_t>(casas); ++casa, codigo >>= 4) {
+            soma += distancia[static_cast<std::size_t>(codigo & 0xF)][casa];
         }
         return soma;
     }
     const TTabuleiro tabuleiro = Tabuleiro(estado);
-    for (int casa = 0; casa < casas; ++casa) {
-        const std::uint8_t peca = tabuleiro[static_cast<std::size_t>(casa)];
-        if (peca != 0) {
-            const int alvo = casaNoObjetivo[peca];
-            soma += std::abs(alvo / lado - casa / lado) + std::abs(alvo % lado - casa % lado);
-        }
+    for (std::size_t casa = 0; casa < static_cast<std::size_t>(casas); ++casa) {
+        soma += distancia[tabuleiro[casa]][casa];
     }
     return soma;
 }

@@ -104,6 +104,9 @@ private:
     TEstado inicial;
     TEstado objetivo;
     std::array<int, kMaisCasas> casaNoObjetivo{};  // by tile
+    // By tile and square: the rows and columns between them and the tile's goal square (0 for the
+    // blank), so that Manhattan distance is a sum of lookups.
+    std::array<std::array<std::uint8_t, kMaisCasas>, kMaisCasas> distancia{};
     // By square: the squares the blank can move to, up, down, left, right (-1 off the board).
     std::array<std::array<int, 4>, kMaisCasas> vizinhas{};
     std::size_t numerados = 0;

@@ -107,14 +107,14 @@ template <typename Disciplina, typename Propria, typename Chave = TSemChave>
                                                     TRepetidos suaChecagem, std::optional<int> limite,
                                                     const TControleBusca& controle, Chave chave = {}) {
     TChecagemDeRepetidos checagem(controle.repetidos.value_or(suaChecagem), problema);
+    // A rule that takes the check applies it itself, in its own place among its tests.
     const auto eAChecagem = [&](TNo* filho, const TListaNos& tomados) {
-        std::optional<TDescarte> motivo;
-        if constexpr (std::is_invocable_v<Propria, TNo*, const TListaNos&, const TChecagemDeRepetidos&>) {
-            motivo = propria(filho, tomados, std::as_const(checagem));
+        if constexpr (std::is_invocable_v<Propria, TNo*, const TListaNos&, TChecagemDeRepetidos&>) {
+            return propria(filho, tomados, checagem);
         } else {
-            motivo = propria(filho, tomados);
+            const std::optional<TDescarte> motivo = propria(filho, tomados);
+            return motivo ? motivo : checagem(filho);
         }
-        return motivo ? motivo : checagem(filho);
     };
     return BuscaNaoInformada<Disciplina, TTetoAcompanhado>(
         problema, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite, controle, chave);
@@ -178,12 +178,12 @@ TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TCont
 TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& heuristica, int limite,
                                   std::optional<int>& menorAlem, const TControleBusca& controle) {
     menorAlem.reset();
-    // A child the check turns away is left to it, unweighed: a state on the path must not raise the
+    // A child the check turns away is turned away unweighed: a state on the path must not raise the
     // next bound.
     const auto ateOLimite = [&](TNo* filho, const TListaNos&,
-                                const TChecagemDeRepetidos& checagem) -> std::optional<TDescarte> {
-        if (checagem.Recusaria(filho)) {
-            return std::nullopt;
+                                TChecagemDeRepetidos& checagem) -> std::optional<TDescarte> {
+        if (const std::optional<TDescarte> repetido = checagem(filho)) {
+            return repetido;
         }
         const int f = filho->CustoDoCaminho() + heuristica(filho->Estado());
         if (f <= limite) {

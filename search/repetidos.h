@@ -43,20 +43,6 @@ public:
     // node of its state was expanded before; otherwise never. A node kept is counted as expanded.
     bool AoTomar(const TNo* no) { return repetidos == TRepetidos::Expandidos && !Marca(no->Estado()); }
 
-    // Whether the check would turn `filho` away, without marking anything.
-    bool Recusaria(const TNo* filho) const {
-        switch (repetidos) {
-            case TRepetidos::Nenhum:
-                return false;
-            case TRepetidos::Caminho:
-                return NoCaminho(filho);
-            case TRepetidos::Fechados:
-            case TRepetidos::Expandidos:
-                return Marcado(filho->Estado());
-        }
-        return false;
-    }
-
     std::optional<TDescarte> operator()(const TNo* filho) {
         switch (repetidos) {
             case TRepetidos::Nenhum:
