@@ -22,6 +22,8 @@ constexpr const char* kMaxNos = "--max-nos=2000";
 // The most puzzles or limits a view over a range runs: eleven strategies on each of a hundred puzzles
 // took the scale close to the fuzzer's timeout for one input.
 constexpr int kMaisNaFaixa = 5;
+constexpr const char* kGrafo = "docs/exemplos/romenia.txt";
+constexpr const char* kAmostras = "--amostras=2";
 
 std::vector<std::string> Argumentos(const std::string& entrada) {
     std::vector<std::string> argumentos;
@@ -37,6 +39,15 @@ std::vector<std::string> Argumentos(const std::string& entrada) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tamanho) {
     std::vector<std::string> argumentos =
         Argumentos(std::string(reinterpret_cast<const char*>(dados), tamanho));
+    // A graph comes from one known file (the graph reader has a target of its own): a path the input
+    // names could be a device, or standard input.
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        if (argumentos[i].rfind("--arquivo=", 0) == 0) {
+            argumentos[i] = std::string("--arquivo=") + kGrafo;
+        } else if (argumentos[i] == "--arquivo" && i + 1 < argumentos.size()) {
+            argumentos[++i] = kGrafo;
+        }
+    }
     const TLeituraOpcoes leitura = LeOpcoes(argumentos);
     if (leitura.ajuda) {
         return 0;
@@ -65,6 +76,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
          (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > leitura.vista->faixa->maior))) {
         std::abort();
     }
+    // And each family's description is one it can play.
+    if ((pedido.familia == TFamilia::Deslizante &&
+         (TDeslizante::Verifica(pedido.tabuleiro) ||
+          !TDeslizante::Soluvel(pedido.tabuleiro, pedido.objetivo.empty()
+                                                      ? TDeslizante::ObjetivoPadrao(pedido.tabuleiro.size())
+                                                      : pedido.objetivo))) ||
+        (pedido.familia == TFamilia::Jarros && !TJarros::AlvoPossivel(pedido.jarros, pedido.alvo)) ||
+        (pedido.familia == TFamilia::Grafo && pedido.grafo == nullptr)) {
+        std::abort();
+    }
     if (std::string_view(leitura.vista->nome) == "--html") {
         return 0;  // the page starts Graphviz, another program
     }
@@ -74,13 +95,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
         const bool teto = argumentos[i] == "--max-nos" || argumentos[i].rfind("--max-nos=", 0) == 0;
         const bool fim = comFaixa && (argumentos[i] == "--ate" || argumentos[i].rfind("--ate=", 0) == 0);
-        if (teto || fim) {
+        const bool amostras = argumentos[i] == "--amostras" || argumentos[i].rfind("--amostras=", 0) == 0;
+        if (teto || fim || amostras) {
             i += argumentos[i].find('=') == std::string::npos ? 1 : 0;  // and its value
         } else {
             limitados.push_back(argumentos[i]);
         }
     }
     limitados.push_back(kMaxNos);
+    if (pedido.familia == TFamilia::Deslizante && std::string_view(leitura.vista->nome) == "--escala") {
+        limitados.push_back(kAmostras);
+    }
     if (comFaixa) {
         limitados.push_back("--ate=" + std::to_string(std::min(pedido.ate, pedido.de + kMaisNaFaixa)));
     }
