@@ -85,7 +85,9 @@ void MostraEscalaPorProfundidade(std::ostream& saida, TProgresso& progresso,
         const std::vector<std::vector<int>> todos = TabuleirosADistancia(d);
         std::vector<std::vector<int>>& dela = amostras.emplace_back();
         for (int i = 0; i < pedida.amostras && !todos.empty(); ++i) {
-            dela.push_back(todos[std::uniform_int_distribution<std::size_t>(0, todos.size() - 1)(sorteio)]);
+            // The engine's numbers alone, which the standard fixes, so that a seed draws the same boards
+            // on every system (the distributions' algorithms are each library's own).
+            dela.push_back(todos[static_cast<std::size_t>(sorteio() % todos.size())]);
         }
     }
 
