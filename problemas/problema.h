@@ -50,6 +50,23 @@ inline std::vector<TMovimento> MovimentosDoBarco(int capacidade) {
 // The families of problems the searches run on.
 enum class TFamilia { Travessia, Deslizante, Jarros, Grafo };
 
+// Each family's identifier, in options, links, CSV and JSON: "travessia", "deslizante", "jarros", "grafo".
+inline const char* NomeDaFamilia(TFamilia familia) {
+    switch (familia) {
+        case TFamilia::Travessia:
+            break;
+        case TFamilia::Deslizante:
+            return "deslizante";
+        case TFamilia::Jarros:
+            return "jarros";
+        case TFamilia::Grafo:
+            return "grafo";
+    }
+    return "travessia";
+}
+inline constexpr TFamilia kFamilias[] = {TFamilia::Travessia, TFamilia::Deslizante, TFamilia::Jarros,
+                                         TFamilia::Grafo};
+
 // A problem to search: the river crossing (how many missionaries and cannibals start on the first bank
 // with the boat, how many people the boat carries, and what a crossing costs), or one of the other
 // families, whose states fit in the crossing's three numbers. The crossing's own members answer

@@ -85,28 +85,13 @@ struct TOpcao {
     const char* familias = nullptr;
 };
 
-// The families of problems, by the name --problema takes.
-constexpr std::pair<const char*, TFamilia> kFamilias[] = {{"travessia", TFamilia::Travessia},
-                                                          {"deslizante", TFamilia::Deslizante},
-                                                          {"jarros", TFamilia::Jarros},
-                                                          {"grafo", TFamilia::Grafo}};
-
 std::optional<TFamilia> FamiliaDoNome(std::string_view nome) {
-    for (const auto& [dela, familia] : kFamilias) {
-        if (nome == dela) {
+    for (const TFamilia familia : kFamilias) {
+        if (nome == NomeDaFamilia(familia)) {
             return familia;
         }
     }
     return std::nullopt;
-}
-
-const char* NomeDaFamilia(TFamilia familia) {
-    for (const auto& [nome, dela] : kFamilias) {
-        if (familia == dela) {
-            return nome;
-        }
-    }
-    return "";
 }
 
 // A list of whole numbers, "7,2,4", each from `menor` to `maior`, or nothing when it is not one.
@@ -322,7 +307,7 @@ const TOpcao kOpcoes[] = {
              p.familia = *familia;
              return std::nullopt;
          }
-         return NomeDesconhecido(o, v, Lista(kFamilias, [](const auto& f) { return f.first; }));
+         return NomeDesconhecido(o, v, Lista(kFamilias, NomeDaFamilia));
      }},
     {.nome = "--tabuleiro", .valor = "T", .padrao = [] { return std::optional<std::string>(kTabuleiroPadrao); },
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeTabuleiro(o, v, p.tabuleiro); },
@@ -902,8 +887,9 @@ std::string TextoDeAjuda(const TCatalogo& textos) {
                     nome, textos("custo." + nome + ".descricao", {{"maior", std::to_string(kMaiorRemo)}}));
             }
         } else if (escolhas == "problemas") {
-            for (const auto& [nome, familia] : kFamilias) {
-                itens.emplace_back(nome, textos["familia." + std::string(nome) + ".descricao"]);
+            for (const TFamilia familia : kFamilias) {
+                const std::string nome = NomeDaFamilia(familia);
+                itens.emplace_back(nome, textos["familia." + nome + ".descricao"]);
             }
         } else if (escolhas == "repetidos") {
             for (const TRepetidos r : RepetidosEscolhiveis()) {
@@ -926,8 +912,8 @@ std::string TextoDeAjuda(const TCatalogo& textos) {
 
 std::vector<std::string> NomesDosProblemas() {
     std::vector<std::string> nomes;
-    for (const auto& [nome, familia] : kFamilias) {
-        nomes.emplace_back(nome);
+    for (const TFamilia familia : kFamilias) {
+        nomes.emplace_back(NomeDaFamilia(familia));
     }
     return nomes;
 }
