@@ -76,11 +76,14 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
     // nodes and three hundred thousand edges is read in well under a second.
     struct THashDoNome {
         using is_transparent = void;
-        std::size_t operator()(std::string_view nome) const noexcept { return std::hash<std::string_view>{}(nome); }
+        std::size_t operator()(std::string_view nome) const noexcept {
+            return std::hash<std::string_view>{}(nome);
+        }
     };
     std::unordered_map<std::string, int, THashDoNome, std::equal_to<>> numeroDoNome;
     std::unordered_map<std::uint64_t, int> custoDoPar;  // (de, para) -> cost
-    const std::size_t linhasPrevistas = static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n')) + 1;
+    const std::size_t linhasPrevistas =
+        static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n')) + 1;
     custoDoPar.reserve(2 * linhasPrevistas);
     numeroDoNome.reserve(linhasPrevistas);
     const auto numero = [&](std::string_view nome) {

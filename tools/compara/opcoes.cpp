@@ -534,18 +534,28 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
     return std::nullopt;
 }
 
-// The language a command line asks for with a valid --idioma, wherever it stands, so that even a fault
-// before it is told in that language.
-std::optional<TIdioma> IdiomaPedido(const std::vector<std::string>& argumentos) {
+// The value a command line gives `opcao` first, wherever it stands ("--opcao V" or "--opcao=V"), for
+// what must be known before the options are read in order.
+std::optional<std::string_view> ValorAntecipado(const std::vector<std::string>& argumentos,
+                                                std::string_view opcao) {
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
-        if (argumentos[i].starts_with("--idioma=")) {
-            return IdiomaDoCodigo(std::string_view(argumentos[i]).substr(9));
+        const std::string_view argumento = argumentos[i];
+        if (argumento.starts_with(opcao) && argumento.size() > opcao.size() &&
+            argumento[opcao.size()] == '=') {
+            return argumento.substr(opcao.size() + 1);
         }
-        if (argumentos[i] == "--idioma" && i + 1 < argumentos.size()) {
-            return IdiomaDoCodigo(argumentos[i + 1]);
+        if (argumento == opcao && i + 1 < argumentos.size()) {
+            return argumentos[i + 1];
         }
     }
     return std::nullopt;
+}
+
+// The language a command line asks for with a valid --idioma, so that even a fault before it is told
+// in that language.
+std::optional<TIdioma> IdiomaPedido(const std::vector<std::string>& argumentos) {
+    const auto valor = ValorAntecipado(argumentos, "--idioma");
+    return valor ? IdiomaDoCodigo(*valor) : std::nullopt;
 }
 
 // "a, b" for "a,b".
@@ -557,18 +567,11 @@ std::string ComEspacos(std::string lista) {
     return lista;
 }
 
-// The problem a command line asks for with a valid --problema, wherever it stands, so that the
-// options read before it are read as that problem's.
+// The problem a command line asks for with a valid --problema, so that the options read before it
+// are read as that problem's.
 std::optional<TFamilia> FamiliaPedida(const std::vector<std::string>& argumentos) {
-    for (std::size_t i = 0; i < argumentos.size(); ++i) {
-        if (argumentos[i].starts_with("--problema=")) {
-            return FamiliaDoNome(std::string_view(argumentos[i]).substr(11));
-        }
-        if (argumentos[i] == "--problema" && i + 1 < argumentos.size()) {
-            return FamiliaDoNome(argumentos[i + 1]);
-        }
-    }
-    return std::nullopt;
+    const auto valor = ValorAntecipado(argumentos, "--problema");
+    return valor ? FamiliaDoNome(*valor) : std::nullopt;
 }
 
 // The options given that belong to another problem than the one chosen, then the problem itself: a

@@ -176,19 +176,20 @@ void EscreveProblemaJson(std::ostream& saida, const TProblema& problema) {
         saida << "{\"familia\": \"deslizante\", \"tabuleiro\": "
               << lista(std::vector<int>(inicio.begin(), inicio.begin() + static_cast<std::ptrdiff_t>(casas)))
               << ", \"objetivo\": "
-              << lista(std::vector<int>(objetivo.begin(), objetivo.begin() + static_cast<std::ptrdiff_t>(casas)))
+              << lista(std::vector<int>(objetivo.begin(),
+                                        objetivo.begin() + static_cast<std::ptrdiff_t>(casas)))
               << "}";
     } else if (const TJarros* jarros = problema.Da<TJarros>()) {
         saida << "{\"familia\": \"jarros\", \"jarros\": " << lista(jarros->Capacidades())
-              << ", \"alvo\": " << jarros->Alvo() << ", \"custo\": \"" << (jarros->CustoEmLitros() ? "litros" : "acoes")
-              << "\"}";
+              << ", \"alvo\": " << jarros->Alvo() << ", \"custo\": \""
+              << (jarros->CustoEmLitros() ? "litros" : "acoes") << "\"}";
     } else if (const TGrafo* grafo = problema.Da<TGrafo>()) {
         saida << "{\"familia\": \"grafo\", \"nos\": " << grafo->Nos() << ", \"arestas\": " << grafo->Arestas()
               << ", \"inicio\": " << TextoJson(grafo->Nome(grafo->Inicial())) << "}";
     } else {
         saida << "{\"missionarios\": " << problema.Missionarios() << ", \"canibais\": " << problema.Canibais()
-              << ", \"barco\": " << problema.LugaresNoBarco() << ", \"custo\": \"" << NomeDosCustos(problema.Custos())
-              << "\"}";
+              << ", \"barco\": " << problema.LugaresNoBarco() << ", \"custo\": \""
+              << NomeDosCustos(problema.Custos()) << "\"}";
     }
 }
 
