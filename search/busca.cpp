@@ -12,21 +12,33 @@ namespace {
 
 // The two frontier disciplines. A queue frontier keeps every node taken (the closed list), and the
 // path ends at the node taken last; a stack frontier keeps only the current path, newest first.
+// Told of each node that joins or leaves a depth-first search's current path; by default, no one is.
+struct TSemCaminho {
+    void Entra(const TNo*) const {}
+    void Sai(const TNo*) const {}
+};
+
 struct TFila {
     static void Admite(TListaNos& abertos, TNo* filho) { abertos.push_back(filho); }
-    static void Fecha(TListaNos& tomados, TNo* atual) { tomados.push_back(atual); }
+    template <typename Caminho>
+    static void Fecha(TListaNos& tomados, TNo* atual, Caminho&&) {
+        tomados.push_back(atual);
+    }
     static const TNo* Final(const TListaNos& tomados) { return tomados.back(); }
 };
 
 struct TPilha {
     static void Admite(TListaNos& abertos, TNo* filho) { abertos.push_front(filho); }
     // Backtracking: the nodes in front of the parent of `atual` are finished dead ends.
-    static void Fecha(TListaNos& caminho, TNo* atual) {
+    template <typename Caminho>
+    static void Fecha(TListaNos& caminho, TNo* atual, Caminho&& aoCaminho) {
         while (!caminho.empty() && caminho.front() != atual->Pai()) {
+            aoCaminho.Sai(caminho.front());
             delete caminho.front();
             caminho.pop_front();
         }
         caminho.push_front(atual);
+        aoCaminho.Entra(atual);
     }
     static const TNo* Final(const TListaNos& caminho) { return caminho.front(); }
 };
@@ -46,10 +58,11 @@ struct TSemChave {
 // `kSoTravessia` compiles the loop for the crossing alone: the interactive program's searches ask
 // nothing of the problem's family.
 template <typename Disciplina, typename Teto, bool kSoTravessia = false, typename Recusa, typename Descarta,
-          typename Chave = TSemChave>
+          typename Chave = TSemChave, typename Caminho = TSemCaminho>
 [[gnu::flatten]] TResultadoBusca BuscaNaoInformada(const TProblema& problema, Recusa&& recusa,
                                                    Descarta&& descarta, std::optional<int> limite,
-                                                   const TControleBusca& controle, Chave chave = {}) {
+                                                   const TControleBusca& controle, Chave chave = {},
+                                                   Caminho aoCaminho = {}) {
     TRegistroBusca* const registro = controle.registro;
     TEstatisticas estatisticas;
     TListaNos abertos;
@@ -75,7 +88,7 @@ template <typename Disciplina, typename Teto, bool kSoTravessia = false, typenam
         }
         ContaTomado(estatisticas, abertos, abertos.size() + tomados.size(), atual, registro);
         // Into the closed list or the path before it leaves the frontier, so that it is always in one.
-        Disciplina::Fecha(tomados, atual);
+        Disciplina::Fecha(tomados, atual, aoCaminho);
         abertos.pop_front();
         if (EObjetivo<kSoTravessia>(problema, atual->Estado())) {
             break;
@@ -116,8 +129,15 @@ template <typename Disciplina, typename Propria, typename Chave = TSemChave>
             return motivo ? motivo : checagem(filho);
         }
     };
+    // The check keeps count of the current path that a stack frontier holds.
+    struct TAoCaminho {
+        TChecagemDeRepetidos& checagem;
+        void Entra(const TNo* no) const { checagem.EntraNoCaminho(no); }
+        void Sai(const TNo* no) const { checagem.SaiDoCaminho(no); }
+    };
     return BuscaNaoInformada<Disciplina, TTetoAcompanhado>(
-        problema, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite, controle, chave);
+        problema, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite, controle, chave,
+        TAoCaminho{checagem});
 }
 
 // Runs `busca` compiled for the crossing alone when the problem is the crossing, for any family

@@ -39,6 +39,25 @@ public:
         }
     }
 
+    // A depth-first search holds one current path, and every child it checks hangs from its end. It may
+    // tell the check each node that joins or leaves that path: the check then keeps a count of the
+    // path's states by a hash of them, and walks a child's ancestors only when its hash is counted,
+    // which most children's are not (the walk was most of IDA*'s time on the 15-puzzle). A search
+    // that tells nothing (breadth-first search, recursive best-first search) keeps the walk alone.
+    void EntraNoCaminho(const TNo* no) {
+        if (repetidos == TRepetidos::Caminho) {
+            if (noCaminho.empty()) {
+                noCaminho.assign(kCasasDoCaminho, 0);
+            }
+            ++noCaminho[Casa(no->Estado())];
+        }
+    }
+    void SaiDoCaminho(const TNo* no) {
+        if (!noCaminho.empty()) {
+            --noCaminho[Casa(no->Estado())];
+        }
+    }
+
     // Whether `no`, just taken from the frontier, is to be dropped unexpanded: under `Expandidos`, when a
     // node of its state was expanded before; otherwise never. A node kept is counted as expanded.
     bool AoTomar(const TNo* no) { return repetidos == TRepetidos::Expandidos && !Marca(no->Estado()); }
@@ -80,7 +99,10 @@ private:
         return true;
     }
 
-    static bool NoCaminho(const TNo* filho) {
+    bool NoCaminho(const TNo* filho) const {
+        if (!noCaminho.empty() && noCaminho[Casa(filho->Estado())] == 0) {
+            return false;
+        }
         for (const TNo* antes = filho->Pai(); antes != nullptr; antes = antes->Pai()) {
             if (antes->Estado() == filho->Estado()) {
                 return true;
@@ -94,9 +116,13 @@ private:
                                : marcado[problema.NumeroDoEstado(estado)] != 0;
     }
 
+    static constexpr std::size_t kCasasDoCaminho = 4096;
+    static std::size_t Casa(TEstado estado) { return THashDoEstado{}(estado) & (kCasasDoCaminho - 1); }
+
     TRepetidos repetidos;
     const TProblema& problema;
-    std::vector<unsigned char> marcado;  // by state number, under `Fechados` and `Expandidos`
+    std::vector<std::uint32_t> noCaminho;  // by Casa: the states on the current path, when told of it
+    std::vector<unsigned char> marcado;    // by state number, under `Fechados` and `Expandidos`
     std::unordered_set<TEstado, THashDoEstado, std::equal_to<>, TAlocadorCobrado<TEstado>>
         marcadosSemNumero;  // on spaces too large to number
 };
