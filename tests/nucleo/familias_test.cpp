@@ -38,7 +38,8 @@ std::optional<int> CustoMinimo(const Familia& familia) {
     estados[chave(familia.Inicial())] = familia.Inicial();
     fila.emplace(0, chave(familia.Inicial()));
     while (!fila.empty()) {
-        const auto [custo, k] = fila.top();
+        const int custo = fila.top().first;
+        const std::uint64_t k = fila.top().second;
         fila.pop();
         if (!feitos.emplace(k, custo).second) {
             continue;

@@ -40,6 +40,18 @@ std::string Lista(const Itens& lista, Nome nome) {
     return texto;
 }
 
+// The strategy of the letter an option gives, or the fault that names the valid letters.
+TFalhou EstrategiaDada(const char* opcao, const std::string& letra, const TEstrategia*& estrategia) {
+    estrategia = letra.size() == 1 ? EstrategiaDaLetra(letra[0]) : nullptr;
+    if (estrategia != nullptr) {
+        return std::nullopt;
+    }
+    return Falha("estrategia_invalida", {opcao},
+                 {{"opcao", opcao},
+                  {"valor", letra},
+                  {"validas", Lista(Estrategias(), [](const TEstrategia& e) { return std::string(1, e.letra); })}});
+}
+
 // The strategies a view's value names: "X", or "X,Y" where the view shows two.
 TFalhou LeEstrategias(const TVista& vista, const std::string& letras,
                       std::vector<const TEstrategia*>& estrategias) {
@@ -50,13 +62,9 @@ TFalhou LeEstrategias(const TVista& vista, const std::string& letras,
                                         : std::string::npos;
         const std::string letra =
             letras.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
-        const TEstrategia* estrategia = letra.size() == 1 ? EstrategiaDaLetra(letra[0]) : nullptr;
-        if (estrategia == nullptr) {
-            return Falha("estrategia_invalida", {vista.nome},
-                         {{"opcao", vista.nome},
-                          {"valor", letra},
-                          {"validas", Lista(Estrategias(),
-                                            [](const TEstrategia& e) { return std::string(1, e.letra); })}});
+        const TEstrategia* estrategia = nullptr;
+        if (TFalhou falha = EstrategiaDada(vista.nome, letra, estrategia)) {
+            return falha;
         }
         estrategias.push_back(estrategia);
         if (virgula == std::string::npos) {
@@ -129,13 +137,9 @@ TFalhou LeEstrategiasPedidas(const TOpcao& opcao, const std::string& valor, TPed
             valor.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
         const std::size_t barra = item.find('/');
         const std::string letra = item.substr(0, barra);
-        const TEstrategia* estrategia = letra.size() == 1 ? EstrategiaDaLetra(letra[0]) : nullptr;
-        if (estrategia == nullptr) {
-            return Falha("estrategia_invalida", {opcao.nome},
-                         {{"opcao", opcao.nome},
-                          {"valor", letra},
-                          {"validas", Lista(Estrategias(),
-                                            [](const TEstrategia& e) { return std::string(1, e.letra); })}});
+        const TEstrategia* estrategia = nullptr;
+        if (TFalhou falha = EstrategiaDada(opcao.nome, letra, estrategia)) {
+            return falha;
         }
         TEstrategiaPedida pedida{estrategia, std::nullopt};
         if (barra != std::string::npos) {
