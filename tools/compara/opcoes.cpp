@@ -46,10 +46,11 @@ TFalhou EstrategiaDada(const char* opcao, const std::string& letra, const TEstra
     if (estrategia != nullptr) {
         return std::nullopt;
     }
-    return Falha("estrategia_invalida", {opcao},
-                 {{"opcao", opcao},
-                  {"valor", letra},
-                  {"validas", Lista(Estrategias(), [](const TEstrategia& e) { return std::string(1, e.letra); })}});
+    return Falha(
+        "estrategia_invalida", {opcao},
+        {{"opcao", opcao}, {"valor", letra}, {"validas", Lista(Estrategias(), [](const TEstrategia& e) {
+                                                  return std::string(1, e.letra);
+                                              })}});
 }
 
 // The strategies a view's value names: "X", or "X,Y" where the view shows two.
@@ -578,23 +579,24 @@ std::optional<TFamilia> FamiliaPedida(const std::vector<std::string>& argumentos
     return valor ? FamiliaDoNome(*valor) : std::nullopt;
 }
 
-// The options given that belong to another problem than the one chosen, then the problem itself: a
-// board that cannot be solved, a target no jug can hold, a graph file that cannot be read or has
-// faults. Reads the graph into `pedido`.
-TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido, const std::vector<std::string>& dadas) {
-    const std::string familia = NomeDaFamilia(pedido.familia);
-    for (const std::string& nome : dadas) {
-        const TOpcao* opcao = OpcaoDeNome(nome);
-        if (opcao->familias == nullptr) {
-            continue;
-        }
-        const std::string familias = std::string(",") + opcao->familias + ",";
-        if (familias.find("," + familia + ",") == std::string::npos) {
-            return Falha(
-                "opcao_de_outro_problema", {nome},
-                {{"opcao", nome}, {"problema", familia}, {"problemas", ComEspacos(opcao->familias)}});
-        }
+// The fault of an option of another problem than `familia`, or nothing.
+TFalhou DeOutroProblema(const TOpcao& opcao, TFamilia familia) {
+    if (opcao.familias == nullptr) {
+        return std::nullopt;
     }
+    const std::string nome = NomeDaFamilia(familia);
+    const std::string familias = std::string(",") + opcao.familias + ",";
+    if (familias.find("," + nome + ",") != std::string::npos) {
+        return std::nullopt;
+    }
+    return Falha("opcao_de_outro_problema", {opcao.nome},
+                 {{"opcao", opcao.nome}, {"problema", nome}, {"problemas", ComEspacos(opcao.familias)}});
+}
+
+// What is wrong with the problem itself: a board that cannot be solved, a target no jug can hold, a
+// graph file that cannot be read or has faults. Reads the graph into `pedido`.
+TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
+    const std::string familia = NomeDaFamilia(pedido.familia);
     switch (pedido.familia) {
         case TFamilia::Travessia:
             break;
@@ -753,6 +755,7 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
     TPedido pedido;
     pedido.idioma = leitura.idioma;
     pedido.familia = FamiliaPedida(argumentos).value_or(TFamilia::Travessia);
+    const bool problemaLegivel = FamiliaPedida(argumentos) || !ValorAntecipado(argumentos, "--problema");
     const TVista* vista = nullptr;
     std::vector<std::string> dadas;
     const auto falha = [&](TFalhaDeOpcoes falha) {
@@ -808,6 +811,11 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
             leitura.ajuda = true;
             continue;
         }
+        // An option of another problem is told so before its value is read as that problem's. While
+        // --problema names no problem, its own reading tells that first.
+        if (TFalhou erro = problemaLegivel ? DeOutroProblema(*opcao, pedido.familia) : std::nullopt) {
+            return falha(*erro);
+        }
         if (TFalhou erro = opcao->le(pedido, *opcao, valor.value_or(""))) {
             return falha(*erro);
         }
@@ -821,7 +829,7 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
     if (TFalhou erro = Incompativeis(*leitura.vista, pedido, dadas)) {
         return falha(*erro);
     }
-    if (TFalhou erro = ProblemaInvalido(*leitura.vista, pedido, dadas)) {
+    if (TFalhou erro = ProblemaInvalido(*leitura.vista, pedido)) {
         return falha(*erro);
     }
     leitura.pedido = pedido;
