@@ -1,8 +1,8 @@
 #pragma once
 
-#include "problemas/problema.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/resultado.h"
+#include "problemas/problema.h"
 #include "search/registro_busca.h"
 
 // Runs `estrategia` on `problema`. A run that passes `parametros.maxNos` comes back Interrompida, one

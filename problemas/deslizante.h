@@ -19,14 +19,14 @@ public:
     using TTabuleiro = std::array<std::uint8_t, kMaisCasas>;
 
     // Why a board cannot be played: the fault's catalogue code, and the values it names.
-    enum class TFalha { Tamanho, Repetida, ForaDaFaixa, Insoluvel };
+    enum class TFalha { Tamanho, Repetida, ForaDaFaixa };
 
     // `inicio` and `objetivo` list the tiles row by row (objetivo empty: 0, 1, ..., N*N - 1). The
     // caller checks them first with Verifica.
     TDeslizante(const std::vector<int>& inicio, const std::vector<int>& objetivo);
 
     // What is wrong with a board, if anything: its tile count is not a square of 2 to 5, a tile is
-    // repeated or out of 0 .. N*N - 1. `objetivo`, when given, must have as many tiles.
+    // repeated or out of 0 .. N*N - 1.
     static std::optional<TFalha> Verifica(const std::vector<int>& tabuleiro);
     // Whether the goal can be reached from the start: a move changes the parity of the permutation
     // and of the blank's row and column together, so the two parities must agree.

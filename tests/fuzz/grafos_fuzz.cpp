@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
             continue;
         }
         const TResultado resultado =
-            Executa(estrategia, problema, {.limite = 5, .maxNos = 2000, .heuristica = *HeuristicaDoNome("arquivo", problema)});
+            Executa(estrategia, problema,
+                    {.limite = 5, .maxNos = 2000, .heuristica = *HeuristicaDoNome("arquivo", problema)});
         if (resultado.Concluida() && resultado.NoFinal() == nullptr) {
             std::abort();
         }

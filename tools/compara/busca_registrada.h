@@ -8,9 +8,9 @@
 
 #include "analise/heuristicas.h"
 #include "analise/nomes.h"
-#include "problemas/problema.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/resultado.h"
+#include "problemas/problema.h"
 #include "search/registro_busca.h"
 
 // One run of a strategy with a record of how its tree grew: what the views of the comparison tool
