@@ -18,7 +18,7 @@ public:
     static constexpr int kMaisCasas = kMaiorLado * kMaiorLado;
     using TTabuleiro = std::array<std::uint8_t, kMaisCasas>;
 
-    // Why a board cannot be played: the fault's catalogue code, and the values it names.
+    // Why a board cannot be played.
     enum class TFalha { Tamanho, Repetida, ForaDaFaixa };
 
     // `inicio` and `objetivo` list the tiles row by row (objetivo empty: 0, 1, ..., N*N - 1). The
