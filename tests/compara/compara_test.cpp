@@ -7,6 +7,7 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <tuple>
 
 #include "console/comandos.h"
 #include "console/relatorio.h"
@@ -351,6 +352,8 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--problema", "grafo", "--arquivo", "/nao/existe.txt"},
          "não foi possível ler o arquivo '/nao/existe.txt'"},
         {{"--problema", "jarros", "--escala"}, "a escala não se aplica ao problema jarros"},
+        {{"--curva", "--estrategias", "I,A"},
+         "--curva põe ao lado das suas linhas os totais de I e de E; --estrategias não aceita A nela"},
         {{"--problema", "deslizante", "--escala", "--ate", "40"},
          "a faixa de --escala vai de --de >= 0 até --ate >= --de, no máximo 31"},
         {{"--problema", "deslizante", "--tabuleiro", "1,2,3,0,4,5,6,7,8,9,10,11,12,13,14,15",
@@ -565,6 +568,41 @@ TEST(TravessiaCompara, CurveGivesIdaStarsTotalsBoundByBound) {
         Divide(Compara({"--curva", "--csv", "--max-nos", "50"}).saida, '\n');
     EXPECT_THAT(linhas[8], ::testing::EndsWith(",37,37"));
     EXPECT_THAT(linhas[9], ::testing::EndsWith(",-,-"));
+}
+
+TEST(TravessiaCompara, EstrategiasPickTheCurvesColumnsAndTheScalesRows) {
+    // The curve with IDA* alone, under a heuristic of its own: the rows of the whole curve under that
+    // heuristic, without iterative deepening's totals.
+    const std::vector<std::string> todas =
+        Divide(Compara({"--curva", "--csv", "--ate", "12", "--heuristica", "zero"}).saida, '\n');
+    const std::vector<std::string> soIda =
+        Divide(Compara({"--curva", "--csv", "--ate", "12", "--estrategias", "E/zero"}).saida, '\n');
+    ASSERT_EQ(soIda.size(), todas.size());
+    EXPECT_EQ(soIda[0], "limite,solucao,profundidade,visitados,gerados,max_nos_memoria,nos_na_arvore,"
+                        "visitados_ida_estrela,gerados_ida_estrela");
+    for (std::size_t i = 1; i < todas.size(); ++i) {
+        std::vector<std::string> esperados = Divide(todas[i], ',');
+        esperados.erase(esperados.begin() + 7, esperados.begin() + 9);
+        EXPECT_EQ(Divide(soIda[i], ','), esperados) << "limite " << i - 1;
+    }
+    EXPECT_THAT(Compara({"--curva", "--csv", "--ate", "2", "--estrategias", "I"}).saida,
+                ::testing::StartsWith("limite,solucao,profundidade,visitados,gerados,max_nos_memoria,"
+                                      "nos_na_arvore,visitados_iterativa,gerados_iterativa\n"));
+
+    // The scale's rows for each n, in the order asked, a heuristic ending the name of its row; the
+    // figures those of the whole scale under that heuristic (all but the time).
+    const auto semTempo = [](const std::string& linha) { return linha.substr(0, linha.rfind(',')); };
+    const std::vector<std::string> escala =
+        Divide(Compara({"--escala", "--csv", "--ate", "2", "--estrategias", "A/zero,L"}).saida, '\n');
+    const std::vector<std::string> inteira =
+        Divide(Compara({"--escala", "--csv", "--ate", "2", "--heuristica", "zero"}).saida, '\n');
+    ASSERT_EQ(escala.size(), 5u);
+    for (const auto& [linha, daInteira, nome] : {std::tuple{1, 5, "A*/zero"}, std::tuple{2, 1, "largura"},
+                                                  std::tuple{3, 16, "A*/zero"}, std::tuple{4, 12, "largura"}}) {
+        std::string esperada = semTempo(inteira[static_cast<std::size_t>(daInteira)]);
+        esperada.replace(esperada.find(Divide(esperada, ',')[4]), Divide(esperada, ',')[4].size(), nome);
+        EXPECT_EQ(semTempo(escala[static_cast<std::size_t>(linha)]), esperada);
+    }
 }
 
 namespace {

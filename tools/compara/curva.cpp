@@ -16,6 +16,11 @@
 
 namespace {
 
+// The strategies whose totals the curve can show: the runs of the row's search one after another with
+// a bound that grows, on depth or on f.
+constexpr char kIterativa = 'I';
+constexpr char kIdaEstrela = 'E';
+
 // The figures of the depth-limited search with `limite`, capped at `maxNos`.
 TCorridaMedida Limitada(const TProblema& problema, int limite, std::uint64_t maxNos,
                         std::optional<TRepetidos> repetidos, TAcompanhamento& acompanhamento) {
@@ -65,7 +70,7 @@ struct TRodadasDaIdaEstrela {
 TRodadasDaIdaEstrela IdaEstrela(const TProblema& problema, const std::string& heuristica,
                                 std::uint64_t maxNos, std::optional<TRepetidos> repetidos,
                                 TAcompanhamento& acompanhamento) {
-    const TEstrategia& idaEstrela = *EstrategiaDaLetra('E');
+    const TEstrategia& idaEstrela = *EstrategiaDaLetra(kIdaEstrela);
     TRegistroBusca registro(0);
     const TResultado resultado = Executa(idaEstrela, problema,
                                          {.maxNos = maxNos,
@@ -89,9 +94,23 @@ TRodadasDaIdaEstrela IdaEstrela(const TProblema& problema, const std::string& he
 
 }  // namespace
 
+bool NaCurva(const TEstrategia& estrategia) {
+    return estrategia.letra == kIterativa || estrategia.letra == kIdaEstrela;
+}
+
 void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& problema, int de, int ate,
                  std::uint64_t maxNos, const std::string& heuristica, std::optional<TRepetidos> repetidos,
-                 unsigned tarefas, bool csv, const TCatalogo& textos) {
+                 unsigned tarefas, bool csv, const TCatalogo& textos,
+                 const std::vector<TEstrategiaPedida>& pedidas) {
+    const auto pedida = [&](char letra) -> const TEstrategiaPedida* {
+        const auto e = std::find_if(pedidas.begin(), pedidas.end(),
+                                    [&](const TEstrategiaPedida& p) { return p.estrategia->letra == letra; });
+        return e == pedidas.end() ? nullptr : &*e;
+    };
+    const bool comIterativa = pedidas.empty() || pedida(kIterativa) != nullptr;
+    const bool comIdaEstrela = pedidas.empty() || pedida(kIdaEstrela) != nullptr;
+    const std::string heuristicaDaIdaEstrela =
+        pedida(kIdaEstrela) != nullptr ? pedida(kIdaEstrela)->heuristica.value_or(heuristica) : heuristica;
     if (!csv) {
         saida << NomeDoProblema(problema, textos) << "\n\n";
     }
@@ -102,10 +121,14 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
     for (const TColunaDaGrade& coluna : ColunasDasFiguras(kColunas, csv)) {
         colunas.push_back(coluna);
     }
-    colunas.push_back({"visitados_iterativa", 10});
-    colunas.push_back({"gerados_iterativa", 10});
-    colunas.push_back({"visitados_ida_estrela", 10});
-    colunas.push_back({"gerados_ida_estrela", 10});
+    if (comIterativa) {
+        colunas.push_back({"visitados_iterativa", 10});
+        colunas.push_back({"gerados_iterativa", 10});
+    }
+    if (comIdaEstrela) {
+        colunas.push_back({"visitados_ida_estrela", 10});
+        colunas.push_back({"gerados_ida_estrela", 10});
+    }
     TEscritorDeGrade grade(saida, csv, colunas, &textos);
 
     // A run with limit n visits the nodes of the run with limit n - 1 in the same order, each after at
@@ -139,7 +162,7 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
     };
     // The limits before `de` only count towards iterative deepening's totals; once the totals are
     // gone, they need not run.
-    std::atomic<bool> semTotais = false;
+    std::atomic<bool> semTotais = !comIterativa;
     const auto calcula = [&](std::size_t peca, TAcompanhamento& acompanhamento) {
         bool anteriorPassou = false;  // whether the limit before, run in this piece, passed the cap
         for (int limite = pecas[peca].first; limite <= pecas[peca].second; ++limite) {
@@ -162,8 +185,11 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
     };
 
     // IDA* makes its runs one after the other, each bound the least f the run before passed.
-    progresso.Etapa(textos["progresso.curva_ida_estrela"], 0);
-    const TRodadasDaIdaEstrela idaEstrela = IdaEstrela(problema, heuristica, maxNos, repetidos, progresso);
+    TRodadasDaIdaEstrela idaEstrela;
+    if (comIdaEstrela) {
+        progresso.Etapa(textos["progresso.curva_ida_estrela"], 0);
+        idaEstrela = IdaEstrela(problema, heuristicaDaIdaEstrela, maxNos, repetidos, progresso);
+    }
 
     std::optional<TTotais> totais = TTotais{};
     const auto entregaOLimite = [&](int limite) {
@@ -171,7 +197,7 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
             return;  // a limit before `de` after the totals were gone
         }
         const TCorridaMedida& corrida = *corridaDoLimite(limite);
-        if (limite >= 1 && totais) {
+        if (comIterativa && limite >= 1 && totais) {
             // Iterative deepening's run with this limit may take what the runs before it left of the cap.
             const std::uint64_t resta = maxNos - std::min(maxNos, totais->gerados);
             std::optional<TResumo> rodada = corrida.resumo;
@@ -191,11 +217,15 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
         }
         std::vector<std::string> campos = {std::to_string(limite)};
         AcrescentaFiguras(campos, kColunas, corrida, csv);
-        campos.push_back(totais ? std::to_string(totais->visitados) : "-");
-        campos.push_back(totais ? std::to_string(totais->gerados) : "-");
-        const std::optional<TTotais> daIdaEstrela = idaEstrela.AteOLimite(limite);
-        campos.push_back(daIdaEstrela ? std::to_string(daIdaEstrela->visitados) : "-");
-        campos.push_back(daIdaEstrela ? std::to_string(daIdaEstrela->gerados) : "-");
+        if (comIterativa) {
+            campos.push_back(totais ? std::to_string(totais->visitados) : "-");
+            campos.push_back(totais ? std::to_string(totais->gerados) : "-");
+        }
+        if (comIdaEstrela) {
+            const std::optional<TTotais> daIdaEstrela = idaEstrela.AteOLimite(limite);
+            campos.push_back(daIdaEstrela ? std::to_string(daIdaEstrela->visitados) : "-");
+            campos.push_back(daIdaEstrela ? std::to_string(daIdaEstrela->gerados) : "-");
+        }
         grade.Linha(campos);
     };
     const auto entrega = [&](std::size_t peca) {

@@ -4,7 +4,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "nucleo/estrategias.h"
 #include "problemas/problema.h"
 #include "search/repetidos.h"
 #include "tools/compara/progresso.h"
@@ -24,6 +26,12 @@ inline constexpr int kMaiorLimiteDaCurva = 100;
 // is written as soon as it and every row before it are known; the limits run on up to `tarefas`
 // threads, with the same rows however many.
 // With `repetidos`, every run makes that check against repeated states.
+// `colunas`, when not empty, names the strategies whose totals stand beside the rows: iterative
+// deepening (I), IDA* (E, with the heuristic it names, or `heuristica`), or both.
 void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& problema, int de, int ate,
                  std::uint64_t maxNos, const std::string& heuristica, std::optional<TRepetidos> repetidos,
-                 unsigned tarefas, bool csv, const TCatalogo& textos);
+                 unsigned tarefas, bool csv, const TCatalogo& textos,
+                 const std::vector<TEstrategiaPedida>& colunas = {});
+
+// Whether the curve can set `estrategia`'s totals beside its rows.
+bool NaCurva(const TEstrategia& estrategia);

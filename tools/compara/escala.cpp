@@ -1,6 +1,5 @@
 #include "tools/compara/escala.h"
 
-#include <span>
 #include <vector>
 
 #include "analise/estados.h"
@@ -25,24 +24,28 @@ void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedid
         colunas.push_back(coluna);
     }
     const TCatalogo* naTela = csv ? nullptr : &textos;
+    const std::vector<TEstrategiaPedida> linhasPorN = LinhasPedidas(pedida.estrategias);
     colunas[kColunaDaEstrategia].largura =
-        LarguraDosNomes({.limite = pedida.limite, .repetidos = pedida.repetidos}, naTela);
+        LarguraDasLinhas(linhasPorN, {.limite = pedida.limite, .repetidos = pedida.repetidos}, naTela);
     TEscritorDeGrade grade(saida, csv, colunas, naTela);
     // One piece per puzzle and strategy, so that with one thread each row comes as soon as it is run.
-    const std::span<const TEstrategia> estrategias = Estrategias();
-    const auto quantas = static_cast<std::size_t>(pedida.ate - pedida.de + 1) * estrategias.size();
+    const auto quantas = static_cast<std::size_t>(pedida.ate - pedida.de + 1) * linhasPorN.size();
     std::vector<std::vector<std::string>> linhas(quantas);
     const auto calcula = [&](std::size_t i, TAcompanhamento& acompanhamento) {
-        const int n = pedida.de + static_cast<int>(i / estrategias.size());
-        const TEstrategia& estrategia = estrategias[i % estrategias.size()];
+        const int n = pedida.de + static_cast<int>(i / linhasPorN.size());
+        const TEstrategiaPedida& linha = linhasPorN[i % linhasPorN.size()];
+        const TEstrategia& estrategia = *linha.estrategia;
         const TProblema problema(n, n, pedida.lugaresNoBarco, pedida.custos);
         const TAlcance alcance = Alcance(problema);
-        const TParametrosBusca parametros = {.limite = pedida.limite,
-                                             .maxNos = pedida.maxNos,
-                                             .heuristica = *HeuristicaDoNome(pedida.heuristica, problema),
-                                             .peso = pedida.peso,
-                                             .repetidos = pedida.repetidos,
-                                             .acompanhamento = &acompanhamento};
+        const TParametrosBusca parametros =
+            ParametrosDaLinha(linha,
+                              {.limite = pedida.limite,
+                               .maxNos = pedida.maxNos,
+                               .heuristica = *HeuristicaDoNome(pedida.heuristica, problema),
+                               .peso = pedida.peso,
+                               .repetidos = pedida.repetidos,
+                               .acompanhamento = &acompanhamento},
+                              problema);
         acompanhamento.Etapa(
             textos("progresso.escala", {{"n", std::to_string(n)},
                                         {"ate", std::to_string(pedida.ate)},
@@ -55,9 +58,7 @@ void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedid
                      ouTraco(alcance.custoMinimo)};
         AcrescentaFiguras(linhas[i], kFiguras, MedeEstrategia(estrategia, problema, parametros, kRepeticoes),
                           true);
-        if (naTela) {
-            linhas[i][kColunaDaEstrategia] = NomeDaLinha(estrategia, parametros, naTela);
-        }
+        linhas[i][kColunaDaEstrategia] = NomeDaLinhaPedida(linha, parametros, naTela);
     };
     CalculaEmOrdem(quantas, pedida.tarefas, progresso, calcula,
                    [&](std::size_t i) { grade.Linha(linhas[i]); });

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "nucleo/estrategias.h"
 #include "tools/compara/progresso.h"
@@ -21,9 +22,11 @@ struct TEscalaPedida {
     double peso = 1;
     std::optional<TRepetidos> repetidos;
     unsigned tarefas = 1;  // how many threads run the puzzles side by side
+    // The strategies of each n, each with the heuristic it names, if any; every one when empty.
+    std::vector<TEstrategiaPedida> estrategias;
 };
 
-// The scale, in long form: one row per n and strategy, with the puzzle's reachable states (`estados`)
+// The scale, in long form: one row per n and strategy (those asked for, or all), with the puzzle's reachable states (`estados`)
 // fewest crossings (`travessias_minimas`, `-` without a solution) and cheapest cost (`custo_minimo`),
 // then the strategy's solucao, profundidade, custo, visitados, gerados, max_nos_memoria and tempo_ms,
 // as in the table. Each row is written

@@ -486,6 +486,15 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
                                                                     })}});
         }
     }
+    // The curve sets beside its rows the totals of the strategies that run it again and again.
+    if (std::string_view(vista.nome) == "--curva") {
+        for (const TEstrategiaPedida& pedida : pedido.estrategiasPedidas) {
+            if (!NaCurva(*pedida.estrategia)) {
+                return Falha("estrategia_fora_da_curva", {"--estrategias"},
+                             {{"estrategia", std::string(1, pedida.estrategia->letra)}});
+            }
+        }
+    }
     // With two strategies side by side, an option applies when it applies to one of them.
     // An option given for strategies none of which takes it (`aceita` says which do): the fault that
     // names them and those that would.

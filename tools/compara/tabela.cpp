@@ -53,12 +53,41 @@ std::string NomeDaLinha(const TEstrategia& estrategia, const TParametrosBusca& p
     return nome;
 }
 
-std::size_t LarguraDosNomes(const TParametrosBusca& parametros, const TCatalogo* textos) {
-    std::size_t largura = 0;
+std::vector<TEstrategiaPedida> LinhasPedidas(const std::vector<TEstrategiaPedida>& pedidas) {
+    if (!pedidas.empty()) {
+        return pedidas;
+    }
+    std::vector<TEstrategiaPedida> todas;
     for (const TEstrategia& estrategia : Estrategias()) {
-        largura = std::max(largura, LarguraNaTela(NomeDaLinha(estrategia, parametros, textos)));
+        todas.push_back({&estrategia, std::nullopt});
+    }
+    return todas;
+}
+
+std::string NomeDaLinhaPedida(const TEstrategiaPedida& linha, const TParametrosBusca& parametros,
+                              const TCatalogo* textos) {
+    std::string nome = NomeDaLinha(*linha.estrategia, parametros, textos);
+    if (linha.heuristica) {
+        nome += "/" + NomeDaHeuristicaNaLinha(*linha.heuristica, textos);
+    }
+    return nome;
+}
+
+std::size_t LarguraDasLinhas(const std::vector<TEstrategiaPedida>& linhas, const TParametrosBusca& parametros,
+                             const TCatalogo* textos) {
+    std::size_t largura = 0;
+    for (const TEstrategiaPedida& linha : linhas) {
+        largura = std::max(largura, LarguraNaTela(NomeDaLinhaPedida(linha, parametros, textos)));
     }
     return largura;
+}
+
+TParametrosBusca ParametrosDaLinha(const TEstrategiaPedida& linha, TParametrosBusca parametros,
+                                   const TProblema& problema) {
+    if (linha.heuristica) {
+        parametros.heuristica = *HeuristicaDoNome(*linha.heuristica, problema);
+    }
+    return parametros;
 }
 
 TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& problema,
@@ -93,30 +122,13 @@ void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& p
     }
     const TCatalogo* naTela = csv ? nullptr : &textos;
     std::vector<TColunaDaGrade> colunas = ColunasDasFiguras(kFiguras, csv);
-    colunas.front().largura = LarguraDosNomes(parametros, naTela);
-    // The rows asked for, or every strategy with the heuristic of `parametros`.
-    std::vector<TEstrategiaPedida> linhas = pedidas;
-    if (linhas.empty()) {
-        for (const TEstrategia& estrategia : Estrategias()) {
-            linhas.push_back({&estrategia, std::nullopt});
-        }
-    }
-    for (const TEstrategiaPedida& linha : linhas) {
-        if (linha.heuristica) {
-            colunas.front().largura =
-                std::max(colunas.front().largura,
-                         LarguraNaTela(NomeDaLinha(*linha.estrategia, parametros, naTela) + "/" +
-                                       NomeDaHeuristicaNaLinha(*linha.heuristica, naTela)));
-        }
-    }
+    const std::vector<TEstrategiaPedida> linhas = LinhasPedidas(pedidas);
+    colunas.front().largura = LarguraDasLinhas(linhas, parametros, naTela);
     TEscritorDeGrade grade(saida, csv, colunas, naTela);
     std::vector<const TEstrategia*> foraDoProblema;
     for (const TEstrategiaPedida& linha : linhas) {
         const TEstrategia& estrategia = *linha.estrategia;
-        TParametrosBusca daLinha = parametros;
-        if (linha.heuristica) {
-            daLinha.heuristica = *HeuristicaDoNome(*linha.heuristica, problema);
-        }
+        const TParametrosBusca daLinha = ParametrosDaLinha(linha, parametros, problema);
         // A strategy the problem cannot run has no row; a note under the table says why.
         if (!estrategia.SeAplica(problema)) {
             foraDoProblema.push_back(&estrategia);
@@ -131,12 +143,7 @@ void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& p
         std::vector<std::string> campos;
         AcrescentaFiguras(campos, kFiguras,
                           MedeEstrategia(estrategia, problema, daLinha, kRepeticoes, aoMedir), csv);
-        if (naTela) {
-            campos.front() = NomeDaLinha(estrategia, parametros, naTela);
-        }
-        if (linha.heuristica) {
-            campos.front() += "/" + NomeDaHeuristicaNaLinha(*linha.heuristica, naTela);
-        }
+        campos.front() = NomeDaLinhaPedida(linha, parametros, naTela);
         grade.Linha(campos);
     }
     progresso.Termina();

@@ -29,7 +29,7 @@ constexpr const char* kDaTabela[] = {"--missionarios", "--canibais",  "--barco",
                                      "--csv",          "--repetidos", "--estrategias"};
 constexpr const char* kDaCurva[] = {"--missionarios", "--canibais",   "--barco",  "--custo",
                                     "--max-nos",      "--heuristica", "--de",     "--ate",
-                                    "--csv",          "--repetidos",  "--tarefas"};
+                                    "--csv",          "--repetidos",  "--tarefas", "--estrategias"};
 constexpr const char* kDaEscala[] = {"--barco",   "--custo",    "--max-nos",  "--limite",  "--heuristica",
                                      "--peso",    "--de",       "--ate",      "--csv",     "--repetidos",
                                      "--tarefas", "--problema", "--amostras", "--semente", "--estrategias"};
@@ -77,7 +77,8 @@ unsigned Tarefas(const TPedido& pedido) {
 
 int Curva(const TPedido& pedido, TSaidas& saidas) {
     MostraCurva(saidas.saida, saidas.progresso, pedido.Problema(), pedido.de, pedido.ate, pedido.maxNos,
-                pedido.NomeDaHeuristica(), pedido.repetidos, Tarefas(pedido), pedido.csv, pedido.Textos());
+                pedido.NomeDaHeuristica(), pedido.repetidos, Tarefas(pedido), pedido.csv, pedido.Textos(),
+                pedido.estrategiasPedidas);
     return 0;
 }
 
@@ -101,7 +102,7 @@ int Escala(const TPedido& pedido, TSaidas& saidas) {
     MostraEscala(saidas.saida, saidas.progresso,
                  {pedido.de, pedido.ate, pedido.lugaresNoBarco, pedido.custos,
                   pedido.limite.value_or(kLimitePadrao), pedido.maxNos, pedido.NomeDaHeuristica(),
-                  pedido.peso.value_or(1.0), pedido.repetidos, Tarefas(pedido)},
+                  pedido.peso.value_or(1.0), pedido.repetidos, Tarefas(pedido), pedido.estrategiasPedidas},
                  pedido.csv, pedido.Textos());
     return 0;
 }
