@@ -6,116 +6,15 @@
 #include <utility>
 
 #include "model/repeticao.h"
-#include "search/passos_comuns.h"
+#include "search/busca_pela_fronteira.h"
 
 namespace {
 
-// The two frontier disciplines. A queue frontier keeps every node taken (the closed list), and the
-// path ends at the node taken last; a stack frontier keeps only the current path, newest first.
-// Told of each node that joins or leaves a depth-first search's current path; by default, no one is.
-struct TSemCaminho {
-    void Entra(const TNo*) const {}
-    void Sai(const TNo*) const {}
-};
-
-struct TFila {
-    static void Admite(TListaNos& abertos, TNo* filho) { abertos.push_back(filho); }
-    template <typename Caminho>
-    static void Fecha(TListaNos& tomados, TNo* atual, Caminho&&) {
-        tomados.push_back(atual);
-    }
-    static const TNo* Final(const TListaNos& tomados) { return tomados.back(); }
-};
-
-struct TPilha {
-    static void Admite(TListaNos& abertos, TNo* filho) { abertos.push_front(filho); }
-    // Backtracking: the nodes in front of the parent of `atual` are finished dead ends.
-    template <typename Caminho>
-    static void Fecha(TListaNos& caminho, TNo* atual, Caminho&& aoCaminho) {
-        while (!caminho.empty() && caminho.front() != atual->Pai()) {
-            aoCaminho.Sai(caminho.front());
-            delete caminho.front();
-            caminho.pop_front();
-        }
-        caminho.push_front(atual);
-        aoCaminho.Entra(atual);
-    }
-    static const TNo* Final(const TListaNos& caminho) { return caminho.front(); }
-};
-
-// The one loop behind the uninformed strategies: they differ only in the frontier's discipline and in
-// which valid children they admit, which `recusa` decides (returning the reason to turn one away).
-// `descarta` may drop a node as it is taken, unexpanded and uncounted (a state expanded before).
-// `limite` is the limit a bounded run tells its record.
-// Everything the loop calls is inlined into it (flatten): it runs once per node, and the compiler's
-// budget for inlining, shared by the whole program, would otherwise leave calls out of some of its
-// instantiations as the program grows.
-// The key a node is recorded under, for the runs that have one (IDA*'s f); the others have none.
-struct TSemChave {
-    std::optional<double> operator()(const TNo*) const { return std::nullopt; }
-};
-
-// `kSoTravessia` compiles the loop for the crossing alone: the interactive program's searches ask
-// nothing of the problem's family.
-template <typename Disciplina, typename Teto, bool kSoTravessia = false, typename Recusa, typename Descarta,
-          typename Chave = TSemChave, typename Caminho = TSemCaminho>
-[[gnu::flatten]] TResultadoBusca BuscaNaoInformada(const TProblema& problema, Recusa&& recusa,
-                                                   Descarta&& descarta, std::optional<int> limite,
-                                                   const TControleBusca& controle, Chave chave = {},
-                                                   Caminho aoCaminho = {}) {
-    TRegistroBusca* const registro = controle.registro;
-    TEstatisticas estatisticas;
-    TListaNos abertos;
-    // The nodes taken that the search keeps: with a queue frontier, every one (the closed list); with a
-    // stack frontier, the current path, newest first.
-    TListaNos tomados;
-    const TAoAbandonar liberaTudo([&] {
-        LiberaNos(abertos);
-        LiberaNos(tomados);
-    });
-
-    PoeRaiz(problema, [&](TNo* raiz) { abertos.push_back(raiz); });
-    IniciaRodada(estatisticas, registro, abertos.front(), chave(abertos.front()), limite);
-
-    Teto teto(controle);
-    while (!abertos.empty()) {
-        teto.Verifica(estatisticas);
-        TNo* atual = abertos.front();
-        if (descarta(atual)) {
-            abertos.pop_front();
-            delete atual;
-            continue;
-        }
-        ContaTomado(estatisticas, abertos, abertos.size() + tomados.size(), atual, registro);
-        // Into the closed list or the path before it leaves the frontier, so that it is always in one.
-        Disciplina::Fecha(tomados, atual, aoCaminho);
-        abertos.pop_front();
-        if (EObjetivo<kSoTravessia>(problema, atual->Estado())) {
-            break;
-        }
-
-        ExpandeEAdmite<kSoTravessia>(
-            atual, problema, registro, [&](TNo* filho) { return recusa(filho, tomados); },
-            [&](TNo* filho) {
-                Disciplina::Admite(abertos, filho);
-                ++estatisticas.nosGerados;
-                return chave(filho);
-            });
-    }
-
-    estatisticas.nosNaArvore = static_cast<std::uint32_t>(abertos.size() + tomados.size());
-    RegistraFronteira(registro, abertos, abertos.size() + tomados.size());
-    LiberaNos(abertos);
-    const TNo* final = Disciplina::Final(tomados);
-    return {TNosDaBusca(std::move(tomados)), final, estatisticas, std::nullopt};
-}
-
-// Runs the loop with `Disciplina`, turning away what `propria` turns away (the strategy's own rule,
-// without its check against repeated states) and then what the check the caller chose turns away (or
-// the strategy's own, `suaChecagem`), and telling the caller's follower how the search goes.
-// Never inlined, so that the strategies' own loops, which the interactive program runs, stay as lean
-// as they were.
-template <typename Disciplina, typename Propria, typename Chave = TSemChave>
+// Runs the loop with a frontier of kind `Fronteira`, turning away what `propria` turns away (the strategy's
+// own rule, without its check against repeated states) and then what the check the caller chose turns away
+// (or the strategy's own, `suaChecagem`), and telling the caller's follower how the search goes. Never
+// inlined, so that the strategies' own loops, which the interactive program runs, stay as lean as they were.
+template <template <typename> typename Fronteira, typename Propria, typename Chave = TSemChave>
 [[gnu::noinline]] TResultadoBusca ComoOChamadorPede(const TProblema& problema, Propria propria,
                                                     TRepetidos suaChecagem, std::optional<int> limite,
                                                     const TControleBusca& controle, Chave chave = {}) {
@@ -130,14 +29,14 @@ template <typename Disciplina, typename Propria, typename Chave = TSemChave>
         }
     };
     // The check keeps count of the current path that a stack frontier holds.
-    struct TAoCaminho {
+    struct TAoCaminho : TSemSeguidor {
         TChecagemDeRepetidos& checagem;
         void Entra(const TNo* no) const { checagem.EntraNoCaminho(no); }
         void Sai(const TNo* no) const { checagem.SaiDoCaminho(no); }
     };
-    return BuscaNaoInformada<Disciplina, TTetoAcompanhado>(
-        problema, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite, controle, chave,
-        TAoCaminho{checagem});
+    return BuscaPelaFronteira<Fronteira<Chave>, TTetoAcompanhado>(
+        problema, chave, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite, controle,
+        TAoCaminho{{}, checagem});
 }
 
 // Runs `busca` compiled for the crossing alone when the problem is the crossing, for any family
@@ -164,8 +63,8 @@ TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& 
         return ComoOChamadorPede<TFila>(problema, kAdmiteTodos, TRepetidos::Nenhum, std::nullopt, controle);
     }
     return DaFamilia(problema, [&]<bool kSoTravessia> {
-        return BuscaNaoInformada<TFila, TTetoFixo, kSoTravessia>(problema, kAdmiteTodos, kExpandeTodos,
-                                                                 std::nullopt, controle);
+        return BuscaPelaFronteira<TFila<>, TTetoFixo, kSoTravessia>(problema, TSemChave(), kAdmiteTodos,
+                                                                    kExpandeTodos, std::nullopt, controle);
     });
 }
 
@@ -177,8 +76,8 @@ TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBu
         return EstadoRepetido(filho, caminho) ? std::optional(TDescarte::Repetido) : std::nullopt;
     };
     return DaFamilia(problema, [&]<bool kSoTravessia> {
-        return BuscaNaoInformada<TPilha, TTetoFixo, kSoTravessia>(problema, foraDoCaminho, kExpandeTodos,
-                                                                  std::nullopt, controle);
+        return BuscaPelaFronteira<TPilha<>, TTetoFixo, kSoTravessia>(problema, TSemChave(), foraDoCaminho,
+                                                                     kExpandeTodos, std::nullopt, controle);
     });
 }
 
@@ -190,8 +89,8 @@ TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TCont
         return ComoOChamadorPede<TPilha>(problema, ateOLimite, TRepetidos::Nenhum, limite, controle);
     }
     return DaFamilia(problema, [&]<bool kSoTravessia> {
-        return BuscaNaoInformada<TPilha, TTetoFixo, kSoTravessia>(problema, ateOLimite, kExpandeTodos, limite,
-                                                                  controle);
+        return BuscaPelaFronteira<TPilha<>, TTetoFixo, kSoTravessia>(problema, TSemChave(), ateOLimite,
+                                                                     kExpandeTodos, limite, controle);
     });
 }
 

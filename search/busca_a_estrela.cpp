@@ -1,25 +1,12 @@
 #include "search/busca_a_estrela.h"
 
-#include <map>
 #include <optional>
+#include <type_traits>
 
+#include "search/busca_pela_fronteira.h"
 #include "search/estados_fechados.h"
-#include "search/passos_comuns.h"
 
 namespace {
-
-// The open list of a best-first search, ordered by a key of type `Chave` (an int for A*, a double for
-// weighted A*): among equal keys, the one inserted first comes first.
-template <typename Chave>
-using TAbertos = std::multimap<Chave, TNo*, std::less<Chave>, TAlocadorDePool<std::pair<const Chave, TNo*>>>;
-
-template <typename Chave>
-void LiberaAbertos(TAbertos<Chave>& abertos) {
-    for (const auto& [chave, no] : abertos) {
-        delete no;
-    }
-    abertos.clear();
-}
 
 // The check of A* and greedy search against repeated states: a child whose state is in the closed list
 // (every node taken) is turned away.
@@ -48,57 +35,20 @@ private:
     TChecagemDeRepetidos checagem;
 };
 
-// The one loop behind uniform-cost search, A*, weighted A* and greedy best-first search: they differ
-// only in the key of a node, and the check against repeated states is a choice.
+// Uniform-cost search, A*, weighted A* and greedy best-first search differ only in the key of a node,
+// and the check against repeated states is a choice.
 template <typename ChaveDe, typename Checagem>
 TResultadoBusca BuscaPelaMelhor(const TProblema& problema, ChaveDe&& chaveDe, Checagem&& checagem,
                                 const TControleBusca& controle) {
-    using Chave = decltype(chaveDe(static_cast<const TNo*>(nullptr)));
-    TRegistroBusca* const registro = controle.registro;
-    TEstatisticas estatisticas;
-    TAbertos<Chave> abertos;
-    TListaNos fechados;
-    const TAoAbandonar liberaTudo([&] {
-        LiberaAbertos(abertos);
-        LiberaNos(fechados);
-    });
-
-    PoeRaiz(problema, [&](TNo* raiz) { abertos.emplace(chaveDe(raiz), raiz); });
-    IniciaRodada(estatisticas, registro, abertos.begin()->second, abertos.begin()->first);
-
-    TTetoAcompanhado teto(controle);
-    while (!abertos.empty()) {
-        teto.Verifica(estatisticas);
-        const auto primeiro = abertos.begin();
-        TNo* atual = primeiro->second;
-        if (checagem.AoTomar(atual)) {
-            abertos.erase(primeiro);
-            delete atual;
-            continue;
-        }
-        ContaTomado(estatisticas, abertos, abertos.size() + fechados.size(), atual, registro);
-        fechados.push_back(atual);  // before it leaves the open list, so that it is always in one
-        checagem.Fecha(atual);
-        abertos.erase(primeiro);
-        if (problema.Objetivo(atual->Estado())) {
-            break;
-        }
-
-        ExpandeEAdmite(
-            atual, problema, registro, [&](TNo* filho) { return checagem.Recusa(filho, fechados); },
-            [&](TNo* filho) {
-                const Chave chave = chaveDe(filho);
-                abertos.emplace(chave, filho);
-                ++estatisticas.nosGerados;
-                return std::optional<double>(chave);
-            });
-    }
-
-    estatisticas.nosNaArvore = static_cast<std::uint32_t>(abertos.size() + fechados.size());
-    RegistraFronteira(registro, abertos, abertos.size() + fechados.size());
-    LiberaAbertos(abertos);
-    const TNo* final = fechados.back();
-    return {TNosDaBusca(std::move(fechados)), final, estatisticas, std::nullopt};
+    // The check closes each node as it joins the closed list.
+    struct TAoFechar : TSemSeguidor {
+        Checagem& checagem;
+        void Fecha(const TNo* no) const { checagem.Fecha(no); }
+    };
+    return BuscaPelaFronteira<TFronteiraOrdenada<std::decay_t<ChaveDe>>, TTetoAcompanhado>(
+        problema, chaveDe,
+        [&](TNo* filho, const TListaNos& fechados) { return checagem.Recusa(filho, fechados); },
+        [&](const TNo* no) { return checagem.AoTomar(no); }, std::nullopt, controle, TAoFechar{{}, checagem});
 }
 
 // With the strategy's own check (the closed list, or the one it names), or the one the caller chose.

@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <vector>
 
+#include "search/fronteiras.h"
 #include "search/passos_comuns.h"
 
 namespace {
 
 constexpr int kSemCusto = std::numeric_limits<int>::max();
 
+struct TCustoDoCaminho {
+    int operator()(const TNo* no) const { return no->CustoDoCaminho(); }
+};
+
 // One direction of the search, from the start or from the goal: a uniform-cost search whose root is
-// its own.
+// its own, with the frontier and the closed list of one.
 class TSentido {
 public:
     explicit TSentido(const TProblema& problema)
@@ -22,19 +26,14 @@ public:
           expandido(problema.EstadosNumerados(), 0) {}
     TSentido(const TSentido&) = delete;
     TSentido& operator=(const TSentido&) = delete;
-    ~TSentido() {
-        for (const auto& [g, no] : abertos) {
-            delete no;
-        }
-        LiberaNos(fechados);
-    }
+    ~TSentido() { LiberaNos(fechados); }
 
     // The cheapest g waiting, or kSemCusto when nothing waits.
-    int MenorEsperando() const { return abertos.empty() ? kSemCusto : abertos.begin()->first; }
-    std::size_t NosEmMemoria() const { return abertos.size() + fechados.size(); }
+    int MenorEsperando() const { return abertos.Vazia() ? kSemCusto : abertos.MenorChave(); }
+    std::size_t NosEmMemoria() const { return abertos.Tamanho() + fechados.size(); }
 
-    std::multimap<int, TNo*, std::less<int>, TAlocadorDePool<std::pair<const int, TNo*>>> abertos;
-    TListaNos fechados;                // the nodes it expanded, in order
+    TFronteiraOrdenada<TCustoDoCaminho> abertos{TCustoDoCaminho()};  // by g, as uniform-cost search
+    TListaNos fechados;                                              // the nodes it expanded, in order
     std::vector<int> melhorG;          // by state number: the cheapest g this side has reached it with
     std::vector<const TNo*> melhorNo;  // and the node with it, in `abertos` or `fechados`
     std::vector<unsigned char> expandido;
@@ -50,14 +49,14 @@ public:
         Raiz(ida, problema.Inicial());
         Raiz(volta, problema.UnicoObjetivo());
         // One run in the record, both roots in it: the start's first.
-        IniciaRodada(ida.figuras, registro, ida.abertos.begin()->second, 0.0);
-        IniciaRodada(volta.figuras, nullptr, volta.abertos.begin()->second);
+        IniciaRodada(ida.figuras, registro, ida.abertos.Primeiro(), 0.0);
+        IniciaRodada(volta.figuras, nullptr, volta.abertos.Primeiro());
         if (registro != nullptr) {
             registro->DaVolta(true);
-            registro->Entrou(volta.abertos.begin()->second, 0.0);
+            registro->Entrou(volta.abertos.Primeiro(), 0.0);
         }
         figuras = {.maxNosMemoria = 2, .nosGerados = 2};
-        while (!ida.abertos.empty() && !volta.abertos.empty()) {
+        while (!ida.abertos.Vazia() && !volta.abertos.Vazia()) {
             // The cap and the memory are checked before the search may stop on its plan, so that the
             // last expansion counts against both, as it does in a search that stops at a take.
             figuras.nosGerados = ida.figuras.nosGerados + volta.figuras.nosGerados;
@@ -88,9 +87,9 @@ private:
     void Raiz(TSentido& sentido, TEstado estado) {
         PoeRaiz(problema, [&](TNo* raiz) {
             raiz->DefineEstado(estado);
-            sentido.abertos.emplace(0, raiz);
+            sentido.abertos.Poe(raiz);
         });
-        Alcancou(sentido, sentido.abertos.begin()->second, &sentido == &ida ? volta : ida);
+        Alcancou(sentido, sentido.abertos.Primeiro(), &sentido == &ida ? volta : ida);
     }
 
     // `sentido` has reached `no`'s state with `no`: kept when it is the cheapest way there, and joined to
@@ -110,24 +109,24 @@ private:
 
     // Takes the cheapest node waiting on `sentido` and expands it, unless its state was expanded before.
     void Passo(TSentido& sentido, const TSentido& outro) {
-        const auto primeiro = sentido.abertos.begin();
-        TNo* atual = primeiro->second;
+        TNo* atual = sentido.abertos.Primeiro();
         unsigned char& expandido = sentido.expandido[problema.NumeroDoEstado(atual->Estado())];
         if (expandido != 0) {
-            sentido.abertos.erase(primeiro);
+            sentido.abertos.Retira();
             delete atual;
             return;
         }
         const std::size_t nosEmMemoria = ida.NosEmMemoria() + volta.NosEmMemoria();
-        ContaTomado(sentido.figuras, sentido.abertos, nosEmMemoria, atual, nullptr);
-        ContaTomado(figuras, sentido.abertos, nosEmMemoria, atual, nullptr);
+        ContaTomado(sentido.figuras, sentido.abertos.Nos(), nosEmMemoria, atual, nullptr);
+        ContaTomado(figuras, sentido.abertos.Nos(), nosEmMemoria, atual, nullptr);
         if (registro != nullptr) [[unlikely]] {
             RegistraFronteira(registro, Esperando(), nosEmMemoria);
             registro->Tomado(atual);
             registro->DaVolta(&sentido == &volta);
         }
-        sentido.fechados.push_back(atual);
-        sentido.abertos.erase(primeiro);
+        TSemSeguidor ninguem;
+        TListaFechada::Guarda(sentido.fechados, atual, ninguem);
+        sentido.abertos.Retira();
         expandido = 1;
         ExpandeEAdmite(
             atual, problema, registro,
@@ -137,10 +136,10 @@ private:
                            : std::nullopt;
             },
             [&](TNo* filho) {
-                sentido.abertos.emplace(filho->CustoDoCaminho(), filho);
+                const std::optional<double> g = sentido.abertos.Poe(filho);
                 ++sentido.figuras.nosGerados;
                 Alcancou(sentido, filho, outro);
-                return std::optional<double>(filho->CustoDoCaminho());
+                return g;
             });
     }
 
@@ -148,10 +147,10 @@ private:
     // taken, the cheaper first and the start's side first among equals. Gathered only for a record.
     std::vector<const TNo*> Esperando() const {
         std::vector<const TNo*> nos;
-        auto i = ida.abertos.begin();
-        auto v = volta.abertos.begin();
-        while (i != ida.abertos.end() || v != volta.abertos.end()) {
-            if (v == volta.abertos.end() || (i != ida.abertos.end() && i->first <= v->first)) {
+        auto i = ida.abertos.Nos().begin();
+        auto v = volta.abertos.Nos().begin();
+        while (i != ida.abertos.Nos().end() || v != volta.abertos.Nos().end()) {
+            if (v == volta.abertos.Nos().end() || (i != ida.abertos.Nos().end() && i->first <= v->first)) {
                 nos.push_back((i++)->second);
             } else {
                 nos.push_back((v++)->second);
@@ -179,12 +178,7 @@ private:
             TNo* meio = const_cast<TNo*>(ida.melhorNo[numero]);
             if (ida.expandido[numero] == 0) {
                 // Still waiting: it leaves the open list for the plan.
-                for (auto it = ida.abertos.find(meio->CustoDoCaminho()); it != ida.abertos.end(); ++it) {
-                    if (it->second == meio) {
-                        ida.abertos.erase(it);
-                        break;
-                    }
-                }
+                ida.abertos.Tira(meio);
                 entregues.push_back(meio);
             }
             final = meio;
@@ -206,8 +200,8 @@ private:
         if (final == nullptr) {
             // No plan: the start, the first node expanded, or still waiting if the search never began.
             if (nos.empty()) {
-                nos.push_back(ida.abertos.begin()->second);
-                ida.abertos.erase(ida.abertos.begin());
+                nos.push_back(ida.abertos.Primeiro());
+                ida.abertos.Retira();
             }
             final = nos.front();
         }

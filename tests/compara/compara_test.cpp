@@ -578,8 +578,9 @@ TEST(TravessiaCompara, EstrategiasPickTheCurvesColumnsAndTheScalesRows) {
     const std::vector<std::string> soIda =
         Divide(Compara({"--curva", "--csv", "--ate", "12", "--estrategias", "E/zero"}).saida, '\n');
     ASSERT_EQ(soIda.size(), todas.size());
-    EXPECT_EQ(soIda[0], "limite,solucao,profundidade,visitados,gerados,max_nos_memoria,nos_na_arvore,"
-                        "visitados_ida_estrela,gerados_ida_estrela");
+    EXPECT_EQ(soIda[0],
+              "limite,solucao,profundidade,visitados,gerados,max_nos_memoria,nos_na_arvore,"
+              "visitados_ida_estrela,gerados_ida_estrela");
     for (std::size_t i = 1; i < todas.size(); ++i) {
         std::vector<std::string> esperados = Divide(todas[i], ',');
         esperados.erase(esperados.begin() + 7, esperados.begin() + 9);
@@ -597,8 +598,9 @@ TEST(TravessiaCompara, EstrategiasPickTheCurvesColumnsAndTheScalesRows) {
     const std::vector<std::string> inteira =
         Divide(Compara({"--escala", "--csv", "--ate", "2", "--heuristica", "zero"}).saida, '\n');
     ASSERT_EQ(escala.size(), 5u);
-    for (const auto& [linha, daInteira, nome] : {std::tuple{1, 5, "A*/zero"}, std::tuple{2, 1, "largura"},
-                                                  std::tuple{3, 16, "A*/zero"}, std::tuple{4, 12, "largura"}}) {
+    for (const auto& [linha, daInteira, nome] :
+         {std::tuple{1, 5, "A*/zero"}, std::tuple{2, 1, "largura"}, std::tuple{3, 16, "A*/zero"},
+          std::tuple{4, 12, "largura"}}) {
         std::string esperada = semTempo(inteira[static_cast<std::size_t>(daInteira)]);
         esperada.replace(esperada.find(Divide(esperada, ',')[4]), Divide(esperada, ',')[4].size(), nome);
         EXPECT_EQ(semTempo(escala[static_cast<std::size_t>(linha)]), esperada);

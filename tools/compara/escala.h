@@ -26,11 +26,11 @@ struct TEscalaPedida {
     std::vector<TEstrategiaPedida> estrategias;
 };
 
-// The scale, in long form: one row per n and strategy (those asked for, or all), with the puzzle's reachable states (`estados`)
-// fewest crossings (`travessias_minimas`, `-` without a solution) and cheapest cost (`custo_minimo`),
-// then the strategy's solucao, profundidade, custo, visitados, gerados, max_nos_memoria and tempo_ms,
-// as in the table. Each row is written
-// as soon as it and every row before it are known. The rows are the same however many threads run
-// them, but for tempo_ms: a run timed beside others may take longer than alone.
+// The scale, in long form: one row per n and strategy (those asked for, or all), with the puzzle's reachable
+// states (`estados`) fewest crossings (`travessias_minimas`, `-` without a solution) and cheapest cost
+// (`custo_minimo`), then the strategy's solucao, profundidade, custo, visitados, gerados, max_nos_memoria and
+// tempo_ms, as in the table. Each row is written as soon as it and every row before it are known. The rows
+// are the same however many threads run them, but for tempo_ms: a run timed beside others may take longer
+// than alone.
 void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedida& pedida, bool csv,
                   const TCatalogo& textos);

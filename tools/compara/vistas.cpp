@@ -27,8 +27,8 @@ constexpr int kEscalaAte = 10;
 constexpr const char* kDaTabela[] = {"--missionarios", "--canibais",  "--barco",      "--custo",
                                      "--max-nos",      "--limite",    "--heuristica", "--peso",
                                      "--csv",          "--repetidos", "--estrategias"};
-constexpr const char* kDaCurva[] = {"--missionarios", "--canibais",   "--barco",  "--custo",
-                                    "--max-nos",      "--heuristica", "--de",     "--ate",
+constexpr const char* kDaCurva[] = {"--missionarios", "--canibais",   "--barco",   "--custo",
+                                    "--max-nos",      "--heuristica", "--de",      "--ate",
                                     "--csv",          "--repetidos",  "--tarefas", "--estrategias"};
 constexpr const char* kDaEscala[] = {"--barco",   "--custo",    "--max-nos",  "--limite",  "--heuristica",
                                      "--peso",    "--de",       "--ate",      "--csv",     "--repetidos",

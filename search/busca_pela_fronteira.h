@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+#include "search/fronteiras.h"
+#include "search/passos_comuns.h"
+
+// The one loop behind breadth-first, depth-first, depth-limited, IDA*'s runs, uniform-cost, A*,
+// weighted A* and greedy best-first search: they differ only in their frontier (`Fronteira`, made
+// with `chave`, which also says what is kept of the nodes taken) and in which valid children they admit,
+// which `recusa` decides (returning the reason to turn one away). `descarta` may drop a node as it is taken,
+// unexpanded and uncounted (a state expanded before). `seguidor` is told the nodes that join and leave
+// what the search keeps (TSemSeguidor). `limite` is the limit a bounded run tells its record.
+// `Teto` stops the run past its cap (TTetoFixo, or TTetoAcompanhado to tell a follower as well).
+// `kSoTravessia` compiles the loop for the crossing alone: the interactive program's searches then ask
+// nothing of the problem's family.
+// Everything the loop calls is inlined into it (flatten): it runs once per node, and the compiler's
+// budget for inlining, shared by the whole program, would otherwise leave calls out of some of its
+// instantiations as the program grows.
+template <typename Fronteira, typename Teto, bool kSoTravessia = false, typename Chave, typename Recusa,
+          typename Descarta, typename Seguidor = TSemSeguidor>
+[[gnu::flatten]] TResultadoBusca BuscaPelaFronteira(const TProblema& problema, Chave chave, Recusa&& recusa,
+                                                    Descarta&& descarta, std::optional<int> limite,
+                                                    const TControleBusca& controle, Seguidor seguidor = {}) {
+    using TGuardados = typename Fronteira::TGuardados;
+    Fronteira fronteira(std::move(chave));
+    TRegistroBusca* const registro = controle.registro;
+    TEstatisticas estatisticas;
+    // The nodes taken that the search keeps: the closed list, or the current path newest first.
+    TListaNos tomados;
+    const TAoAbandonar liberaTomados([&] { LiberaNos(tomados); });
+
+    std::optional<double> chaveDaRaiz;
+    PoeRaiz(problema, [&](TNo* raiz) { chaveDaRaiz = fronteira.Poe(raiz); });
+    IniciaRodada(estatisticas, registro, fronteira.Primeiro(), chaveDaRaiz, limite);
+
+    Teto teto(controle);
+    while (!fronteira.Vazia()) {
+        teto.Verifica(estatisticas);
+        TNo* atual = fronteira.Primeiro();
+        if (descarta(atual)) {
+            fronteira.Retira();
+            delete atual;
+            continue;
+        }
+        ContaTomado(estatisticas, fronteira.Nos(), fronteira.Tamanho() + tomados.size(), atual, registro);
+        // Kept before it leaves the frontier, so that it is always in one of them.
+        TGuardados::Guarda(tomados, atual, seguidor);
+        fronteira.Retira();
+        if (EObjetivo<kSoTravessia>(problema, atual->Estado())) {
+            break;
+        }
+
+        ExpandeEAdmite<kSoTravessia>(
+            atual, problema, registro, [&](TNo* filho) { return recusa(filho, tomados); },
+            [&](TNo* filho) {
+                const std::optional<double> chave = fronteira.Poe(filho);
+                ++estatisticas.nosGerados;
+                return chave;
+            });
+    }
+
+    estatisticas.nosNaArvore = static_cast<std::uint32_t>(fronteira.Tamanho() + tomados.size());
+    RegistraFronteira(registro, fronteira.Nos(), fronteira.Tamanho() + tomados.size());
+    const TNo* final = TGuardados::Final(tomados);
+    return {TNosDaBusca(std::move(tomados)), final, estatisticas, std::nullopt};
+}

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+#include "model/lista_nos.h"
+
+// The frontiers a search takes its nodes from, and what it keeps of the nodes it has taken.
+//
+// A frontier puts a node in (`Poe`, which returns the key the record files it under, if any), shows the
+// node it gives next (`Primeiro`) and lets it go (`Retira`). Its `TGuardados` says what the search keeps
+// of the nodes taken: the closed list (every one) or the current path.
+
+// The key a node is recorded under in a frontier not ordered by one: none, unless the search has one
+// to show (IDA*'s f).
+struct TSemChave {
+    std::optional<double> operator()(const TNo*) const { return std::nullopt; }
+};
+
+// Told of each node that joins what the search keeps of the nodes taken, and of each that leaves it;
+// by default, no one is.
+struct TSemSeguidor {
+    void Fecha(const TNo*) const {}  // joined the closed list
+    void Entra(const TNo*) const {}  // joined the current path
+    void Sai(const TNo*) const {}    // left it, a finished dead end
+};
+
+// Every node taken, in the order taken: the path ends at the node taken last.
+struct TListaFechada {
+    template <typename Seguidor>
+    static void Guarda(TListaNos& tomados, TNo* atual, Seguidor& seguidor) {
+        tomados.push_back(atual);
+        seguidor.Fecha(atual);
+    }
+    static const TNo* Final(const TListaNos& tomados) { return tomados.back(); }
+};
+
+// The current path alone, newest first: taking `atual` ends the dead ends in front of its parent.
+struct TCaminhoAtual {
+    template <typename Seguidor>
+    static void Guarda(TListaNos& caminho, TNo* atual, Seguidor& seguidor) {
+        while (!caminho.empty() && caminho.front() != atual->Pai()) {
+            seguidor.Sai(caminho.front());
+            delete caminho.front();
+            caminho.pop_front();
+        }
+        caminho.push_front(atual);
+        seguidor.Entra(atual);
+    }
+    static const TNo* Final(const TListaNos& caminho) { return caminho.front(); }
+};
+
+// A list of nodes taken from its front: put in at the back, a queue (breadth-first search); at the
+// front, a stack (depth-first search and its kin).
+template <bool kPilha, typename ChaveDoRegistro>
+class TFronteiraEmLista {
+public:
+    using TGuardados = std::conditional_t<kPilha, TCaminhoAtual, TListaFechada>;
+
+    explicit TFronteiraEmLista(ChaveDoRegistro chave = {}) : chave(std::move(chave)) {}
+    TFronteiraEmLista(const TFronteiraEmLista&) = delete;
+    TFronteiraEmLista& operator=(const TFronteiraEmLista&) = delete;
+    ~TFronteiraEmLista() { LiberaNos(nos); }
+
+    bool Vazia() const { return nos.empty(); }
+    std::size_t Tamanho() const { return nos.size(); }
+    TNo* Primeiro() const { return nos.front(); }
+    void Retira() { nos.pop_front(); }
+    std::optional<double> Poe(TNo* no) {
+        if constexpr (kPilha) {
+            nos.push_front(no);
+        } else {
+            nos.push_back(no);
+        }
+        return chave(no);
+    }
+    const TListaNos& Nos() const { return nos; }
+
+private:
+    TListaNos nos;
+    ChaveDoRegistro chave;
+};
+
+template <typename ChaveDoRegistro = TSemChave>
+using TFila = TFronteiraEmLista<false, ChaveDoRegistro>;
+template <typename ChaveDoRegistro = TSemChave>
+using TPilha = TFronteiraEmLista<true, ChaveDoRegistro>;
+
+// Nodes ordered by a key, `chaveDe` of each (an int for A*, a double for weighted A*): among equal
+// keys, the one put in first comes first. Keeps the closed list.
+template <typename ChaveDe>
+class TFronteiraOrdenada {
+public:
+    using TChave = std::invoke_result_t<ChaveDe, const TNo*>;
+    using TNos =
+        std::multimap<TChave, TNo*, std::less<TChave>, TAlocadorDePool<std::pair<const TChave, TNo*>>>;
+    using TGuardados = TListaFechada;
+
+    explicit TFronteiraOrdenada(ChaveDe chaveDe) : chaveDe(std::move(chaveDe)) {}
+    TFronteiraOrdenada(const TFronteiraOrdenada&) = delete;
+    TFronteiraOrdenada& operator=(const TFronteiraOrdenada&) = delete;
+    ~TFronteiraOrdenada() {
+        for (const auto& [chave, no] : nos) {
+            delete no;
+        }
+    }
+
+    bool Vazia() const { return nos.empty(); }
+    std::size_t Tamanho() const { return nos.size(); }
+    TNo* Primeiro() const { return nos.begin()->second; }
+    TChave MenorChave() const { return nos.begin()->first; }
+    void Retira() { nos.erase(nos.begin()); }
+    std::optional<double> Poe(TNo* no) {
+        const TChave chave = chaveDe(no);
+        nos.emplace(chave, no);
+        return chave;
+    }
+    // Takes `no` out, unreleased, wherever it waits.
+    void Tira(const TNo* no) {
+        for (auto it = nos.lower_bound(chaveDe(no)); it != nos.end(); ++it) {
+            if (it->second == no) {
+                nos.erase(it);
+                return;
+            }
+        }
+    }
+    const TNos& Nos() const { return nos; }
+
+private:
+    TNos nos;
+    ChaveDe chaveDe;
+};
