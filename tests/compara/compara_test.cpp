@@ -570,6 +570,31 @@ TEST(TravessiaCompara, CurveGivesIdaStarsTotalsBoundByBound) {
     EXPECT_THAT(linhas[9], ::testing::EndsWith(",-,-"));
 }
 
+TEST(TravessiaCompara, AGraphFileWithBadLinesNamesTheFirstAndCountsTheOthers) {
+    struct Caso {
+        std::string texto;
+        const char* falha;
+    };
+    const Caso casos[] = {
+        {"inicio A\nobjetivo B\nA B -3\n", "linha 3: custo negativo -3\n"},
+        {"inicio A\nobjetivo B\nA B -3\nA C x\n", "linha 3: custo negativo -3 (e mais 1 linha com erro)\n"},
+        {"inicio A\nobjetivo B\nA B -3\nA C x\nh A -1\n",
+         "linha 3: custo negativo -3 (e mais 2 linhas com erro)\n"},
+    };
+    const std::filesystem::path arquivo =
+        std::filesystem::temp_directory_path() / "travessia_grafo_com_erros.txt";
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        std::ofstream(arquivo) << caso.texto;
+        const Execucao execucao = Compara({"--problema", "grafo", "--arquivo", arquivo.string()});
+        EXPECT_EQ(execucao.status, 2);
+        EXPECT_THAT(execucao.erros, ::testing::HasSubstr(arquivo.string() + ", " + caso.falha));
+    }
+    EXPECT_THAT(Compara({"--problema", "grafo", "--arquivo", arquivo.string()}, TIdioma::Ingles).erros,
+                ::testing::HasSubstr("line 3: negative cost -3 (and 2 more bad lines)\n"));
+    std::filesystem::remove(arquivo);
+}
+
 TEST(TravessiaCompara, EstrategiasPickTheCurvesColumnsAndTheScalesRows) {
     // The curve with IDA* alone, under a heuristic of its own: the rows of the whole curve under that
     // heuristic, without iterative deepening's totals.

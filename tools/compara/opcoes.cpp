@@ -857,7 +857,15 @@ std::string TextoDaFalha(const TFalhaDeOpcoes& falha, const TCatalogo& textos) {
             }
         }
     }
-    return textos("erro." + falha.codigo, valores);
+    std::string texto = textos("erro." + falha.codigo, valores);
+    // A file with more than one bad line: the first is told, and how many more there are.
+    const auto outras = std::find_if(valores.begin(), valores.end(),
+                                     [](const TValorNoTexto& valor) { return valor.first == "outras"; });
+    if (outras != valores.end() && outras->second != "0") {
+        texto += textos(outras->second == "1" ? "erro.outras_linhas.1" : "erro.outras_linhas.n",
+                        {{"outras", outras->second}});
+    }
+    return texto;
 }
 
 void EscreveFalhaJson(std::ostream& saida, const TFalhaDeOpcoes& falha, const TCatalogo& textos) {
