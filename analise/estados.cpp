@@ -3,9 +3,13 @@
 #include <deque>
 #include <functional>
 #include <queue>
+#include <stdexcept>
 #include <utility>
 
 TMapaDeEstados::TMapaDeEstados(const TProblema& problema) : problema(problema) {
+    if (problema.EstadosNumerados() == 0) {
+        throw std::invalid_argument("the states of this problem are too many to map");
+    }
     if (!problema.EATravessia()) {
         MapeiaOutra();
         return;

@@ -12,6 +12,7 @@
 // yardstick for.
 class TMapaDeEstados {
 public:
+    // Throws std::invalid_argument for a problem whose states cannot be numbered (too many to map).
     explicit TMapaDeEstados(const TProblema& problema);
 
     // Safe and reachable from the start by some sequence of moves, the start included.

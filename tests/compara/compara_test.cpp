@@ -352,6 +352,8 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--problema", "grafo", "--arquivo", "/nao/existe.txt"},
          "não foi possível ler o arquivo '/nao/existe.txt'"},
         {{"--problema", "jarros", "--escala"}, "a escala não se aplica ao problema jarros"},
+        {{"--problema", "deslizante", "--tabuleiro", "1,0,2,3,4,5,6,7,8,9,10,11,12,13,14,15", "--html", "A"},
+         "--html precisa numerar todos os estados do problema, e este tem estados demais"},
         {{"--curva", "--estrategias", "I,A"},
          "--curva põe ao lado das suas linhas os totais de I e de E; --estrategias não aceita A nela"},
         {{"--problema", "deslizante", "--escala", "--ate", "40"},
@@ -568,6 +570,38 @@ TEST(TravessiaCompara, CurveGivesIdaStarsTotalsBoundByBound) {
         Divide(Compara({"--curva", "--csv", "--max-nos", "50"}).saida, '\n');
     EXPECT_THAT(linhas[8], ::testing::EndsWith(",37,37"));
     EXPECT_THAT(linhas[9], ::testing::EndsWith(",-,-"));
+}
+
+TEST(TravessiaCompara, CurveRunsEveryLimitWhereItCannotTellTheDepthsOfTheGoals) {
+    // On a graph, a goal at depth 2 and another at depth 3: the run with limit 3 finds the deeper one
+    // under a cap that stops the run with limit 2, though 3 is not of the parity of 2.
+    const std::filesystem::path arquivo =
+        std::filesystem::temp_directory_path() / "travessia_grafo_de_duas_paridades.txt";
+    std::ofstream(arquivo) << "inicio S\nobjetivo G\nS -> C\nS -> A\nA -> B\nB -> G\nC -> G\n"
+                              "C -> M1\nC -> M2\nC -> M3\nC -> M4\nC -> M5\n";
+    const std::vector<std::string> linhas =
+        Divide(Compara({"--problema", "grafo", "--arquivo", arquivo.string(), "--curva", "--csv", "--ate",
+                        "3", "--max-nos", "8"})
+                   .saida,
+               '\n');
+    std::filesystem::remove(arquivo);
+    ASSERT_EQ(linhas.size(), 5u);
+    EXPECT_THAT(linhas[3], ::testing::StartsWith("2,interrompida,"));
+    EXPECT_THAT(linhas[4], ::testing::StartsWith("3,sim,3,"));
+
+    // Spaces too large to map (a 4 x 4 board, five large jugs): every limit runs, under the cap.
+    for (const std::vector<std::string>& problema :
+         {std::vector<std::string>{"--problema", "deslizante", "--tabuleiro",
+                                   "1,2,3,0,4,5,6,7,8,9,10,11,12,13,14,15"},
+          std::vector<std::string>{"--problema", "jarros", "--jarros", "1000,999,998,997,996", "--alvo",
+                                   "3"}}) {
+        SCOPED_TRACE(problema[1]);
+        std::vector<std::string> curva = {"--curva", "--csv", "--ate", "4", "--max-nos", "2000"};
+        curva.insert(curva.end(), problema.begin(), problema.end());
+        const Execucao execucao = Compara(curva);
+        EXPECT_EQ(execucao.status, 0) << execucao.erros;
+        EXPECT_EQ(Divide(execucao.saida, '\n').size(), 6u);
+    }
 }
 
 TEST(TravessiaCompara, AGraphFileWithBadLinesNamesTheFirstAndCountsTheOthers) {

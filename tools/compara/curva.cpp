@@ -134,14 +134,20 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& pr
     // A run with limit n visits the nodes of the run with limit n - 1 in the same order, each after at
     // least as many nodes have entered, with the nodes at depth n among them. So when the run with
     // limit n - 1 passed the cap, so does the run with limit n unless a goal lies at depth n, and it
-    // need not be run. No goal lies shallower than the fewest crossings, and every path to the goal has
-    // their parity, for each crossing takes the boat to the other bank (with no solution, none lies
-    // anywhere). A check against every state generated breaks that order (a state met deeper first is
-    // turned away higher up), so under it every limit is run.
-    const std::optional<int> minimas = Alcance(problema).travessiasMinimas;
-    const bool podePular = repetidos != TRepetidos::Fechados;
+    // need not be run. No goal lies shallower than the fewest steps (with no solution, none lies
+    // anywhere). Where every step flips a parity, every path to the goal has the parity of the fewest
+    // steps: each crossing takes the boat to the other bank, each slide moves the blank to a square of
+    // the other colour. The depths are known only where the states can be mapped; elsewhere every
+    // limit is run. A check against every state generated breaks that order (a state met deeper first
+    // is turned away higher up), so under it every limit is run.
+    const std::optional<TAlcance> alcance =
+        problema.EstadosNumerados() > 0 ? std::optional(Alcance(problema)) : std::nullopt;
+    const bool passosTrocamParidade =
+        problema.Familia() == TFamilia::Travessia || problema.Familia() == TFamilia::Deslizante;
+    const bool podePular = alcance && repetidos != TRepetidos::Fechados;
     const auto semObjetivoNaProfundidade = [&](int n) {
-        return !minimas || n < *minimas || (n - *minimas) % 2 != 0;
+        const std::optional<int>& minimos = alcance->travessiasMinimas;
+        return !minimos || n < *minimos || (passosTrocamParidade && (n - *minimos) % 2 != 0);
     };
 
     // The limits run side by side in pieces: a limit that may be spared runs in the piece of the limit

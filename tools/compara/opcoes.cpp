@@ -451,7 +451,8 @@ bool DeTodaVista(std::string_view nome) {
 void PoeFaixaPadrao(const TVista& vista, TPedido& pedido, const std::vector<std::string>& dadas) {
     if (const auto& faixa = vista.faixa) {
         // The sliding puzzle's scale runs over solution depth, as the textbook's table does.
-        const bool porProfundidade = pedido.familia == TFamilia::Deslizante;
+        const bool porProfundidade =
+            pedido.familia == TFamilia::Deslizante && std::string_view(vista.nome) == "--escala";
         if (porProfundidade && std::find(dadas.begin(), dadas.end(), "--de") == dadas.end()) {
             pedido.de = 2;
         }
@@ -677,11 +678,12 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
             return std::nullopt;
         }
     }
-    // What needs every state numbered: the exact heuristic, the states' graph and the lab.
+    // What needs every state numbered: the exact heuristic, the states' graph, the lab and the page (which
+    // draws that graph).
     const TProblema problema = pedido.Problema();
     if (problema.EstadosNumerados() == 0) {
         const std::string_view nome = vista.nome;
-        if (nome == "--grafo" || nome == "--heuristicas") {
+        if (nome == "--grafo" || nome == "--heuristicas" || nome == "--html") {
             return Falha("espaco_grande", {vista.nome}, {{"vista", vista.nome}});
         }
         if (pedido.NomeDaHeuristica() == "exata") {
