@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -81,11 +82,11 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
         }
     };
     std::unordered_map<std::string, int, THashDoNome, std::equal_to<>> numeroDoNome;
-    std::unordered_map<std::uint64_t, int> custoDoPar;  // (de, para) -> cost
     const std::size_t linhasPrevistas =
         static_cast<std::size_t>(std::count(texto.begin(), texto.end(), '\n')) + 1;
-    custoDoPar.reserve(2 * linhasPrevistas);
     numeroDoNome.reserve(linhasPrevistas);
+    std::vector<TArestaLida> lidas;  // every edge in the order of the file, each way it goes
+    lidas.reserve(2 * linhasPrevistas);
     const auto numero = [&](std::string_view nome) {
         if (const auto it = numeroDoNome.find(nome); it != numeroDoNome.end()) {
             return it->second;
@@ -224,37 +225,14 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
             }
             custo = *valor;
         }
-        const auto liga = [&](int a, int b) {
-            const std::uint64_t par = (static_cast<std::uint64_t>(a) << 32) | static_cast<std::uint32_t>(b);
-            const auto [it, novo] = custoDoPar.try_emplace(par, custo);
-            if (novo) {
-                grafo.saidas[static_cast<std::size_t>(a)].push_back({b, custo});
-                return true;
-            }
-            if (it->second != custo) {
-                falha("aresta_repetida", {{"de", grafo.nomes[static_cast<std::size_t>(a)]},
-                                          {"para", grafo.nomes[static_cast<std::size_t>(b)]},
-                                          {"antes", std::to_string(it->second)},
-                                          {"custo", std::to_string(custo)}});
-                return false;
-            }
-            return true;
-        };
-        if (liga(de, para) && !umSentido && de != para) {
-            liga(para, de);
+        lidas.push_back({de, para, custo, numeroDaLinha});
+        if (!umSentido && de != para) {
+            lidas.push_back({para, de, custo, numeroDaLinha});
         }
         grafo.unitarios = grafo.unitarios && custo == 1;
     }
 
-    // An edge both ways at one cost counts once, and leaves the graph reversible.
-    for (const auto& [par, custo] : custoDoPar) {
-        const std::uint64_t de = par >> 32;
-        const std::uint64_t para = par & 0xFFFFFFFFU;
-        const auto volta = custoDoPar.find((para << 32) | de);
-        const bool desfeita = volta != custoDoPar.end() && volta->second == custo;
-        grafo.maoUnica = grafo.maoUnica || !desfeita;
-        grafo.arestas += !desfeita || de <= para ? 1 : 0;
-    }
+    grafo.LigaAsArestas(std::move(lidas), falhas);
 
     // The names the statements gave, now that the nodes are known.
     const auto resolve = [&](const TNomeAdiado& nome) -> std::optional<int> {
@@ -303,6 +281,78 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
     std::stable_sort(falhas.begin(), falhas.end(),
                      [&](const TFalha& a, const TFalha& b) { return ordem(a) < ordem(b); });
     return grafo;
+}
+
+void TGrafo::LigaAsArestas(std::vector<TArestaLida> lidas, std::vector<TFalha>& falhas) {
+    // By their ends, each pair's edges in the order of the file: sorting finds the repeated ones at a
+    // fraction of the cost of a map of pairs, whose cache misses took most of the reading of a large
+    // graph.
+    struct TNoPar {
+        std::uint64_t par;  // the ends, `de` in the high half
+        std::uint32_t i;    // in `lidas`
+        auto operator<=>(const TNoPar&) const = default;
+    };
+    const auto par = [](int de, int para) {
+        return (static_cast<std::uint64_t>(de) << 32) | static_cast<std::uint32_t>(para);
+    };
+    std::vector<TNoPar> porPar(lidas.size());
+    for (std::uint32_t i = 0; i < porPar.size(); ++i) {
+        porPar[i] = {par(lidas[i].de, lidas[i].para), i};
+    }
+    std::sort(porPar.begin(), porPar.end());
+    // The first edge of a pair, the one that stays, or none.
+    const auto primeira = [&](std::uint64_t procurado) -> const TArestaLida* {
+        const auto it = std::lower_bound(porPar.begin(), porPar.end(), TNoPar{procurado, 0});
+        return it != porPar.end() && it->par == procurado ? &lidas[it->i] : nullptr;
+    };
+
+    std::vector<unsigned char> fica(lidas.size(), 0);
+    std::vector<std::uint32_t> repetidas;  // given again at another cost
+    std::size_t primeiraDoPar = 0;
+    for (std::size_t k = 0; k < porPar.size(); ++k) {
+        if (k == 0 || porPar[k - 1].par != porPar[k].par) {
+            primeiraDoPar = k;
+            fica[porPar[k].i] = 1;
+        } else if (lidas[porPar[k].i].custo != lidas[porPar[primeiraDoPar].i].custo) {
+            repetidas.push_back(porPar[k].i);
+        }
+    }
+    // One fault per line: an edge both ways given again may differ both ways.
+    std::sort(repetidas.begin(), repetidas.end());
+    int ultimaLinha = 0;
+    for (const std::uint32_t i : repetidas) {
+        const TArestaLida& aresta = lidas[i];
+        if (aresta.linha == ultimaLinha) {
+            continue;
+        }
+        ultimaLinha = aresta.linha;
+        falhas.push_back({"aresta_repetida",
+                          aresta.linha,
+                          {{"de", nomes[static_cast<std::size_t>(aresta.de)]},
+                           {"para", nomes[static_cast<std::size_t>(aresta.para)]},
+                           {"antes", std::to_string(primeira(par(aresta.de, aresta.para))->custo)},
+                           {"custo", std::to_string(aresta.custo)}}});
+    }
+
+    std::vector<std::size_t> grau(nomes.size(), 0);
+    for (std::size_t i = 0; i < lidas.size(); ++i) {
+        grau[static_cast<std::size_t>(lidas[i].de)] += fica[i];
+    }
+    for (std::size_t n = 0; n < nomes.size(); ++n) {
+        saidas[n].reserve(grau[n]);
+    }
+    // An edge both ways at one cost counts once, and leaves the graph reversible.
+    for (std::size_t i = 0; i < lidas.size(); ++i) {
+        if (fica[i] == 0) {
+            continue;
+        }
+        const TArestaLida& aresta = lidas[i];
+        saidas[static_cast<std::size_t>(aresta.de)].push_back({aresta.para, aresta.custo});
+        const TArestaLida* volta = primeira(par(aresta.para, aresta.de));
+        const bool desfeita = volta != nullptr && volta->custo == aresta.custo;
+        maoUnica = maoUnica || !desfeita;
+        arestas += !desfeita || aresta.de <= aresta.para ? 1 : 0;
+    }
 }
 
 void TGrafo::OrdenaPorNome() {

@@ -79,6 +79,18 @@ public:
     }
 
 private:
+    // An edge as a line gives it, one way.
+    struct TArestaLida {
+        int de;
+        int para;
+        int custo;
+        int linha;
+    };
+    // Puts the edges read into `saidas`, in the order of the file: an edge given again at the same cost
+    // is the same edge; at another cost, a fault of its line (one per line). Then counts them: an edge
+    // both ways at one cost counts once, and leaves the graph reversible.
+    void LigaAsArestas(std::vector<TArestaLida> lidas, std::vector<TFalha>& falhas);
+
     std::vector<std::string> nomes;
     std::vector<std::vector<TAresta>> saidas;
     std::vector<int> h;

@@ -68,6 +68,8 @@ TEST(Grafo, EdgesGoBothWaysOrOneWayInTheFilesOrderWithTheirCostsAndHeuristic) {
     const TGrafo sentidoUnico = Le("inicio A\nobjetivo B\nA B\nB A\nA B 1\n");
     EXPECT_TRUE(sentidoUnico.Reversivel());
     EXPECT_TRUE(sentidoUnico.CustosUnitarios());
+    EXPECT_EQ(sentidoUnico.Arestas(), 1U);
+    EXPECT_EQ(Le("inicio A\nobjetivo B\nA -> B 2\nB -> A 3\nB C\n").Arestas(), 3U);
 }
 
 TEST(Grafo, EachBadLineIsToldWithItsNumberAndNothingElseIsTakenForAGraph) {
@@ -84,6 +86,8 @@ TEST(Grafo, EachBadLineIsToldWithItsNumberAndNothingElseIsTakenForAGraph) {
         {"inicio A\nA B\n", {"0:sem_objetivo"}},
         {"inicio A\nobjetivo B\nA B 2\nB A 3\n", {"4:aresta_repetida"}},
         {"inicio A\nobjetivo B\nA B 2\nA -> B 2\nB A 2\n", {}},
+        {"inicio A\nobjetivo B\nA B 2\nA B 3\nA B 4\n", {"4:aresta_repetida", "5:aresta_repetida"}},
+        {"inicio A\nobjetivo B\nA -> B 2\nB -> A 5\nA B 2\n", {"5:aresta_repetida"}},
         {"inicio A\ninicio B\nobjetivo B\nA B\n", {"2:inicio_repetido"}},
         {"inicio A B\nobjetivo B\nA B\n", {"1:forma_inicio"}},
         {"inicio A\nobjetivo\nA B\n", {"2:forma_objetivo"}},
@@ -98,6 +102,20 @@ TEST(Grafo, EachBadLineIsToldWithItsNumberAndNothingElseIsTakenForAGraph) {
     for (const auto& [texto, esperadas] : casos) {
         EXPECT_EQ(Falhas(texto), esperadas) << texto;
     }
+}
+
+TEST(Grafo, AnEdgeGivenAgainAtAnotherCostNamesItsEndsAndBothCosts) {
+    std::istringstream texto("inicio A\nobjetivo B\nA B 2\nX Y\nB A 7\n");
+    std::vector<TGrafo::TFalha> falhas;
+    TGrafo::Le(texto, falhas);
+    ASSERT_EQ(falhas.size(), 1U);
+    EXPECT_EQ(falhas[0].linha, 5);
+    const std::vector<std::pair<std::string, std::string>> valores(falhas[0].valores.begin(),
+                                                                   falhas[0].valores.end());
+    EXPECT_THAT(valores, ::testing::UnorderedElementsAre(std::pair<std::string, std::string>("de", "B"),
+                                                         std::pair<std::string, std::string>("para", "A"),
+                                                         std::pair<std::string, std::string>("antes", "2"),
+                                                         std::pair<std::string, std::string>("custo", "7")));
 }
 
 TEST(Grafo, AFileLargerThanTheLimitIsRefusedWithoutReadingOn) {
