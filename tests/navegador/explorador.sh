@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Usage: explorador.sh PATH/TO/travessia-compara PATH/TO/explorador.html : tests the explorer in
-# headless Chromium against the native tool (explorador.mjs). Exits 77 (skipped) where Node.js,
+# headless Chromium against the native tool (explorador.mjs), on every problem (explorador_problemas.mjs). Exits 77 (skipped) where Node.js,
 # Chromium or playwright-core is missing, or the explorer has not been built; `npm ci` in this folder
 # installs playwright-core.
 set -euo pipefail
@@ -10,4 +10,5 @@ command -v node > /dev/null || { echo "Node.js not found: install nodejs"; exit 
 compara=$(realpath "$1")
 pagina=$(realpath "$2")
 cd "$(dirname "$0")"
-exec node explorador.mjs "$compara" "$pagina"
+node explorador.mjs "$compara" "$pagina"
+exec node explorador_problemas.mjs "$compara" "$pagina"

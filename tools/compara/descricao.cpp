@@ -108,7 +108,7 @@ void EscreveVista(std::ostream& saida, const TVista& vista, const TCatalogo& tex
           << (temAba ? Texto(textos(chave + ".sobre", {{"repeticoes", std::to_string(kRepeticoes)}}))
                      : "null")
           << ", \"ajuda\": " << Texto(vista.ajuda(textos)) << ", \"opcoes\": ";
-    EscreveTextos(saida, vista.opcoes);
+    EscreveTextos(saida, vista.Opcoes());
     saida << ", \"faixa\": ";
     if (const auto& faixa = vista.faixa) {
         saida << "{\"de\": " << faixa->de << ", \"ate\": " << faixa->ate << ", \"maior\": " << faixa->maior
@@ -119,6 +119,17 @@ void EscreveVista(std::ostream& saida, const TVista& vista, const TCatalogo& tex
         saida << "null";
     }
     saida << "}";
+}
+
+// "a,b" as the JSON list ["a", "b"].
+std::string ListaJson(std::string_view itens) {
+    std::string lista = "[";
+    while (!itens.empty()) {
+        const std::size_t virgula = std::min(itens.find(','), itens.size());
+        lista += (lista.size() > 1 ? ", " : "") + Texto(itens.substr(0, virgula));
+        itens.remove_prefix(std::min(virgula + 1, itens.size()));
+    }
+    return lista + "]";
 }
 
 void EscreveOpcao(std::ostream& saida, const TOpcaoDescrita& opcao, const TCatalogo& textos) {
@@ -139,6 +150,7 @@ void EscreveOpcao(std::ostream& saida, const TOpcaoDescrita& opcao, const TCatal
           << ", \"grupo\": " << TextoOuNulo(opcao.grupo)
           << ", \"rotulo\": " << (textos.Tem(rotulo) ? Texto(textos[rotulo]) : "null")
           << ", \"nota\": " << (textos.Tem(nota) ? Texto(textos[nota]) : "null")
+          << ", \"familias\": " << (opcao.familias ? ListaJson(opcao.familias) : "null")
           << ", \"ajuda\": " << Texto(opcao.ajuda) << "}";
 }
 
@@ -154,23 +166,55 @@ void EscreveDescricao(std::ostream& saida, const TCatalogo& textos) {
     EscreveLista(saida, "estrategias", Estrategias(),
                  [&](const TEstrategia& estrategia) { EscreveEstrategia(saida, estrategia, textos); });
     saida << ",\n";
-    EscreveLista(saida, "heuristicas", Heuristicas(), [&](const THeuristicaNomeada& heuristica) {
-        const std::string chave = "heuristica." + std::string(heuristica.nome);
-        saida << "{\"id\": " << Texto(heuristica.nome) << ", \"nome\": " << Texto(textos[chave + ".nome"])
-              << ", \"descricao\": " << Texto(textos[chave + ".descricao"]) << "}";
+    // Every heuristic, each with the problems it applies to.
+    std::vector<std::string_view> todasAsHeuristicas;
+    for (const TFamilia familia : kFamilias) {
+        for (const THeuristicaNomeada& heuristica : Heuristicas(familia)) {
+            if (std::find(todasAsHeuristicas.begin(), todasAsHeuristicas.end(), heuristica.nome) ==
+                todasAsHeuristicas.end()) {
+                todasAsHeuristicas.push_back(heuristica.nome);
+            }
+        }
+    }
+    EscreveLista(saida, "heuristicas", todasAsHeuristicas, [&](std::string_view nome) {
+        const std::string chave = "heuristica." + std::string(nome);
+        std::string familias;
+        for (const TFamilia familia : kFamilias) {
+            if (HeuristicaNomeada(nome, familia) != nullptr) {
+                familias += (familias.empty() ? "" : ",") + std::string(NomeDaFamilia(familia));
+            }
+        }
+        saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos[chave + ".nome"])
+              << ", \"descricao\": " << Texto(textos[chave + ".descricao"])
+              << ", \"familias\": " << ListaJson(familias) << "}";
     });
     saida << ",\n";
-    EscreveLista(saida, "problemas", NomesDosProblemas(), [&](const std::string& nome) {
+    EscreveLista(saida, "problemas", kFamilias, [&](TFamilia familia) {
+        const std::string nome = NomeDaFamilia(familia);
         saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos["familia." + nome + ".nome"])
-              << ", \"descricao\": " << Texto(textos["familia." + nome + ".descricao"]) << "}";
+              << ", \"descricao\": " << Texto(textos["familia." + nome + ".descricao"])
+              << ", \"heuristica\": " << Texto(HeuristicaPadrao(familia)) << "}";
     });
     saida << ",\n";
-    EscreveLista(saida, "custos", ModelosDeCusto(), [&](TModeloDeCusto modelo) {
-        const std::string nome = NomeDoModeloDeCusto(modelo);
+    // The crossing's cost models, then the jugs' two.
+    std::vector<std::pair<std::string, const char*>> custos;
+    for (const TModeloDeCusto modelo : ModelosDeCusto()) {
+        custos.emplace_back(NomeDoModeloDeCusto(modelo), "travessia");
+    }
+    custos.emplace_back("acoes", "jarros");
+    custos.emplace_back("litros", "jarros");
+    EscreveLista(saida, "custos", custos, [&](const std::pair<std::string, const char*>& custo) {
+        const auto& [nome, familia] = custo;
         saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos["custo." + nome + ".nome"])
               << ", \"descricao\": "
               << Texto(textos("custo." + nome + ".descricao", {{"maior", std::to_string(kMaiorRemo)}}))
-              << "}";
+              << ", \"familias\": " << ListaJson(familia) << "}";
+    });
+    saida << ",\n";
+    EscreveLista(saida, "ordens", std::vector<std::string>{"arquivo", "alfabetica"}, [&](const std::string& nome) {
+        saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos["ordem." + nome + ".nome"])
+              << ", \"descricao\": " << Texto(textos["ordem." + nome + ".descricao"])
+              << ", \"familias\": [\"grafo\"]}";
     });
     saida << ",\n";
     EscreveLista(saida, "repetidos", RepetidosEscolhiveis(), [&](TRepetidos repetidos) {

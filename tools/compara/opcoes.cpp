@@ -306,7 +306,7 @@ const TOpcao kOpcoes[] = {
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.lugaresNoBarco); },
      .familias = "travessia"},
     {.nome = "--problema", .valor = "NOME", .padrao = [] { return std::optional<std::string>("travessia"); },
-     .escolhas = "problemas",
+     .escolhas = "problemas", .chave = "p", .grupo = "problema",
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) -> TFalhou {
          if (const auto familia = FamiliaDoNome(v)) {
              p.familia = *familia;
@@ -315,12 +315,14 @@ const TOpcao kOpcoes[] = {
          return NomeDesconhecido(o, v, Lista(kFamilias, NomeDaFamilia));
      }},
     {.nome = "--tabuleiro", .valor = "T", .padrao = [] { return std::optional<std::string>(kTabuleiroPadrao); },
+     .chave = "tab", .grupo = "problema",
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeTabuleiro(o, v, p.tabuleiro); },
      .familias = "deslizante"},
-    {.nome = "--objetivo", .valor = "T",
+    {.nome = "--objetivo", .valor = "T", .chave = "obj", .grupo = "problema",
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeTabuleiro(o, v, p.objetivo); },
      .familias = "deslizante"},
     {.nome = "--jarros", .valor = "L", .padrao = [] { return std::optional<std::string>(kJarrosPadrao); },
+     .chave = "j", .grupo = "problema",
      .valoresDaAjuda = [] { return std::vector<TValorNoTexto>{{"jarros", std::to_string(TJarros::kMaisJarros)}, {"litros", std::to_string(TJarros::kMaiorJarro)}}; },
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) -> TFalhou {
          const auto lido = ListaDeNumeros(v, 1, TJarros::kMaiorJarro);
@@ -333,12 +335,14 @@ const TOpcao kOpcoes[] = {
      },
      .familias = "jarros"},
     {.nome = "--alvo", .valor = "N", .menor = 1, .maior = TJarros::kMaiorJarro, .padrao = Padrao<kAlvoPadrao>,
+     .chave = "alvo", .grupo = "problema",
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) { return LeNumero(o, v, p.alvo); },
      .familias = "jarros"},
     {.nome = "--arquivo", .valor = "F",
      .le = [](TPedido& p, const TOpcao&, const std::string& v) -> TFalhou { p.arquivo = v; return std::nullopt; },
      .familias = "grafo"},
     {.nome = "--ordem", .valor = "NOME", .padrao = [] { return std::optional<std::string>("arquivo"); },
+     .escolhas = "ordens", .chave = "ordem", .grupo = "problema",
      .le = [](TPedido& p, const TOpcao& o, const std::string& v) -> TFalhou {
          if (v != "arquivo" && v != "alfabetica") {
              return NomeDesconhecido(o, v, "arquivo, alfabetica");
@@ -957,7 +961,7 @@ std::vector<TOpcaoDescrita> OpcoesDescritas(const TCatalogo& textos) {
     for (const TOpcao& opcao : kOpcoes) {
         descritas.push_back({opcao.nome, opcao.valor, opcao.menor, opcao.maior,
                              opcao.padrao ? opcao.padrao() : std::nullopt, opcao.escolhas, opcao.chave,
-                             opcao.grupo, AjudaDaOpcao(opcao, textos), opcao.decimais});
+                             opcao.grupo, AjudaDaOpcao(opcao, textos), opcao.decimais, opcao.familias});
     }
     return descritas;
 }

@@ -51,6 +51,7 @@ struct TOpcaoDescrita {
     const char* grupo;                  // the explorer's group of controls: "problema", "busca", or null
     std::string ajuda;                  // the help's text, in the catalogue's language
     int decimais;                       // the decimals a number may have (0: whole)
+    const char* familias;               // the problems it belongs to, comma-separated, or null: all
 };
 std::vector<TOpcaoDescrita> OpcoesDescritas(const TCatalogo& textos);
 

@@ -187,10 +187,25 @@ const TVista kVistas[] = {
 
 }  // namespace
 
+namespace {
+
+// A view of any one puzzle takes any problem: its family and the family's options.
+constexpr std::string_view kDosProblemas[] = {"--problema", "--tabuleiro", "--objetivo", "--jarros",
+                                              "--alvo",     "--arquivo",   "--ordem"};
+
+}  // namespace
+
+std::vector<std::string_view> TVista::Opcoes() const {
+    std::vector<std::string_view> todas(opcoes.begin(), opcoes.end());
+    for (const std::string_view opcao : kDosProblemas) {
+        if (Aceita(opcao) && std::find(todas.begin(), todas.end(), opcao) == todas.end()) {
+            todas.push_back(opcao);
+        }
+    }
+    return todas;
+}
+
 bool TVista::Aceita(std::string_view opcao) const {
-    // A view of any one puzzle takes any problem: its family and the family's options.
-    static constexpr std::string_view kDosProblemas[] = {
-        "--problema", "--tabuleiro", "--objetivo", "--jarros", "--alvo", "--arquivo", "--ordem"};
     if (std::find(opcoes.begin(), opcoes.end(), opcao) != opcoes.end()) {
         return true;
     }

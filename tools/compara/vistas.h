@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/compara/pedido.h"
 #include "tools/compara/progresso.h"
@@ -42,6 +43,8 @@ struct TVista {
     int (*mostra)(const TPedido& pedido, TSaidas& saidas);
 
     bool Aceita(std::string_view opcao) const;
+    // Every option it takes: its own, then those of the problems where it takes any problem.
+    std::vector<std::string_view> Opcoes() const;
 };
 
 // The views, the default first.

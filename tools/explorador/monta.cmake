@@ -2,8 +2,9 @@
 # text that the script runs when it needs it, the charting library, Graphviz and the worker's script
 # with the engine.
 # The catalogues of words go in as text too, for the page's script to read.
-#   cmake -DMODELO= -DESTILO= -DCATALOGOS=pt.txt|en.txt -DSCRIPTS=a.js|b.js -DTRABALHADOR= -DMOTOR= -DVIZ=
-#         -DGRAFICOS= -DSAIDA= -P monta.cmake
+# The example graphs go in as text, each in a script block of its own named by its file.
+#   cmake -DMODELO= -DESTILO= -DCATALOGOS=pt.txt|en.txt -DEXEMPLOS=a.txt|b.txt -DSCRIPTS=a.js|b.js
+#         -DTRABALHADOR= -DMOTOR= -DVIZ= -DGRAFICOS= -DSAIDA= -P monta.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # A script inside <script> must not hold "</script"; "<\/script" reads the same in JavaScript.
@@ -20,6 +21,13 @@ list(GET catalogos 0 catalogo_pt)
 list(GET catalogos 1 catalogo_en)
 le_script(${catalogo_pt} texto_CATALOGO_PT)
 le_script(${catalogo_en} texto_CATALOGO_EN)
+set(texto_EXEMPLOS "")
+string(REPLACE "|" ";" exemplos "${EXEMPLOS}")
+foreach(exemplo ${exemplos})
+    get_filename_component(nome ${exemplo} NAME_WE)
+    le_script(${exemplo} texto_do_exemplo)
+    string(APPEND texto_EXEMPLOS "<script type=\"text/plain\" class=\"exemplo-grafo\" data-nome=\"${nome}\">\n${texto_do_exemplo}</script>\n")
+endforeach()
 le_script(${GRAFICOS} texto_GRAFICOS)
 le_script(${VIZ} texto_GRAPHVIZ)
 le_script(${MOTOR} motor)
@@ -38,7 +46,7 @@ string(APPEND texto_SCRIPT "})();")
 # no script is searched for the markers after it.
 set(feito "")
 set(resto "${pagina}")
-foreach(parte ESTILO CATALOGO_PT CATALOGO_EN GRAFICOS GRAPHVIZ TRABALHADOR SCRIPT)
+foreach(parte ESTILO CATALOGO_PT CATALOGO_EN EXEMPLOS GRAFICOS GRAPHVIZ TRABALHADOR SCRIPT)
     string(FIND "${resto}" "/*${parte}*/" inicio)
     if(inicio EQUAL -1)
         message(FATAL_ERROR "the page's layout has no /*${parte}*/")

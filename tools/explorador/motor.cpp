@@ -3,16 +3,20 @@
 
 #include <chrono>
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "idiomas/catalogo.h"
 #include "nucleo/execucao.h"
+#include "problemas/grafo.h"
 #include "nucleo/resultado.h"
 #include "search/controle_busca.h"
 #include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"
+#include "tools/compara/json.h"
 #include "tools/compara/opcoes.h"
 
 namespace {
@@ -51,8 +55,21 @@ struct TExecucao {
 // The options as the page hands them over: a list, each value one argument, whatever it holds.
 using TArgumentos = std::vector<std::string>;
 
+// The graph the page's text area holds. The page names it as standard input (--arquivo -), which each
+// reading of the options takes from the start.
+std::string textoDoGrafo;
+std::istringstream entradaDoGrafo;
+
+void RebobinaOGrafo() {
+    entradaDoGrafo.clear();
+    entradaDoGrafo.str(textoDoGrafo);
+    std::cin.rdbuf(entradaDoGrafo.rdbuf());
+    std::cin.clear();
+}
+
 // The request a command line makes, or nothing, with what is wrong with its options in `execucao`.
 std::optional<TPedido> Le(const TArgumentos& opcoes, TExecucao& execucao) {
+    RebobinaOGrafo();
     TLeituraOpcoes leitura = LeOpcoes(opcoes);
     if (leitura.falha) {
         const TCatalogo& textos = Catalogo(leitura.idioma);
@@ -74,6 +91,7 @@ TExecucao LinhaDeComando(const TArgumentos& argumentos) {
     std::ostringstream saida;
     std::ostringstream erros;
     TProgressoNaPagina progresso;
+    RebobinaOGrafo();
     execucao.status =
         ExecutaCompara(argumentos, saida, erros, nullptr, std::chrono::milliseconds(0), &progresso);
     execucao.saida = saida.str();
@@ -115,6 +133,29 @@ TExecucao Confere(const TArgumentos& opcoes) {
     return execucao;
 }
 
+// Keeps the graph the page's text area holds, for the command lines that read it (--arquivo -).
+void DefineGrafo(const std::string& texto) {
+    textoDoGrafo = texto;
+}
+
+// Every bad line of a graph's text, as a JSON list of {"linha": n, "texto": the message in `idioma`},
+// the lines in order, 0 for the text as a whole, where `arquivo` names the text in the messages.
+std::string FalhasDoGrafo(const std::string& texto, const std::string& idioma, const std::string& arquivo) {
+    std::istringstream entrada(texto);
+    std::vector<TGrafo::TFalha> falhas;
+    TGrafo::Le(entrada, falhas);
+    const TCatalogo& textos = Catalogo(idioma == "en" ? TIdioma::Ingles : TIdioma::Portugues);
+    std::string json = "[";
+    for (const TGrafo::TFalha& falha : falhas) {
+        std::vector<TValorNoTexto> valores(falha.valores.begin(), falha.valores.end());
+        valores.emplace_back("arquivo", arquivo);
+        valores.emplace_back("linha", std::to_string(falha.linha));
+        json += (json.size() > 1 ? "," : "") + std::string("{\"linha\":") + std::to_string(falha.linha) +
+                ",\"texto\":" + TextoJson(textos("erro.grafo." + falha.codigo, valores)) + "}";
+    }
+    return json + "]";
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(travessia) {
@@ -127,4 +168,6 @@ EMSCRIPTEN_BINDINGS(travessia) {
     emscripten::function("executa", &LinhaDeComando);
     emscripten::function("resume", &FigurasDasBuscas);
     emscripten::function("confere", &Confere);
+    emscripten::function("defineGrafo", &DefineGrafo);
+    emscripten::function("falhasDoGrafo", &FalhasDoGrafo);
 }

@@ -25,7 +25,7 @@ function custoEscolhido() {
   return tempos.every((x, i) => x === kRemoPadrao[i]) ? "remo" : `remo:${tempos.join(":")}`;
 }
 function mostraTemposDoRemo() {
-  $("#custo-remo").hidden = $("#custo").value !== "remo";
+  $("#custo-remo").hidden = $("#custo").value !== "remo" || !daFamilia(["travessia"]);
 }
 const letraDoCsv = {};
 const nomeDaHeuristica = (id) => descricao.heuristicas.find((h) => h.id === id)?.nome ?? id;
@@ -62,9 +62,13 @@ function controleRotulado(c, controle, nota = null) {
   return elemento("label", {}, texto, " ", controle);
 }
 
+// A list of numbers ("7,2,4,5,0,6,8,3,1"): an option with no range and no choices.
+const eLista = (opcao) => opcao.menor === null && !opcao.escolhas;
+
 function caixaDeTexto(opcao) {
-  const caixa = elemento("input", { type: "text", size: opcao.maior > 100000 ? 10 : 4 });
-  caixa.inputMode = opcao.decimais > 0 ? "decimal" : "numeric";
+  const largura = eLista(opcao) ? Math.max(12, String(opcao.padrao ?? "").length + 2) : opcao.maior > 100000 ? 10 : 4;
+  const caixa = elemento("input", { type: "text", size: largura });
+  caixa.inputMode = eLista(opcao) ? "text" : opcao.decimais > 0 ? "decimal" : "numeric";
   caixa.defaultValue = caixa.value = opcao.padrao ?? "";
   return caixa;
 }
@@ -131,15 +135,24 @@ function montaControles(todas) {
     if (nota) {
       notas[opcao.grupo].push(nota);
     }
-    $("#grupo-" + opcao.grupo).append(controleRotulado({ id, opcao: opcao.nome, chave: opcao.chave, grupo: opcao.grupo,
-      decimais: opcao.decimais }, controle, nota));
+    const rotulado = controleRotulado({ id, opcao: opcao.nome, chave: opcao.chave, grupo: opcao.grupo,
+      decimais: opcao.decimais, familias: opcao.familias, lista: eLista(opcao), vazio: opcao.padrao === null }, controle, nota);
+    // The problem comes first in its group, and each problem's own controls after it.
+    if (id === "problema") {
+      $("#grupo-problema").prepend(rotulado);
+    } else {
+      $("#grupo-" + opcao.grupo).append(rotulado);
+    }
     if (id === "custo") {
       $("#grupo-problema").append(temposDoRemo());
       controle.addEventListener("change", mostraTemposDoRemo);
     }
   }
-  // The link's keys in the order of the form: the puzzle, then the strategies and the search.
-  const ordem = (c) => (c.grupo === "problema" ? 0 : c.id === "estrategia" ? 1 : c.vista ? 3 : 2);
+  $("#problema").addEventListener("change", () => mostraOpcoesDaFamilia(true));
+  montaGrafo();
+  // The link's keys in the order of the form: the problem first, then its options, the strategies and
+  // the search.
+  const ordem = (c) => (c.id === "problema" ? -1 : c.grupo === "problema" ? 0 : c.id === "estrategia" ? 1 : c.vista ? 3 : 2);
   campos.sort((a, b) => ordem(a) - ordem(b));
   notas.busca.unshift("sobre-desativados");
   for (const [grupo, ids] of Object.entries(notas)) {
@@ -218,6 +231,37 @@ function desativaOsSemUso(escolhidas) {
   });
 }
 
+// The problem chosen, and whether an option (by the problems it belongs to, null for all) is of it.
+const familiaEscolhida = () => $("#problema")?.value ?? "travessia";
+const daFamilia = (familias) => !familias || familias.includes(familiaEscolhida());
+
+// Only the chosen problem's controls show, and only the choices of it (heuristics, costs, orders); a
+// choice of another problem gives way to the problem's own default. `novo`: the problem was just
+// chosen, and its heuristic becomes its default.
+function mostraOpcoesDaFamilia(novo) {
+  for (const c of campos) {
+    if (c.familias) {
+      $("#" + c.id).closest("label").hidden = !daFamilia(c.familias);
+    }
+  }
+  const problema = descricao.problemas.find((p) => p.id === familiaEscolhida());
+  for (const [id, lista] of [["heuristica", "heuristicas"], ["custo", "custos"], ["ordem", "ordens"]]) {
+    const controle = $("#" + id);
+    for (const item of controle.options) {
+      const escolha = descricao[lista].find((x) => x.id === item.value);
+      item.hidden = item.disabled = Boolean(escolha?.familias) && !daFamilia(escolha.familias);
+    }
+    const visiveis = [...controle.options].filter((o) => !o.hidden);
+    const semEscolha = !controle.selectedOptions[0] || controle.selectedOptions[0].hidden;
+    if (semEscolha || (novo && id === "heuristica")) {
+      controle.value = id === "heuristica" ? problema.heuristica : visiveis[0]?.value ?? "";
+    }
+  }
+  $("#grupo-grafo").hidden = familiaEscolhida() !== "grafo";
+  mostraTemposDoRemo();
+  explicaEscolhas();
+}
+
 // A value of a fault as the page names it: an option by its control's label, in the view on screen; a
 // view by its tab's title; a list item by item.
 function naPagina(valor) {
@@ -234,7 +278,14 @@ function naPagina(valor) {
 // What the engine refused, as data, in the page's words: the text, and the controls it is about.
 function textoDaFalha(falha) {
   const valores = Object.fromEntries(Object.entries(falha.valores).map(([nome, v]) => [nome, naPagina(v)]));
-  const texto = t("erro." + falha.codigo, valores);
+  if (falha.codigo.startsWith("grafo.")) {
+    valores.arquivo = t("pagina.grafo.no_erro");
+  }
+  let texto = t("erro." + falha.codigo, valores);
+  // A graph with more than one bad line: the first is told, and how many more there are.
+  if (valores.outras && valores.outras !== "0") {
+    texto += t(valores.outras === "1" ? "erro.outras_linhas.1" : "erro.outras_linhas.n", { outras: valores.outras });
+  }
   return texto.charAt(0).toUpperCase() + texto.slice(1);
 }
 
@@ -242,6 +293,7 @@ function textoDaFalha(falha) {
 // reads the message on reaching it.
 function limpaErro() {
   $("#erro").textContent = "";
+  $("#grafo-texto")?.toggleAttribute("aria-invalid", $("#grafo-erro")?.childElementCount > 0);
   for (const c of campos) {
     const controle = $("#" + c.id);
     controle.removeAttribute("aria-invalid");
@@ -256,6 +308,9 @@ function limpaErro() {
 
 function mostraErro(falha) {
   $("#erro").textContent = textoDaFalha(falha);
+  if (falha.campos.includes("--arquivo")) {
+    $("#grafo-texto").setAttribute("aria-invalid", "true");
+  }
   for (const opcao of falha.campos) {
     const c = campos.find((x) => x.opcao === opcao && (!x.vista || x.vista === vistaAtual));
     if (c) {
@@ -267,10 +322,12 @@ function mostraErro(falha) {
 }
 
 // The options of the puzzle (those the view takes, all of them by default), then those of the searches.
+// Those of another problem stay out, and so does an option left empty that has no default.
 function opcoesDoProblema(vista = null) {
   const aceitas = vista ? descricao.vistas.find((v) => v.id === vista).opcoes : null;
-  return descricao.opcoes.filter((o) => o.grupo === "problema" && (!aceitas || aceitas.includes(o.nome)))
-    .flatMap((o) => [o.nome, valor(o.nome.slice(2))]);
+  return [...descricao.opcoes.filter((o) => o.grupo === "problema" && (!aceitas || aceitas.includes(o.nome)))
+    .filter((o) => daFamilia(o.familias) && !(o.padrao === null && valor(o.nome.slice(2)) === ""))
+    .flatMap((o) => [o.nome, valor(o.nome.slice(2))]), ...(!aceitas || aceitas.includes("--arquivo") ? opcoesDoGrafo() : [])];
 }
 // A search's option goes only to views that run a strategy that takes it (every strategy when none
 // are named), and that take it themselves (a view named by `vista`), and only when it has a value.
@@ -300,13 +357,16 @@ const semPasso = (endereco) => endereco.replace(/&passo=\d+$/, "");
 function escreveEndereco(empilha = false) {
   const partes = [];
   for (const c of campos) {
-    if (c.vista && c.vista !== vistaAtual) {
+    if ((c.vista && c.vista !== vistaAtual) || !daFamilia(c.familias)) {
       continue;
     }
     const v = valor(c.id);
     if (v !== "" || c.id === "estrategia") {
       partes.push(`${c.chave}=${encodeURIComponent(v).replace(/%2C/g, ",").replace(/%3A/g, ":")}`);
     }
+  }
+  if (familiaEscolhida() === "grafo" && grafoNoEndereco.texto === $("#grafo-texto").value) {
+    partes.push(`g=${grafoNoEndereco.codigo}`);
   }
   partes.push(`lang=${idioma}`);
   if (vistaAtual !== "passos") {
@@ -365,6 +425,10 @@ function poeNoCampo(c, v) {
     if (![...controle.options].some((o) => o.value === v)) {
       return recusa(t("pagina.regra.escolha", { validas: [...controle.options].map((o) => o.value).filter((x) => x !== "").join(", ") }));
     }
+  } else if (c.lista) {
+    if (!(c.vazio ? /^(\d{1,4}(,\d{1,4}){0,24})?$/ : /^\d{1,4}(,\d{1,4}){0,24}$/).test(v)) {
+      return recusa(t("pagina.regra.lista"));
+    }
   } else if (c.decimais > 0) {
     if (!new RegExp(`^\\d{1,11}(\\.\\d{1,${c.decimais}})?$`).test(v)) {
       return recusa(t("pagina.regra.decimal", { decimais: c.decimais }));
@@ -413,6 +477,9 @@ function leEndereco() {
     } catch {
       return { erro: t("pagina.endereco.mal_escrito", { chave }) };
     }
+    if (chave === "g") {
+      continue;  // the graph's text, read before
+    }
     if (chave === "passo") {
       if (!/^\d{1,9}$/.test(v)) {
         return { erro: t("pagina.endereco.passo", { valor: v }) };
@@ -441,5 +508,6 @@ function leEndereco() {
       }
     }
   }
+  mostraOpcoesDaFamilia(false);
   return { passo };
 }

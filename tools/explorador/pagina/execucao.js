@@ -78,7 +78,9 @@ function iniciaTrabalhador() {
 // Runs a command line of travessia-compara in the worker, in the page's language: {status, saida,
 // erros, falha}, where `falha`, for options it could not use, is the fault as data (its code, the
 // options it is about and its values). With `modo` "resume", the figures of the searches a page's
-// options name; with "confere", only the check of the options.
+// options name; with "confere", only the check of the options; with "falhasDoGrafo", the bad lines of
+// the graph's text, as a JSON list, in `saida` (`opcoes` then holds the name the messages give it).
+// The graph's text goes with every command line, which reads it as its standard input.
 async function executa(opcoes, modo = "executa") {
   const deQuem = trabalhador;
   await trabalhadorPronto;
@@ -93,7 +95,7 @@ async function executa(opcoes, modo = "executa") {
       resolve: (resposta) => resolve({ ...resposta, falha: resposta.falha ? JSON.parse(resposta.falha) : null }),
       reject,
     });
-    trabalhador.postMessage({ id, opcoes: [...opcoes, "--idioma", idioma], modo });
+    trabalhador.postMessage({ id, opcoes: [...opcoes, "--idioma", idioma], modo, grafo: textoDoGrafo() });
   });
 }
 

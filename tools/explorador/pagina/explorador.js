@@ -12,9 +12,13 @@ function vistaComoTabela(vista) {
   return async () => {
     const opcoes = [...(vista.opcao ? [vista.opcao] : []), "--csv"];
     for (const c of campos) {
-      if (vista.opcoes.includes(c.opcao) && (!c.vista || c.vista === vista.aba) && valor(c.id) !== "") {
+      if (vista.opcoes.includes(c.opcao) && (!c.vista || c.vista === vista.aba) && daFamilia(c.familias)
+        && valor(c.id) !== "") {
         opcoes.push(c.opcao, valor(c.id));
       }
+    }
+    if (vista.opcoes.includes("--arquivo")) {
+      opcoes.push(...opcoesDoGrafo());
     }
     const resposta = await executa(opcoes);
     if (resposta.status !== 0) {
@@ -133,6 +137,7 @@ async function buscaDaGeracao(minha, passo, nova, empilha) {
       $("#erro").textContent = erro.message;
     }
   }
+  await guardaGrafoNoEndereco();
   if (minha !== geracao) {
     return;
   }
@@ -267,8 +272,13 @@ async function copiaLink(link) {
 // classic puzzle, the trees in view.
 let primeiraAbertura = true;
 // A link opened here, or pasted into the address bar of this tab, runs its configuration.
-function abreEndereco() {
+async function abreEndereco() {
   limpaErro();
+  const recusado = await leGrafoDoEndereco();
+  if (recusado) {
+    $("#erro").textContent = recusado;
+    return;
+  }
   const lido = leEndereco();
   if (lido.erro) {
     $("#erro").textContent = lido.erro;

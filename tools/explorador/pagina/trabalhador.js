@@ -1,7 +1,7 @@
 // The explorer's worker: runs travessia-compara's engine, compiled to WebAssembly, away from the page,
 // so that a long search never freezes it. Graphviz, loaded beside the engine, lays out the trees the
 // engine writes. Messages in: {graphviz: script}, then {id, opcoes: [...], modo: "executa" | "resume" |
-// "confere"}; out: {tipo: "pronto", descricoes: {pt, en}}, {tipo: "progresso", id, gerados}, {tipo: "etapa", id, texto,
+// "confere" | "falhasDoGrafo", grafo: the text a graph's command line reads as its standard input}; out: {tipo: "pronto", descricoes: {pt, en}}, {tipo: "progresso", id, gerados}, {tipo: "etapa", id, texto,
 // estrategia}, {tipo: "fim", id, status, saida, erros, falha}, {tipo: "quebrou", id, mensagem} when the
 // engine broke off a run (the worker then ends), and {tipo: "falha", mensagem} when it could not load.
 "use strict";
@@ -59,7 +59,10 @@ CriaMotor()
         data.opcoes.forEach((opcao) => argumentos.push_back(String(opcao)));
         let resposta;
         try {
-          resposta = motor[data.modo](argumentos);
+          motor.defineGrafo(data.grafo ?? "");
+          resposta = data.modo === "falhasDoGrafo"
+            ? { status: 0, saida: motor.falhasDoGrafo(data.grafo, data.opcoes[2], data.opcoes[0]), erros: "", falha: "" }
+            : motor[data.modo](argumentos);
         } catch (erro) {
           // The engine broke off (its stack or its memory ran out): its state cannot be trusted, so the
           // page is told, and replaces this worker.

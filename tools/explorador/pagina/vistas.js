@@ -259,7 +259,9 @@ function resumoDoLado(lado, letra, solucao, profundidade, custo, visitados, gera
   resumo.className = "resumo";
   Object.assign(resumo.dataset, { estrategia: letra, solucao, profundidade, custo, visitados, gerados });
   const titulo = descricao.estrategias.find((e) => e.id === letra)?.titulo ?? letra;
-  const desfecho = t("pagina.resumo." + solucao, { profundidade, custo, max: formatoDeNumero.format(valor("max-nos")) });
+  // A plan's steps are named as the problem names them: crossings, moves, actions, edges.
+  const chave = solucao === "sim" ? `pagina.resumo.sim.${familiaEscolhida()}` : "pagina.resumo." + solucao;
+  const desfecho = t(chave, { profundidade, custo, max: formatoDeNumero.format(valor("max-nos")) });
   resumo.textContent = visitados !== "-"
     ? t("pagina.resumo.com_numeros", { titulo, desfecho, visitados: formatoDeNumero.format(visitados), gerados: formatoDeNumero.format(gerados) })
     : t("pagina.resumo.sem_numeros", { titulo, desfecho });

@@ -1,0 +1,159 @@
+// The explorer on every problem, as a student works with it: each family chosen, searched and stepped,
+// against the native travessia-compara; a graph typed, refused at its bad line, and its link reopened.
+//   node explorador_problemas.mjs PATH/TO/travessia-compara PATH/TO/explorador.html
+import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { abreNavegador, novaPagina, verificador, violacoesDeAcessibilidade } from "./navegador.mjs";
+
+const [compara, explorador] = process.argv.slice(2);
+const { confere, falhas } = verificador();
+const navegador = await abreNavegador();
+const paginas = [];
+const romenia = readFileSync(new URL("../../docs/exemplos/romenia.txt", import.meta.url), "utf8");
+
+function nativo(opcoes, entrada = undefined) {
+  const feito = spawnSync(compara, opcoes, { encoding: "utf8", input: entrada, maxBuffer: 1 << 28 });
+  return { status: feito.status, saida: feito.stdout, erros: feito.stderr };
+}
+
+async function abre(fragmento = "", idioma = "pt-BR", largura = 1400) {
+  const aberta = await novaPagina(navegador, largura, idioma);
+  paginas.push(aberta);
+  await aberta.page.goto(`file://${explorador}${fragmento}`);
+  await aberta.page.waitForFunction(() => document.body.dataset.pronto === "sim", null, { timeout: 30000 });
+  return aberta.page;
+}
+const termina = (page) => page.waitForFunction(() => document.querySelector("#buscar").getAttribute("aria-disabled") !== "true",
+  null, { timeout: 120000 });
+const resumo = (page) => page.$eval("#resumo-0", (e) => ({ ...e.dataset }));
+// The native figures of strategy `x` on a problem: solucao, profundidade, custo, visitados, gerados.
+function figurasNativas(x, opcoes, entrada) {
+  const { saida } = nativo(["--csv", "--estrategias", x, ...opcoes], entrada);
+  const [cabecalho, linha] = saida.trim().split("\n").map((l) => l.split(","));
+  return Object.fromEntries(cabecalho.map((nome, i) => [nome, linha[i]]));
+}
+
+// Each family chosen from #problema, with its own controls only, searched and stepped: the summary is
+// the native tool's.
+{
+  const page = await abre();
+  await page.waitForSelector("#resumo-1", { timeout: 60000 });
+  await termina(page);
+  const casos = [
+    { problema: "deslizante", campos: { "#tabuleiro": "1,2,5,3,4,0,6,7,8" }, x: "A",
+      opcoes: ["--problema", "deslizante", "--tabuleiro", "1,2,5,3,4,0,6,7,8"], visiveis: ["#tabuleiro", "#objetivo"],
+      escondidos: ["#missionarios", "#jarros"], heuristica: "manhattan" },
+    { problema: "jarros", campos: { "#jarros": "3,5", "#alvo": "4" }, x: "L",
+      opcoes: ["--problema", "jarros", "--jarros", "3,5", "--alvo", "4"], visiveis: ["#jarros", "#alvo", "#custo"],
+      escondidos: ["#tabuleiro", "#barco"], heuristica: "zero" },
+    { problema: "grafo", campos: {}, x: "A",
+      opcoes: ["--problema", "grafo", "--arquivo", "-"], entrada: romenia, visiveis: ["#ordem", "#grafo-texto"],
+      escondidos: ["#missionarios", "#tabuleiro", "#custo"], heuristica: "arquivo" },
+  ];
+  for (const caso of casos) {
+    await page.selectOption("#problema", caso.problema);
+    for (const id of caso.visiveis) {
+      confere(await page.isVisible(id), `${caso.problema}: ${id} aparece`);
+    }
+    for (const id of caso.escondidos) {
+      confere(!(await page.isVisible(id)), `${caso.problema}: ${id} fica escondido`);
+    }
+    confere(await page.$eval("#heuristica", (s) => s.value) === caso.heuristica,
+      `${caso.problema}: a heuristica passa a ser a do problema (${caso.heuristica})`);
+    for (const [id, v] of Object.entries(caso.campos)) {
+      await page.fill(id, v);
+    }
+    await page.selectOption("#estrategia", caso.x);
+    await page.selectOption("#estrategia-2", "");
+    await page.click("#buscar");
+    await page.waitForFunction((p) => location.hash.includes(`p=${p}`), caso.problema, { timeout: 20000 }).catch(async (e) => {
+      console.error("DBG", await page.evaluate(() => [location.hash, document.querySelector("#erro").textContent, document.querySelector("#resumos").textContent]));
+      throw e;
+    });
+    await termina(page);
+    const esperado = figurasNativas(caso.x, caso.opcoes, caso.entrada);
+    const visto = await resumo(page);
+    confere(visto.solucao === esperado.solucao && visto.profundidade === esperado.profundidade
+      && visto.gerados === esperado.gerados,
+      `${caso.problema}: o resumo (${JSON.stringify(visto)}) e o do travessia-compara (${JSON.stringify(esperado)})`);
+    const quadro = page.frameLocator("#replay");
+    await quadro.locator("#proximo").click();
+    await quadro.locator("#contadores[data-passo='1']").waitFor({ timeout: 10000 });
+    const link = await page.evaluate(() => location.hash);
+    const deOutros = ["m", "c", "k", "tab", "obj", "j", "alvo", "ordem", "g"].filter((chave) => new RegExp(`[#&]${chave}=`).test(link));
+    const proprias = { deslizante: ["tab"], jarros: ["j", "alvo"], grafo: ["ordem", "g"] }[caso.problema];
+    confere(deOutros.every((chave) => proprias.includes(chave)), `${caso.problema}: o link (${link}) so leva opcoes do problema`);
+  }
+  // The table on the graph: every row the native tool's.
+  await page.click("#aba-tabela");
+  await page.waitForSelector('#resultado-tabela tr[data-estrategia="A"]', { timeout: 60000 });
+  const linhas = await page.$$eval("#resultado-tabela tbody tr", (trs) => trs.length);
+  const nativas = nativo(["--csv", "--problema", "grafo", "--arquivo", "-"], romenia).saida.trim().split("\n").length - 1;
+  confere(linhas === nativas, `a tabela do grafo tem as linhas do travessia-compara (${linhas} e ${nativas})`);
+  for (const v of await violacoesDeAcessibilidade(page, "grafo")) {
+    confere(false, v);
+  }
+}
+
+// A graph typed: a bad line is marked with its number and the engine's words, nothing runs, and the
+// text fixed runs; its link reopens the same graph at the same step.
+{
+  const page = await abre("#p=grafo&lang=en");
+  await page.fill("#grafo-texto", "inicio A\nobjetivo B\nA B -3\nA C x\n");
+  await page.waitForSelector("#grafo-erro li[data-linha='4']", { timeout: 10000 });
+  const itens = await page.$$eval("#grafo-erro li", (lis) => lis.map((li) => [li.dataset.linha, li.textContent]));
+  confere(JSON.stringify(itens.map(([linha]) => linha)) === JSON.stringify(["3", "4"]), `as linhas com erro sao 3 e 4: ${JSON.stringify(itens)}`);
+  confere(/line 3: negative cost -3/.test(itens[0][1]), `a mensagem da linha 3 e a do motor, em ingles: ${itens[0][1]}`);
+  confere(await page.$eval("#grafo-texto", (t) => t.getAttribute("aria-invalid")) === "true", "o texto fica marcado invalido");
+  await page.click("#buscar");
+  await page.waitForFunction(() => document.querySelector("#erro").textContent !== "", null, { timeout: 10000 });
+  confere(/line 3: negative cost -3 \(and 1 more bad line\)/.test(await page.textContent("#erro")),
+    `a busca recusa o grafo: ${await page.textContent("#erro")}`);
+
+  const exame = "inicio S\nobjetivo G\nS A 1\nS B 4\nA G 6\nB G 1\nh S 3\nh A 5\nh B 1\n";
+  await page.fill("#grafo-texto", exame);
+  await page.waitForFunction(() => document.querySelectorAll("#grafo-erro li").length === 0, null, { timeout: 10000 });
+  confere(await page.$eval("#grafo-texto", (t) => t.getAttribute("aria-invalid")) === null, "o texto corrigido deixa de ser invalido");
+  await page.selectOption("#estrategia", "A");
+  await page.selectOption("#estrategia-2", "");
+  await page.click("#buscar");
+  await page.waitForFunction(() => /[#&]g=/.test(location.hash), null, { timeout: 60000 });
+  await termina(page);
+  const esperado = figurasNativas("A", ["--problema", "grafo", "--arquivo", "-"], exame);
+  confere((await resumo(page)).custo === esperado.custo, `A* no grafo digitado custa ${esperado.custo}`);
+  const quadro = page.frameLocator("#replay");
+  await quadro.locator("#proximo").click();
+  await quadro.locator("#proximo").click();
+  await page.waitForFunction(() => /passo=2$/.test(location.hash), null, { timeout: 5000 });
+  const link = await page.evaluate(() => location.hash);
+
+  const outra = await abre(link, "en-US");
+  await outra.frameLocator("#replay").locator("#contadores[data-passo='2']").waitFor({ timeout: 30000 });
+  confere(await outra.$eval("#grafo-texto", (t) => t.value) === exame, "o link reabre o mesmo grafo");
+  confere(await outra.$eval("#problema", (s) => s.value) === "grafo", "o link reabre o problema grafo");
+
+  // A link whose graph was cut short is refused with a message, and nothing runs.
+  const cortada = await abre(link.replace(/g=([^&]{6})[^&]*/, "g=$1"), "en-US");
+  await cortada.waitForFunction(() => document.querySelector("#erro").textContent !== "", null, { timeout: 10000 });
+  confere(/graph \(g=\) could not be read/.test(await cortada.textContent("#erro")), "um grafo cortado no link e recusado");
+}
+
+// An old link, with no problem in it, still opens the crossing.
+{
+  const page = await abre("#m=3&c=3&k=2&x=A&passo=2");
+  await page.frameLocator("#replay").locator("#contadores[data-passo='2']").waitFor({ timeout: 30000 });
+  confere(await page.$eval("#problema", (s) => s.value) === "travessia", "um link antigo abre a travessia");
+  confere(await page.isVisible("#missionarios") && !(await page.isVisible("#grafo-texto")), "com os controles da travessia");
+}
+
+for (const { erros, pedidos } of paginas) {
+  confere(erros.length === 0, `erros na pagina: ${erros.join(" | ")}`);
+  const paraFora = pedidos.filter((url) => !url.startsWith("blob:") && !url.startsWith("data:"));
+  confere(paraFora.length === 0, `pedidos para fora da pagina: ${paraFora.join(" ")}`);
+}
+await navegador.close();
+if (falhas() > 0) {
+  console.error(`${falhas()} verificacao(oes) falharam`);
+  process.exit(1);
+}
+console.log("o explorador roda todos os problemas como o travessia-compara");
