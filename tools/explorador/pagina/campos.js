@@ -128,7 +128,7 @@ function montaControles(todas) {
     } else {
       controle = caixaDeTexto(opcao);
       if (opcao.padrao === null) {
-        controle.dataset.textoPlaceholder = "pagina.sem_corte";
+        controle.dataset.textoPlaceholder = eLista(opcao) ? "pagina.objetivo_padrao" : "pagina.sem_corte";
       }
     }
     const nota = opcao.nota ? `sobre-${id}` : opcao.escolhas === "heuristicas" ? "sobre-heuristica" : null;
@@ -361,6 +361,10 @@ function escreveEndereco(empilha = false) {
       continue;
     }
     const v = valor(c.id);
+    // The crossing needs no key: a link of before there were other problems reads the same.
+    if (c.id === "problema" && v === "travessia") {
+      continue;
+    }
     if (v !== "" || c.id === "estrategia") {
       partes.push(`${c.chave}=${encodeURIComponent(v).replace(/%2C/g, ",").replace(/%3A/g, ":")}`);
     }

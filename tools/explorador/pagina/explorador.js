@@ -307,6 +307,7 @@ trabalhadorPronto.then((descritas) => {
   mudaIdioma(idioma);
   escreveDescricao();
   escreveAbas();
+  mostraOpcoesDaFamilia(false);
   ligaControles();
   escolheVista("passos", false);
   document.body.dataset.pronto = "sim";
