@@ -42,13 +42,13 @@ function figurasNativas(x, opcoes, entrada) {
   const casos = [
     { problema: "deslizante", campos: { "#tabuleiro": "1,2,5,3,4,0,6,7,8" }, x: "A",
       opcoes: ["--problema", "deslizante", "--tabuleiro", "1,2,5,3,4,0,6,7,8"], visiveis: ["#tabuleiro", "#objetivo"],
-      escondidos: ["#missionarios", "#jarros"], heuristica: "manhattan" },
+      escondidos: ["#missionarios", "#jarros"], heuristica: "manhattan", figura: /^Tabuleiro, linha por linha: 1 2 5; 3 4 vazio; 6 7 8$/ },
     { problema: "jarros", campos: { "#jarros": "3,5", "#alvo": "4" }, x: "L",
       opcoes: ["--problema", "jarros", "--jarros", "3,5", "--alvo", "4"], visiveis: ["#jarros", "#alvo", "#custo"],
-      escondidos: ["#tabuleiro", "#barco"], heuristica: "zero" },
+      escondidos: ["#tabuleiro", "#barco"], heuristica: "zero", figura: /^Jarros: 0 de 3 litros, 0 de 5 litros$/ },
     { problema: "grafo", campos: {}, x: "A",
       opcoes: ["--problema", "grafo", "--arquivo", "-"], entrada: romenia, visiveis: ["#ordem", "#grafo-texto"],
-      escondidos: ["#missionarios", "#tabuleiro", "#custo"], heuristica: "arquivo" },
+      escondidos: ["#missionarios", "#tabuleiro", "#custo"], heuristica: "arquivo", figura: /^Nó Arad$/ },
   ];
   for (const caso of casos) {
     await page.selectOption("#problema", caso.problema);
@@ -79,6 +79,13 @@ function figurasNativas(x, opcoes, entrada) {
     const quadro = page.frameLocator("#replay");
     await quadro.locator("#proximo").click();
     await quadro.locator("#contadores[data-passo='1']").waitFor({ timeout: 10000 });
+    // The state taken is drawn beside the tree, as an image a screen reader reads in words.
+    const figura = await quadro.locator("#figura-estado").evaluate((svg) => ({
+      familia: svg.dataset.familia, papel: svg.getAttribute("role"), rotulo: svg.getAttribute("aria-label"),
+      partes: svg.childElementCount, largura: svg.getBoundingClientRect().width,
+    }));
+    confere(figura.familia === caso.problema && figura.papel === "img" && caso.figura.test(figura.rotulo)
+      && figura.partes > 0 && figura.largura > 0, `${caso.problema}: a figura do estado (${JSON.stringify(figura)})`);
     const link = await page.evaluate(() => location.hash);
     const deOutros = ["m", "c", "k", "tab", "obj", "j", "alvo", "ordem", "g"].filter((chave) => new RegExp(`[#&]${chave}=`).test(link));
     const proprias = { deslizante: ["tab"], jarros: ["j", "alvo"], grafo: ["ordem", "g"] }[caso.problema];
@@ -143,6 +150,9 @@ function figurasNativas(x, opcoes, entrada) {
   const page = await abre("#m=3&c=3&k=2&x=A&passo=2");
   await page.frameLocator("#replay").locator("#contadores[data-passo='2']").waitFor({ timeout: 30000 });
   confere(await page.$eval("#problema", (s) => s.value) === "travessia", "um link antigo abre a travessia");
+  const rotulo = await page.frameLocator("#replay").locator("#figura-estado").getAttribute("aria-label");
+  confere(/^Margem inicial: \d missionários e \d canibais; outra margem: \d missionários e \d canibais; o barco na (margem inicial|outra margem)$/.test(rotulo),
+    `a travessia desenhada em duas margens: ${rotulo}`);
   confere(await page.isVisible("#missionarios") && !(await page.isVisible("#grafo-texto")), "com os controles da travessia");
 }
 

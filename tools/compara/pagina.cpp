@@ -27,6 +27,7 @@ extern const char kGrafoJs[];
 extern const char kPerguntaJs[];
 extern const char kExportaJs[];
 extern const char kPalavrasJs[];
+extern const char kFiguraDoEstadoJs[];
 extern const char kReplayJs[];
 extern const char kD3HierarchyMinJs[];
 
@@ -236,6 +237,9 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
     EscreveNos(json, busca, carregados);
     json << ",";
     EscreveEstadosETons(json, busca, lado);
+    // The problem, for the picture of each state taken.
+    json << ",\"problema\":";
+    EscreveProblemaJson(json, busca.problema);
     json << ",\"figuras\":[";
     const std::vector<TPasso> passos = PassosDe(busca);
     for (int passo = 0; passo <= mostrados; ++passo) {
@@ -327,6 +331,8 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
                         "</h2>\n  <p class=\"checagem\">" + ChecagemDoLado(busca) +
                         "</p>\n  <p class=\"rodada\"></p>\n  <p class=\"contadores\"" +
                         (lado == 0 ? " id=\"contadores\"" : "") + "></p>\n  <p class=\"tomado\"></p>\n" +
+                        "  <svg class=\"figura-estado\" id=\"figura-estado" + (lado == 0 ? "" : "-" + numero) +
+                        "\" role=\"img\" xmlns=\"http://www.w3.org/2000/svg\"></svg>\n" +
                         "  <div class=\"arvore\" tabindex=\"0\"></div>\n";
     // The states under the tree: the same puzzle as a graph, shaded step by step by the script.
     const TMapaDeEstados mapa(busca.problema);
@@ -408,7 +414,7 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
     // The script's parts share one strict scope of their own, in this order.
     std::string script = "\"use strict\";\n(function () {\n";
     for (const char* parte :
-         {kPalavrasJs, kDadosJs, kArvoreJs, kGrafoJs, kPerguntaJs, kExportaJs, kReplayJs}) {
+         {kPalavrasJs, kDadosJs, kArvoreJs, kGrafoJs, kPerguntaJs, kExportaJs, kFiguraDoEstadoJs, kReplayJs}) {
         script += std::string(parte) + "\n";
     }
     script += "})();";

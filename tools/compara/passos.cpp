@@ -160,38 +160,6 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
     saida << std::flush;
 }
 
-// The problem: the crossing's counts and cost model; another family's name and what it was given.
-void EscreveProblemaJson(std::ostream& saida, const TProblema& problema) {
-    const auto lista = [](const auto& numeros) {
-        std::string texto = "[";
-        for (const auto numero : numeros) {
-            texto += (texto.size() > 1 ? "," : "") + std::to_string(numero);
-        }
-        return texto + "]";
-    };
-    if (const TDeslizante* tabuleiro = problema.Da<TDeslizante>()) {
-        const TDeslizante::TTabuleiro inicio = tabuleiro->Tabuleiro(tabuleiro->Inicial());
-        const TDeslizante::TTabuleiro objetivo = tabuleiro->Tabuleiro(tabuleiro->EstadoObjetivo());
-        const auto casas = static_cast<std::size_t>(tabuleiro->Lado() * tabuleiro->Lado());
-        saida << "{\"familia\": \"deslizante\", \"tabuleiro\": "
-              << lista(std::vector<int>(inicio.begin(), inicio.begin() + static_cast<std::ptrdiff_t>(casas)))
-              << ", \"objetivo\": "
-              << lista(std::vector<int>(objetivo.begin(),
-                                        objetivo.begin() + static_cast<std::ptrdiff_t>(casas)))
-              << "}";
-    } else if (const TJarros* jarros = problema.Da<TJarros>()) {
-        saida << "{\"familia\": \"jarros\", \"jarros\": " << lista(jarros->Capacidades())
-              << ", \"alvo\": " << jarros->Alvo() << ", \"custo\": \""
-              << (jarros->CustoEmLitros() ? "litros" : "acoes") << "\"}";
-    } else if (const TGrafo* grafo = problema.Da<TGrafo>()) {
-        saida << "{\"familia\": \"grafo\", \"nos\": " << grafo->Nos() << ", \"arestas\": " << grafo->Arestas()
-              << ", \"inicio\": " << TextoJson(grafo->Nome(grafo->Inicial())) << "}";
-    } else {
-        saida << "{\"missionarios\": " << problema.Missionarios() << ", \"canibais\": " << problema.Canibais()
-              << ", \"barco\": " << problema.LugaresNoBarco() << ", \"custo\": \""
-              << NomeDosCustos(problema.Custos()) << "\"}";
-    }
-}
 
 void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
@@ -295,6 +263,38 @@ void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std
 }
 
 }  // namespace
+
+void EscreveProblemaJson(std::ostream& saida, const TProblema& problema) {
+    const auto lista = [](const auto& numeros) {
+        std::string texto = "[";
+        for (const auto numero : numeros) {
+            texto += (texto.size() > 1 ? "," : "") + std::to_string(numero);
+        }
+        return texto + "]";
+    };
+    if (const TDeslizante* tabuleiro = problema.Da<TDeslizante>()) {
+        const TDeslizante::TTabuleiro inicio = tabuleiro->Tabuleiro(tabuleiro->Inicial());
+        const TDeslizante::TTabuleiro objetivo = tabuleiro->Tabuleiro(tabuleiro->EstadoObjetivo());
+        const auto casas = static_cast<std::size_t>(tabuleiro->Lado() * tabuleiro->Lado());
+        saida << "{\"familia\": \"deslizante\", \"tabuleiro\": "
+              << lista(std::vector<int>(inicio.begin(), inicio.begin() + static_cast<std::ptrdiff_t>(casas)))
+              << ", \"objetivo\": "
+              << lista(std::vector<int>(objetivo.begin(),
+                                        objetivo.begin() + static_cast<std::ptrdiff_t>(casas)))
+              << "}";
+    } else if (const TJarros* jarros = problema.Da<TJarros>()) {
+        saida << "{\"familia\": \"jarros\", \"jarros\": " << lista(jarros->Capacidades())
+              << ", \"alvo\": " << jarros->Alvo() << ", \"custo\": \""
+              << (jarros->CustoEmLitros() ? "litros" : "acoes") << "\"}";
+    } else if (const TGrafo* grafo = problema.Da<TGrafo>()) {
+        saida << "{\"familia\": \"grafo\", \"nos\": " << grafo->Nos() << ", \"arestas\": " << grafo->Arestas()
+              << ", \"inicio\": " << TextoJson(grafo->Nome(grafo->Inicial())) << "}";
+    } else {
+        saida << "{\"missionarios\": " << problema.Missionarios() << ", \"canibais\": " << problema.Canibais()
+              << ", \"barco\": " << problema.LugaresNoBarco() << ", \"custo\": \""
+              << NomeDosCustos(problema.Custos()) << "\"}";
+    }
+}
 
 void ImprimePassos(std::ostream& saida, const TBuscaRegistrada& busca, const TPassosPedidos& pedidos) {
     (pedidos.json ? ImprimePassosEmJson : ImprimePassosEmTexto)(saida, busca, pedidos.maxPassos);

@@ -31,6 +31,10 @@ struct TPasso {
 // The steps of `busca` whose details its record kept, in order.
 std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca);
 
+// The problem as the JSON trace gives it: the crossing's counts and cost model; another family's name
+// ("familia") and what it was given.
+void EscreveProblemaJson(std::ostream& saida, const TProblema& problema);
+
 // The search step by step, as plain text: one block for each node taken, in order. Its first line is
 // "#k", the node's state and depth (and the key of A* or greedy search, and for iterative deepening
 // the run's limit); then each child in move order with its fate ("entrou", "invalido", "repetido",

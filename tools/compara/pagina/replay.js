@@ -126,6 +126,11 @@ function mostraLado(lado) {
     dito += " " + textoDe(lado.dados.total > lado.dados.passos ? "replay.acaba_no_passo" : "replay.terminou_no_passo", { passos: lado.dados.passos });
   }
   lado.tomado.textContent = dito;
+  // At step 0, the start: the state the first step takes.
+  const doPasso = lado.dados.figuras[Math.min(Math.max(k, 1), lado.dados.passos)];
+  if (doPasso?.e !== undefined) {
+    desenhaFiguraDoEstado(lado, doPasso.e);
+  }
 }
 
 function mostra(k) {
