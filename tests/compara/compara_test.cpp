@@ -19,6 +19,7 @@
 #include "tools/compara/busca_registrada.h"
 #include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"
+#include "tools/compara/desenho_do_grafo.h"
 
 namespace {
 
@@ -602,6 +603,32 @@ TEST(TravessiaCompara, CurveRunsEveryLimitWhereItCannotTellTheDepthsOfTheGoals) 
         EXPECT_EQ(execucao.status, 0) << execucao.erros;
         EXPECT_EQ(Divide(execucao.saida, '\n').size(), 6u);
     }
+}
+
+TEST(DesenhoDoGrafo, EdgesBothWaysAreOneLineAndCostsAndHStandWhereTheyDiffer) {
+    const auto desenho = [](const std::string& texto) {
+        std::istringstream entrada(texto);
+        std::vector<TGrafo::TFalha> falhas;
+        const TGrafo grafo = TGrafo::Le(entrada, falhas);
+        EXPECT_TRUE(falhas.empty());
+        std::ostringstream dot;
+        EscreveDotDoGrafo(dot, grafo, Catalogo(TIdioma::Portugues));
+        return dot.str();
+    };
+    // A backslash in a name is written as Graphviz reads it back.
+    const std::string comCustos = desenho("inicio \"S \\x\"\nobjetivo G\n\"S \\x\" A 2\nA -> G 5\nG A 5\nh A 3\n");
+    EXPECT_THAT(comCustos, ::testing::HasSubstr("n0 [label=\"S \\\\x\", xlabel=\"h = 0\", penwidth=2.5];"));
+    EXPECT_THAT(comCustos, ::testing::HasSubstr("n2 [label=\"G\", xlabel=\"h = 0\", shape=doublecircle];"));
+    EXPECT_THAT(comCustos, ::testing::HasSubstr("n0 -> n1 [dir=none, label=\"2\"];"));
+    EXPECT_THAT(comCustos, ::testing::HasSubstr("n1 -> n2 [dir=none, label=\"5\"];"));
+    EXPECT_EQ(comCustos.find("n1 -> n0"), std::string::npos) << comCustos;
+    EXPECT_EQ(comCustos.find("n2 -> n1"), std::string::npos) << comCustos;
+
+    // Unit costs and no h: neither is written; a one-way edge keeps its arrow.
+    const std::string simples = desenho("inicio A\nobjetivo B\nA -> B\n");
+    EXPECT_THAT(simples, ::testing::HasSubstr("n0 -> n1 [];"));
+    EXPECT_EQ(simples.find("xlabel"), std::string::npos);
+    EXPECT_EQ(simples.find("label=\"1\""), std::string::npos);
 }
 
 TEST(TravessiaCompara, AGraphFileWithBadLinesNamesTheFirstAndCountsTheOthers) {

@@ -145,6 +145,47 @@ function figurasNativas(x, opcoes, entrada) {
   confere(/graph \(g=\) could not be read/.test(await cortada.textContent("#erro")), "um grafo cortado no link e recusado");
 }
 
+// The graph drawn as it is typed, each edge's cost on it and each node's h beside it; a file opened
+// takes the text's place; a graph too large for the link stays out of it and is offered as a file.
+{
+  const page = await abre("#p=grafo");
+  await page.waitForSelector("#grafo-desenho svg[role='img']", { timeout: 30000 });
+  const desenho = await page.$eval("#grafo-desenho", (d) => ({ ...d.dataset, rotulo: d.querySelector("svg").getAttribute("aria-label"),
+    textos: [...d.querySelectorAll("text")].map((t) => t.textContent) }));
+  confere(desenho.nos === "20" && desenho.arestas === "23", `Romenia desenhada: 20 nos e 23 arestas (${desenho.nos}, ${desenho.arestas})`);
+  confere(desenho.textos.includes("Arad") && desenho.textos.includes("140") && desenho.textos.includes("h = 366"),
+    "o desenho da Romenia tem Arad, o custo 140 e h = 366");
+  confere(/20 nós e 23 arestas/.test(desenho.rotulo), `o desenho se le em palavras: ${desenho.rotulo}`);
+
+  // Two hundred nodes in a ring: drawn within a second of the last key (a budget, measured here).
+  const anel = ["inicio v0", "objetivo v100", ...Array.from({ length: 200 }, (_, i) => `v${i} v${(i + 1) % 200} ${1 + (i % 7)}`)].join("\n");
+  const inicio = Date.now();
+  await page.fill("#grafo-texto", anel);
+  await page.waitForFunction(() => document.querySelector("#grafo-desenho").dataset.nos === "200", null, { timeout: 30000 });
+  console.log(`anel de 200 nos desenhado em ${Date.now() - inicio} ms depois da ultima tecla (250 ms de espera incluidos)`);
+
+  await page.setInputFiles("#grafo-arquivo", { name: "prova.txt", mimeType: "text/plain",
+    buffer: Buffer.from("inicio A\nobjetivo C\nA B 2\nB C 3\n") });
+  await page.waitForFunction(() => document.querySelector("#grafo-desenho").dataset.nos === "3", null, { timeout: 30000 });
+  confere(await page.$eval("#grafo-texto", (t) => t.value) === "inicio A\nobjetivo C\nA B 2\nB C 3\n", "um arquivo aberto toma o lugar do texto");
+
+  // Random names compress badly: a graph whose link would pass 8,000 characters.
+  const nomes = Array.from({ length: 600 }, (_, i) => `n${(i * 7919) % 100003}x${(i * 104729) % 99991}`);
+  const grande = ["inicio " + nomes[0], "objetivo " + nomes[599], ...nomes.slice(1).map((n, i) => `${nomes[i]} ${n} ${1 + ((i * 37) % 97)}`)].join("\n");
+  await page.fill("#grafo-texto", grande);
+  await page.waitForSelector("#grafo-longo:not([hidden])", { timeout: 30000 });
+  await page.selectOption("#estrategia", "U");
+  await page.selectOption("#estrategia-2", "");
+  await page.click("#buscar");
+  await page.waitForSelector("#resumo-0[data-solucao='sim']", { timeout: 60000 });
+  await termina(page);
+  const link = await page.evaluate(() => location.hash);
+  confere(!/[#&]g=/.test(link) && link.length < 8000, `o link de um grafo grande fica sem ele (${link.length} caracteres)`);
+  const [baixado] = await Promise.all([page.waitForEvent("download"), page.click("#grafo-baixar")]);
+  const caminho = await baixado.path();
+  confere(readFileSync(caminho, "utf8") === grande, "o texto baixado e o do grafo");
+}
+
 // An old link, with no problem in it, still opens the crossing.
 {
   const page = await abre("#m=3&c=3&k=2&x=A&passo=2");

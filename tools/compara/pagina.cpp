@@ -331,7 +331,8 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
                         "</h2>\n  <p class=\"checagem\">" + ChecagemDoLado(busca) +
                         "</p>\n  <p class=\"rodada\"></p>\n  <p class=\"contadores\"" +
                         (lado == 0 ? " id=\"contadores\"" : "") + "></p>\n  <p class=\"tomado\"></p>\n" +
-                        "  <svg class=\"figura-estado\" id=\"figura-estado" + (lado == 0 ? "" : "-" + numero) +
+                        "  <svg class=\"figura-estado\" id=\"figura-estado" +
+                        (lado == 0 ? "" : "-" + numero) +
                         "\" role=\"img\" xmlns=\"http://www.w3.org/2000/svg\"></svg>\n" +
                         "  <div class=\"arvore\" tabindex=\"0\"></div>\n";
     // The states under the tree: the same puzzle as a graph, shaded step by step by the script.
@@ -413,8 +414,8 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
     Substitui(pagina, "/*ESTILO*/", kReplayCss);
     // The script's parts share one strict scope of their own, in this order.
     std::string script = "\"use strict\";\n(function () {\n";
-    for (const char* parte :
-         {kPalavrasJs, kDadosJs, kArvoreJs, kGrafoJs, kPerguntaJs, kExportaJs, kFiguraDoEstadoJs, kReplayJs}) {
+    for (const char* parte : {kPalavrasJs, kDadosJs, kArvoreJs, kGrafoJs, kPerguntaJs, kExportaJs,
+                              kFiguraDoEstadoJs, kReplayJs}) {
         script += std::string(parte) + "\n";
     }
     script += "})();";

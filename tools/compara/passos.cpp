@@ -160,7 +160,6 @@ void ImprimePassosEmTexto(std::ostream& saida, const TBuscaRegistrada& busca, st
     saida << std::flush;
 }
 
-
 void ImprimePassosEmJson(std::ostream& saida, const TBuscaRegistrada& busca, std::optional<int> maxPassos) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     const std::vector<TPasso> passos = PassosDe(busca);

@@ -11,11 +11,12 @@
 
 #include "idiomas/catalogo.h"
 #include "nucleo/execucao.h"
-#include "problemas/grafo.h"
 #include "nucleo/resultado.h"
+#include "problemas/grafo.h"
 #include "search/controle_busca.h"
 #include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"
+#include "tools/compara/desenho_do_grafo.h"
 #include "tools/compara/json.h"
 #include "tools/compara/opcoes.h"
 
@@ -156,6 +157,21 @@ std::string FalhasDoGrafo(const std::string& texto, const std::string& idioma, c
     return json + "]";
 }
 
+// The graph of a text with no bad line, for Graphviz, as a JSON object {"dot", "nos", "arestas"};
+// nothing ("") for a text with a bad line.
+std::string DesenhoDoGrafo(const std::string& texto, const std::string& idioma) {
+    std::istringstream entrada(texto);
+    std::vector<TGrafo::TFalha> falhas;
+    const TGrafo grafo = TGrafo::Le(entrada, falhas);
+    if (!falhas.empty()) {
+        return "";
+    }
+    std::ostringstream dot;
+    EscreveDotDoGrafo(dot, grafo, Catalogo(idioma == "en" ? TIdioma::Ingles : TIdioma::Portugues));
+    return "{\"dot\":" + TextoJson(dot.str()) + ",\"nos\":" + std::to_string(grafo.Nos()) +
+           ",\"arestas\":" + std::to_string(grafo.Arestas()) + "}";
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(travessia) {
@@ -170,4 +186,5 @@ EMSCRIPTEN_BINDINGS(travessia) {
     emscripten::function("confere", &Confere);
     emscripten::function("defineGrafo", &DefineGrafo);
     emscripten::function("falhasDoGrafo", &FalhasDoGrafo);
+    emscripten::function("desenhoDoGrafo", &DesenhoDoGrafo);
 }

@@ -242,6 +242,11 @@ function mostraOpcoesDaFamilia(novo) {
   for (const c of campos) {
     if (c.familias) {
       $("#" + c.id).closest("label").hidden = !daFamilia(c.familias);
+      // Its note goes with it.
+      const nota = $(`#sobre-${c.id}`);
+      if (nota) {
+        nota.hidden = !daFamilia(c.familias);
+      }
     }
   }
   const problema = descricao.problemas.find((p) => p.id === familiaEscolhida());
@@ -258,6 +263,7 @@ function mostraOpcoesDaFamilia(novo) {
     }
   }
   $("#grupo-grafo").hidden = familiaEscolhida() !== "grafo";
+  mostraOGrafo();
   mostraTemposDoRemo();
   explicaEscolhas();
 }
@@ -369,7 +375,7 @@ function escreveEndereco(empilha = false) {
       partes.push(`${c.chave}=${encodeURIComponent(v).replace(/%2C/g, ",").replace(/%3A/g, ":")}`);
     }
   }
-  if (familiaEscolhida() === "grafo" && grafoNoEndereco.texto === $("#grafo-texto").value) {
+  if (familiaEscolhida() === "grafo" && grafoNoEndereco.texto === $("#grafo-texto").value && grafoCabeNoEndereco()) {
     partes.push(`g=${grafoNoEndereco.codigo}`);
   }
   partes.push(`lang=${idioma}`);

@@ -6,8 +6,11 @@ const textoDoGrafo = () => (familiaEscolhida() === "grafo" ? $("#grafo-texto").v
 const opcoesDoGrafo = () => (familiaEscolhida() === "grafo" ? ["--arquivo", "-"] : []);
 
 // The text in the link: deflated, then base64url, under g=. Compressed as it is typed, so that the link
-// is ready when a search ends.
+// is ready when a search ends. A graph whose link would pass kMaiorEndereco characters stays out of it,
+// and is offered as a file instead.
 const grafoNoEndereco = { texto: null, codigo: "" };
+const kMaiorEndereco = 8000;
+const grafoCabeNoEndereco = () => grafoNoEndereco.codigo.length + 600 <= kMaiorEndereco;
 
 async function comprime(texto) {
   const fluxo = new Blob([texto]).stream().pipeThrough(new CompressionStream("deflate-raw"));
@@ -35,6 +38,7 @@ async function guardaGrafoNoEndereco() {
       Object.assign(grafoNoEndereco, { texto, codigo });
     }
   }
+  $("#grafo-longo").hidden = grafoCabeNoEndereco();
 }
 
 // The graph a link carries (g=) into the text area, before the rest of the link is read: a message
@@ -70,10 +74,35 @@ async function confereGrafo() {
     item.dataset.linha = falha.linha;
     return item;
   }));
-  $("#grafo-texto").toggleAttribute("aria-invalid", falhas.length > 0);
   if (falhas.length > 0) {
     $("#grafo-texto").setAttribute("aria-invalid", "true");
+    // A drawing of the text before it went wrong would mislead.
+    $("#grafo-desenho").replaceChildren();
+    delete $("#grafo-desenho").dataset.nos;
+    delete $("#grafo-desenho").dataset.arestas;
+  } else {
+    $("#grafo-texto").removeAttribute("aria-invalid");
+    await desenhaGrafo(minha);
   }
+}
+
+// The text's graph drawn by Graphviz, once it has no bad line: each edge's cost on it, each node's h
+// beside it.
+async function desenhaGrafo(minha) {
+  const resposta = await executa([], "desenhoDoGrafo");
+  if (minha !== conferencia || resposta.saida === "") {
+    return;
+  }
+  const { svg, nos, arestas } = JSON.parse(resposta.saida);
+  const lugar = $("#grafo-desenho");
+  lugar.innerHTML = svg;
+  const desenho = lugar.querySelector("svg");
+  desenho.setAttribute("role", "img");
+  desenho.setAttribute("aria-label", t("pagina.grafo.desenho", { nos, arestas }));
+  desenho.removeAttribute("width");
+  desenho.removeAttribute("height");
+  lugar.dataset.nos = nos;
+  lugar.dataset.arestas = arestas;
 }
 
 // The examples, the text area's checks, and the start: the textbook's map of Romania.
@@ -99,6 +128,34 @@ function montaGrafo() {
   };
   $("#grafo-carregar").addEventListener("click", carrega);
   $("#grafo-texto").addEventListener("input", aoDigitar);
+  // A file chosen, or dropped on the text, takes the text's place.
+  const abre = async (arquivo) => {
+    if (arquivo) {
+      $("#grafo-texto").value = await arquivo.text();
+      aoDigitar();
+    }
+  };
+  $("#grafo-arquivo").addEventListener("change", () => abre($("#grafo-arquivo").files[0]));
+  $("#grafo-texto").addEventListener("dragover", (evento) => evento.preventDefault());
+  $("#grafo-texto").addEventListener("drop", (evento) => {
+    evento.preventDefault();
+    abre(evento.dataTransfer.files[0]);
+  });
+  // The text as a file, to keep or to hand out.
+  $("#grafo-baixar").addEventListener("click", () => {
+    const antigo = $("#grafo-baixar").href;
+    $("#grafo-baixar").href = URL.createObjectURL(new Blob([$("#grafo-texto").value], { type: "text/plain" }));
+    if (antigo.startsWith("blob:")) {
+      URL.revokeObjectURL(antigo);
+    }
+  });
   $("#grafo-texto").value = exemplos[0].textContent.replace(/^\n/, "");
   guardaGrafoNoEndereco();
+}
+
+// The graph is checked and drawn when its problem is first shown.
+function mostraOGrafo() {
+  if (familiaEscolhida() === "grafo" && !$("#grafo-desenho").hasChildNodes()) {
+    confereGrafo().catch(() => {});
+  }
 }

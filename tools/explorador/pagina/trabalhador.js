@@ -1,7 +1,7 @@
 // The explorer's worker: runs travessia-compara's engine, compiled to WebAssembly, away from the page,
 // so that a long search never freezes it. Graphviz, loaded beside the engine, lays out the trees the
 // engine writes. Messages in: {graphviz: script}, then {id, opcoes: [...], modo: "executa" | "resume" |
-// "confere" | "falhasDoGrafo", grafo: the text a graph's command line reads as its standard input}; out: {tipo: "pronto", descricoes: {pt, en}}, {tipo: "progresso", id, gerados}, {tipo: "etapa", id, texto,
+// "confere" | "falhasDoGrafo" | "desenhoDoGrafo", grafo: the text a graph's command line reads as its standard input}; out: {tipo: "pronto", descricoes: {pt, en}}, {tipo: "progresso", id, gerados}, {tipo: "etapa", id, texto,
 // estrategia}, {tipo: "fim", id, status, saida, erros, falha}, {tipo: "quebrou", id, mensagem} when the
 // engine broke off a run (the worker then ends), and {tipo: "falha", mensagem} when it could not load.
 "use strict";
@@ -50,7 +50,7 @@ CriaMotor()
         return;
       }
       fila = fila.then(async () => {
-        if (data.opcoes.includes("--html")) {
+        if (data.opcoes.includes("--html") || data.modo === "desenhoDoGrafo") {
           await graphvizPronto;
         }
         emCurso = data.id;
@@ -60,9 +60,17 @@ CriaMotor()
         let resposta;
         try {
           motor.defineGrafo(data.grafo ?? "");
-          resposta = data.modo === "falhasDoGrafo"
-            ? { status: 0, saida: motor.falhasDoGrafo(data.grafo, data.opcoes[2], data.opcoes[0]), erros: "", falha: "" }
-            : motor[data.modo](argumentos);
+          if (data.modo === "falhasDoGrafo") {
+            resposta = { status: 0, saida: motor.falhasDoGrafo(data.grafo, data.opcoes[2], data.opcoes[0]), erros: "", falha: "" };
+          } else if (data.modo === "desenhoDoGrafo") {
+            // The typed graph laid out by Graphviz: {svg, nos, arestas}, or nothing for a text at fault.
+            const desenho = motor.desenhoDoGrafo(data.grafo, data.opcoes[1]);
+            const lido = desenho === "" ? null : JSON.parse(desenho);
+            const svg = lido ? globalThis.travessiaDesenha(lido.dot) : null;
+            resposta = { status: 0, saida: lido && svg ? JSON.stringify({ svg, nos: lido.nos, arestas: lido.arestas }) : "", erros: "", falha: "" };
+          } else {
+            resposta = motor[data.modo](argumentos);
+          }
         } catch (erro) {
           // The engine broke off (its stack or its memory ran out): its state cannot be trusted, so the
           // page is told, and replaces this worker.
