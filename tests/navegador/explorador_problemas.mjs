@@ -2,7 +2,9 @@
 // against the native travessia-compara; a graph typed, refused at its bad line, and its link reopened.
 //   node explorador_problemas.mjs PATH/TO/travessia-compara PATH/TO/explorador.html
 import { spawnSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import { abreNavegador, novaPagina, verificador, violacoesDeAcessibilidade } from "./navegador.mjs";
 
 const [compara, explorador] = process.argv.slice(2);
@@ -195,6 +197,27 @@ function figurasNativas(x, opcoes, entrada) {
   confere(/^Margem inicial: \d missionários e \d canibais; outra margem: \d missionários e \d canibais; o barco na (margem inicial|outra margem)$/.test(rotulo),
     `a travessia desenhada em duas margens: ${rotulo}`);
   confere(await page.isVisible("#missionarios") && !(await page.isVisible("#grafo-texto")), "com os controles da travessia");
+}
+
+// Embedded in another page's frame (embutir=1): the replay and its steps alone, filling the frame.
+{
+  const moldura = join(mkdtempSync(join(tmpdir(), "explorador-")), "slide.html");
+  writeFileSync(moldura, `<!DOCTYPE html><html lang="en"><head><title>Slide</title></head><body style="margin:0">
+<iframe title="A* on Romania" src="file://${explorador}#p=grafo&x=A&passo=3&embutir=1" width="900" height="560" style="border:0"></iframe></body></html>`);
+  const aberta = await novaPagina(navegador, 1000, "en-US");
+  paginas.push(aberta);
+  await aberta.page.goto(`file://${moldura}`);
+  const embutido = aberta.page.frameLocator("iframe");
+  await embutido.frameLocator("#replay").locator("#contadores[data-passo='3']").waitFor({ timeout: 60000 });
+  const vista = await embutido.locator("body").evaluate(() => ({
+    formulario: [...document.querySelectorAll("#configuracao fieldset, .abas, header, #resumos")].some((e) => e.offsetParent !== null),
+    replay: document.querySelector("#replay").getBoundingClientRect().height,
+    rolagem: document.documentElement.scrollHeight,
+  }));
+  confere(!vista.formulario, "embutido, nada alem do replay aparece");
+  confere(vista.replay >= 540 && vista.rolagem <= 562, `embutido, o replay enche a moldura (${JSON.stringify(vista)})`);
+  await embutido.frameLocator("#replay").locator("#proximo").click();
+  await embutido.frameLocator("#replay").locator("#contadores[data-passo='4']").waitFor({ timeout: 10000 });
 }
 
 for (const { erros, pedidos } of paginas) {

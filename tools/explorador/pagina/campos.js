@@ -356,6 +356,7 @@ function opcoesDaPagina() {
 
 // The address: the configuration, the view and the step, so that a link opens the same moment.
 let passoAtual = 0;
+let embutida = false;  // embutir=1: the replay alone, for a frame in another page
 let vistaAtual = "passos";
 let enderecoEscrito = "";
 const semPasso = (endereco) => endereco.replace(/&passo=\d+$/, "");
@@ -379,6 +380,9 @@ function escreveEndereco(empilha = false) {
     partes.push(`g=${grafoNoEndereco.codigo}`);
   }
   partes.push(`lang=${idioma}`);
+  if (embutida) {
+    partes.push("embutir=1");
+  }
   if (vistaAtual !== "passos") {
     partes.push(`vista=${vistaAtual}`);
   } else {
@@ -489,6 +493,15 @@ function leEndereco() {
     }
     if (chave === "g") {
       continue;  // the graph's text, read before
+    }
+    // Embedded in a slide or a course page: the replay and its steps alone.
+    if (chave === "embutir") {
+      if (v !== "1") {
+        return { erro: t("pagina.endereco.embutir", { valor: v }) };
+      }
+      embutida = true;
+      document.body.classList.add("embutido");
+      continue;
     }
     if (chave === "passo") {
       if (!/^\d{1,9}$/.test(v)) {

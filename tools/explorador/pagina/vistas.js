@@ -334,7 +334,8 @@ window.addEventListener("message", (evento) => {
       escrevePasso();
     }
   }
-  if (Number.isFinite(evento.data?.altura)) {
+  // Embedded, the frame fills its window, and the replay scrolls inside it.
+  if (Number.isFinite(evento.data?.altura) && !embutida) {
     quadro.style.height = Math.ceil(evento.data.altura) + 2 + "px";
   }
 });
