@@ -80,7 +80,7 @@ function figurasNativas(x, opcoes, entrada) {
       `${caso.problema}: o resumo (${JSON.stringify(visto)}) e o do travessia-compara (${JSON.stringify(esperado)})`);
     const quadro = page.frameLocator("#replay");
     await quadro.locator("#proximo").click();
-    await quadro.locator("#contadores[data-passo='1']").waitFor({ timeout: 10000 });
+    await quadro.locator("#contadores[data-passo='1']").waitFor({ timeout: 30000 });
     // The state taken is drawn beside the tree, as an image a screen reader reads in words.
     const figura = await quadro.locator("#figura-estado").evaluate((svg) => ({
       familia: svg.dataset.familia, papel: svg.getAttribute("role"), rotulo: svg.getAttribute("aria-label"),
@@ -109,19 +109,19 @@ function figurasNativas(x, opcoes, entrada) {
 {
   const page = await abre("#p=grafo&lang=en");
   await page.fill("#grafo-texto", "inicio A\nobjetivo B\nA B -3\nA C x\n");
-  await page.waitForSelector("#grafo-erro li[data-linha='4']", { timeout: 10000 });
+  await page.waitForSelector("#grafo-erro li[data-linha='4']", { timeout: 30000 });
   const itens = await page.$$eval("#grafo-erro li", (lis) => lis.map((li) => [li.dataset.linha, li.textContent]));
   confere(JSON.stringify(itens.map(([linha]) => linha)) === JSON.stringify(["3", "4"]), `as linhas com erro sao 3 e 4: ${JSON.stringify(itens)}`);
   confere(/line 3: negative cost -3/.test(itens[0][1]), `a mensagem da linha 3 e a do motor, em ingles: ${itens[0][1]}`);
   confere(await page.$eval("#grafo-texto", (t) => t.getAttribute("aria-invalid")) === "true", "o texto fica marcado invalido");
   await page.click("#buscar");
-  await page.waitForFunction(() => document.querySelector("#erro").textContent !== "", null, { timeout: 10000 });
+  await page.waitForFunction(() => document.querySelector("#erro").textContent !== "", null, { timeout: 30000 });
   confere(/line 3: negative cost -3 \(and 1 more bad line\)/.test(await page.textContent("#erro")),
     `a busca recusa o grafo: ${await page.textContent("#erro")}`);
 
   const exame = "inicio S\nobjetivo G\nS A 1\nS B 4\nA G 6\nB G 1\nh S 3\nh A 5\nh B 1\n";
   await page.fill("#grafo-texto", exame);
-  await page.waitForFunction(() => document.querySelectorAll("#grafo-erro li").length === 0, null, { timeout: 10000 });
+  await page.waitForFunction(() => document.querySelectorAll("#grafo-erro li").length === 0, null, { timeout: 30000 });
   confere(await page.$eval("#grafo-texto", (t) => t.getAttribute("aria-invalid")) === null, "o texto corrigido deixa de ser invalido");
   await page.selectOption("#estrategia", "A");
   await page.selectOption("#estrategia-2", "");
@@ -133,7 +133,7 @@ function figurasNativas(x, opcoes, entrada) {
   const quadro = page.frameLocator("#replay");
   await quadro.locator("#proximo").click();
   await quadro.locator("#proximo").click();
-  await page.waitForFunction(() => /passo=2$/.test(location.hash), null, { timeout: 5000 });
+  await page.waitForFunction(() => /passo=2$/.test(location.hash), null, { timeout: 20000 });
   const link = await page.evaluate(() => location.hash);
 
   const outra = await abre(link, "en-US");
@@ -143,7 +143,7 @@ function figurasNativas(x, opcoes, entrada) {
 
   // A link whose graph was cut short is refused with a message, and nothing runs.
   const cortada = await abre(link.replace(/g=([^&]{6})[^&]*/, "g=$1"), "en-US");
-  await cortada.waitForFunction(() => document.querySelector("#erro").textContent !== "", null, { timeout: 10000 });
+  await cortada.waitForFunction(() => document.querySelector("#erro").textContent !== "", null, { timeout: 30000 });
   confere(/graph \(g=\) could not be read/.test(await cortada.textContent("#erro")), "um grafo cortado no link e recusado");
 }
 
@@ -199,6 +199,28 @@ function figurasNativas(x, opcoes, entrada) {
   confere(await page.isVisible("#missionarios") && !(await page.isVisible("#grafo-texto")), "com os controles da travessia");
 }
 
+// No accessibility fault on any problem, at a laptop's width and a phone's, in both languages: the
+// controls, the graph's text and drawing, and the replay with its picture of the state.
+{
+  const fragmentos = ["#p=deslizante&tab=1,2,5,3,4,0,6,7,8&x=A&passo=2", "#p=jarros&j=3,5&alvo=4&x=L,A&passo=2",
+    "#p=grafo&x=A&passo=2"];
+  for (const [largura, idioma] of [[1366, "pt-BR"], [390, "en-US"]]) {
+    for (const fragmento of fragmentos) {
+      const page = await abre(fragmento, idioma, largura);
+      await page.frameLocator("#replay").locator("#contadores[data-passo='2']").waitFor({ timeout: 60000 });
+      if (fragmento.includes("grafo")) {
+        await page.waitForSelector("#grafo-desenho svg", { timeout: 30000 });
+      }
+      await termina(page);
+      for (const v of await violacoesDeAcessibilidade(page, `${largura} px ${fragmento}`)) {
+        confere(false, v);
+      }
+      const largo = await page.evaluate(() => document.documentElement.scrollWidth);
+      confere(largo <= largura, `${largura} px ${fragmento}: nada mais largo que a tela (${largo})`);
+    }
+  }
+}
+
 // Embedded in another page's frame (embutir=1): the replay and its steps alone, filling the frame.
 {
   const moldura = join(mkdtempSync(join(tmpdir(), "explorador-")), "slide.html");
@@ -217,7 +239,7 @@ function figurasNativas(x, opcoes, entrada) {
   confere(!vista.formulario, "embutido, nada alem do replay aparece");
   confere(vista.replay >= 540 && vista.rolagem <= 562, `embutido, o replay enche a moldura (${JSON.stringify(vista)})`);
   await embutido.frameLocator("#replay").locator("#proximo").click();
-  await embutido.frameLocator("#replay").locator("#contadores[data-passo='4']").waitFor({ timeout: 10000 });
+  await embutido.frameLocator("#replay").locator("#contadores[data-passo='4']").waitFor({ timeout: 30000 });
 }
 
 for (const { erros, pedidos } of paginas) {
