@@ -67,6 +67,52 @@ for (const [m, c, k] of [[3, 3, 2], [5, 5, 3]]) {
   await page.close();
 }
 
+// A step of the replay on each other problem: the redraw of the tree, the state graph and the picture of
+// the state, at the 95th percentile of its first 100 steps forward and back.
+for (const [nome, fragmento] of [["deslizante 3x3", "#p=deslizante&x=A&passo=0"], ["jarros 3,5", "#p=jarros&x=L&passo=0"],
+  ["grafo Romenia", "#p=grafo&x=U&passo=0"]]) {
+  const { page } = await novaPagina(navegador);
+  await page.goto(`file://${pagina}${fragmento}`);
+  const quadro = page.frameLocator("#replay");
+  await quadro.locator("#contadores[data-passo='0']").waitFor({ timeout: 120000 });
+  const medidas = await quadro.locator("#barra").evaluate((barra) => {
+    const tempos = [];
+    const ultimo = Math.min(100, Number(barra.max));
+    for (const k of [...Array.from({ length: ultimo }, (_, i) => i + 1), ...Array.from({ length: ultimo }, (_, i) => ultimo - 1 - i)]) {
+      const inicio = performance.now();
+      barra.value = String(k);
+      barra.dispatchEvent(new Event("input"));
+      tempos.push(performance.now() - inicio);
+    }
+    return tempos.sort((a, b) => a - b);
+  });
+  console.log(`passo a passo em ${nome}: ${medidas.length} passos, 95o percentil ${medidas[Math.floor(medidas.length * 0.95)].toFixed(1)} ms`);
+  await page.close();
+}
+
+// A typed graph of 200 nodes: from the last key to its drawing (checked, then laid out by Graphviz),
+// the page's wait for more keys included; median of 3.
+{
+  const { page } = await novaPagina(navegador);
+  await page.goto(`file://${pagina}#p=grafo`);
+  await page.waitForSelector("#grafo-desenho svg", { timeout: 60000 });
+  const tempos = [];
+  for (let vez = 0; vez < 3; vez += 1) {
+    const anel = ["inicio v0", "objetivo v100",
+      ...Array.from({ length: 200 }, (_, i) => `v${i} v${(i + 1) % 200} ${1 + ((i + vez) % 7)}`)].join("\n");
+    const inicio = Date.now();
+    await page.fill("#grafo-texto", anel);
+    await page.waitForFunction((v) => document.querySelector("#grafo-desenho svg")
+      && document.querySelector("#grafo-texto").value.endsWith(`${1 + ((199 + v) % 7)}`)
+      && document.querySelector("#grafo-desenho").dataset.nos === "200"
+      && document.querySelector("#grafo-desenho").dataset.desenhado === document.querySelector("#grafo-texto").value.length.toString(),
+    vez, { timeout: 60000 });
+    tempos.push(Date.now() - inicio);
+  }
+  console.log(`grafo digitado de 200 nos desenhado em ${mediana(tempos)} ms depois da ultima tecla (mediana de 3: ${tempos.join(", ")})`);
+  await page.close();
+}
+
 const prontos = [];
 for (let i = 0; i < 5; ++i) {
   const contexto = await navegador.newContext();

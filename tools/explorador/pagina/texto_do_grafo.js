@@ -89,6 +89,7 @@ async function confereGrafo() {
 // The text's graph drawn by Graphviz, once it has no bad line: each edge's cost on it, each node's h
 // beside it.
 async function desenhaGrafo(minha) {
+  const texto = $("#grafo-texto").value;
   const resposta = await executa([], "desenhoDoGrafo");
   if (minha !== conferencia || resposta.saida === "") {
     return;
@@ -103,6 +104,7 @@ async function desenhaGrafo(minha) {
   desenho.removeAttribute("height");
   lugar.dataset.nos = nos;
   lugar.dataset.arestas = arestas;
+  lugar.dataset.desenhado = String(texto.length);  // which text the drawing is of, for the tests
 }
 
 // The examples, the text area's checks, and the start: the textbook's map of Romania.
@@ -124,7 +126,7 @@ function montaGrafo() {
     espera = setTimeout(() => {
       confereGrafo().catch(() => {});
       guardaGrafoNoEndereco();
-    }, 250);
+    }, 150);
   };
   $("#grafo-carregar").addEventListener("click", carrega);
   $("#grafo-texto").addEventListener("input", aoDigitar);
