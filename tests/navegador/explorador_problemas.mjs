@@ -114,6 +114,12 @@ function figurasNativas(x, opcoes, entrada) {
   confere(JSON.stringify(itens.map(([linha]) => linha)) === JSON.stringify(["3", "4"]), `as linhas com erro sao 3 e 4: ${JSON.stringify(itens)}`);
   confere(/line 3: negative cost -3/.test(itens[0][1]), `a mensagem da linha 3 e a do motor, em ingles: ${itens[0][1]}`);
   confere(await page.$eval("#grafo-texto", (t) => t.getAttribute("aria-invalid")) === "true", "o texto fica marcado invalido");
+  await page.selectOption("#idioma", "pt");
+  await page.waitForFunction(() => /linha 3: custo negativo -3/.test(document.querySelector("#grafo-erro li")?.textContent),
+    null, { timeout: 30000 });
+  await page.selectOption("#idioma", "en");
+  await page.waitForFunction(() => /line 3: negative cost -3/.test(document.querySelector("#grafo-erro li")?.textContent),
+    null, { timeout: 30000 });
   await page.click("#buscar");
   await page.waitForFunction(() => document.querySelector("#erro").textContent !== "", null, { timeout: 30000 });
   confere(/line 3: negative cost -3 \(and 1 more bad line\)/.test(await page.textContent("#erro")),

@@ -299,7 +299,12 @@ function textoDaFalha(falha) {
 // reads the message on reaching it.
 function limpaErro() {
   $("#erro").textContent = "";
-  $("#grafo-texto")?.toggleAttribute("aria-invalid", $("#grafo-erro")?.childElementCount > 0);
+  // The graph's text stays invalid while it has bad lines of its own.
+  if ($("#grafo-erro")?.childElementCount > 0) {
+    $("#grafo-texto").setAttribute("aria-invalid", "true");
+  } else {
+    $("#grafo-texto")?.removeAttribute("aria-invalid");
+  }
   for (const c of campos) {
     const controle = $("#" + c.id);
     controle.removeAttribute("aria-invalid");

@@ -71,6 +71,10 @@ function trocaIdioma(novo) {
   escreveAbas();
   limpaErro();
   feitas.clear();
+  // The graph's bad lines, in the engine's words of the new language.
+  if (familiaEscolhida() === "grafo") {
+    confereGrafo().catch(() => {});
+  }
 }
 
 function escolheVista(nome, focar) {

@@ -52,11 +52,11 @@ async function leGrafoDoEndereco() {
     const texto = await descomprime(achado[1]);
     $("#grafo-texto").value = texto;
     Object.assign(grafoNoEndereco, { texto, codigo: achado[1] });
-    await confereGrafo();
-    return null;
   } catch {
     return t("pagina.endereco.grafo");
   }
+  confereGrafo().catch(() => {});
+  return null;
 }
 
 // The bad lines of the text, each with its number and the engine's message, in the language chosen;
