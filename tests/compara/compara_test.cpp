@@ -616,7 +616,8 @@ TEST(DesenhoDoGrafo, EdgesBothWaysAreOneLineAndCostsAndHStandWhereTheyDiffer) {
         return dot.str();
     };
     // A backslash in a name is written as Graphviz reads it back.
-    const std::string comCustos = desenho("inicio \"S \\x\"\nobjetivo G\n\"S \\x\" A 2\nA -> G 5\nG A 5\nh A 3\n");
+    const std::string comCustos =
+        desenho("inicio \"S \\x\"\nobjetivo G\n\"S \\x\" A 2\nA -> G 5\nG A 5\nh A 3\n");
     EXPECT_THAT(comCustos, ::testing::HasSubstr("n0 [label=\"S \\\\x\", xlabel=\"h = 0\", penwidth=2.5];"));
     EXPECT_THAT(comCustos, ::testing::HasSubstr("n2 [label=\"G\", xlabel=\"h = 0\", shape=doublecircle];"));
     EXPECT_THAT(comCustos, ::testing::HasSubstr("n0 -> n1 [dir=none, label=\"2\"];"));

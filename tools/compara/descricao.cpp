@@ -211,11 +211,12 @@ void EscreveDescricao(std::ostream& saida, const TCatalogo& textos) {
               << ", \"familias\": " << ListaJson(familia) << "}";
     });
     saida << ",\n";
-    EscreveLista(saida, "ordens", std::vector<std::string>{"arquivo", "alfabetica"}, [&](const std::string& nome) {
-        saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos["ordem." + nome + ".nome"])
-              << ", \"descricao\": " << Texto(textos["ordem." + nome + ".descricao"])
-              << ", \"familias\": [\"grafo\"]}";
-    });
+    EscreveLista(
+        saida, "ordens", std::vector<std::string>{"arquivo", "alfabetica"}, [&](const std::string& nome) {
+            saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos["ordem." + nome + ".nome"])
+                  << ", \"descricao\": " << Texto(textos["ordem." + nome + ".descricao"])
+                  << ", \"familias\": [\"grafo\"]}";
+        });
     saida << ",\n";
     EscreveLista(saida, "repetidos", RepetidosEscolhiveis(), [&](TRepetidos repetidos) {
         const std::string chave = "repetidos." + std::string(NomeDosRepetidos(repetidos));
