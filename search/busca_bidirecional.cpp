@@ -124,8 +124,7 @@ private:
             registro->Tomado(atual);
             registro->DaVolta(&sentido == &volta);
         }
-        TSemSeguidor ninguem;
-        TListaFechada::Guarda(sentido.fechados, atual, ninguem);
+        sentido.fechados.push_back(atual);  // before it leaves the open list, so that it is always in one
         sentido.abertos.Retira();
         expandido = 1;
         ExpandeEAdmite(

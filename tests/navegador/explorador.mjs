@@ -1,19 +1,18 @@
 // The explorer in headless Chromium, opened from disk: its answers against the native
 // travessia-compara's, its address, its refusals, its progress and cancelling, and the memory budget.
 //   node explorador.mjs PATH/TO/travessia-compara PATH/TO/explorador.html
-import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
-import { abreNavegador, novaPagina, verificador, violacoesDeAcessibilidade } from "./navegador.mjs";
+import {
+  abreNavegador, encerra, novaPagina, programaNativo, terminaOExplorador as termina, verificador,
+  violacoesDeAcessibilidade,
+} from "./navegador.mjs";
 
 const [compara, explorador] = process.argv.slice(2);
 const { confere, falhas } = verificador();
 const navegador = await abreNavegador();
 const paginas = [];
 
-function nativo(opcoes) {
-  const feito = spawnSync(compara, opcoes, { encoding: "utf8", maxBuffer: 1 << 28 });
-  return { status: feito.status, saida: feito.stdout, erros: feito.stderr };
-}
+const nativo = programaNativo(compara);
 
 // The explorer at `fragmento`, ready to take input, on a screen `largura` by `altura`, in a browser
 // that speaks `idioma`; `antes`, when given, runs in the page before its own scripts.
@@ -29,9 +28,6 @@ async function abre(fragmento = "", largura = 1400, altura = 1000, idioma = "pt-
   return aberta.page;
 }
 
-// Waits until the page has finished what it was doing.
-const termina = (page) => page.waitForFunction(() => document.querySelector("#buscar").getAttribute("aria-disabled") !== "true",
-  null, { timeout: 120000 });
 const dados = (page, seletor) => page.$eval(seletor, (e) => ({ ...e.dataset }));
 const texto = (page, seletor) => page.$eval(seletor, (e) => e.textContent);
 // The cells of a table as the page shows them.
@@ -632,14 +628,4 @@ async function buscaPequena(page, x) {
   confere(await page.isVisible("#vista-zeta") && await texto(page, "#titulo-zeta") === "Zeta", "a vista a mais tem aba e painel");
 }
 
-for (const { erros, pedidos } of paginas) {
-  confere(erros.length === 0, `erros na pagina: ${erros.join(" | ")}`);
-  const paraFora = pedidos.filter((url) => !url.startsWith("blob:") && !url.startsWith("data:"));
-  confere(paraFora.length === 0, `pedidos para fora da pagina: ${paraFora.join(" ")}`);
-}
-await navegador.close();
-if (falhas() > 0) {
-  console.error(`${falhas()} verificacao(oes) falharam`);
-  process.exit(1);
-}
-console.log("o explorador confere com travessia-compara");
+await encerra(navegador, paginas, { confere, falhas }, "o explorador confere com travessia-compara");

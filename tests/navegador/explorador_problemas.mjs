@@ -1,11 +1,13 @@
 // The explorer on every problem, as a student works with it: each family chosen, searched and stepped,
 // against the native travessia-compara; a graph typed, refused at its bad line, and its link reopened.
 //   node explorador_problemas.mjs PATH/TO/travessia-compara PATH/TO/explorador.html
-import { spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { abreNavegador, novaPagina, verificador, violacoesDeAcessibilidade } from "./navegador.mjs";
+import {
+  abreNavegador, encerra, novaPagina, programaNativo, terminaOExplorador as termina, verificador,
+  violacoesDeAcessibilidade,
+} from "./navegador.mjs";
 
 const [compara, explorador] = process.argv.slice(2);
 const { confere, falhas } = verificador();
@@ -13,10 +15,7 @@ const navegador = await abreNavegador();
 const paginas = [];
 const romenia = readFileSync(new URL("../../docs/exemplos/romenia.txt", import.meta.url), "utf8");
 
-function nativo(opcoes, entrada = undefined) {
-  const feito = spawnSync(compara, opcoes, { encoding: "utf8", input: entrada, maxBuffer: 1 << 28 });
-  return { status: feito.status, saida: feito.stdout, erros: feito.stderr };
-}
+const nativo = programaNativo(compara);
 
 async function abre(fragmento = "", idioma = "pt-BR", largura = 1400) {
   const aberta = await novaPagina(navegador, largura, idioma);
@@ -25,8 +24,6 @@ async function abre(fragmento = "", idioma = "pt-BR", largura = 1400) {
   await aberta.page.waitForFunction(() => document.body.dataset.pronto === "sim", null, { timeout: 30000 });
   return aberta.page;
 }
-const termina = (page) => page.waitForFunction(() => document.querySelector("#buscar").getAttribute("aria-disabled") !== "true",
-  null, { timeout: 120000 });
 const resumo = (page) => page.$eval("#resumo-0", (e) => ({ ...e.dataset }));
 // The native figures of strategy `x` on a problem: solucao, profundidade, custo, visitados, gerados.
 function figurasNativas(x, opcoes, entrada) {
@@ -248,14 +245,4 @@ function figurasNativas(x, opcoes, entrada) {
   await embutido.frameLocator("#replay").locator("#contadores[data-passo='4']").waitFor({ timeout: 30000 });
 }
 
-for (const { erros, pedidos } of paginas) {
-  confere(erros.length === 0, `erros na pagina: ${erros.join(" | ")}`);
-  const paraFora = pedidos.filter((url) => !url.startsWith("blob:") && !url.startsWith("data:"));
-  confere(paraFora.length === 0, `pedidos para fora da pagina: ${paraFora.join(" ")}`);
-}
-await navegador.close();
-if (falhas() > 0) {
-  console.error(`${falhas()} verificacao(oes) falharam`);
-  process.exit(1);
-}
-console.log("o explorador roda todos os problemas como o travessia-compara");
+await encerra(navegador, paginas, { confere, falhas }, "o explorador roda todos os problemas como o travessia-compara");

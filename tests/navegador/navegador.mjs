@@ -1,5 +1,6 @@
 // What the browser tests share: headless Chromium from Debian, driven by playwright-core, with a page
 // that records console errors and every request that is not for a local file.
+import { spawnSync } from "node:child_process";
 import { existsSync } from "node:fs";
 
 export async function abreNavegador() {
@@ -66,4 +67,33 @@ export async function violacoesDeAcessibilidade(page, onde = "") {
     }
   }
   return violacoes;
+}
+
+// The native travessia-compara at `compara`, as a function of its options (and its standard input):
+// {status, saida, erros}.
+export function programaNativo(compara) {
+  return (opcoes, entrada = undefined) => {
+    const feito = spawnSync(compara, opcoes, { encoding: "utf8", input: entrada, maxBuffer: 1 << 28 });
+    return { status: feito.status, saida: feito.stdout, erros: feito.stderr };
+  };
+}
+
+// The explorer has finished what it was doing: its search button is enabled again.
+export const terminaOExplorador = (page) => page.waitForFunction(
+  () => document.querySelector("#buscar").getAttribute("aria-disabled") !== "true", null, { timeout: 120000 });
+
+// The end of a test: no page logged an error or asked for anything but local files, the browser closes,
+// and the process fails if any check did, or says `sucesso`.
+export async function encerra(navegador, paginas, { confere, falhas }, sucesso) {
+  for (const { erros, pedidos } of paginas) {
+    confere(erros.length === 0, `erros na pagina: ${erros.join(" | ")}`);
+    const paraFora = pedidos.filter((url) => !url.startsWith("blob:") && !url.startsWith("data:"));
+    confere(paraFora.length === 0, `pedidos para fora da pagina: ${paraFora.join(" ")}`);
+  }
+  await navegador.close();
+  if (falhas() > 0) {
+    console.error(`${falhas()} verificacao(oes) falharam`);
+    process.exit(1);
+  }
+  console.log(sucesso);
 }

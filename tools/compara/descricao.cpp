@@ -178,15 +178,16 @@ void EscreveDescricao(std::ostream& saida, const TCatalogo& textos) {
     }
     EscreveLista(saida, "heuristicas", todasAsHeuristicas, [&](std::string_view nome) {
         const std::string chave = "heuristica." + std::string(nome);
-        std::string familias;
+        std::vector<std::string_view> familias;
         for (const TFamilia familia : kFamilias) {
             if (HeuristicaNomeada(nome, familia) != nullptr) {
-                familias += (familias.empty() ? "" : ",") + std::string(NomeDaFamilia(familia));
+                familias.push_back(NomeDaFamilia(familia));
             }
         }
         saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos[chave + ".nome"])
-              << ", \"descricao\": " << Texto(textos[chave + ".descricao"])
-              << ", \"familias\": " << ListaJson(familias) << "}";
+              << ", \"descricao\": " << Texto(textos[chave + ".descricao"]) << ", \"familias\": ";
+        EscreveTextos(saida, familias);
+        saida << "}";
     });
     saida << ",\n";
     EscreveLista(saida, "problemas", kFamilias, [&](TFamilia familia) {

@@ -653,9 +653,7 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
             TGrafo grafo = TGrafo::Le(pedido.arquivo == "-" ? std::cin : arquivo, falhas);
             if (!falhas.empty()) {
                 const TGrafo::TFalha& primeira = falhas.front();
-                std::vector<TValorNoTexto> valores(primeira.valores.begin(), primeira.valores.end());
-                valores.emplace_back("arquivo", pedido.arquivo == "-" ? "-" : pedido.arquivo);
-                valores.emplace_back("linha", std::to_string(primeira.linha));
+                std::vector<TValorNoTexto> valores = ValoresDaFalhaDoGrafo(primeira, pedido.arquivo);
                 valores.emplace_back("outras", std::to_string(falhas.size() - 1));
                 return Falha("grafo." + primeira.codigo, {"--arquivo"}, std::move(valores));
             }
@@ -948,12 +946,11 @@ std::string TextoDeAjuda(const TCatalogo& textos) {
     return ajuda;
 }
 
-std::vector<std::string> NomesDosProblemas() {
-    std::vector<std::string> nomes;
-    for (const TFamilia familia : kFamilias) {
-        nomes.emplace_back(NomeDaFamilia(familia));
-    }
-    return nomes;
+std::vector<TValorNoTexto> ValoresDaFalhaDoGrafo(const TGrafo::TFalha& falha, std::string_view arquivo) {
+    std::vector<TValorNoTexto> valores(falha.valores.begin(), falha.valores.end());
+    valores.emplace_back("arquivo", std::string(arquivo));
+    valores.emplace_back("linha", std::to_string(falha.linha));
+    return valores;
 }
 
 std::vector<TOpcaoDescrita> OpcoesDescritas(const TCatalogo& textos) {

@@ -3,9 +3,11 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "idiomas/catalogo.h"
+#include "problemas/grafo.h"
 #include "tools/compara/pedido.h"
 #include "tools/compara/vistas.h"
 
@@ -55,5 +57,6 @@ struct TOpcaoDescrita {
 };
 std::vector<TOpcaoDescrita> OpcoesDescritas(const TCatalogo& textos);
 
-// The problems --problema names, in the order of its help.
-std::vector<std::string> NomesDosProblemas();
+// The values the message of a graph's fault ("erro.grafo." + its code) names: its own, the text's name
+// (`arquivo`) and the line.
+std::vector<TValorNoTexto> ValoresDaFalhaDoGrafo(const TGrafo::TFalha& falha, std::string_view arquivo);

@@ -134,6 +134,11 @@ TExecucao Confere(const TArgumentos& opcoes) {
     return execucao;
 }
 
+// The catalogue of a language the page names by its code ("pt", "en").
+const TCatalogo& CatalogoDoCodigo(const std::string& codigo) {
+    return Catalogo(IdiomaDoCodigo(codigo).value_or(TIdioma::Portugues));
+}
+
 // Keeps the graph the page's text area holds, for the command lines that read it (--arquivo -).
 void DefineGrafo(const std::string& texto) {
     textoDoGrafo = texto;
@@ -145,14 +150,12 @@ std::string FalhasDoGrafo(const std::string& texto, const std::string& idioma, c
     std::istringstream entrada(texto);
     std::vector<TGrafo::TFalha> falhas;
     TGrafo::Le(entrada, falhas);
-    const TCatalogo& textos = Catalogo(idioma == "en" ? TIdioma::Ingles : TIdioma::Portugues);
+    const TCatalogo& textos = CatalogoDoCodigo(idioma);
     std::string json = "[";
     for (const TGrafo::TFalha& falha : falhas) {
-        std::vector<TValorNoTexto> valores(falha.valores.begin(), falha.valores.end());
-        valores.emplace_back("arquivo", arquivo);
-        valores.emplace_back("linha", std::to_string(falha.linha));
         json += (json.size() > 1 ? "," : "") + std::string("{\"linha\":") + std::to_string(falha.linha) +
-                ",\"texto\":" + TextoJson(textos("erro.grafo." + falha.codigo, valores)) + "}";
+                ",\"texto\":" +
+                TextoJson(textos("erro.grafo." + falha.codigo, ValoresDaFalhaDoGrafo(falha, arquivo))) + "}";
     }
     return json + "]";
 }
@@ -167,7 +170,7 @@ std::string DesenhoDoGrafo(const std::string& texto, const std::string& idioma) 
         return "";
     }
     std::ostringstream dot;
-    EscreveDotDoGrafo(dot, grafo, Catalogo(idioma == "en" ? TIdioma::Ingles : TIdioma::Portugues));
+    EscreveDotDoGrafo(dot, grafo, CatalogoDoCodigo(idioma));
     return "{\"dot\":" + TextoJson(dot.str()) + ",\"nos\":" + std::to_string(grafo.Nos()) +
            ",\"arestas\":" + std::to_string(grafo.Arestas()) + "}";
 }
