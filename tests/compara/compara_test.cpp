@@ -865,6 +865,34 @@ TEST(TravessiaCompara, ReplayPageIsOneFileThatCarriesItsOwnStyleScriptAndTree) {
     EXPECT_THAT(grande.saida, ::testing::HasSubstr("\"passos\":11878,\"total\":11878,"));
 }
 
+// The tree and the state graph name a state as the problem writes it: the page's data carries the
+// crossing's counts, and every other problem's own text.
+TEST(TravessiaCompara, ReplayPageCarriesEachStateInItsProblemsText) {
+    const std::filesystem::path arquivo =
+        std::filesystem::temp_directory_path() / "travessia_grafo_da_pagina.txt";
+    std::ofstream(arquivo) << "inicio Sibiu\nobjetivo Bucareste\nSibiu Fagaras 99\nFagaras Bucareste 211\n";
+    struct Caso {
+        std::vector<std::string> argumentos;
+        const char* nos;
+    };
+    const Caso casos[] = {
+        {{"--html", "L"}, "\"e\":[\"3,3,1\",\"2,3,0\","},
+        {{"--html", "L", "--problema", "grafo", "--arquivo", arquivo.string()},
+         "\"e\":[\"Sibiu\",\"Fagaras\",\"Sibiu\",\"Bucareste\","},
+        {{"--html", "L", "--problema", "jarros"}, "\"e\":[\"(0, 0)\",\"(3, 0)\","},
+        {{"--html", "A", "--problema", "deslizante", "--max-passos", "1"}, "\"e\":[\"7 2 4/5 _ 6/8 3 1\","},
+    };
+    for (const Caso& caso : casos) {
+        const Execucao pagina = Compara(caso.argumentos);
+        if (pagina.status == 1 && pagina.erros.find("Graphviz") != std::string::npos) {
+            GTEST_SKIP() << "Graphviz not installed";
+        }
+        ASSERT_EQ(pagina.status, 0) << pagina.erros;
+        EXPECT_THAT(pagina.saida, ::testing::HasSubstr(caso.nos)) << caso.argumentos.back();
+    }
+    std::filesystem::remove(arquivo);
+}
+
 // A page carries the first --max-passos steps of a search (20000 without it), whatever the cut, and
 // says how many the search took: its size stays small however long the search.
 TEST(TravessiaCompara, ReplayPageCarriesAtMostItsStepsAndSaysHowManyTheSearchTook) {

@@ -48,10 +48,14 @@ std::vector<TNoDesenhado> NosDesenhados(const TBuscaRegistrada& busca, const TCo
     return desenhados;
 }
 
-// "3,3,1": a state as the page's data carries it.
-std::string EstadoCompacto(TEstado estado) {
-    return std::to_string(estado.Missionarios()) + "," + std::to_string(estado.Canibais()) + "," +
-           std::to_string(estado.Barco());
+// A state as the page's data carries it, quoted: "3,3,1" on the crossing, which the page writes as
+// "(3, 3, 1)"; the family's own text otherwise (a node's name, a board's rows, the jugs' levels).
+std::string EstadoCompacto(const TProblema& problema, TEstado estado) {
+    if (problema.EATravessia()) {
+        return "\"" + std::to_string(estado.Missionarios()) + "," + std::to_string(estado.Canibais()) + "," +
+               std::to_string(estado.Barco()) + "\"";
+    }
+    return TextoJson(problema.Texto(estado));
 }
 
 // The prefix of the ids of one side's state graph.
@@ -105,7 +109,7 @@ void EscreveEstadosETons(std::ostream& json, const TBuscaRegistrada& busca, int 
             std::sort(lista->begin(), lista->end());
         }
         maior = std::max(maior, static_cast<std::uint32_t>(doEstado.gerados.size()));
-        json << "{\"e\":\"" << EstadoCompacto(estado) << "\",\"id\":\""
+        json << "{\"e\":" << EstadoCompacto(busca.problema, estado) << ",\"id\":\""
              << IdDoEstadoNaPagina(estado, PrefixoDosEstados(lado)) << "\",\"g\":";
         EscreveListaJson(json, doEstado.gerados, numero);
         json << ",\"t\":";
@@ -147,7 +151,7 @@ void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca,
     EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.pai; });
     json << ",\"e\":";
     EscreveListaJson(json, desenhados,
-                     [&](const TNoDesenhado& no) { json << '"' << EstadoCompacto(no.no.estado) << '"'; });
+                     [&](const TNoDesenhado& no) { json << EstadoCompacto(busca.problema, no.no.estado); });
     json << ",\"t\":";
     EscreveListaJson(json, desenhados, [&](const TNoDesenhado& no) { json << no.no.ordemTomado; });
     // 0 for a node that entered the frontier; for one turned away, 1 + why (TDescarte).

@@ -145,5 +145,7 @@ function esquecido(lado, j, k) {
   return false;
 }
 
-// "(3, 3, 1)" from "3,3,1".
-const estadoEscrito = (estado) => "(" + estado.replace(/,/g, ", ") + ")";
+// A state as the tree and the words write it: on the crossing, "(3, 3, 1)" from the data's "3,3,1";
+// on the other problems, the data's own text.
+const naTravessia = (dados.lados[0].problema.familia ?? "travessia") === "travessia";
+const estadoEscrito = (estado) => (naTravessia ? "(" + estado.replace(/,/g, ", ") + ")" : estado);

@@ -51,7 +51,7 @@ function preparaGrafo(lado) {
 
 function mostraEstados(lado, k) {
   const figuras = lado.dados.figuras[k];
-  const atual = k > 0 ? figuras.e.replace(/[() ]/g, "") : null;
+  const atual = k > 0 ? figuras.e : null;
   let alcancados = 0;
   for (const estado of lado.estados) {
     if (!estado.grupo) {
@@ -62,7 +62,7 @@ function mostraEstados(lado, k) {
     alcancados += gerados > 0 ? 1 : 0;
     estado.grupo.dataset.gerados = String(gerados);
     estado.grupo.dataset.tomados = String(tomados);
-    estado.grupo.classList.toggle("estado-atual", estado.dados.e === atual);
+    estado.grupo.classList.toggle("estado-atual", estadoEscrito(estado.dados.e) === atual);
     // Bidirectional search: a state one side has reached and not yet expanded is on that side's
     // frontier (each side expands a state once at most, and drops its later nodes there).
     let frentes = [];
