@@ -13,6 +13,7 @@
 #include "nucleo/texto.h"
 #include "tools/compara/arvore.h"
 #include "tools/compara/busca_registrada.h"
+#include "tools/compara/desenho_do_grafo.h"
 #include "tools/compara/grafo.h"
 #include "tools/compara/graphviz.h"
 #include "tools/compara/json.h"
@@ -28,6 +29,9 @@ extern const char kPerguntaJs[];
 extern const char kExportaJs[];
 extern const char kPalavrasJs[];
 extern const char kFiguraDoEstadoJs[];
+extern const char kCorrecaoJs[];
+extern const char kExerciciosJs[];
+extern const char kFolhaJs[];
 extern const char kReplayJs[];
 extern const char kD3HierarchyMinJs[];
 
@@ -217,6 +221,10 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
              << ",\"inicio\":" << rodadas[r].passosAntes << ",\"passos\":" << rodadas[r].Passos() << "}";
     }
     json << "]";
+    // Depth-limited search: its one limit, which the page's exercises name in their hints.
+    if (busca.estrategia.pedeLimite) {
+        json << ",\"limite\":" << busca.parametros.limite;
+    }
     if (const auto& bidirecional = busca.resultado.Bidirecional(); bidirecional && busca.encontro) {
         json << ",\"encontro\":{\"ida\":" << busca.encontro->first << ",\"volta\":" << busca.encontro->second
              << ",\"e\":" << TextoJson(busca.problema.Texto(*bidirecional->encontro))
@@ -387,7 +395,8 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
     for (const TDescarte motivo : {TDescarte::Invalido, TDescarte::AlemDoLimite, TDescarte::Repetido}) {
         dados += (motivo == TDescarte::Invalido ? "" : ",") + TextoJson(NomeDoDescarte(motivo, textos));
     }
-    dados += "],\"textos\":{";
+    dados += "],\"sobre_o_problema\":" + TextoJson(NomeDoProblema(buscas.front()->problema, textos));
+    dados += ",\"textos\":{";
     const char* separador = "";
     for (const auto& [chave, texto] : textos.Entradas()) {
         if (chave.starts_with("replay.")) {
@@ -415,11 +424,25 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
                     "</p>";
     }
     Substitui(pagina, "<!--DIFERENCA-->", diferenca);
+    // A graph's sheet to print draws the graph as its text gives it: costs on the edges, h by the nodes.
+    std::string desenho;
+    if (const TGrafo* grafo = buscas.front()->problema.Da<TGrafo>()) {
+        std::ostringstream dot;
+        EscreveDotDoGrafo(dot, *grafo, textos);
+        std::string erro;
+        const std::optional<std::string> svg = SvgDoGrafo(dot.str(), erro, textos);
+        if (!svg) {
+            erros << "travessia-compara: " << erro << "\n" << std::flush;
+            return 1;
+        }
+        desenho = FiguraDoSvg(*svg);
+    }
+    Substitui(pagina, "<!--DESENHO-->", desenho);
     Substitui(pagina, "/*ESTILO*/", kReplayCss);
     // The script's parts share one strict scope of their own, in this order.
     std::string script = "\"use strict\";\n(function () {\n";
     for (const char* parte : {kPalavrasJs, kDadosJs, kArvoreJs, kGrafoJs, kPerguntaJs, kExportaJs,
-                              kFiguraDoEstadoJs, kReplayJs}) {
+                              kFiguraDoEstadoJs, kCorrecaoJs, kExerciciosJs, kFolhaJs, kReplayJs}) {
         script += std::string(parte) + "\n";
     }
     script += "})();";

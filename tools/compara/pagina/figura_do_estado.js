@@ -99,10 +99,8 @@ function figuraDoNo(nome) {
   return { largura, altura: 40, partes, rotulo: textoDe("replay.estado.grafo", { no: nome }) };
 }
 
-// Draws side `lado`'s picture of `estado`, the state as the program writes it.
-function desenhaFiguraDoEstado(lado, estado) {
-  const svg = lado.secao.querySelector(".figura-estado");
-  const problema = lado.dados.problema;
+// The picture of `estado`, the state as the program writes it, in `problema`'s terms, drawn into `svg`.
+function poeFiguraDoEstado(svg, problema, estado) {
   const numeros = (estado.match(/\d+/g) || []).map(Number);
   const familia = problema.familia ?? "travessia";
   const figura = familia === "deslizante" ? figuraDoTabuleiro(estado)
@@ -112,8 +110,15 @@ function desenhaFiguraDoEstado(lado, estado) {
   svg.setAttribute("viewBox", `0 0 ${figura.largura} ${figura.altura}`);
   svg.setAttribute("width", figura.largura);
   svg.setAttribute("height", figura.altura);
+  svg.setAttribute("role", "img");
   svg.setAttribute("aria-label", figura.rotulo);
   svg.dataset.familia = familia;
   svg.dataset.estado = estado;
   svg.replaceChildren(...figura.partes);
+  return svg;
+}
+
+// Draws side `lado`'s picture of `estado` beside its tree.
+function desenhaFiguraDoEstado(lado, estado) {
+  poeFiguraDoEstado(lado.secao.querySelector(".figura-estado"), lado.dados.problema, estado);
 }

@@ -134,7 +134,7 @@ function mostraLado(lado) {
 }
 
 function mostra(k) {
-  passo = Math.max(0, Math.min(ultimo, k));
+  passo = Math.max(0, Math.min(ultimo, passoPermitido(k)));
   lados.forEach((lado) => {
     lado.candidato = -1;
   });
@@ -142,7 +142,8 @@ function mostra(k) {
   barra.value = String(passo);
   barra.setAttribute("aria-valuetext", textoDe("replay.valor_da_barra", { k: passo, ultimo }));
   atualizaPergunta();
-  const fragmento = "#passo=" + passo;
+  atualizaExercicio();
+  const fragmento = "#passo=" + passo + (modoExercicio ? "&modo=exercicio" : "");
   if (embutida) {
     window.parent.postMessage({ passo }, "*");
   } else if (location.hash !== fragmento) {
@@ -151,9 +152,12 @@ function mostra(k) {
 }
 
 function passoDoEndereco() {
-  const achado = /^#passo=(\d+)$/.exec(location.hash);
+  const achado = /^#passo=(\d+)(&modo=exercicio)?$/.exec(location.hash);
   return achado ? Number(achado[1]) : 0;
 }
+
+// The lecturer's mode asked for in the address: #passo=k&modo=exercicio, or ?modo=exercicio.
+const modoNoEndereco = () => /(^|[?&#])modo=exercicio(&|$)/.test(location.search + location.hash);
 
 function para() {
   if (relogio !== null) {
@@ -173,7 +177,7 @@ function tocaOuPara() {
   }
   botaoTocar.textContent = textoDe("replay.pausar");
   relogio = setInterval(() => {
-    if (passo >= ultimo) {
+    if (passo >= Math.min(ultimo, liberado)) {
       para();
     } else {
       mostra(passo + 1);
@@ -266,7 +270,12 @@ function preparaControles() {
   window.addEventListener("hashchange", () => mostra(passoDoEndereco()));
   if (embutida) {
     window.addEventListener("message", (evento) => {
-      if (evento.source === window.parent && evento.data && Number.isInteger(evento.data.passo)) {
+      if (evento.source !== window.parent || !evento.data) {
+        return;
+      }
+      if (evento.data.modo === "exercicio") {
+        entraNoModoExercicio(Number.isInteger(evento.data.passo) ? evento.data.passo : passo);
+      } else if (Number.isInteger(evento.data.passo)) {
         para();
         mostra(evento.data.passo);
       }
@@ -305,11 +314,17 @@ lados.forEach((lado) => {
   preparaGrafo(lado);
 });
 preparaPergunta();
+preparaExercicios();
+preparaFolha();
 preparaRodadas();
 preparaControles();
 preparaFiguras();
 preparaLegenda();
-mostra(passoDoEndereco());
+if (modoNoEndereco()) {
+  entraNoModoExercicio(passoDoEndereco());
+} else {
+  mostra(passoDoEndereco());
+}
 // Embedded, the page tells the page around it its height, so that its frame can grow to it and keep one
 // scroll bar.
 if (embutida) {

@@ -362,9 +362,17 @@ function opcoesDaPagina() {
 // The address: the configuration, the view and the step, so that a link opens the same moment.
 let passoAtual = 0;
 let embutida = false;  // embutir=1: the replay alone, for a frame in another page
+let modoExercicio = false;  // modo=exercicio: the replay as exercises, its answers hidden until given
 let vistaAtual = "passos";
 let enderecoEscrito = "";
 const semPasso = (endereco) => endereco.replace(/&passo=\d+$/, "");
+
+// The lecturer's mode: its box, and the results that would give the answers away, hidden.
+function poeModoExercicio(ligado) {
+  modoExercicio = ligado;
+  $("#modo-exercicio").checked = ligado;
+  document.body.classList.toggle("modo-exercicio", ligado);
+}
 
 function escreveEndereco(empilha = false) {
   const partes = [];
@@ -387,6 +395,9 @@ function escreveEndereco(empilha = false) {
   partes.push(`lang=${idioma}`);
   if (embutida) {
     partes.push("embutir=1");
+  }
+  if (modoExercicio) {
+    partes.push("modo=exercicio");
   }
   if (vistaAtual !== "passos") {
     partes.push(`vista=${vistaAtual}`);
@@ -480,6 +491,7 @@ function leEndereco() {
   }
   escolheVista("passos", false);
   mostraTemposDoRemo();
+  poeModoExercicio(false);
   let passo = 0;
   const lidas = new Set();
   for (const parte of texto.split("&")) {
@@ -506,6 +518,14 @@ function leEndereco() {
       }
       embutida = true;
       document.body.classList.add("embutido");
+      continue;
+    }
+    // A lecturer's link: the replay poses exercises and shows no answer before it is given.
+    if (chave === "modo") {
+      if (v !== "exercicio") {
+        return { erro: t("pagina.endereco.modo", { valor: v }) };
+      }
+      poeModoExercicio(true);
       continue;
     }
     if (chave === "passo") {

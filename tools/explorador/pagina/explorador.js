@@ -211,6 +211,11 @@ for (const faixa of document.querySelectorAll(".faixa")) {
     busca(0, false);
   });
 }
+// The lecturer's mode changes what the replay shows: it runs again, at the same step.
+$("#modo-exercicio").addEventListener("change", () => {
+  poeModoExercicio($("#modo-exercicio").checked);
+  busca(passoAtual, false, { substitui: true, empilha: true });
+});
 $("#copiar-link").addEventListener("click", () => {
   escreveEndereco();
   copiaLink(location.href);

@@ -316,7 +316,9 @@ async function vistaPassos(passo) {
   });
   // The replay opens at its first step. Another is sent to it only when asked for: sent anyway, it could
   // come after a step the user has already taken, and take the replay back.
-  if (passo !== 0) {
+  if (modoExercicio) {
+    quadro.contentWindow.postMessage({ modo: "exercicio", passo }, "*");
+  } else if (passo !== 0) {
     quadro.contentWindow.postMessage({ passo }, "*");
   }
 }

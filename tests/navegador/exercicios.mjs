@@ -1,0 +1,229 @@
+// The replay's exercises, the lecturer's mode and the sheet to print, as a student and a lecturer use
+// them: usage `node exercicios.mjs TRAVESSIA-COMPARA FOLDER`, FOLDER holding the pages exercicios.sh
+// wrote. Every answer expected comes from the native program's trace of the same search.
+// Exits 0 when all holds, 1 on a failure, 77 when no browser can be had.
+import { spawnSync } from "node:child_process";
+import { writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { abreNavegador, encerra, novaPagina, programaNativo, verificador, violacoesDeAcessibilidade } from "./navegador.mjs";
+
+const [compara, pasta] = process.argv.slice(2);
+const nativo = programaNativo(compara);
+const verifica = verificador();
+const { confere } = verifica;
+const navegador = await abreNavegador();
+const paginas = [];
+
+// The native trace of a search: the states taken, step by step; the frontier after each step, by
+// state; and the plan.
+function traco(opcoes) {
+  const { status, saida, erros } = nativo(["--passos", ...opcoes, "--json"]);
+  if (status !== 0) {
+    throw new Error(`--passos ${opcoes.join(" ")}: ${erros}`);
+  }
+  const json = JSON.parse(saida);
+  const estadoDoNo = new Map();
+  for (const passo of json.passos) {
+    estadoDoNo.set(passo.no, passo.estado);
+    for (const filho of passo.filhos) {
+      if (filho.no !== undefined) {
+        estadoDoNo.set(filho.no, filho.estado);
+      }
+    }
+  }
+  return {
+    tomados: json.passos.map((p) => p.estado),
+    fronteira: (k) => json.passos[k - 1].fronteira.map((no) => estadoDoNo.get(no)),
+    plano: json.caminho.map((no) => no.estado),
+  };
+}
+
+async function abre(arquivo, fragmento = "", largura = 1366, idioma = "pt-BR") {
+  const aberta = await novaPagina(navegador, largura, idioma);
+  paginas.push(aberta);
+  await aberta.page.goto(pathToFileURL(join(pasta, arquivo)).href + fragmento);
+  await aberta.page.waitForSelector("#contadores[data-passo]");
+  return aberta.page;
+}
+
+const exercicio = async (page) => page.$eval("#exercicio", (e) => ({
+  certas: Number(e.dataset.certas), erradas: Number(e.dataset.erradas),
+  pergunta: document.querySelector("#exercicio-pergunta").textContent,
+  retorno: document.querySelector("#exercicio-retorno").textContent,
+  passo: Number(document.querySelector("#contadores").dataset.passo),
+}));
+async function responde(page, texto) {
+  await page.fill("#exercicio-resposta", texto);
+  await page.click("#exercicio-conferir");
+  return exercicio(page);
+}
+async function escolhe(page, tipo, { k, valor } = {}) {
+  if (!(await page.$eval("#caixa-exercicio", (d) => d.open))) {
+    await page.click("#caixa-exercicio > summary");
+  }
+  await page.selectOption("#exercicio-tipo", tipo);
+  if (k !== undefined) {
+    await page.fill("#exercicio-k", String(k));
+    await page.dispatchEvent("#exercicio-k", "change");
+  }
+  if (valor !== undefined) {
+    await page.selectOption("#exercicio-valor", valor);
+  }
+  return exercicio(page);
+}
+// The trace writes a crossing's state as [3, 3, 1], and the page as (3, 3, 1).
+const escrito = (estado) => (Array.isArray(estado) ? `(${estado.join(", ")})` : estado);
+const lista = (estados) => estados.map(escrito).join("; ");
+// The same list with its first two items swapped: wrong at item 1.
+const trocada = (estados) => lista([estados[1], estados[0], ...estados.slice(2)]);
+
+// Each kind, right and wrong, on the exam graph under A*, the crossing under breadth-first search and
+// the jugs under depth-first search: the first wrong answer gets the rule of the search as its hint,
+// and a right one counts.
+const grafo = join(pasta, "prova-custos.txt");
+const casos = [
+  { pagina: "grafo-a.html", opcoes: ["A", "--problema", "grafo", "--arquivo", grafo], regra: "a menor chave (g + h)" },
+  { pagina: "travessia-l.html", opcoes: ["L"], regra: "uma fila: sai o que entrou primeiro" },
+  { pagina: "jarros-p.html", opcoes: ["P", "--problema", "jarros"], regra: "uma pilha: sai o que entrou por último" },
+];
+for (const caso of casos) {
+  const page = await abre(caso.pagina);
+  const certo = traco(caso.opcoes);
+  const nome = caso.pagina;
+
+  let visto = await escolhe(page, "proximos", { k: 4 });
+  confere(/passos 1 a 4/.test(visto.pergunta), `${nome}: a pergunta dos proximos 4: ${visto.pergunta}`);
+  visto = await responde(page, trocada(certo.tomados.slice(0, 4)));
+  confere(visto.erradas === 1 && visto.certas === 0, `${nome}: uma errada contada: ${JSON.stringify(visto)}`);
+  confere(visto.retorno.includes("1º item") && visto.retorno.includes("Dica:") && visto.retorno.includes(caso.regra),
+    `${nome}: a dica da primeira errada diz o item e a regra: ${visto.retorno}`);
+  visto = await responde(page, lista(certo.tomados.slice(0, 4)));
+  confere(visto.certas === 1 && visto.retorno.startsWith("Certo"), `${nome}: a ordem certa: ${JSON.stringify(visto)}`);
+
+  // The frontier after step 3, from step 2.
+  await page.click("#proximo");
+  await page.click("#proximo");
+  visto = await escolhe(page, "fronteira");
+  confere(visto.passo === 2 && visto.pergunta.includes("depois do passo 3"), `${nome}: a fronteira depois do passo 3: ${visto.pergunta}`);
+  const fronteira = certo.fronteira(3);
+  visto = await responde(page, lista([...fronteira, fronteira[0]]));
+  confere(visto.erradas === 1 && visto.retorno.startsWith(`Não: a resposta tem ${fronteira.length}`), `${nome}: um nó a mais: ${visto.retorno}`);
+  visto = await responde(page, lista(fronteira));
+  confere(visto.certas === 1, `${nome}: a fronteira certa, ${lista(fronteira)}: ${visto.retorno}`);
+
+  // The plan: three wrong answers give it, and the replay may go on to the end.
+  visto = await escolhe(page, "plano");
+  for (let i = 0; i < 3; i += 1) {
+    visto = await responde(page, trocada(certo.plano));
+  }
+  confere(visto.erradas === 3 && visto.retorno.includes(`a resposta: ${lista(certo.plano)}.`),
+    `${nome}: depois de três erradas, o plano: ${visto.retorno}`);
+  confere(await page.isDisabled("#exercicio-resposta") && await page.isVisible("#exercicio-seguir"),
+    `${nome}: respondido, o campo fecha e o botão de seguir aparece`);
+}
+
+// A node's f on the exam graph: at step 2, A comes out and its child B enters with g 1 + 2 and h 4.
+{
+  const page = await abre("grafo-a.html", "#passo=1");
+  let visto = await escolhe(page, "numero", { valor: "f" });
+  confere(visto.pergunta === "No passo 2 sai A, e o filho B entra na fronteira. Qual é o f de B?", `a pergunta do f: ${visto.pergunta}`);
+  visto = await responde(page, "sete");
+  confere(visto.erradas === 0 && visto.retorno.includes("não é um número"), `o que não é número não conta: ${visto.retorno}`);
+  visto = await responde(page, "8");
+  confere(visto.erradas === 1 && visto.retorno.includes("f é a chave que ordena a fronteira"), `a dica do f: ${visto.retorno}`);
+  visto = await responde(page, "7");
+  confere(visto.certas === 1, `f de B é 7: ${visto.retorno}`);
+  visto = await escolhe(page, "numero", { valor: "h" });
+  visto = await responde(page, "4");
+  confere(visto.certas === 2 && visto.erradas === 1, `h de B é 4, no placar da mesma pergunta: ${JSON.stringify(visto)}`);
+  visto = await escolhe(page, "proximos", { k: 11 });
+  confere(visto.pergunta.includes("de 1 a 10") && await page.isDisabled("#exercicio-resposta"),
+    `k fora de 1 a 10 é recusado: ${visto.pergunta}`);
+}
+
+// Depth-limited search: the hint names the depth limit.
+{
+  const page = await abre("travessia-b3.html");
+  await escolhe(page, "proximos", { k: 5 });
+  const certo = traco(["B", "--limite", "3"]);
+  const visto = await responde(page, trocada(certo.tomados.slice(0, 5)));
+  confere(visto.retorno.includes("O limite de profundidade é 3"), `a dica da limitada diz o limite: ${visto.retorno}`);
+}
+
+// The lecturer's mode: the replay stays at the step until its exercise is answered, and the state's
+// picture waits for the answer.
+{
+  const page = await abre("grafo-a.html", "#passo=0&modo=exercicio");
+  const certo = traco(casos[0].opcoes);
+  confere(await page.$eval("#caixa-exercicio", (d) => d.open), "no modo exercício, os exercícios abertos");
+  confere(!(await page.isVisible("#figura-estado")), "a figura do estado espera a resposta");
+  confere(!(await page.isVisible("#modo-pergunta")) && !(await page.isVisible("#abrir-folha")),
+    "nem o modo pergunta nem a folha com o gabarito");
+  await page.click("#proximo");
+  await page.keyboard.press("End");
+  let visto = await exercicio(page);
+  confere(visto.passo === 0 && visto.retorno.includes("Responda ao exercício do passo 0"), `sem resposta, não avança: ${JSON.stringify(visto)}`);
+  confere(await page.$$eval(".lado[data-lado='0'] .arvore g.node", (nos) => nos.length) === 1, "a árvore só com a raiz");
+  await page.fill("#exercicio-k", "2");
+  await page.dispatchEvent("#exercicio-k", "change");
+  visto = await responde(page, lista(certo.tomados.slice(0, 2)));
+  confere(visto.certas === 1 && await page.isVisible("#figura-estado"), "respondido, a figura aparece");
+  await page.click("#exercicio-seguir");
+  visto = await exercicio(page);
+  confere(visto.passo === 2 && visto.pergunta.includes("passos 3 a 4"), `seguir leva ao passo 2 e a nova pergunta: ${JSON.stringify(visto)}`);
+  confere(!(await page.isVisible("#figura-estado")), "a nova pergunta esconde a figura de novo");
+  confere(await page.evaluate(() => location.hash) === "#passo=2&modo=exercicio", "o endereço guarda o modo");
+  await page.click("#anterior");
+  confere((await exercicio(page)).passo === 1, "voltar é livre");
+}
+
+// The sheet: the questions with the problem's picture, then the key on a page of its own.
+for (const [arquivo, figura, plano] of [
+  ["grafo-a.html", "O grafo do problema", traco(casos[0].opcoes).plano],
+  ["travessia-l.html", "Margem inicial: 3 missionários", traco(casos[1].opcoes).plano],
+]) {
+  const page = await abre(arquivo);
+  await page.click("#caixa-exercicio > summary");
+  await page.click("#abrir-folha");
+  confere(await page.isVisible("#folha") && !(await page.isVisible("#lados")), `${arquivo}: a folha no lugar da busca`);
+  const rotulos = await page.$$eval("#folha svg[role=img]", (svgs) => svgs.map((s) => s.getAttribute("aria-label")));
+  confere(rotulos.some((r) => r.startsWith(figura)), `${arquivo}: a figura do problema na folha: ${rotulos}`);
+  const pdf = join(pasta, arquivo.replace(".html", ".pdf"));
+  writeFileSync(pdf, await page.pdf({ format: "A4" }));
+  const paginasDoPdf = [];
+  for (let i = 1; ; i += 1) {
+    const texto = spawnSync("pdftotext", ["-f", String(i), "-l", String(i), pdf, "-"], { encoding: "utf8" });
+    if (texto.status !== 0 || (i > 1 && texto.stdout.trim() === "")) {
+      break;
+    }
+    paginasDoPdf.push(texto.stdout);
+  }
+  const gabarito = paginasDoPdf.findIndex((texto) => texto.trimStart().startsWith("Gabarito"));
+  confere(gabarito > 0, `${arquivo}: o gabarito começa uma página (${paginasDoPdf.length} páginas)`);
+  confere(paginasDoPdf.slice(0, gabarito).every((texto) => !texto.includes("Gabarito")) && paginasDoPdf[0].includes("Em que ordem"),
+    `${arquivo}: as perguntas antes, sem o gabarito`);
+  confere(paginasDoPdf.slice(gabarito).join(" ").replace(/\s+/g, " ").includes(lista(plano)), `${arquivo}: o plano no gabarito`);
+  confere(!paginasDoPdf.join("").includes("Voltar à busca"), `${arquivo}: os botões da folha não saem impressos`);
+  await page.click("#fechar-folha");
+  confere(await page.isVisible("#lados") && !(await page.isVisible("#folha")), `${arquivo}: fechar a folha volta à busca`);
+}
+
+// In English, and axe on the exercises, a hint and the sheet, wide and narrow, in both languages.
+for (const [arquivo, idioma, pergunta] of [["grafo-a.html", "pt-BR", "Em que ordem"], ["grafo-a-en.html", "en", "In what order"]]) {
+  for (const largura of [1366, 390]) {
+    const page = await abre(arquivo, "", largura, idioma);
+    const visto = await escolhe(page, "proximos", { k: 3 });
+    confere(visto.pergunta.startsWith(pergunta), `${arquivo}: a pergunta na língua da página: ${visto.pergunta}`);
+    await responde(page, "X; Y; Z");
+    confere((await violacoesDeAcessibilidade(page, `${arquivo} ${largura}`)).length === 0,
+      `${arquivo} ${largura}: axe nos exercícios: ${(await violacoesDeAcessibilidade(page)).join("; ")}`);
+    await page.click("#abrir-folha");
+    const naFolha = await violacoesDeAcessibilidade(page, `${arquivo} ${largura} folha`);
+    confere(naFolha.length === 0, `axe na folha: ${naFolha.join("; ")}`);
+    const largo = await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth + 1);
+    confere(largo, `${arquivo} ${largura}: a folha cabe na largura`);
+  }
+}
+
+await encerra(navegador, paginas, verifica, "exercicios: tudo certo");

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Usage: exercicios.sh PATH/TO/travessia-compara : writes replay pages of three problems and tests their
+# exercises, the lecturer's mode and the sheet to print in headless Chromium (exercicios.mjs). Exits 77
+# (skipped) where Graphviz, Node.js, pdftotext, Chromium or playwright-core is missing.
+set -euo pipefail
+command -v dot > /dev/null || { echo "Graphviz not found: install graphviz"; exit 77; }
+command -v node > /dev/null || { echo "Node.js not found: install nodejs"; exit 77; }
+command -v pdftotext > /dev/null || { echo "pdftotext not found: install poppler-utils"; exit 77; }
+compara=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+aqui=$(cd "$(dirname "$0")" && pwd)
+cp "$aqui/../../docs/exemplos/prova-custos.txt" "$tmp/"
+"$compara" --html A --problema grafo --arquivo "$tmp/prova-custos.txt" > "$tmp/grafo-a.html"
+"$compara" --html A --problema grafo --arquivo "$tmp/prova-custos.txt" --idioma en > "$tmp/grafo-a-en.html"
+"$compara" --html L > "$tmp/travessia-l.html"
+"$compara" --html B --limite 3 > "$tmp/travessia-b3.html"
+"$compara" --html P --problema jarros > "$tmp/jarros-p.html"
+cd "$aqui"
+node exercicios.mjs "$compara" "$tmp"

@@ -1,0 +1,100 @@
+// The replay, sixth part: a sheet to print for each search shown, with the problem's picture, the same
+// kinds of questions the exercises pose, room to answer, and the key on a page of its own. It opens in
+// place of the replay; the browser prints it, or saves it as PDF.
+
+const folha = $("#folha");
+
+// The questions of a side's sheet: the first nodes taken, the frontier after the second step, a value
+// of a node generated at that step, and the plan; each where the side can pose it.
+function perguntasDaFolha(lado) {
+  const total = lado.dados.passos;
+  const valores = valoresDoLado(lado);
+  const pedidas = [
+    ["proximos", 0, { k: Math.min(5, Math.max(total, 1)) }],
+    ["fronteira", Math.min(1, Math.max(total - 1, 0)), {}],
+    ["numero", Math.min(1, Math.max(total - 1, 0)), { valor: valores.includes("f") ? "f" : valores[0] }],
+    ["plano", 0, {}],
+  ];
+  return pedidas
+    .filter(([tipo, , opcoes]) => tipo !== "numero" || opcoes.valor !== undefined)
+    .map(([tipo, s, opcoes]) => montaExercicio(lado, tipo, s, opcoes))
+    .filter((ex) => ex.indisponivel === undefined);
+}
+
+function elementoDaFolha(tag, texto = "", classe = "") {
+  const novo = document.createElement(tag);
+  novo.textContent = texto;
+  if (classe) {
+    novo.className = classe;
+  }
+  return novo;
+}
+
+// The problem as a student needs it: a graph as its text gives it, costs on the edges and h by the
+// nodes; any other problem, its start state's picture.
+function figurasDoProblema(lado) {
+  const figuras = elementoDaFolha("div", "", "figuras-da-folha");
+  const desenho = $("#desenho-do-problema").content.querySelector("svg");
+  if (desenho) {
+    const grafo = document.importNode(desenho, true);
+    grafo.setAttribute("role", "img");
+    grafo.setAttribute("aria-label", textoDe("replay.folha.grafo"));
+    figuras.append(grafo);
+    return figuras;
+  }
+  const inicio = lado.dados.figuras[1]?.e;
+  if (inicio !== undefined) {
+    figuras.append(poeFiguraDoEstado(document.createElementNS(kSvg, "svg"), lado.dados.problema, inicio));
+  }
+  return figuras;
+}
+
+function montaFolha() {
+  const perguntas = elementoDaFolha("div", "", "perguntas-da-folha");
+  const gabarito = elementoDaFolha("div", "", "gabarito");
+  perguntas.append(
+    elementoDaFolha("h1", textoDe("replay.folha.titulo", { titulo: dados.sobre_o_problema })),
+    elementoDaFolha("p", textoDe("replay.folha.nome"), "nome-na-folha"),
+    elementoDaFolha("p", textoDe("replay.folha.instrucao")),
+  );
+  gabarito.append(elementoDaFolha("h1", textoDe("replay.folha.gabarito")));
+  let n = 0;
+  for (const lado of lados) {
+    const secao = elementoDaFolha("section", "", "busca-da-folha");
+    secao.append(elementoDaFolha("h2", lado.dados.titulo), elementoDaFolha("p", textoDe("replay.regra", { busca: lado.dados.titulo, regra: lado.dados.regra })));
+    if (lado.l === 0) {
+      secao.append(figurasDoProblema(lado));
+    }
+    const lista = elementoDaFolha("ol");
+    const respostas = elementoDaFolha("ol");
+    const exercicios = perguntasDaFolha(lado);
+    lista.start = respostas.start = n + 1;
+    for (const ex of exercicios) {
+      const item = elementoDaFolha("li");
+      item.append(elementoDaFolha("p", ex.pergunta), elementoDaFolha("div", "", ex.lista ? "linhas-de-resposta" : "linha-de-resposta"));
+      lista.append(item);
+      respostas.append(elementoDaFolha("li", respostaEscrita(ex)));
+    }
+    n += exercicios.length;
+    secao.append(lista);
+    perguntas.append(secao);
+    gabarito.append(elementoDaFolha("h2", lado.dados.titulo), respostas);
+  }
+  $("#folha-conteudo").replaceChildren(perguntas, gabarito);
+}
+
+function abreFolha(aberta) {
+  para();
+  if (aberta) {
+    montaFolha();
+  }
+  folha.hidden = !aberta;
+  document.body.classList.toggle("folha-aberta", aberta);
+  (aberta ? $("#imprimir-folha") : $("#abrir-folha")).focus();
+}
+
+function preparaFolha() {
+  $("#abrir-folha").addEventListener("click", () => abreFolha(true));
+  $("#fechar-folha").addEventListener("click", () => abreFolha(false));
+  $("#imprimir-folha").addEventListener("click", () => window.print());
+}
