@@ -167,7 +167,10 @@ for (const caso of casos) {
   confere(await page.$$eval(".lado[data-lado='0'] .arvore g.node", (nos) => nos.length) === 1, "a árvore só com a raiz");
   await page.fill("#exercicio-k", "2");
   await page.dispatchEvent("#exercicio-k", "change");
-  visto = await responde(page, lista(certo.tomados.slice(0, 2)));
+  // Answered with Enter, as a student types.
+  await page.fill("#exercicio-resposta", lista(certo.tomados.slice(0, 2)));
+  await page.press("#exercicio-resposta", "Enter");
+  visto = await exercicio(page);
   confere(visto.certas === 1 && await page.isVisible("#figura-estado"), "respondido, a figura aparece");
   await page.click("#exercicio-seguir");
   visto = await exercicio(page);

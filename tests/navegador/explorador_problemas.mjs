@@ -245,4 +245,41 @@ function figurasNativas(x, opcoes, entrada) {
   await embutido.frameLocator("#replay").locator("#contadores[data-passo='4']").waitFor({ timeout: 30000 });
 }
 
+// A lecturer's link (modo=exercicio): the summaries and the other tabs are hidden, the replay poses
+// exercises and goes no further than what is answered. The box turns it on in a link of one's own.
+{
+  const page = await abre("#p=grafo&x=A&passo=0&modo=exercicio");
+  const replay = page.frameLocator("#replay");
+  await replay.locator("body.modo-exercicio #contadores[data-passo='0']").waitFor({ timeout: 60000 });
+  await termina(page);
+  confere(await page.isChecked("#modo-exercicio"), "o modo exercicio marcado pelo link");
+  confere(!(await page.isVisible("#resumos")) && !(await page.isVisible(".abas")), "sem resumos nem abas no modo exercicio");
+  confere(!(await replay.locator("#figura-estado").isVisible()), "a figura do estado espera a resposta");
+  await replay.locator("#proximo").click();
+  confere(await replay.locator("#contadores").getAttribute("data-passo") === "0", "o replay nao avanca sem resposta");
+  await replay.locator("#exercicio-tipo").selectOption("proximos");
+  await replay.locator("#exercicio-k").fill("1");
+  await replay.locator("#exercicio-k").dispatchEvent("change");
+  await replay.locator("#exercicio-resposta").fill("Arad");
+  await replay.locator("#exercicio-conferir").click();
+  await replay.locator("#exercicio-seguir").click();
+  await replay.locator("#contadores[data-passo='1']").waitFor({ timeout: 30000 });
+  await page.waitForFunction(() => location.hash.includes("passo=1"));
+  confere(/&modo=exercicio&/.test(await page.evaluate(() => location.hash)), "o endereco guarda o modo e o passo");
+  const violacoes = await violacoesDeAcessibilidade(page, "modo exercicio");
+  confere(violacoes.length === 0, `axe no modo exercicio: ${violacoes.join("; ")}`);
+
+  await page.uncheck("#modo-exercicio");
+  await replay.locator("body:not(.modo-exercicio) #contadores").waitFor({ timeout: 60000 });
+  await termina(page);
+  confere(!(await page.evaluate(() => location.hash)).includes("modo=") && await page.isVisible("#resumos"),
+    "desmarcado, o modo sai do endereco e os resumos voltam");
+  await page.check("#modo-exercicio");
+  await replay.locator("body.modo-exercicio #contadores").waitFor({ timeout: 60000 });
+  await termina(page);
+  confere((await page.evaluate(() => location.hash)).includes("modo=exercicio"), "marcado, o modo vai para o link");
+  const recusado = await abre("#x=A&modo=prova");
+  confere((await recusado.textContent("#erro")).includes("modo=prova"), "um modo desconhecido no link e recusado");
+}
+
 await encerra(navegador, paginas, { confere, falhas }, "o explorador roda todos os problemas como o travessia-compara");

@@ -301,9 +301,12 @@ function preparaExercicios() {
   for (const controle of [tipoExercicio, quantosExercicio, valorExercicio]) {
     controle.addEventListener("change", poeExercicio);
   }
-  $("#exercicio-formulario").addEventListener("submit", (evento) => {
-    evento.preventDefault();
-    confereExercicio();
+  conferirExercicio.addEventListener("click", confereExercicio);
+  respostaExercicio.addEventListener("keydown", (evento) => {
+    if (evento.key === "Enter") {
+      evento.preventDefault();
+      confereExercicio();
+    }
   });
   seguirExercicio.addEventListener("click", () => {
     para();
