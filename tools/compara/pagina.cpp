@@ -22,17 +22,7 @@
 // The page's own files, embedded at build time (embute.cmake).
 extern const char kReplayHtml[];
 extern const char kReplayCss[];
-extern const char kDadosJs[];
-extern const char kArvoreJs[];
-extern const char kGrafoJs[];
-extern const char kPerguntaJs[];
-extern const char kExportaJs[];
-extern const char kPalavrasJs[];
-extern const char kFiguraDoEstadoJs[];
-extern const char kCorrecaoJs[];
-extern const char kExerciciosJs[];
-extern const char kFolhaJs[];
-extern const char kReplayJs[];
+extern const char kReplayEmpacotadoJs[];
 extern const char kD3HierarchyMinJs[];
 
 namespace {
@@ -439,15 +429,9 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
     }
     Substitui(pagina, "<!--DESENHO-->", desenho);
     Substitui(pagina, "/*ESTILO*/", kReplayCss);
-    // The script's parts share one strict scope of their own, in this order.
-    std::string script = "\"use strict\";\n(function () {\n";
-    for (const char* parte : {kPalavrasJs, kDadosJs, kArvoreJs, kGrafoJs, kPerguntaJs, kExportaJs,
-                              kFiguraDoEstadoJs, kCorrecaoJs, kExerciciosJs, kFolhaJs, kReplayJs}) {
-        script += std::string(parte) + "\n";
-    }
-    script += "})();";
     Substitui(pagina, "/*HIERARQUIA*/", kD3HierarchyMinJs);
-    Substitui(pagina, "/*SCRIPT*/", script);
+    // The page's modules, bundled into one script when the program was built.
+    Substitui(pagina, "/*SCRIPT*/", kReplayEmpacotadoJs);
     Substitui(pagina, "/*DADOS*/", dados);
     Substitui(pagina, "<!--LADOS-->", lados);
     saida << pagina << std::flush;

@@ -3,7 +3,7 @@
 # with the engine.
 # The catalogues of words go in as text too, for the page's script to read.
 # The example graphs go in as text, each in a script block of its own named by its file.
-#   cmake -DMODELO= -DESTILO= -DCATALOGOS=pt.txt|en.txt -DEXEMPLOS=a.txt|b.txt -DSCRIPTS=a.js|b.js
+#   cmake -DMODELO= -DESTILO= -DCATALOGOS=pt.txt|en.txt -DEXEMPLOS=a.txt|b.txt -DSCRIPT=bundle.js
 #         -DTRABALHADOR= -DMOTOR= -DVIZ= -DGRAFICOS= -DSAIDA= -P monta.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -33,14 +33,8 @@ le_script(${VIZ} texto_GRAPHVIZ)
 le_script(${MOTOR} motor)
 le_script(${TRABALHADOR} trabalhador)
 set(texto_TRABALHADOR "${motor}\n${trabalhador}")
-# The page's script: its parts in one strict scope of their own.
-set(texto_SCRIPT "\"use strict\";\n(function () {\n")
-string(REPLACE "|" ";" scripts "${SCRIPTS}")
-foreach(parte ${scripts})
-    le_script(${parte} texto_da_parte)
-    string(APPEND texto_SCRIPT "${texto_da_parte}\n")
-endforeach()
-string(APPEND texto_SCRIPT "})();")
+# The page's script: its modules, bundled by esbuild.
+le_script(${SCRIPT} texto_SCRIPT)
 
 # Each marker replaced once, in the order they stand, each looked for only in what follows the last:
 # no script is searched for the markers after it.

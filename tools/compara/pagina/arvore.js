@@ -1,12 +1,15 @@
-// The replay, second part: a side's tree as it stands at a step, laid out as a tidy tree by
+// The replay: a side's tree as it stands at a step, laid out as a tidy tree by
 // d3-hierarchy. It always shows the node just taken with its path to the root, its children and what
 // became of them, the head of the frontier and the quiz's candidate; then, shallowest first, as many
 // more nodes as the budget allows. The rest folds into counted stubs ("+312 nós") under their nearest
 // drawn ancestor; a stub opens on a click. The view pans by dragging, zooms by the wheel, a pinch or
 // the + and - keys, and keeps the node that matters in sight.
 
-const SVG = "http://www.w3.org/2000/svg";
-const orcamentoDeNos = 90;
+import { dados, escreveF, esquecido, estadoEscrito, ordemNaRodada, plural, textoDe, valorGuardado } from "./dados.js";
+import { passo } from "./replay.js";
+import { escolheNos } from "./escolha_dos_nos.js";
+
+export const SVG = "http://www.w3.org/2000/svg";
 const larguraDoNo = 86;
 // A node shows its state and its order of taking; a third line holds the numbers its strategy's rule
 // weighs (g, h, f), on a page where a side has them.
@@ -17,7 +20,7 @@ const margemDaVista = 24;
 // The position of the root, not drawn, that two trees hang from.
 const semNo = -2;
 
-function elementoSvg(nome, atributos = {}, pai = null) {
+export function elementoSvg(nome, atributos = {}, pai = null) {
   const elemento = document.createElementNS(SVG, nome);
   for (const [chave, valor] of Object.entries(atributos)) {
     elemento.setAttribute(chave, String(valor));
@@ -26,50 +29,6 @@ function elementoSvg(nome, atributos = {}, pai = null) {
     pai.appendChild(elemento);
   }
   return elemento;
-}
-
-// The nodes of run r to draw at step k: those `obrigatorios` (positions) with their paths up, the
-// children of every opened node, and then the shallowest others up to the budget. Counts, in
-// `lado.conta`, the nodes each node holds below it at step k, itself included.
-function escolheNos(lado, k, r, obrigatorios) {
-  const [de, ate] = lado.faixas[r];
-  const { pai, gerado, conta, filhos } = lado;
-  conta.fill(0, de, ate);
-  for (let j = ate - 1; j >= de; j -= 1) {
-    if (gerado[j] <= k) {
-      conta[j] += 1;
-      if (pai[j] >= 0) {
-        conta[pai[j]] += conta[j];
-      }
-    }
-  }
-  const visiveis = new Set();
-  const poe = (j) => {
-    for (let i = j; i >= 0 && !visiveis.has(i); i = pai[i]) {
-      visiveis.add(i);
-    }
-  };
-  for (const j of obrigatorios) {
-    if (j >= de && j < ate && gerado[j] <= k) {
-      poe(j);
-    }
-  }
-  // What the reader opened comes on top of the budget.
-  const antesDosAbertos = visiveis.size;
-  for (const j of lado.abertos) {
-    if (j >= de && j < ate && gerado[j] <= k) {
-      poe(j);
-      filhos[j].forEach((c) => gerado[c] <= k && poe(c));
-    }
-  }
-  const orcamento = orcamentoDeNos + visiveis.size - antesDosAbertos;
-  const fila = [...lado.raizes[r]];
-  for (let cabeca = 0; cabeca < fila.length && visiveis.size < orcamento; cabeca += 1) {
-    const j = fila[cabeca];
-    poe(j);
-    filhos[j].forEach((c) => gerado[c] <= k && fila.push(c));
-  }
-  return visiveis;
 }
 
 // The drawn tree as d3-hierarchy takes it: each drawn node with its drawn children in the order they
@@ -105,11 +64,11 @@ function hierarquia(lado, k, visiveis) {
 
 // Whether a side's search ended with the plan found, and step k is its last: what the path and the
 // meeting are shown at.
-const noFim = (lado, k) => k === lado.dados.passos && lado.dados.achou;
+export const noFim = (lado, k) => k === lado.dados.passos && lado.dados.achou;
 
 // What a node is at step k, as a class: turned away, on the path to the goal (at the last step), just
 // taken, taken before, or waiting in the frontier.
-function classeDoNo(lado, j, k, r) {
+export function classeDoNo(lado, j, k, r) {
   if (lado.descarte[j] > 0) {
     return "descartado";
   }
@@ -217,7 +176,7 @@ function descricaoDoNo(lado, j, k) {
 }
 
 // Lays out and draws the tree of `lado` at step k. `foco` is the position the view keeps in sight.
-function desenhaArvore(lado, k, r, obrigatorios, foco) {
+export function desenhaArvore(lado, k, r, obrigatorios, foco) {
   const visiveis = escolheNos(lado, k, r, obrigatorios);
   const raiz = d3.hierarchy(hierarquia(lado, k, visiveis), (no) => no.filhos);
   d3.tree().nodeSize([larguraDoNo + 12, entreNiveis]).separation((a, b) => (a.parent === b.parent ? 1 : 1.25))(raiz);
@@ -324,7 +283,7 @@ function tamanhoDaCaixa(lado) {
 }
 
 // Brings position j into the box, centred, if it is not in it already.
-function mantemEmVista(lado, j) {
+export function mantemEmVista(lado, j) {
   const lugar = lado.lugares.get(j);
   if (!lugar) {
     aplicaVista(lado);
@@ -348,7 +307,7 @@ function mantemEmVista(lado, j) {
 }
 
 // Zooms by `fator` about the point (px, py) of the box.
-function amplia(lado, fator, px, py) {
+export function amplia(lado, fator, px, py) {
   const { largura, altura } = tamanhoDaCaixa(lado);
   const cx = px ?? largura / 2;
   const cy = py ?? altura / 2;
@@ -362,7 +321,7 @@ function amplia(lado, fator, px, py) {
 
 // The nodes that tell what happens at step k: the node taken and the path up to the root, its
 // children, and the head of the frontier (the roots, before the first take). Positions drawn.
-function vizinhancaDoPasso(lado, k) {
+export function vizinhancaDoPasso(lado, k) {
   const figura = lado.dados.figuras[k];
   const nos = new Set();
   const poe = (j) => j >= 0 && lado.lugares.has(j) && nos.add(j);
@@ -381,7 +340,7 @@ function vizinhancaDoPasso(lado, k) {
 }
 
 // The box around the drawn nodes `nos` (positions), or null when none of them is drawn.
-function caixaDosNos(lado, nos) {
+export function caixaDosNos(lado, nos) {
   let caixa = null;
   for (const j of nos) {
     const lugar = lado.lugares.get(j);
@@ -397,7 +356,7 @@ function caixaDosNos(lado, nos) {
 // Frames `caixa` (tree coordinates) in the side's box, centred, never so small that a label falls
 // below 8 px: what is still too large stays centred, to be moved about.
 const menorEscala = 8 / 11;
-function enquadra(lado, caixa) {
+export function enquadra(lado, caixa) {
   const { largura, altura } = tamanhoDaCaixa(lado);
   const { x0, x1, y0, y1 } = caixa;
   const s = Math.max(menorEscala,
@@ -408,7 +367,7 @@ function enquadra(lado, caixa) {
 
 // Fitting frames the step's neighbourhood (the node taken, its path up and its children, the head of
 // the frontier) and, pressed again at the same step, the whole tree drawn.
-function ajusta(lado) {
+export function ajusta(lado) {
   const k = Math.min(passo, lado.dados.passos);
   const inteira = lado.ajustadoNoPasso === k && !lado.ajusteInteiro;
   lado.ajustadoNoPasso = k;
@@ -418,7 +377,7 @@ function ajusta(lado) {
 
 // The drawing of a side: an SVG that fills its box, with a title and a description that say what it
 // shows, and the pointer and wheel to move about in it.
-function preparaDesenho(lado, aoAbrir) {
+export function preparaDesenho(lado, aoAbrir) {
   const caixa = lado.secao.querySelector(".arvore");
   const svg = elementoSvg("svg", { class: "desenho-arvore", role: "group", "aria-labelledby": `arvore-titulo-${lado.l}`, "aria-describedby": `arvore-desc-${lado.l}` }, caixa);
   const titulo = elementoSvg("title", { id: `arvore-titulo-${lado.l}` }, svg);

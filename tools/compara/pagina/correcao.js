@@ -3,17 +3,17 @@
 
 // A state reduced to what tells states apart: "(3, 3, 1)", "3,3,1" and " 3 3 1 " are one state, a
 // board's rows may be split by slashes or not, and case does not count.
-function estadoNormalizado(texto) {
+export function estadoNormalizado(texto) {
   return texto.toLowerCase().split(/[\s,()/[\]]+/).filter(Boolean).join(" ");
 }
 
 // A list as typed: its items separated by semicolons or line breaks, empty items dropped.
-function listaDigitada(texto) {
+export function listaDigitada(texto) {
   return texto.split(/[;\n]+/).map(estadoNormalizado).filter(Boolean);
 }
 
 // A number as typed, with a decimal point or a decimal comma; NaN when it is no number.
-function numeroDigitado(texto) {
+export function numeroDigitado(texto) {
   const limpo = texto.trim().replace(",", ".");
   return /^[-+]?(\d+(\.\d*)?|\.\d+)$/.test(limpo) ? Number(limpo) : NaN;
 }
@@ -21,7 +21,7 @@ function numeroDigitado(texto) {
 // A typed list against the states expected, in order: right; or wrong, with the first position (from 0)
 // where the two differ, which is the length of the shorter one when one only runs longer. `escritos`
 // is how many items were read; none is neither right nor wrong.
-function corrigeLista(digitado, esperado) {
+export function corrigeLista(digitado, esperado) {
   const escritos = listaDigitada(digitado);
   if (escritos.length === 0) {
     return { vazia: true };
@@ -39,7 +39,7 @@ function corrigeLista(digitado, esperado) {
 
 // A typed number against the one expected (a weighted key may have decimals); what is no number is
 // neither right nor wrong.
-function corrigeNumero(digitado, esperado) {
+export function corrigeNumero(digitado, esperado) {
   const valor = numeroDigitado(digitado);
   if (Number.isNaN(valor)) {
     return { ilegivel: true };

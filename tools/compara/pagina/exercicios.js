@@ -1,8 +1,13 @@
-// The replay, fifth part: exercises on the first side, posed at the step shown. Four kinds: the order of
+// The replay: exercises on the first side, posed at the step shown. Four kinds: the order of
 // the next k nodes taken, the frontier after the next step, a node's g, h or f, and the plan returned.
 // Each is graded against the record (correcao.js); the first wrong answer gets a hint that names the
 // rule deciding it, the third gets the answer. In the lecturer's mode (modo=exercicio) the replay goes no
 // further than what has been answered, and the state's picture waits for the answer.
+
+import { $, estadoEscrito, numero, plural, textoDe, ultimo } from "./dados.js";
+import { caixaPergunta } from "./pergunta.js";
+import { corrigeLista, corrigeNumero } from "./correcao.js";
+import { lados, mostra, para, passo } from "./replay.js";
 
 const caixaExercicios = $("#caixa-exercicio");
 const secaoExercicio = $("#exercicio");
@@ -20,10 +25,10 @@ const kMaisQuantos = 10;
 const kErradasAteAResposta = 3;
 const kNosDaFronteiraNoRegistro = 8;
 
-let exercicio = null;
-let modoExercicio = false;
+export let exercicio = null;
+export let modoExercicio = false;
 // The lecturer's mode: the last step the replay may show, moved on by each exercise answered.
-let liberado = Infinity;
+export let liberado = Infinity;
 // Per kind of exercise: answers right, and answers wrong.
 const placares = new Map();
 
@@ -42,7 +47,7 @@ function valorDoNo(lado, j, valor) {
 }
 
 // The values a side's nodes carry that an exercise may ask for: those its tree shows, or g alone.
-function valoresDoLado(lado) {
+export function valoresDoLado(lado) {
   const mostrados = lado.numeros.filter((v) => ["g", "h", "f"].includes(v));
   return mostrados.length > 0 ? mostrados : lado.g ? ["g"] : [];
 }
@@ -79,7 +84,7 @@ function planoDoLado(lado) {
 // `opcoes` {k, valor}: its question, the answer expected (a list of states or a number), its hint, and
 // how many steps the replay may go on once it is answered. An exercise that cannot be posed there says
 // why in `indisponivel`.
-function montaExercicio(lado, tipo, s, opcoes) {
+export function montaExercicio(lado, tipo, s, opcoes) {
   const total = lado.dados.passos;
   const figuras = lado.dados.figuras;
   const base = { tipo, passo: s, valor: opcoes.valor, erradas: 0, respondido: false };
@@ -147,7 +152,7 @@ function montaExercicio(lado, tipo, s, opcoes) {
 }
 
 // The answer of an exercise as the key writes it.
-function respostaEscrita(ex) {
+export function respostaEscrita(ex) {
   return ex.lista ? ex.esperado.join("; ") : numero(ex.esperado);
 }
 
@@ -260,7 +265,7 @@ function confereExercicio() {
 
 // The step the replay may show when asked for step k: in the lecturer's mode, none past what has been
 // answered; the refusal is said where the exercise is.
-function passoPermitido(k) {
+export function passoPermitido(k) {
   if (!modoExercicio || k <= liberado) {
     return k;
   }
@@ -270,7 +275,7 @@ function passoPermitido(k) {
 }
 
 // After each step shown: the exercise follows the step.
-function atualizaExercicio() {
+export function atualizaExercicio() {
   if (exercicio === null || exercicio.passo !== passo) {
     poeExercicio();
   }
@@ -278,7 +283,7 @@ function atualizaExercicio() {
 
 // The lecturer's mode, from the address or from the page around the replay; `inicio` is the step the
 // exercises start at.
-function entraNoModoExercicio(inicio) {
+export function entraNoModoExercicio(inicio) {
   modoExercicio = true;
   liberado = Math.max(0, Math.min(ultimo, inicio));
   document.body.classList.add("modo-exercicio");
@@ -289,7 +294,7 @@ function entraNoModoExercicio(inicio) {
   mostra(liberado);
 }
 
-function preparaExercicios() {
+export function preparaExercicios() {
   // f first where there is one: the value the rule orders by.
   for (const valor of valoresDoLado(lados[0])) {
     valorExercicio.append(new Option(valor, valor, false, valor === "f"));

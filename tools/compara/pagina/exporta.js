@@ -1,5 +1,9 @@
-// The replay, fifth part: pictures for slides, the tree or the state graph of a side as shown at the
+// The replay: pictures for slides, the tree or the state graph of a side as shown at the
 // step, in SVG or PNG files that carry their styles, and the link of the step.
+
+import { $, textoDe } from "./dados.js";
+import { SVG, caixaDosNos, elementoSvg, vizinhancaDoPasso } from "./arvore.js";
+import { embutida, lados, passo } from "./replay.js";
 
 const sobreAFigura = $("#sobre-a-figura");
 
@@ -8,7 +12,7 @@ const nomeDeArquivo = (texto) => texto.normalize("NFD").replace(/[\u0300-\u036f]
   .replace(/[^a-z0-9]+/g, "-").replace(/^-|-$/g, "");
 
 // The pictures a reader can take, one item of `#figura` each: [side, "arvore" or "grafo"].
-function preparaFiguras() {
+export function preparaFiguras() {
   const escolha = $("#figura");
   lados.forEach((lado) => {
     const nome = lados.length > 1 ? " (" + lado.dados.titulo + ")" : "";

@@ -3,7 +3,9 @@
 // as vessels with their levels, a graph's node by its name. The picture is an image to a screen reader,
 // which reads the state in words.
 
-const kSvg = "http://www.w3.org/2000/svg";
+import { textoDe } from "./dados.js";
+
+export const kSvg = "http://www.w3.org/2000/svg";
 
 function elementoDaFigura(tag, atributos = {}, texto = null) {
   const novo = document.createElementNS(kSvg, tag);
@@ -100,7 +102,7 @@ function figuraDoNo(nome) {
 }
 
 // The picture of `estado`, the state as the program writes it, in `problema`'s terms, drawn into `svg`.
-function poeFiguraDoEstado(svg, problema, estado) {
+export function poeFiguraDoEstado(svg, problema, estado) {
   const numeros = (estado.match(/\d+/g) || []).map(Number);
   const familia = problema.familia ?? "travessia";
   const figura = familia === "deslizante" ? figuraDoTabuleiro(estado)
@@ -119,6 +121,6 @@ function poeFiguraDoEstado(svg, problema, estado) {
 }
 
 // Draws side `lado`'s picture of `estado` beside its tree.
-function desenhaFiguraDoEstado(lado, estado) {
+export function desenhaFiguraDoEstado(lado, estado) {
   poeFiguraDoEstado(lado.secao.querySelector(".figura-estado"), lado.dados.problema, estado);
 }

@@ -1,6 +1,11 @@
-// The replay, sixth part: a sheet to print for each search shown, with the problem's picture, the same
+// The replay: a sheet to print for each search shown, with the problem's picture, the same
 // kinds of questions the exercises pose, room to answer, and the key on a page of its own. It opens in
 // place of the replay; the browser prints it, or saves it as PDF.
+
+import { $, dados, textoDe } from "./dados.js";
+import { kSvg, poeFiguraDoEstado } from "./figura_do_estado.js";
+import { montaExercicio, respostaEscrita, valoresDoLado } from "./exercicios.js";
+import { lados, para } from "./replay.js";
 
 const folha = $("#folha");
 
@@ -93,7 +98,7 @@ function abreFolha(aberta) {
   (aberta ? $("#imprimir-folha") : $("#abrir-folha")).focus();
 }
 
-function preparaFolha() {
+export function preparaFolha() {
   $("#abrir-folha").addEventListener("click", () => abreFolha(true));
   $("#fechar-folha").addEventListener("click", () => abreFolha(false));
   $("#imprimir-folha").addEventListener("click", () => window.print());

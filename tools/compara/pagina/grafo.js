@@ -1,6 +1,9 @@
-// The replay, third part: the state graph under a side's tree, laid out by Graphviz when the page was
+// The replay: the state graph under a side's tree, laid out by Graphviz when the page was
 // written. Each state is shaded by how many of the search's nodes stood on it up to the step, and the
 // state of the node taken is outlined.
+
+import { estadoEscrito, numero, plural, textoDe } from "./dados.js";
+import { elementoSvg, noFim } from "./arvore.js";
 
 // The tone of a state on which `gerados` nodes stood, on the scale the engine gives each side: its
 // colours, and the least count of each colour after the first, up to the most any state holds by the
@@ -25,7 +28,7 @@ function ateOPasso(passos, k) {
 }
 
 // Each state's element of a side's graph, marked with its state for the tests and the reader.
-function preparaGrafo(lado) {
+export function preparaGrafo(lado) {
   const svg = lado.secao.querySelector(".grafo svg");
   if (svg) {
     svg.setAttribute("role", "img");
@@ -49,7 +52,7 @@ function preparaGrafo(lado) {
   });
 }
 
-function mostraEstados(lado, k) {
+export function mostraEstados(lado, k) {
   const figuras = lado.dados.figuras[k];
   const atual = k > 0 ? figuras.e : null;
   let alcancados = 0;

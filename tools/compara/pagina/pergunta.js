@@ -1,21 +1,25 @@
-// The replay, fourth part: the quiz, on the first side. The node it takes at the next step is not shown
+// The replay: the quiz, on the first side. The node it takes at the next step is not shown
 // until the learner picks, from the frontier drawn, the node they think comes next: by a click, or with
 // the up and down arrows and Enter.
 
-const caixaPergunta = $("#modo-pergunta");
+import { $, estadoEscrito, plural, rodadaDoPasso, textoDe } from "./dados.js";
+import { classeDoNo, mantemEmVista } from "./arvore.js";
+import { lados, mostra, para, passo } from "./replay.js";
+
+export const caixaPergunta = $("#modo-pergunta");
 const pontuacao = $("#pontuacao");
 const resposta = $("#resposta");
 let acertos = 0;
 let tentativas = 0;
 
-function perguntando() {
+export function perguntando() {
   return caixaPergunta.checked && passo < lados[0].dados.passos;
 }
 
 // The position of the node the first side takes at the next step, when the quiz can ask for it: one
 // drawn, and so in the frontier on screen. The root of the next run of iterative deepening and a node
 // below the tree's cut are not, and the quiz steps over them without asking.
-function proximoPerguntavel() {
+export function proximoPerguntavel() {
   if (!perguntando()) {
     return null;
   }
@@ -48,7 +52,7 @@ function nosDaFronteira() {
     .sort((a, b) => perguntado.lugares.get(a).x - perguntado.lugares.get(b).x);
 }
 
-function atualizaPergunta() {
+export function atualizaPergunta() {
   document.body.classList.toggle("perguntando", proximoPerguntavel() !== null);
   const perguntado = lados[0];
   perguntado.desenho.vista.querySelectorAll("g.node").forEach((grupo) => {
@@ -59,7 +63,7 @@ function atualizaPergunta() {
   pontuacao.textContent = textoDe("replay.pontuacao", { acertos: plural(acertos, "replay.acertos"), tentativas: plural(tentativas, "replay.tentativas") });
 }
 
-function chuta(j) {
+export function chuta(j) {
   const perguntado = lados[0];
   const proximo = perguntado.dados.figuras[passo + 1];
   const certo = perguntado.indice[j] === proximo.no;
@@ -75,7 +79,7 @@ function chuta(j) {
 }
 
 // The next step, unless the quiz waits for an answer.
-function avanca() {
+export function avanca() {
   if (perguntando() && proximoPerguntavel() === null) {
     resposta.className = "";
     resposta.textContent = semPergunta();
@@ -91,7 +95,7 @@ function avanca() {
 }
 
 // The arrows move the candidate along the frontier drawn, and the view follows it.
-function escolhe(sentido) {
+export function escolhe(sentido) {
   const perguntado = lados[0];
   const fronteira = nosDaFronteira();
   if (proximoPerguntavel() === null || fronteira.length === 0) {
@@ -104,7 +108,7 @@ function escolhe(sentido) {
   mantemEmVista(perguntado, perguntado.candidato);
 }
 
-function preparaPergunta() {
+export function preparaPergunta() {
   $("#regra").textContent = textoDe("replay.regra", { busca: lados[0].dados.titulo, regra: lados[0].dados.regra });
   caixaPergunta.addEventListener("change", () => {
     para();

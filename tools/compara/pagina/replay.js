@@ -1,15 +1,25 @@
-// The replay, last part: one slider drives every side; a side whose search has ended stays at its last
+// The replay's entry module: one slider drives every side; a side whose search has ended stays at its last
 // step. The buttons, the keys, playing, the runs of iterative deepening, and the step in the address
 // (or, embedded in another page, told to that page: docs/replay-mensagens.md).
+
+import { $, dados, escreveF, estadoEscrito, numero, plural, rodadaDoPasso, textoDe, ultimo } from "./dados.js";
+import { leLado } from "./lado.js";
+import { ajusta, amplia, caixaDosNos, desenhaArvore, enquadra, noFim, preparaDesenho } from "./arvore.js";
+import { mostraEstados, preparaGrafo } from "./grafo.js";
+import { atualizaPergunta, avanca, chuta, escolhe, perguntando, preparaPergunta, proximoPerguntavel } from "./pergunta.js";
+import { preparaFiguras } from "./exporta.js";
+import { desenhaFiguraDoEstado } from "./figura_do_estado.js";
+import { atualizaExercicio, entraNoModoExercicio, liberado, modoExercicio, passoPermitido, preparaExercicios } from "./exercicios.js";
+import { preparaFolha } from "./folha.js";
 
 const barra = $("#barra");
 const botaoTocar = $("#tocar");
 const intervaloMs = 700;
-const embutida = window.parent !== window;
-let passo = 0;
+export const embutida = window.parent !== window;
+export let passo = 0;
 let relogio = null;
 
-const lados = dados.lados.map((lado, l) => {
+export const lados = dados.lados.map((lado, l) => {
   const lido = leLado(lado, l);
   lido.secao = document.querySelector(`.lado[data-lado="${l}"]`);
   lido.contadores = lido.secao.querySelector(".contadores");
@@ -36,7 +46,7 @@ if (embutida) {
 
 // The nodes a side must draw at step k: the one taken with its children, the head of the frontier,
 // the quiz's candidate and, at the end, the path to the goal.
-function obrigatorios(lado, k) {
+export function obrigatorios(lado, k) {
   const figuras = lado.dados.figuras[k];
   const nos = figuras.f.map(lado.posicao);
   if (k > 0) {
@@ -133,7 +143,7 @@ function mostraLado(lado) {
   }
 }
 
-function mostra(k) {
+export function mostra(k) {
   passo = Math.max(0, Math.min(ultimo, passoPermitido(k)));
   lados.forEach((lado) => {
     lado.candidato = -1;
@@ -159,7 +169,7 @@ function passoDoEndereco() {
 // The lecturer's mode asked for in the address: #passo=k&modo=exercicio, or ?modo=exercicio.
 const modoNoEndereco = () => /(^|[?&#])modo=exercicio(&|$)/.test(location.search + location.hash);
 
-function para() {
+export function para() {
   if (relogio !== null) {
     clearInterval(relogio);
     relogio = null;

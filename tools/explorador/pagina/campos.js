@@ -1,18 +1,23 @@
 // The explorer's page: the controls, the messages of the engine about their values, and the address,
 // which holds the configuration, the view and the step.
 
+import { $, catalogos, idioma, t } from "./textos.js";
+import { grafoCabeNoEndereco, grafoNoEndereco, montaGrafo, mostraOGrafo, opcoesDoGrafo } from "./texto_do_grafo.js";
+import { abas, escolheVista, trocaIdioma } from "./explorador.js";
+import { camposDaDescricao, eLista, ordemNoEndereco } from "./descricao.js";
+
 // The engine's description of itself (travessia-compara --descreve), in each language: its
 // strategies, heuristics, checks, views and options. The controls and the tabs are built from it.
 let descricoes = null;
-let descricao = null;
+export let descricao = null;
 
 // Each control: the option of travessia-compara it gives, its key in the address, and the view it
 // belongs to when it is one view's alone.
-const campos = [];
+export const campos = [];
 const campo = (id) => campos.find((c) => c.id === id);
 // The strategies chosen, as the engine and the address take them: "A", or "A,L" for two side by side.
 const estrategiasEscolhidas = () => [$("#estrategia").value, $("#estrategia-2").value].filter((x) => x !== "").join(",");
-const valor = (id) => (id === "estrategia" ? estrategiasEscolhidas() : id === "custo" ? custoEscolhido()
+export const valor = (id) => (id === "estrategia" ? estrategiasEscolhidas() : id === "custo" ? custoEscolhido()
   : $("#" + id).value.trim());
 // The slowest rower's cost takes each rower's time: "remo" for the default times, "remo:M:C" otherwise.
 const kRemoPadrao = ["2", "1"];
@@ -27,8 +32,8 @@ function custoEscolhido() {
 function mostraTemposDoRemo() {
   $("#custo-remo").hidden = $("#custo").value !== "remo" || !daFamilia(["travessia"]);
 }
-const letraDoCsv = {};
-const nomeDaHeuristica = (id) => descricao.heuristicas.find((h) => h.id === id)?.nome ?? id;
+export const letraDoCsv = {};
+export const nomeDaHeuristica = (id) => descricao.heuristicas.find((h) => h.id === id)?.nome ?? id;
 
 // The name a person reads for a control, in the language chosen.
 function rotulo(c) {
@@ -42,7 +47,7 @@ function rotulo(c) {
   return descricao.opcoes.find((o) => o.nome === c.opcao).rotulo;
 }
 
-function elemento(tag, propriedades = {}, ...filhos) {
+export function elemento(tag, propriedades = {}, ...filhos) {
   const novo = document.createElement(tag);
   Object.assign(novo, propriedades);
   novo.append(...filhos);
@@ -61,9 +66,6 @@ function controleRotulado(c, controle, nota = null) {
   campos.push(c);
   return elemento("label", {}, texto, " ", controle);
 }
-
-// A list of numbers ("7,2,4,5,0,6,8,3,1"): an option with no range and no choices.
-const eLista = (opcao) => opcao.menor === null && !opcao.escolhas;
 
 function caixaDeTexto(opcao) {
   const largura = eLista(opcao) ? Math.max(12, String(opcao.padrao ?? "").length + 2) : opcao.maior > 100000 ? 10 : 4;
@@ -90,7 +92,7 @@ function temposDoRemo() {
 
 // The controls, the language switch and the ranges of the views, built once from the description;
 // their words are written by escreveDescricao, in whatever language is chosen.
-function montaControles(todas) {
+export function montaControles(todas) {
   descricoes = todas;
   descricao = todas[idioma];
   for (const i of descricao.idiomas) {
@@ -114,34 +116,32 @@ function montaControles(todas) {
   busca.append(controleRotulado({ id: "estrategia", opcao: "--html", chave: "x" }, escolha, "sobre-estrategias"),
     elemento("label", {}, rotuloDaComparacao, " ", comparacao));
   const notas = { problema: [], busca: ["sobre-estrategias"] };
-  for (const opcao of descricao.opcoes.filter((o) => o.grupo)) {
-    const id = opcao.nome.slice(2);
+  for (const c of camposDaDescricao(descricao)) {
+    const { id, nota } = c;
     let controle;
-    if (opcao.escolhas) {
+    if (c.escolhas) {
       controle = elemento("select");
-      if (opcao.padrao === null) {
+      if (c.padrao === null) {
         controle.add(new Option("", "", true, true));
       }
-      for (const item of descricao[opcao.escolhas]) {
-        controle.add(new Option("", item.id, item.id === opcao.padrao, item.id === opcao.padrao));
+      for (const escolha of c.escolhas) {
+        controle.add(new Option("", escolha, escolha === c.padrao, escolha === c.padrao));
       }
     } else {
-      controle = caixaDeTexto(opcao);
-      if (opcao.padrao === null) {
-        controle.dataset.textoPlaceholder = eLista(opcao) ? "pagina.objetivo_padrao" : "pagina.sem_corte";
+      controle = caixaDeTexto(descricao.opcoes.find((o) => o.nome === c.opcao));
+      if (c.vazio) {
+        controle.dataset.textoPlaceholder = c.lista ? "pagina.objetivo_padrao" : "pagina.sem_corte";
       }
     }
-    const nota = opcao.nota ? `sobre-${id}` : opcao.escolhas === "heuristicas" ? "sobre-heuristica" : null;
     if (nota) {
-      notas[opcao.grupo].push(nota);
+      notas[c.grupo].push(nota);
     }
-    const rotulado = controleRotulado({ id, opcao: opcao.nome, chave: opcao.chave, grupo: opcao.grupo,
-      decimais: opcao.decimais, familias: opcao.familias, lista: eLista(opcao), vazio: opcao.padrao === null }, controle, nota);
+    const rotulado = controleRotulado(c, controle, nota);
     // The problem comes first in its group, and each problem's own controls after it.
     if (id === "problema") {
       $("#grupo-problema").prepend(rotulado);
     } else {
-      $("#grupo-" + opcao.grupo).append(rotulado);
+      $("#grupo-" + c.grupo).append(rotulado);
     }
     if (id === "custo") {
       $("#grupo-problema").append(temposDoRemo());
@@ -150,10 +150,7 @@ function montaControles(todas) {
   }
   $("#problema").addEventListener("change", () => mostraOpcoesDaFamilia(true));
   montaGrafo();
-  // The link's keys in the order of the form: the problem first, then its options, the strategies and
-  // the search.
-  const ordem = (c) => (c.id === "problema" ? -1 : c.grupo === "problema" ? 0 : c.id === "estrategia" ? 1 : c.vista ? 3 : 2);
-  campos.sort((a, b) => ordem(a) - ordem(b));
+  campos.sort((a, b) => ordemNoEndereco(a) - ordemNoEndereco(b));
   notas.busca.unshift("sobre-desativados");
   for (const [grupo, ids] of Object.entries(notas)) {
     for (const id of ids) {
@@ -178,7 +175,7 @@ function montaControles(todas) {
 }
 
 // Writes the description's words, in the language chosen, into the controls and their notes.
-function escreveDescricao() {
+export function escreveDescricao() {
   descricao = descricoes[idioma];
   $("#idioma").value = idioma;
   for (const texto of document.querySelectorAll(".rotulo[data-campo]")) {
@@ -206,7 +203,7 @@ function escreveDescricao() {
 }
 
 // Under the choices, what the strategies chosen do and what the heuristic is.
-function explicaEscolhas() {
+export function explicaEscolhas() {
   const escolhidas = estrategiasEscolhidas().split(",").map((id) => descricao.estrategias.find((e) => e.id === id));
   $("#sobre-estrategias").replaceChildren(...escolhidas.flatMap((e, i) =>
     [...(i > 0 ? [" "] : []), elemento("span", { textContent: t("pagina.sobre_estrategia", e) })]));
@@ -232,13 +229,13 @@ function desativaOsSemUso(escolhidas) {
 }
 
 // The problem chosen, and whether an option (by the problems it belongs to, null for all) is of it.
-const familiaEscolhida = () => $("#problema")?.value ?? "travessia";
-const daFamilia = (familias) => !familias || familias.includes(familiaEscolhida());
+export const familiaEscolhida = () => $("#problema")?.value ?? "travessia";
+export const daFamilia = (familias) => !familias || familias.includes(familiaEscolhida());
 
 // Only the chosen problem's controls show, and only the choices of it (heuristics, costs, orders); a
 // choice of another problem gives way to the problem's own default. `novo`: the problem was just
 // chosen, and its heuristic becomes its default.
-function mostraOpcoesDaFamilia(novo) {
+export function mostraOpcoesDaFamilia(novo) {
   for (const c of campos) {
     if (c.familias) {
       $("#" + c.id).closest("label").hidden = !daFamilia(c.familias);
@@ -282,7 +279,7 @@ function naPagina(valor) {
 }
 
 // What the engine refused, as data, in the page's words: the text, and the controls it is about.
-function textoDaFalha(falha) {
+export function textoDaFalha(falha) {
   const valores = Object.fromEntries(Object.entries(falha.valores).map(([nome, v]) => [nome, naPagina(v)]));
   if (falha.codigo.startsWith("grafo.")) {
     valores.arquivo = t("pagina.grafo.no_erro");
@@ -297,7 +294,7 @@ function textoDaFalha(falha) {
 
 // A refused control is marked invalid and described by the message too, so that a screen reader
 // reads the message on reaching it.
-function limpaErro() {
+export function limpaErro() {
   $("#erro").textContent = "";
   // The graph's text stays invalid while it has bad lines of its own.
   if ($("#grafo-erro")?.childElementCount > 0) {
@@ -317,7 +314,7 @@ function limpaErro() {
   }
 }
 
-function mostraErro(falha) {
+export function mostraErro(falha) {
   $("#erro").textContent = textoDaFalha(falha);
   if (falha.campos.includes("--arquivo")) {
     $("#grafo-texto").setAttribute("aria-invalid", "true");
@@ -334,7 +331,7 @@ function mostraErro(falha) {
 
 // The options of the puzzle (those the view takes, all of them by default), then those of the searches.
 // Those of another problem stay out, and so does an option left empty that has no default.
-function opcoesDoProblema(vista = null) {
+export function opcoesDoProblema(vista = null) {
   const aceitas = vista ? descricao.vistas.find((v) => v.id === vista).opcoes : null;
   return [...descricao.opcoes.filter((o) => o.grupo === "problema" && (!aceitas || aceitas.includes(o.nome)))
     .filter((o) => daFamilia(o.familias) && !(o.padrao === null && valor(o.nome.slice(2)) === ""))
@@ -342,7 +339,7 @@ function opcoesDoProblema(vista = null) {
 }
 // A search's option goes only to views that run a strategy that takes it (every strategy when none
 // are named), and that take it themselves (a view named by `vista`), and only when it has a value.
-function opcoesDasBuscas(letras = null, vista = null) {
+export function opcoesDasBuscas(letras = null, vista = null) {
   const nomeadas = letras === null ? descricao.estrategias
     : descricao.estrategias.filter((e) => letras.split(",").includes(e.id));
   const aceitas = vista ? descricao.vistas.find((v) => v.id === vista).opcoes : null;
@@ -351,7 +348,7 @@ function opcoesDasBuscas(letras = null, vista = null) {
     .filter((o) => valor(o.nome.slice(2)) !== "")
     .flatMap((o) => [o.nome, valor(o.nome.slice(2))]);
 }
-function opcoesDaPagina() {
+export function opcoesDaPagina() {
   const opcoes = ["--html", valor("estrategia"), ...opcoesDoProblema(), ...opcoesDasBuscas(valor("estrategia"))];
   if (valor("profundidade") !== "") {
     opcoes.push("--profundidade", valor("profundidade"));
@@ -360,21 +357,24 @@ function opcoesDaPagina() {
 }
 
 // The address: the configuration, the view and the step, so that a link opens the same moment.
-let passoAtual = 0;
-let embutida = false;  // embutir=1: the replay alone, for a frame in another page
-let modoExercicio = false;  // modo=exercicio: the replay as exercises, its answers hidden until given
-let vistaAtual = "passos";
+export let passoAtual = 0;
+export let embutida = false;  // embutir=1: the replay alone, for a frame in another page
+export let modoExercicio = false;  // modo=exercicio: the replay as exercises, its answers hidden until given
+export let vistaAtual = "passos";
+// The step and the view the address writes, as the replay and the tabs move them.
+export const mudaPassoAtual = (k) => { passoAtual = k; };
+export const mudaVistaAtual = (nome) => { vistaAtual = nome; };
 let enderecoEscrito = "";
 const semPasso = (endereco) => endereco.replace(/&passo=\d+$/, "");
 
 // The lecturer's mode: its box, and the results that would give the answers away, hidden.
-function poeModoExercicio(ligado) {
+export function poeModoExercicio(ligado) {
   modoExercicio = ligado;
   $("#modo-exercicio").checked = ligado;
   document.body.classList.toggle("modo-exercicio", ligado);
 }
 
-function escreveEndereco(empilha = false) {
+export function escreveEndereco(empilha = false) {
   const partes = [];
   for (const c of campos) {
     if ((c.vista && c.vista !== vistaAtual) || !daFamilia(c.familias)) {
@@ -418,7 +418,7 @@ function escreveEndereco(empilha = false) {
 // A step taken in the replay moves the step of the address, and nothing else: the controls may hold
 // values not run yet. An address that is no longer the one written (Back, Forward, a link pasted) is of
 // a configuration about to run, and is left to it.
-function escrevePasso() {
+export function escrevePasso() {
   if (location.hash !== enderecoEscrito || semPasso(enderecoEscrito) === enderecoEscrito) {
     return;
   }
@@ -476,7 +476,7 @@ function poeNoCampo(c, v) {
 
 // Fills the controls from the address; returns the step it asks for, or a message for what it
 // cannot take (then nothing runs).
-function leEndereco() {
+export function leEndereco() {
   const texto = location.hash.replace(/^#/, "");
   if (texto === "") {
     return { passo: 0 };

@@ -1,22 +1,25 @@
 // The explorer's page: the worker that runs the engine, and the progress and the cancelling of what it
-// runs. The page's scripts share one scope (monta.cmake puts them together).
+// runs.
+
+import { $, formatoDeNumero, idioma, t } from "./textos.js";
+import { textoDoGrafo } from "./texto_do_grafo.js";
 
 // The page carries its scripts as text: the worker's and Graphviz's run in the worker (Graphviz
 // handed over once the engine is ready); the charting library runs in the page the first time a
 // chart is drawn.
 const fonteDoTrabalhador = URL.createObjectURL(new Blob([$("#trabalhador").textContent], { type: "text/javascript" }));
 let trabalhador = null;
-let trabalhadorPronto = null;
+export let trabalhadorPronto = null;
 let proximoId = 1;
 const esperando = new Map();  // id -> {resolve, reject}
 
-class BuscaCancelada extends Error {}
+export class BuscaCancelada extends Error {}
 
 // Gives up waiting for a worker that is being replaced before it was ready: what waited for it is
 // cancelled too, instead of waiting forever.
 let desisteDoTrabalhador = () => {};
 
-function iniciaTrabalhador() {
+export function iniciaTrabalhador() {
   const este = new Worker(fonteDoTrabalhador);
   trabalhador = este;
   let pronto = false;
@@ -81,7 +84,7 @@ function iniciaTrabalhador() {
 // options name; with "confere", only the check of the options; with "falhasDoGrafo", the bad lines of
 // the graph's text, as a JSON list, in `saida` (`opcoes` then holds the name the messages give it).
 // The graph's text goes with every command line, which reads it as its standard input.
-async function executa(opcoes, modo = "executa") {
+export async function executa(opcoes, modo = "executa") {
   const deQuem = trabalhador;
   await trabalhadorPronto;
   // A worker replaced while this waited (a search cancelled or taken over) would never answer: a new
@@ -100,7 +103,7 @@ async function executa(opcoes, modo = "executa") {
 }
 
 // Stops whatever the worker is doing: a new worker takes its place.
-function cancela() {
+export function cancela() {
   desisteDoTrabalhador();
   trabalhador.terminate();
   for (const pedido of esperando.values()) {
@@ -115,13 +118,13 @@ function cancela() {
 
 const progresso = $("#progresso");
 const anuncio = $("#anuncio");
-const botaoCancelar = $("#cancelar");
+export const botaoCancelar = $("#cancelar");
 let relogioDoProgresso = null;
-let trabalhando = false;
+export let trabalhando = false;
 let etapa = "";
 let ultimoAnuncio = 0;
 
-function anuncia(texto, sempre = false) {
+export function anuncia(texto, sempre = false) {
   const agora = performance.now();
   if (sempre || agora - ultimoAnuncio >= 2000) {
     ultimoAnuncio = agora;
@@ -153,7 +156,7 @@ function mostraEtapa(texto, estrategia) {
 }
 
 // Runs `trabalho` with the page's progress shown from half a second on, and a way to cancel it.
-async function comProgresso(trabalho) {
+export async function comProgresso(trabalho) {
   trabalhando = true;
   // Marked, not disabled: a disabled button would drop the keyboard's focus to the page's body.
   $("#buscar").setAttribute("aria-disabled", "true");

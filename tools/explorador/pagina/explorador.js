@@ -1,9 +1,15 @@
-// The explorer's page, last part: the tabs, running the chosen view, the keys, the language, and the
+// The explorer's entry module: the tabs, running the chosen view, the keys, the language, and the
 // start, where the engine loads and the address, if it holds a configuration, runs.
+
+import { $, idioma, mudaIdioma, t } from "./textos.js";
+import { BuscaCancelada, anuncia, botaoCancelar, cancela, comProgresso, executa, iniciaTrabalhador, trabalhadorPronto, trabalhando } from "./execucao.js";
+import { campos, daFamilia, descricao, elemento, escreveDescricao, escreveEndereco, explicaEscolhas, familiaEscolhida, leEndereco, limpaErro, montaControles, mostraErro, mostraOpcoesDaFamilia, opcoesDaPagina, passoAtual, mudaVistaAtual, poeModoExercicio, valor, vistaAtual } from "./campos.js";
+import { confereGrafo, guardaGrafoNoEndereco, leGrafoDoEndereco, opcoesDoGrafo } from "./texto_do_grafo.js";
+import { falhou, mostraNaVista, quadro, resumoDoLado, tabelaDoCsv, vistaCurva, vistaEscala, vistaHeuristicas, vistaPassos, vistaTabela } from "./vistas.js";
 
 // The views the page draws in a way of its own; any other tab the engine offers shows its CSV as a table.
 const vistas = { passos: vistaPassos, tabela: vistaTabela, heuristicas: vistaHeuristicas, escala: vistaEscala, curva: vistaCurva };
-let abas = [];
+export let abas = [];
 const feitas = new Set();  // the views already drawn for the configuration on screen
 
 // A view the page has no drawing of its own for: the engine's CSV of it, with the options of the form
@@ -65,7 +71,7 @@ function escreveAbas() {
 }
 
 // Another language: every word of the page, and the views, drawn again in it.
-function trocaIdioma(novo) {
+export function trocaIdioma(novo) {
   mudaIdioma(novo);
   escreveDescricao();
   escreveAbas();
@@ -77,8 +83,8 @@ function trocaIdioma(novo) {
   }
 }
 
-function escolheVista(nome, focar) {
-  vistaAtual = nome;
+export function escolheVista(nome, focar) {
+  mudaVistaAtual(nome);
   for (const aba of abas) {
     const escolhida = aba.dataset.vista === nome;
     aba.setAttribute("aria-selected", String(escolhida));
@@ -97,7 +103,7 @@ function escolheVista(nome, focar) {
 // `empilha`: the configuration is one the user chose, and gets an entry of its own in the history.
 let geracao = 0;
 let buscaEmCurso = Promise.resolve();
-async function busca(passo = 0, nova = true, { substitui = false, empilha = false } = {}) {
+export async function busca(passo = 0, nova = true, { substitui = false, empilha = false } = {}) {
   if (trabalhando) {
     if (!substitui) {
       return;

@@ -1,36 +1,23 @@
 // The explorer's page: the graph a student types, or loads from an example, checked line by line as it
 // is typed and carried in the link compressed.
 
+import { $, t } from "./textos.js";
+import { executa } from "./execucao.js";
+import { elemento, familiaEscolhida } from "./campos.js";
+import { comprime, descomprime } from "./codigo_do_grafo.js";
+
 // The text a command line of the graph family reads as its standard input, and the option that says so.
-const textoDoGrafo = () => (familiaEscolhida() === "grafo" ? $("#grafo-texto").value : "");
-const opcoesDoGrafo = () => (familiaEscolhida() === "grafo" ? ["--arquivo", "-"] : []);
+export const textoDoGrafo = () => (familiaEscolhida() === "grafo" ? $("#grafo-texto").value : "");
+export const opcoesDoGrafo = () => (familiaEscolhida() === "grafo" ? ["--arquivo", "-"] : []);
 
 // The text in the link: deflated, then base64url, under g=. Compressed as it is typed, so that the link
 // is ready when a search ends. A graph whose link would pass kMaiorEndereco characters stays out of it,
 // and is offered as a file instead.
-const grafoNoEndereco = { texto: null, codigo: "" };
+export const grafoNoEndereco = { texto: null, codigo: "" };
 const kMaiorEndereco = 8000;
-const grafoCabeNoEndereco = () => grafoNoEndereco.codigo.length + 600 <= kMaiorEndereco;
+export const grafoCabeNoEndereco = () => grafoNoEndereco.codigo.length + 600 <= kMaiorEndereco;
 
-async function comprime(texto) {
-  const fluxo = new Blob([texto]).stream().pipeThrough(new CompressionStream("deflate-raw"));
-  const bytes = new Uint8Array(await new Response(fluxo).arrayBuffer());
-  let binario = "";
-  for (const byte of bytes) {
-    binario += String.fromCharCode(byte);
-  }
-  return btoa(binario).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
-}
-
-async function descomprime(codigo) {
-  const base64 = codigo.replace(/-/g, "+").replace(/_/g, "/");
-  const binario = atob(base64 + "===".slice((base64.length + 3) % 4));
-  const bytes = Uint8Array.from(binario, (c) => c.charCodeAt(0));
-  const fluxo = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("deflate-raw"));
-  return new Response(fluxo).text();
-}
-
-async function guardaGrafoNoEndereco() {
+export async function guardaGrafoNoEndereco() {
   const texto = $("#grafo-texto").value;
   if (grafoNoEndereco.texto !== texto) {
     const codigo = await comprime(texto);
@@ -43,7 +30,7 @@ async function guardaGrafoNoEndereco() {
 
 // The graph a link carries (g=) into the text area, before the rest of the link is read: a message
 // when it cannot be read, or nothing.
-async function leGrafoDoEndereco() {
+export async function leGrafoDoEndereco() {
   const achado = /(?:^#|&)g=([^&]*)/.exec(location.hash);
   if (!achado) {
     return null;
@@ -62,7 +49,7 @@ async function leGrafoDoEndereco() {
 // The bad lines of the text, each with its number and the engine's message, in the language chosen;
 // the text area is marked invalid while there are any.
 let conferencia = 0;
-async function confereGrafo() {
+export async function confereGrafo() {
   const minha = ++conferencia;
   const resposta = await executa([t("pagina.grafo.no_erro")], "falhasDoGrafo");
   if (minha !== conferencia) {
@@ -108,7 +95,7 @@ async function desenhaGrafo(minha) {
 }
 
 // The examples, the text area's checks, and the start: the textbook's map of Romania.
-function montaGrafo() {
+export function montaGrafo() {
   const exemplos = [...document.querySelectorAll(".exemplo-grafo")];
   for (const exemplo of exemplos) {
     const item = new Option("", exemplo.dataset.nome);
@@ -156,7 +143,7 @@ function montaGrafo() {
 }
 
 // The graph is checked and drawn when its problem is first shown.
-function mostraOGrafo() {
+export function mostraOGrafo() {
   if (familiaEscolhida() === "grafo" && !$("#grafo-desenho").hasChildNodes()) {
     confereGrafo().catch(() => {});
   }

@@ -1,8 +1,10 @@
-// The explorer's page, first part after the words it shares with the replay (palavras.js): its words. Every text a person reads comes from the catalogue of
-// the language chosen (the same files the engine carries, idiomas/pt.txt and idiomas/en.txt), or from
+// The explorer's page: its words, read with what it shares with the replay (palavras.js). Every text a
+// person reads comes from the catalogue of the language chosen (the same files the engine carries, idiomas/pt.txt and idiomas/en.txt), or from
 // the engine, which writes its own in that language.
 
-const $ = (seletor) => document.querySelector(seletor);
+import { escrevePalavras, preencheTexto } from "../../compara/pagina/palavras.js";
+
+export const $ = (seletor) => document.querySelector(seletor);
 
 // A catalogue's file: "chave = texto" per line, "#" for a comment; "\n" is a line break, "\\" a
 // backslash.
@@ -21,7 +23,7 @@ function leCatalogo(arquivo) {
   }
   return entradas;
 }
-const catalogos = { pt: leCatalogo($("#catalogo-pt").textContent), en: leCatalogo($("#catalogo-en").textContent) };
+export const catalogos = { pt: leCatalogo($("#catalogo-pt").textContent), en: leCatalogo($("#catalogo-en").textContent) };
 
 // The language: the link's lang=, or the browser's first that the page speaks, or Portuguese.
 function idiomaDoNavegador() {
@@ -41,11 +43,11 @@ function idiomaDoEndereco() {
   }
   return null;
 }
-let idioma = idiomaDoEndereco() ?? idiomaDoNavegador();
-let formatoDeNumero = new Intl.NumberFormat(idioma === "en" ? "en" : "pt-BR");
+export let idioma = idiomaDoEndereco() ?? idiomaDoNavegador();
+export let formatoDeNumero = new Intl.NumberFormat(idioma === "en" ? "en" : "pt-BR");
 
 // The text of `chave` in the language chosen, with each {nome} of it replaced by valores[nome].
-function t(chave, valores = {}) {
+export function t(chave, valores = {}) {
   const texto = catalogos[idioma][chave];
   if (texto === undefined) {
     throw new Error(`the catalogue '${idioma}' has no key '${chave}'`);
@@ -54,7 +56,7 @@ function t(chave, valores = {}) {
 }
 
 // Puts the page in `novo`: its words, <html lang>, the title, and how numbers are written.
-function mudaIdioma(novo) {
+export function mudaIdioma(novo) {
   idioma = novo;
   formatoDeNumero = new Intl.NumberFormat(idioma === "en" ? "en" : "pt-BR");
   document.documentElement.lang = idioma === "en" ? "en" : "pt-BR";

@@ -1,5 +1,9 @@
 // The explorer's page: the five views, each drawn from what the engine answers.
 
+import { $, formatoDeNumero, t } from "./textos.js";
+import { BuscaCancelada, comProgresso, executa, trabalhando } from "./execucao.js";
+import { descricao, elemento, embutida, escrevePasso, familiaEscolhida, letraDoCsv, modoExercicio, mostraErro, mudaPassoAtual, nomeDaHeuristica, opcoesDaPagina, opcoesDasBuscas, opcoesDoProblema, textoDaFalha, valor } from "./campos.js";
+
 function celula(linha, texto, tag = "td") {
   const elemento = document.createElement(tag);
   elemento.textContent = texto;
@@ -35,7 +39,7 @@ const celulaNaPagina = (nome, texto) => {
 const solucaoNoGancho = (texto) => (texto === "sem memoria" ? "memoria" : texto);
 
 // A table of the engine's CSV; `marca` gives each row its hooks.
-function tabelaDoCsv(csv, marca) {
+export function tabelaDoCsv(csv, marca) {
   const { cabecalho, linhas } = leCsv(csv);
   const tabela = document.createElement("table");
   const cabeca = tabela.createTHead().insertRow();
@@ -58,7 +62,7 @@ function marcaFiguras(linha, registro) {
   linha.dataset.gerados = registro.gerados;
 }
 
-function mostraNaVista(id, ...elementos) {
+export function mostraNaVista(id, ...elementos) {
   const lugar = $("#" + id);
   lugar.replaceChildren(...elementos);
   // A wide table scrolls sideways in its box, which the keyboard reaches too.
@@ -76,13 +80,13 @@ function mostraNaVista(id, ...elementos) {
   }
 }
 
-function titulo(texto) {
+export function titulo(texto) {
   const h = document.createElement("h3");
   h.textContent = texto;
   return h;
 }
 
-function aviso(texto) {
+export function aviso(texto) {
   const p = document.createElement("p");
   p.className = "aviso";
   p.textContent = texto;
@@ -97,7 +101,7 @@ function textoDoMotor(erros) {
 }
 
 // What the engine said when a view could not be drawn: refused options go to the form.
-function falhou(id, resposta) {
+export function falhou(id, resposta) {
   if (resposta.falha) {
     mostraErro(resposta.falha);
     mostraNaVista(id);
@@ -106,7 +110,7 @@ function falhou(id, resposta) {
   }
 }
 
-async function vistaTabela() {
+export async function vistaTabela() {
   const resposta = await executa(["--csv", ...opcoesDoProblema(), ...opcoesDasBuscas()]);
   if (resposta.status !== 0) {
     return falhou("resultado-tabela", resposta);
@@ -119,7 +123,7 @@ async function vistaTabela() {
   mostraNaVista("resultado-tabela", tabela);
 }
 
-async function vistaHeuristicas() {
+export async function vistaHeuristicas() {
   const resposta = await executa(["--heuristicas", "--csv", ...opcoesDoProblema()]);
   if (resposta.status !== 0) {
     return falhou("resultado-heuristicas", resposta);
@@ -199,7 +203,7 @@ function desenhaGrafico(id, titulo, rotulos, series, eixoX) {
 
 const numeroOuNulo = (texto) => (/^\d+(\.\d+)?$/.test(texto) ? Number(texto) : null);
 
-async function vistaEscala() {
+export async function vistaEscala() {
   const opcoes = ["--escala", "--csv", ...opcoesDoProblema("escala"), ...opcoesDasBuscas(), "--de", valor("escala-de"),
     "--ate", valor("escala-ate")];
   const resposta = await executa(opcoes);
@@ -225,7 +229,7 @@ async function vistaEscala() {
   mostraNaVista("resultado-escala", tabela);
 }
 
-async function vistaCurva() {
+export async function vistaCurva() {
   const opcoes = ["--curva", "--csv", ...opcoesDoProblema("curva"), ...opcoesDasBuscas(null, "curva"), "--de", valor("curva-de"),
     "--ate", valor("curva-ate")];
   const resposta = await executa(opcoes);
@@ -251,9 +255,9 @@ async function vistaCurva() {
 }
 
 // The step-by-step view: the figures of each search, then the replay page the engine writes.
-let quadro = $("#replay");
+export let quadro = $("#replay");
 
-function resumoDoLado(lado, letra, solucao, profundidade, custo, visitados, gerados) {
+export function resumoDoLado(lado, letra, solucao, profundidade, custo, visitados, gerados) {
   const resumo = document.createElement("p");
   resumo.id = `resumo-${lado}`;
   resumo.className = "resumo";
@@ -268,7 +272,7 @@ function resumoDoLado(lado, letra, solucao, profundidade, custo, visitados, gera
   return resumo;
 }
 
-async function vistaPassos(passo) {
+export async function vistaPassos(passo) {
   $("#traco-0").textContent = "";
   const opcoes = opcoesDaPagina();
   const figuras = await executa(opcoes, "resume");
@@ -303,7 +307,7 @@ async function vistaPassos(passo) {
   avisoDosPassos.hidden = true;
   quadro.hidden = false;
   $("#dica-passo").hidden = false;
-  passoAtual = passo;
+  mudaPassoAtual(passo);
   // A new frame for each page: loading another page into the same frame would add an entry to the
   // browser's history, and Back would step through the frames instead of the configurations.
   const novo = quadro.cloneNode(false);
@@ -330,7 +334,7 @@ window.addEventListener("message", (evento) => {
     return;
   }
   if (Number.isInteger(evento.data?.passo)) {
-    passoAtual = evento.data.passo;
+    mudaPassoAtual(evento.data.passo);
     // A search under way writes the address when it ends.
     if (!trabalhando) {
       escrevePasso();
