@@ -157,7 +157,8 @@ for (const caso of casos) {
   const page = await abre("grafo-a.html", "#passo=0&modo=exercicio");
   const certo = traco(casos[0].opcoes);
   confere(await page.$eval("#caixa-exercicio", (d) => d.open), "no modo exercício, os exercícios abertos");
-  confere(!(await page.isVisible("#figura-estado")), "a figura do estado espera a resposta");
+  confere(!(await page.isVisible("#figura-estado")) && !(await page.isVisible(".lado .grafo")),
+    "a figura do estado e o grafo de estados, com seus custos, esperam a resposta");
   confere(!(await page.isVisible("#modo-pergunta")) && !(await page.isVisible("#abrir-folha")),
     "nem o modo pergunta nem a folha com o gabarito");
   await page.click("#proximo");
@@ -179,6 +180,35 @@ for (const caso of casos) {
   confere(await page.evaluate(() => location.hash) === "#passo=2&modo=exercicio", "o endereço guarda o modo");
   await page.click("#anterior");
   confere((await exercicio(page)).passo === 1, "voltar é livre");
+}
+
+// The quiz on two trees side by side: each side is answered on its own tree and keeps its own score;
+// the step comes once both have been answered.
+{
+  const page = await abre("travessia-l-p.html");
+  await page.check("#modo-pergunta");
+  const proximo = (l) => page.evaluate(([l]) => {
+    const dados = JSON.parse(document.querySelector("#dados").textContent);
+    return dados.lados[l].figuras[Number(document.querySelector("#contadores").dataset.passo) + 1].no;
+  }, [l]);
+  const pontos = (seletor) => page.$eval(seletor, (e) => [Number(e.dataset.acertos), Number(e.dataset.tentativas)]);
+  const clica = async (l, no) => page.click(`.lado[data-lado="${l}"] .arvore g.node[data-no="${no}"]`);
+  await clica(1, await proximo(1));
+  confere((await exercicio(page)).passo === 0, "um lado respondido: o passo espera o outro");
+  confere((await page.textContent("#resposta")).includes("Agora, na Busca em largura"), "a página diz qual lado falta");
+  await clica(0, await proximo(0));
+  confere((await exercicio(page)).passo === 1, "os dois respondidos: o passo vem");
+  // At step 1 breadth-first search takes the first child, and depth-first search the last: a guess of
+  // depth-first's next node on the breadth-first tree is wrong there.
+  const errado = await page.$$eval('.lado[data-lado="0"] .arvore g.node.fronteira', (nos) => nos.map((g) => Number(g.dataset.no)));
+  const noErrado = errado.find((no) => no !== 0) ?? errado[0];
+  const certo0 = await proximo(0);
+  await clica(0, noErrado === certo0 ? errado[errado.length - 1] : noErrado);
+  await clica(1, await proximo(1));
+  confere(JSON.stringify(await pontos('.lado[data-lado="0"] .pontuacao-do-lado')) === "[1,2]", `largura: 1 de 2: ${await pontos('.lado[data-lado="0"] .pontuacao-do-lado')}`);
+  confere(JSON.stringify(await pontos('.lado[data-lado="1"] .pontuacao-do-lado')) === "[2,2]", `profundidade: 2 de 2: ${await pontos('.lado[data-lado="1"] .pontuacao-do-lado')}`);
+  confere(JSON.stringify(await pontos("#pontuacao")) === "[3,4]", `o total: ${await pontos("#pontuacao")}`);
+  confere((await exercicio(page)).passo === 2, "passo 2 depois das duas respostas");
 }
 
 // The sheet: the questions with the problem's picture, then the key on a page of its own.

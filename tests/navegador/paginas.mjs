@@ -60,6 +60,24 @@ try {
     const estreita = await abre("p-a.html", "#passo=3", 700);
     const [esquerda, direita] = await estreita.$$eval(".lado", (lados) => lados.map((l) => l.getBoundingClientRect().top));
     confere(direita > esquerda, "numa tela estreita os lados ficam um sobre o outro");
+    // On a phone, one tree at a time: the switch shows the other side at the same step, its tree drawn.
+    const celular = await abre("p-a.html", "#passo=3", 390);
+    const vistos = () => celular.$$eval(".lado", (lados) => lados.map((l) => l.checkVisibility()));
+    confere(JSON.stringify(await vistos()) === "[true,false]", `no celular, um lado: ${await vistos()}`);
+    await celular.click("#troca-de-lado button:nth-child(2)");
+    confere(JSON.stringify(await vistos()) === "[false,true]", `a troca mostra o outro lado: ${await vistos()}`);
+    const doSegundo = await celular.$eval('.lado[data-lado="1"]', (l) => ({
+      passo: Number(l.querySelector(".contadores").dataset.passo),
+      nos: l.querySelectorAll(".arvore g.node").length,
+      pressionado: document.querySelector("#troca-de-lado button:nth-child(2)").getAttribute("aria-pressed"),
+    }));
+    confere(doSegundo.passo === 3 && doSegundo.nos > 1 && doSegundo.pressionado === "true",
+      `o outro lado no mesmo passo, com sua arvore: ${JSON.stringify(doSegundo)}`);
+    await celular.keyboard.press("ArrowRight");
+    confere(JSON.stringify(await figurasDosLados(celular)) === JSON.stringify([[4, 8], [4, 6]]), "no celular, o passo segue nos dois");
+    confere((await violacoesDeAcessibilidade(celular, "p-a.html 390")).length === 0, "axe no celular com dois lados");
+    const largo = await abre("p-a.html", "#passo=3", 1400);
+    confere(!(await largo.isVisible("#troca-de-lado")), "numa tela larga, sem a troca: os dois lados lado a lado");
   }
 
   // The quiz: a right guess and a wrong one by clicks, then by keys; the step moves on after each.

@@ -2,7 +2,7 @@
 // the next k nodes taken, the frontier after the next step, a node's g, h or f, and the plan returned.
 // Each is graded against the record (correcao.js); the first wrong answer gets a hint that names the
 // rule deciding it, the third gets the answer. In the lecturer's mode (modo=exercicio) the replay goes no
-// further than what has been answered, and the state's picture waits for the answer.
+// further than what has been answered, and the state's picture and the state graph wait for the answer.
 
 import { $, estadoEscrito, numero, plural, textoDe, ultimo } from "./dados.js";
 import { caixaPergunta } from "./pergunta.js";
@@ -297,7 +297,7 @@ export function entraNoModoExercicio(inicio) {
 export function preparaExercicios() {
   // f first where there is one: the value the rule orders by.
   for (const valor of valoresDoLado(lados[0])) {
-    valorExercicio.append(new Option(valor, valor, false, valor === "f"));
+    valorExercicio.append(new Option(textoDe(`replay.exercicio.valor.${valor}`), valor, false, valor === "f"));
   }
   const estados = $("#exercicio-estados");
   const conhecidos = new Set([...lados[0].estado].map(estadoEscrito));

@@ -6,7 +6,7 @@ import { $, dados, escreveF, estadoEscrito, numero, plural, rodadaDoPasso, texto
 import { leLado } from "./lado.js";
 import { ajusta, amplia, caixaDosNos, desenhaArvore, enquadra, noFim, preparaDesenho } from "./arvore.js";
 import { mostraEstados, preparaGrafo } from "./grafo.js";
-import { atualizaPergunta, avanca, chuta, escolhe, perguntando, preparaPergunta, proximoPerguntavel } from "./pergunta.js";
+import { atualizaPergunta, avanca, chuta, escolhe, ladoDoTeclado, perguntando, preparaPergunta } from "./pergunta.js";
 import { preparaFiguras } from "./exporta.js";
 import { desenhaFiguraDoEstado } from "./figura_do_estado.js";
 import { atualizaExercicio, entraNoModoExercicio, liberado, modoExercicio, passoPermitido, preparaExercicios } from "./exercicios.js";
@@ -33,6 +33,7 @@ lados.forEach((lado, l) => {
 });
 if (lados.length > 1) {
   document.body.classList.add("dois-lados");
+  document.body.dataset.ladoVisivel = "0";
 }
 if (lados.some((lado) => lado.bidirecional)) {
   document.body.classList.add("bidirecional");
@@ -195,6 +196,29 @@ function tocaOuPara() {
   }, intervaloMs);
 }
 
+// On a phone, the switch between two sides' trees: the side shown is drawn and framed again, at the step
+// the other was at.
+function preparaTrocaDeLado() {
+  if (lados.length < 2) {
+    return;
+  }
+  const troca = $("#troca-de-lado");
+  const botoes = lados.map((lado) => {
+    const botao = document.createElement("button");
+    botao.type = "button";
+    botao.textContent = lado.dados.titulo;
+    botao.setAttribute("aria-pressed", String(lado.l === 0));
+    botao.addEventListener("click", () => {
+      document.body.dataset.ladoVisivel = String(lado.l);
+      botoes.forEach((outro, l) => outro.setAttribute("aria-pressed", String(l === lado.l)));
+      desenhaLado(lado);
+      ajusta(lado);
+    });
+    troca.append(botao);
+    return botao;
+  });
+}
+
 // Where each run starts, on the slider and as buttons.
 function preparaRodadas() {
   const comRodadas = lados.filter((lado) => lado.dados.rodadas.length > 1);
@@ -245,8 +269,9 @@ const teclas = {
   ArrowDown: () => escolhe(1),
   ArrowUp: () => escolhe(-1),
   Enter: () => {
-    if (proximoPerguntavel() !== null && lados[0].candidato >= 0) {
-      chuta(lados[0].candidato);
+    const lado = ladoDoTeclado();
+    if (lado && lado.candidato >= 0) {
+      chuta(lado, lado.candidato);
     }
   },
   Home: () => { para(); mostra(0); },
@@ -327,6 +352,7 @@ preparaPergunta();
 preparaExercicios();
 preparaFolha();
 preparaRodadas();
+preparaTrocaDeLado();
 preparaControles();
 preparaFiguras();
 preparaLegenda();
