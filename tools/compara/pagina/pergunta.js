@@ -74,7 +74,9 @@ export function atualizaPergunta() {
   escrevePontos(pontuacao, total);
   if (lados.length > 1) {
     for (const lado of lados) {
-      escrevePontos(lado.secao.querySelector(".pontuacao-do-lado"), pontosDoLado(lado));
+      const pontos = lado.secao.querySelector(".pontuacao-do-lado");
+      escrevePontos(pontos, pontosDoLado(lado));
+      pontos.hidden = !caixaPergunta.checked;
     }
   }
 }
