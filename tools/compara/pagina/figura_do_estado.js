@@ -105,10 +105,11 @@ function figuraDoNo(nome) {
 export function poeFiguraDoEstado(svg, problema, estado) {
   const numeros = (estado.match(/\d+/g) || []).map(Number);
   const familia = problema.familia ?? "travessia";
-  const figura = familia === "deslizante" ? figuraDoTabuleiro(estado)
-    : familia === "jarros" ? figuraDosJarros(problema, numeros)
-      : familia === "grafo" ? figuraDoNo(estado)
-        : figuraDaTravessia(problema, numeros);
+  // A problem with no picture of its own is drawn by its state's text, as a graph's node is.
+  const figura = familia === "travessia" ? figuraDaTravessia(problema, numeros)
+    : familia === "deslizante" ? figuraDoTabuleiro(estado)
+      : familia === "jarros" ? figuraDosJarros(problema, numeros)
+        : figuraDoNo(estado);
   svg.setAttribute("viewBox", `0 0 ${figura.largura} ${figura.altura}`);
   svg.setAttribute("width", figura.largura);
   svg.setAttribute("height", figura.altura);
