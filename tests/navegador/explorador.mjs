@@ -248,7 +248,7 @@ async function buscaPequena(page, x) {
 }
 
 // The first thing a student does, breadth-first against depth-first on the classic puzzle, and the
-// README's example link: both trees at every step from the first to the last, no cut needed, and the
+// reference's example link: both trees at every step from the first to the last, no cut needed, and the
 // link keeps its step.
 {
   for (const [fragmento, passo] of [["#x=L,P&passo=0", 0], ["#m=4&c=4&k=3&x=A,L&h=exata&limite=11&max=1000000&passo=12", 12]]) {
