@@ -290,8 +290,18 @@ async function buscaPequena(page, x) {
     await page.frameLocator("#replay").locator("#contadores[data-passo]").waitFor({ timeout: 60000 });
     await termina(page);
     confere(await page.evaluate(() => document.activeElement.id) === "titulo-passos", `${largura} px: o foco vai aos resultados`);
-    const topo = await page.$eval("#titulo-passos", (h) => h.getBoundingClientRect().top);
-    confere(topo >= -2 && topo < altura / 2, `${largura} px: os resultados na tela (${topo})`);
+    if (largura > 640) {
+      const topo = await page.$eval("#titulo-passos", (h) => h.getBoundingClientRect().top);
+      confere(topo >= -2 && topo < altura / 2, `${largura} px: os resultados na tela (${topo})`);
+    } else {
+      // On a phone, the replay's step controls and the tree under them fill the first screen.
+      await page.waitForFunction(() => window.scrollY > 0);
+      const topoDoQuadro = await page.$eval("#replay", (q) => q.getBoundingClientRect().top);
+      const noQuadro = await page.frames().find((f) => f !== page.mainFrame()).evaluate(() => ["#controles", '.lado[data-lado="0"] .arvore']
+        .map((seletor) => document.querySelector(seletor).getBoundingClientRect().top));
+      const naTela = { controles: topoDoQuadro + noQuadro[0], arvore: topoDoQuadro + noQuadro[1] };
+      confere(naTela.controles >= -2 && naTela.arvore < altura - 150, `${largura} px: os controles e a arvore na primeira tela (${JSON.stringify(naTela)})`);
+    }
     confere((await texto(page, "#anuncio")).startsWith("Pronto"), `${largura} px: o fim anunciado: ${await texto(page, "#anuncio")}`);
     const larguras = await page.evaluate(() => [document.documentElement.scrollWidth,
       document.querySelector("#replay").contentWindow === null ? 0 : 0]);

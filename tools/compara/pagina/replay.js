@@ -365,6 +365,6 @@ if (modoNoEndereco()) {
 // scroll bar.
 if (embutida) {
   new ResizeObserver(() => {
-    window.parent.postMessage({ altura: document.documentElement.scrollHeight }, "*");
+    window.parent.postMessage({ altura: document.documentElement.scrollHeight, controles: $("#controles").offsetTop }, "*");
   }).observe(document.body);
 }

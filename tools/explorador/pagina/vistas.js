@@ -256,6 +256,19 @@ export async function vistaCurva() {
 
 // The step-by-step view: the figures of each search, then the replay page the engine writes.
 export let quadro = $("#replay");
+// Where the replay's step controls stand in its frame, as it says: on a phone the page scrolls there,
+// so that the first screen holds the controls and the tree under them.
+// A new frame has not said it yet: the scroll waits for it.
+let topoDosControles = null;
+let rolagemEsperando = false;
+export function rolaParaAArvore() {
+  if (window.matchMedia("(max-width: 40rem)").matches) {
+    rolagemEsperando = topoDosControles === null;
+    window.scrollTo({ top: quadro.getBoundingClientRect().top + window.scrollY + (topoDosControles ?? 0) });
+  } else {
+    $("#resumos").scrollIntoView({ block: "start" });
+  }
+}
 
 export function resumoDoLado(lado, letra, solucao, profundidade, custo, visitados, gerados) {
   const resumo = document.createElement("p");
@@ -311,6 +324,7 @@ export async function vistaPassos(passo) {
   // A new frame for each page: loading another page into the same frame would add an entry to the
   // browser's history, and Back would step through the frames instead of the configurations.
   const novo = quadro.cloneNode(false);
+  topoDosControles = null;
   novo.removeAttribute("style");
   await new Promise((resolve) => {
     novo.onload = resolve;
@@ -343,6 +357,13 @@ window.addEventListener("message", (evento) => {
   // Embedded, the frame fills its window, and the replay scrolls inside it.
   if (Number.isFinite(evento.data?.altura) && !embutida) {
     quadro.style.height = Math.ceil(evento.data.altura) + 2 + "px";
+  }
+  // After the frame has grown: a scroll to the controls must find the page long enough.
+  if (Number.isFinite(evento.data?.controles)) {
+    topoDosControles = evento.data.controles;
+    if (rolagemEsperando) {
+      rolaParaAArvore();
+    }
   }
 });
 
