@@ -189,7 +189,7 @@ for (const caso of casos) {
   await page.check("#modo-pergunta");
   const proximo = (l) => page.evaluate(([l]) => {
     const dados = JSON.parse(document.querySelector("#dados").textContent);
-    return dados.lados[l].figuras[Number(document.querySelector("#contadores").dataset.passo) + 1].no;
+    return dados.lados[l].etapas[Number(document.querySelector("#contadores").dataset.passo) + 1].no;
   }, [l]);
   const pontos = (seletor) => page.$eval(seletor, (e) => [Number(e.dataset.acertos), Number(e.dataset.tentativas)]);
   const clica = async (l, no) => page.click(`.lado[data-lado="${l}"] .arvore g.node[data-no="${no}"]`);

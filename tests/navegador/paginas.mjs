@@ -92,7 +92,7 @@ try {
     confere(await passo() === 0, "no modo pergunta, proximo nao mostra o passo");
     const clica = async (no) => page.click(`.lado[data-lado="0"] g.node[data-no="${no}"]`);
     // Step 1 takes the root, the one node of the frontier.
-    await clica(dados.figuras[1].no);
+    await clica(dados.etapas[1].no);
     confere(JSON.stringify(await pontos()) === "[1,1]", `um acerto com um clique: ${await pontos()}`);
     confere(await passo() === 1, "e o passo avanca");
     // Step 2 takes (2, 2, 0), the smallest key; (3, 2, 0) is a wrong guess.
@@ -100,11 +100,11 @@ try {
     await clica(errado);
     confere(JSON.stringify(await pontos()) === "[1,2]", `um erro com um clique: ${await pontos()}`);
     const dita = await page.$eval("#resposta", (e) => e.textContent);
-    confere(dita.includes(dados.figuras[2].e), "a resposta diz qual era");
+    confere(dita.includes(dados.etapas[2].e), "a resposta diz qual era");
     // It names the nodes as the tree draws them: the one taken by its order, never by a number of the record.
     confere(dita.includes("agora #2 na árvore") && !/\(nó \d+\)/.test(dita), `a resposta nomeia os nos como a arvore: ${dita}`);
     // By keys: choose among the frontier with the arrows and confirm with Enter.
-    const proximo = dados.figuras[3].no;
+    const proximo = dados.etapas[3].no;
     let escolhido = null;
     for (let i = 0; i < 6 && escolhido !== proximo; i += 1) {
       await page.keyboard.press("ArrowDown");
@@ -113,7 +113,7 @@ try {
     await page.keyboard.press("Enter");
     confere(JSON.stringify(await pontos()) === "[2,3]", `um acerto pelo teclado: ${await pontos()}`);
     const outro = await page.$$eval('.lado[data-lado="0"] g.node.fronteira', (nos) => nos.map((g) => Number(g.dataset.no)));
-    const ruim = outro.find((no) => no !== dados.figuras[4].no);
+    const ruim = outro.find((no) => no !== dados.etapas[4].no);
     do {
       await page.keyboard.press("ArrowUp");
     } while (await page.$eval('.lado[data-lado="0"] g.node.candidato', (g) => Number(g.dataset.no)) !== ruim);
@@ -132,7 +132,7 @@ try {
     for (let k = 0; k < Math.min(12, dados.passos); k += 1) {
       if (await page.$eval("body", (b) => b.classList.contains("perguntando"))) {
         const candidato = () => page.$eval('.lado[data-lado="0"]', (l) => Number(l.querySelector("g.node.candidato")?.dataset.no ?? -1));
-        for (let i = 0; i < 40 && await candidato() !== dados.figuras[k + 1].no; i += 1) {
+        for (let i = 0; i < 40 && await candidato() !== dados.etapas[k + 1].no; i += 1) {
           await page.keyboard.press("ArrowDown");
         }
         await page.keyboard.press("Enter");
@@ -370,7 +370,7 @@ try {
       const [m, c, b] = passo.estado;
       confere(texto[k].startsWith(`#${k + 1} (${m}, ${c}, ${b}) profundidade ${passo.profundidade} chave ${passo.chave}`),
         `passo ${k + 1} no texto: ${texto[k]}`);
-      confere(dados.figuras[k + 1].no === passo.no && dados.figuras[k + 1].g === passo.gerados, `passo ${k + 1} na pagina`);
+      confere(dados.etapas[k + 1].no === passo.no && dados.etapas[k + 1].g === passo.gerados, `passo ${k + 1} na pagina`);
       await page.keyboard.press("ArrowRight");
       const idsNaPagina = new Set(await page.$$eval("g.node[data-no]", (nos) => nos.map((g) => Number(g.dataset.no))));
       const classes = await page.$eval(`g.node[data-no="${passo.no}"]`, (g) => [...g.classList]);
@@ -451,7 +451,7 @@ try {
           const passo = Math.min(k, lado.passos);
           const secao = document.querySelector(`.lado[data-lado="${l}"]`);
           const caixa = secao.querySelector(".arvore").getBoundingClientRect();
-          const id = passo > 0 ? lado.figuras[passo].a : lado.nos.i[0];
+          const id = passo > 0 ? lado.etapas[passo].a : lado.nos.i[0];
           const no = secao.querySelector(`.arvore g.node[data-no="${id}"]`);
           if (!no) {
             achados.push(`passo ${k}, lado ${l}: o no ${id} nao esta desenhado`);

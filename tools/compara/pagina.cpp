@@ -242,7 +242,7 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
     // The problem, for the picture of each state taken.
     json << ",\"problema\":";
     EscreveProblemaJson(json, busca.problema);
-    json << ",\"figuras\":[";
+    json << ",\"etapas\":[";
     const std::vector<TPasso> passos = PassosDe(busca);
     for (int passo = 0; passo <= mostrados; ++passo) {
         const TFronteiraRegistrada& depois = busca.registro.DepoisDoPasso(passo);

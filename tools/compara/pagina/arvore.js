@@ -75,7 +75,7 @@ export function classeDoNo(lado, j, k, r) {
   if (noFim(lado, k) && lado.caminho.has(j) && r === lado.dados.rodadas.length - 1) {
     return "caminho";
   }
-  if (k > 0 && lado.dados.figuras[k].a === lado.indice[j]) {
+  if (k > 0 && lado.dados.etapas[k].a === lado.indice[j]) {
     return "atual";
   }
   const t = lado.tomadoNoPasso[j];
@@ -322,17 +322,17 @@ export function amplia(lado, fator, px, py) {
 // The nodes that tell what happens at step k: the node taken and the path up to the root, its
 // children, and the head of the frontier (the roots, before the first take). Positions drawn.
 export function vizinhancaDoPasso(lado, k) {
-  const figura = lado.dados.figuras[k];
+  const etapa = lado.dados.etapas[k];
   const nos = new Set();
   const poe = (j) => j >= 0 && lado.lugares.has(j) && nos.add(j);
   if (k > 0) {
-    const tomado = lado.posicao(figura.a);
+    const tomado = lado.posicao(etapa.a);
     for (let j = tomado; j >= 0; j = lado.pai[j]) {
       poe(j);
     }
     lado.filhos[tomado]?.forEach(poe);
   }
-  figura.f.slice(0, 6).forEach((indice) => poe(lado.posicao(indice)));
+  etapa.f.slice(0, 6).forEach((indice) => poe(lado.posicao(indice)));
   if (nos.size === 0) {
     lado.lugares.forEach((_, j) => lado.pai[j] < 0 && poe(j));
   }

@@ -86,7 +86,7 @@ function planoDoLado(lado) {
 // why in `indisponivel`.
 export function montaExercicio(lado, tipo, s, opcoes) {
   const total = lado.dados.passos;
-  const figuras = lado.dados.figuras;
+  const etapas = lado.dados.etapas;
   const base = { tipo, passo: s, valor: opcoes.valor, erradas: 0, respondido: false };
   const indisponivel = (chave, valores = {}) => ({ ...base, indisponivel: textoDe(chave, { passos: total, ...valores }) });
   if (tipo === "plano") {
@@ -106,13 +106,13 @@ export function montaExercicio(lado, tipo, s, opcoes) {
   const k = s + 1;
   if (tipo === "proximos") {
     const ate = Math.min(s + opcoes.k, total);
-    const esperado = figuras.slice(k, ate + 1).map((f) => f.e);
+    const esperado = etapas.slice(k, ate + 1).map((f) => f.e);
     const pergunta = textoDe(ate === k ? "replay.exercicio.pergunta.proximos.1" : "replay.exercicio.pergunta.proximos.n", { de: k, ate })
       + (ate < s + opcoes.k ? " " + textoDe("replay.exercicio.termina", { passos: total }) : "");
     return { ...base, lista: true, esperado, avanco: ate - s, pergunta, dica: dicaDaOrdem(lado, k, ate) };
   }
   if (tipo === "fronteira") {
-    const ids = figuras[k].f;
+    const ids = etapas[k].f;
     const esperado = [];
     for (const id of ids) {
       const j = lado.posicao(id);
@@ -134,17 +134,17 @@ export function montaExercicio(lado, tipo, s, opcoes) {
     };
   }
   // A value: of the first child the node taken at step k put on the frontier, or of that node itself.
-  const tomado = lado.posicao(figuras[k].no);
+  const tomado = lado.posicao(etapas[k].no);
   const filho = tomado < 0 ? undefined : lado.filhos[tomado].find((c) => lado.descarte[c] === 0);
   const no = filho ?? tomado;
   const esperado = no >= 0 ? valorDoNo(lado, no, opcoes.valor)
-    : opcoes.valor === "g" ? figuras[k].c : opcoes.valor === "f" ? figuras[k].k : null;
+    : opcoes.valor === "g" ? etapas[k].c : opcoes.valor === "f" ? etapas[k].k : null;
   if (esperado === null || esperado === undefined) {
     return indisponivel("replay.exercicio.sem.valor", { valor: opcoes.valor });
   }
   const pergunta = filho !== undefined
-    ? textoDe("replay.exercicio.pergunta.numero", { k, pai: figuras[k].e, estado: estadoEscrito(lado.estado[filho]), valor: opcoes.valor })
-    : textoDe("replay.exercicio.pergunta.numero_tomado", { k, estado: figuras[k].e, valor: opcoes.valor });
+    ? textoDe("replay.exercicio.pergunta.numero", { k, pai: etapas[k].e, estado: estadoEscrito(lado.estado[filho]), valor: opcoes.valor })
+    : textoDe("replay.exercicio.pergunta.numero_tomado", { k, estado: etapas[k].e, valor: opcoes.valor });
   return {
     ...base, lista: false, esperado, avanco: 1, pergunta,
     dica: textoDe(`replay.exercicio.dica.${opcoes.valor}`, { regra: lado.dados.regra }),
@@ -220,7 +220,7 @@ function poeExercicio() {
 
 // Two states of the side, as an answer would list them.
 function exemploDeLista() {
-  const estados = lados[0].dados.figuras.slice(1, 3).map((f) => f.e);
+  const estados = lados[0].dados.etapas.slice(1, 3).map((f) => f.e);
   return estados.join("; ");
 }
 

@@ -47,7 +47,7 @@ function figurasDoProblema(lado) {
     figuras.append(grafo);
     return figuras;
   }
-  const inicio = lado.dados.figuras[1]?.e;
+  const inicio = lado.dados.etapas[1]?.e;
   if (inicio !== undefined) {
     figuras.append(poeFiguraDoEstado(document.createElementNS(kSvg, "svg"), lado.dados.problema, inicio));
   }

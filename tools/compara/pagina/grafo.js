@@ -53,8 +53,8 @@ export function preparaGrafo(lado) {
 }
 
 export function mostraEstados(lado, k) {
-  const figuras = lado.dados.figuras[k];
-  const atual = k > 0 ? figuras.e : null;
+  const etapa = lado.dados.etapas[k];
+  const atual = k > 0 ? etapa.e : null;
   let alcancados = 0;
   for (const estado of lado.estados) {
     if (!estado.grupo) {

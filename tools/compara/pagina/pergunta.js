@@ -23,7 +23,7 @@ export function proximoPerguntavel(lado = lados[0]) {
   if (!caixaPergunta.checked || passo >= lado.dados.passos) {
     return null;
   }
-  const proximo = lado.dados.figuras[passo + 1];
+  const proximo = lado.dados.etapas[passo + 1];
   if (proximo.a !== proximo.no || rodadaDoPasso(lado, passo + 1) !== rodadaDoPasso(lado, passo)) {
     return null;
   }
@@ -38,7 +38,7 @@ const ladosEsperando = () => (perguntando() ? lados.filter((lado) => lado.respon
 function semPergunta() {
   const perguntado = lados[0];
   const k = passo + 1;
-  const proximo = perguntado.dados.figuras[k];
+  const proximo = perguntado.dados.etapas[k];
   const rodada = rodadaDoPasso(perguntado, k);
   if (rodada !== rodadaDoPasso(perguntado, passo)) {
     return textoDe("replay.pergunta.rodada", { k, rodada: rodada + 1, limite: perguntado.dados.rodadas[rodada].limite });
@@ -84,7 +84,7 @@ export function atualizaPergunta() {
 // A guess of node j on side `lado`. Nodes are named as the tree draws them: the one taken by its order
 // (#n), the other by its state.
 export function chuta(lado, j) {
-  const proximo = lado.dados.figuras[passo + 1];
+  const proximo = lado.dados.etapas[passo + 1];
   const certo = lado.indice[j] === proximo.no;
   lado.tentativas = (lado.tentativas ?? 0) + 1;
   lado.acertos = (lado.acertos ?? 0) + (certo ? 1 : 0);

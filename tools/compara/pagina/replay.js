@@ -48,10 +48,10 @@ if (embutida) {
 // The nodes a side must draw at step k: the one taken with its children, the head of the frontier,
 // the quiz's candidate and, at the end, the path to the goal.
 export function obrigatorios(lado, k) {
-  const figuras = lado.dados.figuras[k];
-  const nos = figuras.f.map(lado.posicao);
+  const etapa = lado.dados.etapas[k];
+  const nos = etapa.f.map(lado.posicao);
   if (k > 0) {
-    const atual = lado.posicao(figuras.a);
+    const atual = lado.posicao(etapa.a);
     nos.push(atual, ...lado.filhos[atual]);
   }
   if (lado.candidato >= 0) {
@@ -66,7 +66,7 @@ export function obrigatorios(lado, k) {
 function desenhaLado(lado) {
   const k = Math.min(passo, lado.dados.passos);
   const r = rodadaDoPasso(lado, k);
-  const atual = k > 0 ? lado.posicao(lado.dados.figuras[k].a) : lado.faixas[r][0];
+  const atual = k > 0 ? lado.posicao(lado.dados.etapas[k].a) : lado.faixas[r][0];
   const foco = lado.candidato >= 0 ? lado.candidato : atual;
   desenhaArvore(lado, k, r, obrigatorios(lado, k), foco);
   // Bidirectional search ends where its two trees meet: on arriving at that step, both roots and the
@@ -90,14 +90,14 @@ function mostraLado(lado) {
   lado.desenho.caixa.dataset.rodada = String(r);
   desenhaLado(lado);
   mostraEstados(lado, k);
-  const figuras = lado.dados.figuras[k];
+  const etapa = lado.dados.etapas[k];
   lado.contadores.dataset.passo = String(k);
-  lado.contadores.dataset.visitados = String(figuras.v);
-  lado.contadores.dataset.gerados = String(figuras.g);
+  lado.contadores.dataset.visitados = String(etapa.v);
+  lado.contadores.dataset.gerados = String(etapa.g);
   const deQuantos = lado.dados.total > lado.dados.passos
     ? textoDe("replay.de_quantos", { passos: numero(lado.dados.passos), total: numero(lado.dados.total) }) : numero(lado.dados.passos);
   lado.contadores.textContent = textoDe("replay.contadores", {
-    k: numero(k), de: deQuantos, visitados: numero(figuras.v), gerados: numero(figuras.g), memoria: plural(figuras.m, "replay.no"),
+    k: numero(k), de: deQuantos, visitados: numero(etapa.v), gerados: numero(etapa.g), memoria: plural(etapa.m, "replay.no"),
   });
   const limite = lado.dados.rodadas[r].limite;
   lado.textoDaRodada.textContent = limite !== null && lado.dados.rodadas.length > 1
@@ -107,13 +107,13 @@ function mostraLado(lado) {
     dito = textoDe("replay.antes");
   } else {
     // g beside the depth only where crossings cost other than 1.
-    const modelo = (figuras.k !== null ? "replay.no_com_chave" : "replay.no_descrito") + (lado.dados.custos ? "_custo" : "");
-    const no = textoDe(modelo, { estado: figuras.e, profundidade: figuras.p, custo: figuras.c, chave: figuras.k });
+    const modelo = (etapa.k !== null ? "replay.no_com_chave" : "replay.no_descrito") + (lado.dados.custos ? "_custo" : "");
+    const no = textoDe(modelo, { estado: etapa.e, profundidade: etapa.p, custo: etapa.c, chave: etapa.k });
     // Bidirectional search says which of its two searches took the node.
-    const tomado = !lado.bidirecional ? "replay.tomado" : figuras.l ? "replay.tomado_na_volta" : "replay.tomado_na_ida";
+    const tomado = !lado.bidirecional ? "replay.tomado" : etapa.l ? "replay.tomado_na_volta" : "replay.tomado_na_ida";
     // Recursive best-first search says the f-limit of the call on the node.
-    const daChamada = lado.recursiva ? ", " + textoDe("replay.limite_da_chamada", { f: escreveF(figuras.lf) }) : "";
-    const frases = [textoDe(tomado, { no }) + daChamada + (figuras.a !== figuras.no ? " " + textoDe("replay.abaixo_do_corte") : "")];
+    const daChamada = lado.recursiva ? ", " + textoDe("replay.limite_da_chamada", { f: escreveF(etapa.lf) }) : "";
+    const frases = [textoDe(tomado, { no }) + daChamada + (etapa.a !== etapa.no ? " " + textoDe("replay.abaixo_do_corte") : "")];
     if (k === lado.dados.passos && lado.dados.total > lado.dados.passos) {
       frases.push(textoDe("replay.so_os_primeiros", { passos: numero(lado.dados.passos), total: numero(lado.dados.total) }));
     } else if (k === lado.dados.passos) {
@@ -138,7 +138,7 @@ function mostraLado(lado) {
   }
   lado.tomado.textContent = dito;
   // At step 0, the start: the state the first step takes.
-  const doPasso = lado.dados.figuras[Math.min(Math.max(k, 1), lado.dados.passos)];
+  const doPasso = lado.dados.etapas[Math.min(Math.max(k, 1), lado.dados.passos)];
   if (doPasso?.e !== undefined) {
     desenhaFiguraDoEstado(lado, doPasso.e);
   }
