@@ -42,6 +42,8 @@ function figurasDoProblema(lado) {
   const desenho = $("#desenho-do-problema").content.querySelector("svg");
   if (desenho) {
     const grafo = document.importNode(desenho, true);
+    // Graphviz numbers its groups as it numbers the state graph's: no id may stand twice in the page.
+    [grafo, ...grafo.querySelectorAll("[id]")].forEach((elemento) => elemento.removeAttribute("id"));
     grafo.setAttribute("role", "img");
     grafo.setAttribute("aria-label", textoDe("replay.folha.grafo"));
     figuras.append(grafo);
