@@ -3,12 +3,23 @@
 find_program(TRAVESSIA_ESBUILD esbuild PATHS /usr/bin NO_CMAKE_FIND_ROOT_PATH
     DOC "esbuild, which bundles each page's ES modules into one script")
 
+# Without esbuild, everything but the pages still builds (the interactive program needs none of it), and
+# building a page says what to install.
+if(NOT TRAVESSIA_ESBUILD)
+    message(WARNING "esbuild not found: travessia-compara and the explorer will not build until Debian's "
+        "esbuild is installed (apt-get install esbuild)")
+endif()
+
 # travessia_empacota(SAIDA ENTRADA MODULOS...): a command that writes the bundle SAIDA from the entry
 # module ENTRADA, again whenever any of MODULOS changes.
 function(travessia_empacota saida entrada)
     if(NOT TRAVESSIA_ESBUILD)
-        message(FATAL_ERROR "esbuild not found: the pages' scripts are bundled by it "
-            "(apt-get install esbuild)")
+        add_custom_command(
+            OUTPUT ${saida}
+            COMMAND ${CMAKE_COMMAND} -E echo "esbuild not found: install Debian's esbuild (apt-get install esbuild)"
+            COMMAND ${CMAKE_COMMAND} -E false
+            VERBATIM)
+        return()
     endif()
     add_custom_command(
         OUTPUT ${saida}
