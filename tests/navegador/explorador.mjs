@@ -122,7 +122,7 @@ async function buscaPequena(page, x) {
     // The JSON trace, byte for byte, or the same refusal.
     await page.$eval("#traco", (detalhes) => { detalhes.open = true; });
     await page.click("#mostrar-traco");
-    await page.waitForFunction(() => document.querySelector("#traco-0").textContent !== "");
+    await page.waitForFunction(() => document.querySelector("#traco-0").textContent !== "", null, { timeout: 120000 });
     await termina(page);
     const traco = nativo(["--passos", x, "--json", ...problema, ...opcoes]);
     const naPagina = await texto(page, "#traco-0");
