@@ -74,7 +74,8 @@ TEST(Documentacao, EveryRelativeLinkFindsItsFile) {
         int numero = 0;
         for (const std::string& linha : LinhasForaDoCodigo(documento)) {
             ++numero;
-            for (std::sregex_iterator achado(linha.begin(), linha.end(), link), fim; achado != fim; ++achado) {
+            for (std::sregex_iterator achado(linha.begin(), linha.end(), link), fim; achado != fim;
+                 ++achado) {
                 std::string destino = (*achado)[1];
                 if (destino.starts_with("http://") || destino.starts_with("https://") ||
                     destino.starts_with("mailto:") || destino.starts_with("#")) {
