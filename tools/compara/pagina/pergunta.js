@@ -19,7 +19,7 @@ export function perguntando() {
 // and so in the frontier on screen. The root of the next run of iterative deepening, a node below the
 // tree's cut, and the step of a side whose search has ended are not, and the quiz steps over them
 // without asking.
-export function proximoPerguntavel(lado = lados[0]) {
+function proximoPerguntavel(lado = lados[0]) {
   if (!caixaPergunta.checked || passo >= lado.dados.passos) {
     return null;
   }

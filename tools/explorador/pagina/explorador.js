@@ -5,7 +5,7 @@ import { $, idioma, mudaIdioma, t } from "./textos.js";
 import { BuscaCancelada, anuncia, botaoCancelar, cancela, comProgresso, executa, iniciaTrabalhador, trabalhadorPronto, trabalhando } from "./execucao.js";
 import { campos, daFamilia, descricao, elemento, escreveDescricao, escreveEndereco, explicaEscolhas, familiaEscolhida, leEndereco, limpaErro, montaControles, mostraErro, mostraOpcoesDaFamilia, opcoesDaPagina, passoAtual, mudaVistaAtual, poeModoExercicio, valor, vistaAtual } from "./campos.js";
 import { confereGrafo, guardaGrafoNoEndereco, leGrafoDoEndereco, opcoesDoGrafo } from "./texto_do_grafo.js";
-import { falhou, mostraNaVista, quadro, resumoDoLado, rolaParaAArvore, tabelaDoCsv, vistaCurva, vistaEscala, vistaHeuristicas, vistaPassos, vistaTabela } from "./vistas.js";
+import { falhou, mostraNaVista, quadro, resumoDoLado, rolaParaAArvore, tabelaDoCsv, telaEstreita, vistaCurva, vistaEscala, vistaHeuristicas, vistaPassos, vistaTabela } from "./vistas.js";
 
 // The views the page draws in a way of its own; any other tab the engine offers shows its CSV as a table.
 const vistas = { passos: vistaPassos, tabela: vistaTabela, heuristicas: vistaHeuristicas, escala: vistaEscala, curva: vistaCurva };
@@ -166,7 +166,7 @@ async function buscaDaGeracao(minha, passo, nova, empilha) {
 let mostrarResultados = false;
 let rolarParaAsArvores = false;
 function mostraResultados(vista) {
-  const aArvore = vista === "passos" && !quadro.hidden && window.matchMedia("(max-width: 40rem)").matches;
+  const aArvore = vista === "passos" && !quadro.hidden && telaEstreita();
   if (rolarParaAsArvores && vista === "passos" && !quadro.hidden) {
     rolarParaAsArvores = false;
     rolaParaAArvore();

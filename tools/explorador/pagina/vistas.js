@@ -261,8 +261,10 @@ export let quadro = $("#replay");
 // A new frame has not said it yet: the scroll waits for it.
 let topoDosControles = null;
 let rolagemEsperando = false;
+// A phone's screen: the width at which the replay shows one tree at a time (replay.css).
+export const telaEstreita = () => window.matchMedia("(max-width: 40rem)").matches;
 export function rolaParaAArvore() {
-  if (window.matchMedia("(max-width: 40rem)").matches) {
+  if (telaEstreita()) {
     rolagemEsperando = topoDosControles === null;
     window.scrollTo({ top: quadro.getBoundingClientRect().top + window.scrollY + (topoDosControles ?? 0) });
   } else {
