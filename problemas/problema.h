@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -66,6 +68,15 @@ inline const char* NomeDaFamilia(TFamilia familia) {
 }
 inline constexpr TFamilia kFamilias[] = {TFamilia::Travessia, TFamilia::Deslizante, TFamilia::Jarros,
                                          TFamilia::Grafo};
+// The family of an identifier, or nothing.
+inline std::optional<TFamilia> FamiliaDoNome(std::string_view nome) {
+    for (const TFamilia familia : kFamilias) {
+        if (nome == NomeDaFamilia(familia)) {
+            return familia;
+        }
+    }
+    return std::nullopt;
+}
 
 // A problem to search: the river crossing (how many missionaries and cannibals start on the first bank
 // with the boat, how many people the boat carries, and what a crossing costs), or one of the other

@@ -4,6 +4,7 @@
 
 #include "nucleo/falhas.h"
 #include "tools/compara/descricao.h"
+#include "tools/compara/ajuda.h"
 #include "tools/compara/grade.h"
 #include "tools/compara/opcoes.h"
 #include "tools/compara/progresso.h"

@@ -9,19 +9,17 @@
 #include "analise/nomes.h"
 #include "nucleo/estrategias.h"
 #include "search/repetidos.h"
+#include "tools/compara/escolhas.h"
 #include "tools/compara/json.h"
-#include "tools/compara/opcoes.h"
 #include "tools/compara/pedido.h"
 #include "tools/compara/tabela.h"
+#include "tools/compara/tabela_de_opcoes.h"
 #include "tools/compara/vistas.h"
 
 namespace {
 
 // The link's key of the strategies the explorer's replay runs ("A", or "A,L").
 constexpr const char* kChaveDasEstrategias = "x";
-
-// The languages the description is written in, in the order the language switch offers them.
-constexpr TIdioma kIdiomas[] = {TIdioma::Portugues, TIdioma::Ingles};
 
 const char* Booleano(bool valor) {
     return valor ? "true" : "false";
@@ -121,118 +119,79 @@ void EscreveVista(std::ostream& saida, const TVista& vista, const TCatalogo& tex
     saida << "}";
 }
 
-// "a,b" as the JSON list ["a", "b"].
-std::string ListaJson(std::string_view itens) {
-    std::string lista = "[";
-    while (!itens.empty()) {
-        const std::size_t virgula = std::min(itens.find(','), itens.size());
-        lista += (lista.size() > 1 ? ", " : "") + Texto(itens.substr(0, virgula));
-        itens.remove_prefix(std::min(virgula + 1, itens.size()));
-    }
-    return lista + "]";
+// Problems by their identifiers: ["travessia", "jarros"].
+void EscreveFamilias(std::ostream& saida, const std::vector<TFamilia>& familias) {
+    EscreveListaJson(
+        saida, familias, [&](TFamilia familia) { saida << Texto(NomeDaFamilia(familia)); }, "", ", ");
 }
 
-void EscreveOpcao(std::ostream& saida, const TOpcaoDescrita& opcao, const TCatalogo& textos) {
+void EscreveOpcao(std::ostream& saida, const TOpcao& opcao, const TCatalogo& textos) {
     const std::string rotulo = "opcao." + std::string(opcao.nome + 2) + ".rotulo";
     const std::string nota = "opcao." + std::string(opcao.nome + 2) + ".nota";
-    const auto numero = [](const std::optional<long long>& n) { return n ? std::to_string(*n) : "null"; };
+    const TNumero* numero = opcao.Numero();
+    const std::optional<std::string> padrao = opcao.padrao ? opcao.padrao() : std::nullopt;
     saida << "{\"nome\": " << Texto(opcao.nome) << ", \"valor\": " << TextoOuNulo(opcao.valor)
-          << ", \"menor\": " << numero(opcao.menor) << ", \"maior\": " << numero(opcao.maior)
-          << ", \"decimais\": " << opcao.decimais << ", \"padrao\": ";
-    if (!opcao.padrao) {
+          << ", \"menor\": " << (numero ? std::to_string(numero->menor) : "null")
+          << ", \"maior\": " << (numero ? std::to_string(numero->maior) : "null")
+          << ", \"decimais\": " << (numero ? numero->decimais : 0) << ", \"padrao\": ";
+    if (!padrao) {
         saida << "null";
-    } else if (opcao.menor) {
-        saida << *opcao.padrao;
+    } else if (numero) {
+        saida << *padrao;
     } else {
-        saida << Texto(*opcao.padrao);
+        saida << Texto(*padrao);
     }
-    saida << ", \"escolhas\": " << TextoOuNulo(opcao.escolhas) << ", \"chave\": " << TextoOuNulo(opcao.chave)
-          << ", \"grupo\": " << TextoOuNulo(opcao.grupo)
+    saida << ", \"escolhas\": " << TextoOuNulo(opcao.Escolha() ? opcao.Escolha()->lista : nullptr)
+          << ", \"chave\": " << TextoOuNulo(opcao.chave) << ", \"grupo\": " << TextoOuNulo(opcao.grupo)
           << ", \"rotulo\": " << (textos.Tem(rotulo) ? Texto(textos[rotulo]) : "null")
-          << ", \"nota\": " << (textos.Tem(nota) ? Texto(textos[nota]) : "null")
-          << ", \"familias\": " << (opcao.familias ? ListaJson(opcao.familias) : "null")
-          << ", \"ajuda\": " << Texto(opcao.ajuda) << "}";
+          << ", \"nota\": " << (textos.Tem(nota) ? Texto(textos[nota]) : "null") << ", \"familias\": ";
+    if (opcao.familias.empty()) {
+        saida << "null";
+    } else {
+        EscreveFamilias(saida, opcao.familias);
+    }
+    saida << ", \"ajuda\": " << Texto(opcao.Ajuda(textos)) << "}";
+}
+
+// A list of choices, each item with its words, and where its items belong to problems, which; the
+// problems' list also gives each problem's default heuristic, and the languages' each one's name in
+// itself.
+void EscreveEscolhas(std::ostream& saida, const TListaDeEscolhas& lista, const TCatalogo& textos) {
+    EscreveLista(saida, lista.id, lista.itens(), [&](const TEscolha& item) {
+        saida << "{\"id\": " << Texto(item.id) << ", \"nome\": " << Texto(lista.Nome(item, textos));
+        if (lista.prefixo != nullptr) {
+            saida << ", \"descricao\": " << Texto(lista.Descricao(item, textos));
+        }
+        if (lista.porFamilia) {
+            saida << ", \"familias\": ";
+            EscreveFamilias(saida, item.familias);
+        }
+        if (const auto familia =
+                std::string_view(lista.id) == "problemas" ? FamiliaDoNome(item.id) : std::nullopt) {
+            saida << ", \"heuristica\": " << Texto(HeuristicaPadrao(*familia));
+        }
+        saida << "}";
+    });
 }
 
 }  // namespace
 
 void EscreveDescricao(std::ostream& saida, const TCatalogo& textos) {
     saida << "{\n  \"versao\": 2,\n  \"idioma\": " << Texto(CodigoDoIdioma(textos.Idioma())) << ",\n";
-    EscreveLista(saida, "idiomas", kIdiomas, [&](TIdioma idioma) {
-        saida << "{\"id\": " << Texto(CodigoDoIdioma(idioma))
-              << ", \"nome\": " << Texto(Catalogo(idioma)["idioma.nome"]) << "}";
-    });
+    EscreveEscolhas(saida, ListaDeEscolhas("idiomas"), textos);
     saida << ",\n";
     EscreveLista(saida, "estrategias", Estrategias(),
                  [&](const TEstrategia& estrategia) { EscreveEstrategia(saida, estrategia, textos); });
     saida << ",\n";
-    // Every heuristic, each with the problems it applies to.
-    std::vector<std::string_view> todasAsHeuristicas;
-    for (const TFamilia familia : kFamilias) {
-        for (const THeuristicaNomeada& heuristica : Heuristicas(familia)) {
-            if (std::find(todasAsHeuristicas.begin(), todasAsHeuristicas.end(), heuristica.nome) ==
-                todasAsHeuristicas.end()) {
-                todasAsHeuristicas.push_back(heuristica.nome);
-            }
-        }
+    for (const char* lista : {"heuristicas", "problemas", "custos", "ordens", "repetidos"}) {
+        EscreveEscolhas(saida, ListaDeEscolhas(lista), textos);
+        saida << ",\n";
     }
-    EscreveLista(saida, "heuristicas", todasAsHeuristicas, [&](std::string_view nome) {
-        const std::string chave = "heuristica." + std::string(nome);
-        std::vector<std::string_view> familias;
-        for (const TFamilia familia : kFamilias) {
-            if (HeuristicaNomeada(nome, familia) != nullptr) {
-                familias.push_back(NomeDaFamilia(familia));
-            }
-        }
-        saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos[chave + ".nome"])
-              << ", \"descricao\": " << Texto(textos[chave + ".descricao"]) << ", \"familias\": ";
-        EscreveTextos(saida, familias);
-        saida << "}";
-    });
-    saida << ",\n";
-    EscreveLista(saida, "problemas", kFamilias, [&](TFamilia familia) {
-        const std::string nome = NomeDaFamilia(familia);
-        saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos["familia." + nome + ".nome"])
-              << ", \"descricao\": " << Texto(textos["familia." + nome + ".descricao"])
-              << ", \"heuristica\": " << Texto(HeuristicaPadrao(familia)) << "}";
-    });
-    saida << ",\n";
-    // The crossing's cost models, then the jugs' two.
-    std::vector<std::pair<std::string, const char*>> custos;
-    for (const TModeloDeCusto modelo : ModelosDeCusto()) {
-        custos.emplace_back(NomeDoModeloDeCusto(modelo), "travessia");
-    }
-    custos.emplace_back("acoes", "jarros");
-    custos.emplace_back("litros", "jarros");
-    EscreveLista(saida, "custos", custos, [&](const std::pair<std::string, const char*>& custo) {
-        const auto& [nome, familia] = custo;
-        saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos["custo." + nome + ".nome"])
-              << ", \"descricao\": "
-              << Texto(textos("custo." + nome + ".descricao", {{"maior", std::to_string(kMaiorRemo)}}))
-              << ", \"familias\": " << ListaJson(familia) << "}";
-    });
-    saida << ",\n";
-    EscreveLista(
-        saida, "ordens", std::vector<std::string>{"arquivo", "alfabetica"}, [&](const std::string& nome) {
-            saida << "{\"id\": " << Texto(nome) << ", \"nome\": " << Texto(textos["ordem." + nome + ".nome"])
-                  << ", \"descricao\": " << Texto(textos["ordem." + nome + ".descricao"])
-                  << ", \"familias\": [\"grafo\"]}";
-        });
-    saida << ",\n";
-    EscreveLista(saida, "repetidos", RepetidosEscolhiveis(), [&](TRepetidos repetidos) {
-        const std::string chave = "repetidos." + std::string(NomeDosRepetidos(repetidos));
-        saida << "{\"id\": " << Texto(NomeDosRepetidos(repetidos))
-              << ", \"nome\": " << Texto(textos[chave + ".nome"])
-              << ", \"descricao\": " << Texto(textos[chave + ".descricao"]) << "}";
-    });
-    saida << ",\n";
     EscreveLista(saida, "vistas", Vistas(), [&](const TVista& vista) { EscreveVista(saida, vista, textos); });
     saida << ",\n  \"abas\": ";
     EscreveTextos(saida, VistasDoExplorador());
     saida << ",\n";
-    const std::vector<TOpcaoDescrita> opcoes = OpcoesDescritas(textos);
-    EscreveLista(saida, "opcoes", opcoes,
-                 [&](const TOpcaoDescrita& opcao) { EscreveOpcao(saida, opcao, textos); });
+    EscreveLista(saida, "opcoes", Opcoes(), [&](const TOpcao& opcao) { EscreveOpcao(saida, opcao, textos); });
     saida << ",\n";
     EscreveEntradas(saida, "colunas", textos, "coluna.", false);
     saida << ",\n";
@@ -241,7 +200,7 @@ void EscreveDescricao(std::ostream& saida, const TCatalogo& textos) {
     // The link: a key for each control, for the strategies, for each view's range, and for the view,
     // the step and the language.
     std::vector<std::string> enlace;
-    for (const TOpcaoDescrita& opcao : opcoes) {
+    for (const TOpcao& opcao : Opcoes()) {
         if (opcao.chave) {
             enlace.push_back("{\"chave\": " + Texto(opcao.chave) + ", \"opcao\": " + Texto(opcao.nome) + "}");
         }

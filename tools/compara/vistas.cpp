@@ -23,31 +23,23 @@ constexpr int kCurvaAte = 30;
 constexpr int kEscalaDe = 1;
 constexpr int kEscalaAte = 10;
 
-// The options of each view, the puzzle's first.
-constexpr const char* kDaTabela[] = {"--missionarios", "--canibais",  "--barco",      "--custo",
-                                     "--max-nos",      "--limite",    "--heuristica", "--peso",
-                                     "--csv",          "--repetidos", "--estrategias"};
-constexpr const char* kDaCurva[] = {"--missionarios", "--canibais",   "--barco",   "--custo",
-                                    "--max-nos",      "--heuristica", "--de",      "--ate",
-                                    "--csv",          "--repetidos",  "--tarefas", "--estrategias"};
+// The options of each view besides those of the problem.
+constexpr const char* kDaTabela[] = {"--limite", "--heuristica", "--peso",
+                                     "--csv",    "--repetidos",  "--estrategias"};
+constexpr const char* kDaCurva[] = {"--heuristica", "--de",      "--ate",        "--csv",
+                                    "--repetidos",  "--tarefas", "--estrategias"};
+// The scale runs over n missionaries and n cannibals: of the crossing, it takes the boat alone.
 constexpr const char* kDaEscala[] = {"--barco",   "--custo",    "--max-nos",  "--limite",  "--heuristica",
                                      "--peso",    "--de",       "--ate",      "--csv",     "--repetidos",
                                      "--tarefas", "--problema", "--amostras", "--semente", "--estrategias"};
-constexpr const char* kDoLaboratorio[] = {"--missionarios", "--canibais", "--barco",  "--custo",
-                                          "--max-nos",      "--csv",      "--tarefas"};
-constexpr const char* kDaArvore[] = {"--missionarios", "--canibais",      "--barco",      "--custo",
-                                     "--max-nos",      "--limite",        "--heuristica", "--peso",
-                                     "--profundidade", "--sem-descartes", "--forca",      "--repetidos"};
-constexpr const char* kDosPassos[] = {"--missionarios", "--canibais", "--barco",      "--custo",
-                                      "--max-nos",      "--limite",   "--heuristica", "--peso",
-                                      "--max-passos",   "--json",     "--repetidos"};
-constexpr const char* kDoGrafo[] = {"--missionarios", "--canibais", "--barco",      "--custo",
-                                    "--max-nos",      "--limite",   "--heuristica", "--peso",
-                                    "--repetidos",    "--csv",      "--forca"};
-constexpr const char* kDaPagina[] = {"--missionarios", "--canibais",      "--barco",      "--custo",
-                                     "--max-nos",      "--limite",        "--heuristica", "--peso",
-                                     "--profundidade", "--sem-descartes", "--forca",      "--max-passos",
-                                     "--repetidos"};
+constexpr const char* kDoLaboratorio[] = {"--csv", "--tarefas"};
+constexpr const char* kDaArvore[] = {"--limite",        "--heuristica", "--peso",     "--profundidade",
+                                     "--sem-descartes", "--forca",      "--repetidos"};
+constexpr const char* kDosPassos[] = {"--limite",     "--heuristica", "--peso",
+                                      "--max-passos", "--json",       "--repetidos"};
+constexpr const char* kDoGrafo[] = {"--limite", "--heuristica", "--peso", "--repetidos", "--csv", "--forca"};
+constexpr const char* kDaPagina[] = {"--limite",        "--heuristica", "--peso",       "--profundidade",
+                                     "--sem-descartes", "--forca",      "--max-passos", "--repetidos"};
 
 // The search of each strategy the view names, with a record of its first `passos` steps (all of them
 // when not given).
@@ -153,33 +145,33 @@ std::string AjudaComFaixa(const TCatalogo& textos, const char* chave) {
 
 // clang-format off
 const TVista kVistas[] = {
-    {"tabela", "tabela", nullptr, 0, kDaTabela, std::nullopt, "tabela",
+    {"tabela", "tabela", nullptr, 0, kDaTabela, true, std::nullopt, "tabela",
      [](const TCatalogo& t) { return t["vista.tabela.ajuda"]; },
      Tabela},
-    {"curva", "--curva", nullptr, 0, kDaCurva, TFaixa{kCurvaDe, kCurvaAte, kMaiorLimiteDaCurva, "curva_de", "curva_ate"}, "curva",
+    {"curva", "--curva", nullptr, 0, kDaCurva, true, TFaixa{kCurvaDe, kCurvaAte, kMaiorLimiteDaCurva, "curva_de", "curva_ate"}, "curva",
      [](const TCatalogo& t) { return AjudaComFaixa<kCurvaDe, kCurvaAte>(t, "vista.curva.ajuda"); },
      Curva},
-    {"escala", "--escala", nullptr, 0, kDaEscala, TFaixa{kEscalaDe, kEscalaAte, kMaisPessoas, "escala_de", "escala_ate"}, "escala",
+    {"escala", "--escala", nullptr, 0, kDaEscala, false, TFaixa{kEscalaDe, kEscalaAte, kMaisPessoas, "escala_de", "escala_ate"}, "escala",
      [](const TCatalogo& t) { return AjudaComFaixa<kEscalaDe, kEscalaAte>(t, "vista.escala.ajuda"); },
      Escala},
-    {"heuristicas", "--heuristicas", nullptr, 0, kDoLaboratorio, std::nullopt, "heuristicas",
+    {"heuristicas", "--heuristicas", nullptr, 0, kDoLaboratorio, true, std::nullopt, "heuristicas",
      [](const TCatalogo& t) { return t["vista.heuristicas.ajuda"]; },
      Laboratorio},
-    {"arvore", "--arvore", "X", 1, kDaArvore, std::nullopt, nullptr,
+    {"arvore", "--arvore", "X", 1, kDaArvore, true, std::nullopt, nullptr,
      [](const TCatalogo& t) { return t["vista.arvore.ajuda"]; },
      Arvore},
-    {"passos", "--passos", "X", 1, kDosPassos, std::nullopt, nullptr,
+    {"passos", "--passos", "X", 1, kDosPassos, true, std::nullopt, nullptr,
      [](const TCatalogo& t) { return t["vista.passos.ajuda"]; },
      Passos},
-    {"grafo", "--grafo", "X", 1, kDoGrafo, std::nullopt, nullptr,
+    {"grafo", "--grafo", "X", 1, kDoGrafo, true, std::nullopt, nullptr,
      [](const TCatalogo& t) { return t["vista.grafo.ajuda"]; },
      Grafo},
     // Its tab keeps the name the explorer's links have always had.
-    {"html", "--html", "X[,Y]", 2, kDaPagina, std::nullopt, "passos",
+    {"html", "--html", "X[,Y]", 2, kDaPagina, true, std::nullopt, "passos",
      [](const TCatalogo& t) { return t["vista.html.ajuda"]; },
      Pagina},
     // The description names every option and view: the command line's reader, above this table, writes it.
-    {"descreve", "--descreve", nullptr, 0, {}, std::nullopt, nullptr,
+    {"descreve", "--descreve", nullptr, 0, {}, false, std::nullopt, nullptr,
      [](const TCatalogo& t) { return t["vista.descreve.ajuda"]; },
      nullptr},
 };
@@ -189,28 +181,32 @@ const TVista kVistas[] = {
 
 namespace {
 
-// A view of any one puzzle takes any problem: its family and the family's options.
-constexpr std::string_view kDosProblemas[] = {"--problema", "--tabuleiro", "--objetivo", "--jarros",
-                                              "--alvo",     "--arquivo",   "--ordem"};
+// The options of the problem: the crossing's, the cap, and every problem's own.
+constexpr const char* kDaTravessia[] = {"--missionarios", "--canibais", "--barco", "--custo", "--max-nos"};
+constexpr const char* kDosProblemas[] = {"--problema", "--tabuleiro", "--objetivo", "--jarros",
+                                         "--alvo",     "--arquivo",   "--ordem"};
 
 }  // namespace
 
+std::span<const char* const> OpcoesDaTravessia() {
+    return kDaTravessia;
+}
+
 std::vector<std::string_view> TVista::Opcoes() const {
-    std::vector<std::string_view> todas(opcoes.begin(), opcoes.end());
-    for (const std::string_view opcao : kDosProblemas) {
-        if (Aceita(opcao) && std::find(todas.begin(), todas.end(), opcao) == todas.end()) {
-            todas.push_back(opcao);
-        }
+    std::vector<std::string_view> todas;
+    if (qualquerProblema) {
+        todas.insert(todas.end(), std::begin(kDaTravessia), std::end(kDaTravessia));
+    }
+    todas.insert(todas.end(), opcoes.begin(), opcoes.end());
+    if (qualquerProblema) {
+        todas.insert(todas.end(), std::begin(kDosProblemas), std::end(kDosProblemas));
     }
     return todas;
 }
 
 bool TVista::Aceita(std::string_view opcao) const {
-    if (std::find(opcoes.begin(), opcoes.end(), opcao) != opcoes.end()) {
-        return true;
-    }
-    return std::find(std::begin(kDosProblemas), std::end(kDosProblemas), opcao) != std::end(kDosProblemas) &&
-           Aceita("--missionarios");
+    const auto todas = Opcoes();
+    return std::find(todas.begin(), todas.end(), opcao) != todas.end();
 }
 
 std::span<const TVista> Vistas() {

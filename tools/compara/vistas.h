@@ -33,7 +33,9 @@ struct TVista {
     const char* nome;   // the option that asks for it ("--curva"), or "tabela" for the one without
     const char* valor;  // the name of the option's value in the help ("X"), or null for none
     int estrategias;    // how many strategies its value may name: 0, 1, or 2 as "X,Y"
-    std::span<const char* const> opcoes;  // the options that apply to it, besides --help
+    std::span<const char* const> opcoes;  // the options that apply to it, besides --help and the problem's
+    // It takes any problem: the crossing's options (OpcoesDaTravessia), --problema and each problem's own.
+    bool qualquerProblema;
     std::optional<TFaixa> faixa;
     const char* aba;  // its tab in the explorer, also the link's vista=, or null for none
     std::string (*ajuda)(const TCatalogo& textos);  // what it shows, for the help
@@ -43,9 +45,12 @@ struct TVista {
     int (*mostra)(const TPedido& pedido, TSaidas& saidas);
 
     bool Aceita(std::string_view opcao) const;
-    // Every option it takes: its own, then those of the problems where it takes any problem.
+    // Every option it takes: where it takes any problem, the crossing's first and each problem's last.
     std::vector<std::string_view> Opcoes() const;
 };
+
+// The options that set the crossing and the cap of every search, in the order the help gives them.
+std::span<const char* const> OpcoesDaTravessia();
 
 // The views, the default first.
 std::span<const TVista> Vistas();

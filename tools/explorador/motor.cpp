@@ -17,6 +17,7 @@
 #include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"
 #include "tools/compara/desenho_do_grafo.h"
+#include "tools/compara/falha_de_opcoes.h"
 #include "tools/compara/json.h"
 #include "tools/compara/opcoes.h"
 

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tools/compara/ajuda.h"
+#include "tools/compara/escolhas.h"
+#include "tools/compara/opcoes.h"
+#include "tools/compara/tabela_de_opcoes.h"
+
+namespace {
+
+// The help's entry of an option: from its line to the next option's.
+std::string EntradaNaAjuda(const std::string& ajuda, const std::string& opcao) {
+    const std::size_t inicio = ajuda.find("\n  " + opcao + " ");
+    const std::size_t fim = ajuda.find("\n  --", inicio + 1);
+    return inicio == std::string::npos ? "" : ajuda.substr(inicio, fim - inicio);
+}
+
+// Its text as one line, without the breaks and the indent of the help's columns.
+std::string NumaLinha(const std::string& texto) {
+    return std::regex_replace(texto, std::regex("\\s+"), " ");
+}
+
+}  // namespace
+
+// Each row sets its own field of the request: a row that sets another, or sets it wrong, is caught here.
+TEST(TabelaDeOpcoes, EachRowSetsItsFieldOfTheRequest) {
+    struct Caso {
+        std::vector<std::string> argumentos;
+        bool (*confere)(const TPedido& pedido);
+    };
+    const Caso casos[] = {
+        {{"--missionarios", "4", "--canibais", "3", "--barco", "3"},
+         [](const TPedido& p) { return p.missionarios == 4 && p.canibais == 3 && p.lugaresNoBarco == 3; }},
+        {{"--peso", "1.25"}, [](const TPedido& p) { return p.peso == 1.25; }},
+        {{"--peso", "10.00"}, [](const TPedido& p) { return p.peso == 10.0; }},
+        {{"--max-nos", "2000000000"}, [](const TPedido& p) { return p.maxNos == 2000000000; }},
+        {{"--limite", "-1"}, [](const TPedido& p) { return p.limite == -1; }},
+        {{"--arvore", "A", "--profundidade", "0", "--sem-descartes", "--forca"},
+         [](const TPedido& p) { return p.corte.profundidade == 0 && p.corte.semDescartes && p.corte.forca; }},
+        {{"--passos", "L", "--max-passos", "7", "--json"},
+         [](const TPedido& p) { return p.passos.maxPassos == 7 && p.passos.json; }},
+        {{"--curva", "--de", "3", "--ate", "4", "--tarefas", "256", "--csv"},
+         [](const TPedido& p) { return p.de == 3 && p.ate == 4 && p.tarefas == 256u && p.csv; }},
+        {{"--escala", "--problema", "deslizante", "--amostras", "9", "--semente", "2147483647"},
+         [](const TPedido& p) { return p.amostras == 9 && p.semente == 2147483647u; }},
+        {{"--problema", "jarros", "--jarros", "4,9", "--alvo", "6", "--custo", "litros"},
+         [](const TPedido& p) {
+             return p.jarros == std::vector<int>{4, 9} && p.alvo == 6 && p.custoEmLitros;
+         }},
+        {{"--custo", "remo:3:2"},
+         [](const TPedido& p) {
+             return p.custos.modelo == TModeloDeCusto::Remo && p.custos.remoDoMissionario == 3 &&
+                    p.custos.remoDoCanibal == 2;
+         }},
+        {{"--repetidos", "fechados", "--heuristica", "viagens", "--idioma", "en"},
+         [](const TPedido& p) {
+             return p.repetidos == TRepetidos::Fechados && p.heuristica == "viagens" &&
+                    p.idioma == TIdioma::Ingles;
+         }},
+    };
+    for (const Caso& caso : casos) {
+        const std::string linha = testing::PrintToString(caso.argumentos);
+        const TLeituraOpcoes leitura = LeOpcoes(caso.argumentos);
+        ASSERT_TRUE(leitura.pedido.has_value()) << linha << ": " << leitura.falha->codigo;
+        EXPECT_TRUE(caso.confere(*leitura.pedido)) << linha;
+    }
+}
+
+// Every item of an option's list is taken for each problem it belongs to, and a name that is none of
+// them is refused with that problem's items alone.
+TEST(TabelaDeOpcoes, EveryChoiceIsTakenForItsProblemsAndAnUnknownOneNamesThem) {
+    for (const TOpcao& opcao : Opcoes()) {
+        const TEscolhaDaLista* escolha = opcao.Escolha();
+        if (escolha == nullptr) {
+            continue;
+        }
+        const TListaDeEscolhas& lista = ListaDeEscolhas(escolha->lista);
+        for (const TFamilia familia : kFamilias) {
+            if (!opcao.De(familia) || std::string_view(opcao.nome) == "--problema") {
+                continue;
+            }
+            const std::vector<std::string> doProblema = {"--problema", NomeDaFamilia(familia)};
+            std::string validas;
+            for (const TEscolha& item : lista.Itens(familia)) {
+                std::vector<std::string> argumentos = doProblema;
+                argumentos.insert(argumentos.end(), {opcao.nome, item.id});
+                const TLeituraOpcoes leitura = LeOpcoes(argumentos);
+                // A graph without its file, or a problem too large for a heuristic, fails later, for
+                // that reason.
+                EXPECT_TRUE(!leitura.falha || leitura.falha->campos != std::vector<std::string>{opcao.nome})
+                    << testing::PrintToString(argumentos) << ": " << leitura.falha->codigo;
+                validas += (validas.empty() ? "" : ", ") + item.id;
+            }
+            std::vector<std::string> argumentos = doProblema;
+            argumentos.insert(argumentos.end(), {opcao.nome, "nenhuma-dessas"});
+            const TLeituraOpcoes leitura = LeOpcoes(argumentos);
+            ASSERT_TRUE(leitura.falha.has_value()) << testing::PrintToString(argumentos);
+            EXPECT_EQ(leitura.falha->codigo, "nome_desconhecido");
+            EXPECT_THAT(leitura.falha->valores, testing::Contains(TValorNoTexto{"validas", validas}))
+                << testing::PrintToString(argumentos);
+        }
+    }
+}
+
+// The help lists every item of every list under its option, naming the problems of those that belong
+// to fewer than the option; and its lines on strategies follow the table of strategies.
+TEST(AjudaDasOpcoes, ListsEveryChoiceAndEveryStrategyWhereItsLinesNameThem) {
+    for (const TIdioma idioma : {TIdioma::Portugues, TIdioma::Ingles}) {
+        const TCatalogo& textos = Catalogo(idioma);
+        const std::string ajuda = TextoDeAjuda(textos);
+        for (const TOpcao& opcao : Opcoes()) {
+            const std::string entrada = EntradaNaAjuda(ajuda, opcao.nome);
+            ASSERT_FALSE(entrada.empty()) << opcao.nome;
+            const TEscolhaDaLista* escolha = opcao.Escolha();
+            if (escolha == nullptr || ListaDeEscolhas(escolha->lista).prefixo == nullptr) {
+                continue;
+            }
+            for (const TEscolha& item : ListaDeEscolhas(escolha->lista).itens()) {
+                const bool deTodas = item.familias.empty() || item.familias.size() == std::size(kFamilias) ||
+                                     item.familias == opcao.familias;
+                const std::string linha = item.id + " ";
+                EXPECT_THAT(entrada, testing::HasSubstr("  " + linha)) << opcao.nome;
+                if (!deTodas) {
+                    EXPECT_THAT(entrada, testing::ContainsRegex("  " + item.id + " +" +
+                                                                NomeDaFamilia(item.familias.front()) + ": "))
+                        << opcao.nome << " " << item.id;
+                }
+            }
+        }
+        const std::string heuristica = NumaLinha(EntradaNaAjuda(ajuda, "--heuristica"));
+        const std::string repetidos = NumaLinha(EntradaNaAjuda(ajuda, "--repetidos"));
+        for (const TEstrategia& estrategia : Estrategias()) {
+            if (estrategia.usaHeuristica) {
+                EXPECT_THAT(heuristica, testing::HasSubstr(
+                                            textos[std::string("estrategia.") + estrategia.letra + ".nome"]));
+            }
+            EXPECT_THAT(repetidos, testing::ContainsRegex(std::string("[ (]") + estrategia.letra + "[,: ]"))
+                << estrategia.letra;
+        }
+    }
+}
