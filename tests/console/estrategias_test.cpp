@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -89,6 +91,32 @@ TEST(TabelaDeEstrategias, ManualPagesAndTheReadMeCountAndListEveryStrategy) {
             if (achado != std::string::npos) {
                 depois = achado + 1;
             }
+        }
+    }
+}
+
+// The interactive program's cases that end-to-end tests type in: each strategy of its menu has one whose
+// output holds its report's title, and each of the comparison tool's own letters is typed into it (and
+// must do nothing there).
+TEST(TabelaDeEstrategias, TheInteractiveProgramsCasesCoverEveryLetter) {
+    std::string entradas;
+    std::string saidas;
+    for (const auto& arquivo :
+         std::filesystem::directory_iterator(std::string(TRAVESSIA_FONTES) + "/tests/e2e/casos")) {
+        const std::string nome = arquivo.path().filename().string();
+        (arquivo.path().extension() == ".in" ? entradas : saidas) +=
+            Arquivo("tests/e2e/casos/" + nome) + "\n";
+    }
+    const std::string soDoComparador = Arquivo("tests/e2e/casos/letra_so_do_comparador.in");
+    for (const TEstrategia& estrategia : Estrategias()) {
+        if (estrategia.interativa) {
+            EXPECT_TRUE(std::regex_search(entradas,
+                                          std::regex(std::string("(^|\n)") + estrategia.letra + "[ \n0-9-]")))
+                << estrategia.letra;
+            EXPECT_NE(saidas.find(estrategia.titulo), std::string::npos) << estrategia.titulo;
+        } else {
+            EXPECT_NE(soDoComparador.find(std::string(1, estrategia.letra) + "\n"), std::string::npos)
+                << estrategia.letra;
         }
     }
 }

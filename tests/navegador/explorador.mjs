@@ -13,6 +13,8 @@ const navegador = await abreNavegador();
 const paginas = [];
 
 const nativo = programaNativo(compara);
+// The engine's strategies by letter, in its table's order.
+const letras = JSON.parse(nativo(["--descreve"]).saida).estrategias.map((e) => e.letra).join("");
 
 // The explorer at `fragmento`, ready to take input, on a screen `largura` by `altura`, in a browser
 // that speaks `idioma`; `antes`, when given, runs in the page before its own scripts.
@@ -146,7 +148,7 @@ async function buscaPequena(page, x) {
     }
     await page.evaluate(() => document.querySelector("#resultado-tabela").replaceChildren());
     await page.goto(`file://${explorador}#m=${m}&c=${c}&k=${k}&x=A${extra}&vista=tabela`);
-    await page.waitForSelector('#resultado-tabela tr[data-estrategia="D"]', { timeout: 60000 }).catch(async (erro) => {
+    await page.waitForSelector(`#resultado-tabela tr[data-estrategia="${letras.at(-1)}"]`, { timeout: 60000 }).catch(async (erro) => {
       throw new Error(`a tabela de ${m}/${c}/${k}${extra} nao veio: o endereco ${await page.evaluate(() => location.hash)}, `
         + `o erro '${await texto(page, "#erro")}', a vista ${await page.evaluate(() => document.querySelector("#vista-tabela").hidden ? "oculta" : "a mostra")}: ${erro.message}`);
     });
@@ -158,7 +160,7 @@ async function buscaPequena(page, x) {
     confere(JSON.stringify(naPagina.map(semTempo)) === JSON.stringify(esperadas.map(semTempo)),
       `tabela de ${m}/${c}/${k}${extra}: ${JSON.stringify(naPagina.map(semTempo))} contra ${JSON.stringify(esperadas.map(semTempo))}`);
     const ganchos = await page.$$eval("#resultado-tabela tr[data-estrategia]", (trs) => trs.map((tr) => ({ ...tr.dataset })));
-    confere(ganchos.map((g) => g.estrategia).join("") === "LPBIAGUWERD", `as linhas por letra: ${ganchos.map((g) => g.estrategia)}`);
+    confere(ganchos.map((g) => g.estrategia).join("") === letras, `as linhas por letra: ${ganchos.map((g) => g.estrategia)}`);
     linhas.forEach((l, i) => confere(ganchos[i].gerados === l[6] && ganchos[i].solucao === (l[1] === "sem memoria" ? "memoria" : l[1]),
       `gancho da linha ${l[0]} em ${m}/${c}/${k}${extra}`));
   }
@@ -339,7 +341,7 @@ async function buscaPequena(page, x) {
   await tabela.waitForSelector("#progresso[data-estrategia]:not([hidden])", { timeout: 30000 });
   await tabela.waitForFunction(() => /medição \d de 5/.test(document.querySelector("#progresso").textContent), null, { timeout: 30000 });
   const andamento = await dados(tabela, "#progresso");
-  confere(/^[LPBIAGUWERD]$/.test(andamento.estrategia), `o progresso diz a estrategia: ${JSON.stringify(andamento)}`);
+  confere(letras.includes(andamento.estrategia) && andamento.estrategia.length === 1, `o progresso diz a estrategia: ${JSON.stringify(andamento)}`);
   await tabela.click("#cancelar");
 }
 

@@ -5,8 +5,8 @@
 // l-corte-1.html, p-corte-1.html), a page shorter than its search (l-curta.html), breadth-first against
 // depth-first search uncut (l-p.html), with pictures for slides, the state graph under
 // each tree, the JSON and text traces of A* (a.json, a.txt) and its native state graph (a.dot); the
-// quiz on uniform-cost, weighted A*, IDA* and recursive best-first search under rowing times
-// (u-remo.html and the like), bidirectional search's two trees (d-remo.html, d-remo.json), and the
+// engine's description (descricao.json) and the quiz on a page of each of its strategies under rowing
+// times (u-remo.html and the like), bidirectional search's two trees (d-remo.html, d-remo.json), and the
 // values recursive best-first search backs up (r-remo.json). Exits 0 when all holds, 1 on a failure, 77 when no
 // browser can be had.
 import { spawnSync } from "node:child_process";
@@ -122,10 +122,11 @@ try {
     confere(await passo() === 4, "quatro palpites, quatro passos");
   }
 
-  // The quiz asks each strategy's own next node: answered from the page's data at every step it
+  // The quiz asks each strategy's own next node, for every strategy of the engine: answered from the page's data at every step it
   // asks, chosen with the arrows (the view follows the choice) and Enter, every guess is right; where
   // it cannot ask, it steps on.
-  for (const arquivo of ["u-remo.html", "w-remo.html", "e-remo.html", "r-remo.html", "d-remo.html"]) {
+  const letras = JSON.parse(readFileSync(join(pasta, "descricao.json"), "utf8")).estrategias.map((e) => e.letra);
+  for (const arquivo of letras.map((letra) => `${letra.toLowerCase()}-remo.html`)) {
     const page = await abre(arquivo);
     const dados = await page.$eval("#dados", (e) => JSON.parse(e.textContent).lados[0]);
     await page.check("#modo-pergunta");

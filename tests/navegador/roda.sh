@@ -19,10 +19,11 @@ trap 'rm -rf "$tmp"' EXIT
 "$compara" --passos A --json > "$tmp/a.json"
 "$compara" --passos A > "$tmp/a.txt"
 "$compara" --grafo A > "$tmp/a.dot"
-for letra in U W E R; do
+# A page of every strategy of the engine's table, under rowing times.
+"$compara" --descreve > "$tmp/descricao.json"
+for letra in $(node -e 'for (const e of JSON.parse(require("fs").readFileSync(process.argv[1])).estrategias) console.log(e.letra)' "$tmp/descricao.json"); do
   "$compara" --html "$letra" --custo remo > "$tmp/${letra,,}-remo.html"
 done
-"$compara" --html D --custo remo > "$tmp/d-remo.html"
 "$compara" --passos D --custo remo --json > "$tmp/d-remo.json"
 "$compara" --passos R --custo remo --json > "$tmp/r-remo.json"
 cd "$(dirname "$0")"
