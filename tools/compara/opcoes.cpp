@@ -34,6 +34,15 @@ TFalhou LeEstrategias(const TVista& vista, const std::string& letras,
     }
 }
 
+// 10^decimais: how many units of a number with that many decimals make one.
+long long Escala(int decimais) {
+    long long escala = 1;
+    for (int i = 0; i < decimais; ++i) {
+        escala *= 10;
+    }
+    return escala;
+}
+
 // A number in units of 10^-decimais ("1.25" is 125 with two), or nothing when `texto` is not one with
 // at most that many decimals. Where `satura`, a whole number beyond what a long long holds is taken
 // as the nearest it holds.
@@ -50,10 +59,7 @@ std::optional<long long> Unidades(std::string_view texto, int decimais, bool sat
         return inteira.front() == '-' ? std::numeric_limits<long long>::min()
                                       : std::numeric_limits<long long>::max();
     }
-    long long escala = 1;
-    for (int i = 0; i < decimais; ++i) {
-        escala *= 10;
-    }
+    const long long escala = Escala(decimais);
     if (erro != std::errc() || valor > std::numeric_limits<long long>::max() / escala ||
         valor < std::numeric_limits<long long>::min() / escala) {
         return std::nullopt;
@@ -75,11 +81,9 @@ std::optional<long long> Unidades(std::string_view texto, int decimais, bool sat
     return valor * escala + (inteira.front() == '-' ? -partes : partes);
 }
 
+// A number in the row's range, or the row's fault naming that range.
 TFalhou LeNumero(TPedido& pedido, const TOpcao& opcao, const TNumero& numero, const std::string& texto) {
-    long long escala = 1;
-    for (int i = 0; i < numero.decimais; ++i) {
-        escala *= 10;
-    }
+    const long long escala = Escala(numero.decimais);
     std::optional<long long> unidades = Unidades(texto, numero.decimais, numero.satura);
     if (unidades && numero.satura) {
         unidades = std::clamp(*unidades, numero.menor, numero.maior);

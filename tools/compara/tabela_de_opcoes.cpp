@@ -24,19 +24,26 @@ struct TSemOpcional<std::optional<T>> {
     using Tipo = T;
 };
 
-// Sets the field that `kCaminho` leads to (a member of the request, then a member of that...) to a
-// number read.
+// The field of the request that `kCaminho` leads to: a member of it, then a member of that, and so on.
+template <auto... kCaminho>
+auto& Campo(TPedido& pedido) {
+    // clang-format off
+    return (pedido .* ... .* kCaminho);
+    // clang-format on
+}
+
+// Sets that field to a number read.
 template <auto... kCaminho>
 void Em(TPedido& pedido, double valor) {
-    auto& campo = (pedido.*....*kCaminho);
+    auto& campo = Campo<kCaminho...>(pedido);
     using TValor = typename TSemOpcional<std::remove_cvref_t<decltype(campo)>>::Tipo;
     campo = static_cast<TValor>(valor);
 }
 
-// Sets the flag that `kCaminho` leads to.
+// Sets that flag.
 template <auto... kCaminho>
 void Liga(TPedido& pedido) {
-    (pedido.*....*kCaminho) = true;
+    Campo<kCaminho...>(pedido) = true;
 }
 
 template <auto kValor>
