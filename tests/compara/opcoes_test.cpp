@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -140,6 +142,24 @@ TEST(AjudaDasOpcoes, ListsEveryChoiceAndEveryStrategyWhereItsLinesNameThem) {
             }
             EXPECT_THAT(repetidos, testing::ContainsRegex(std::string("[ (]") + estrategia.letra + "[,: ]"))
                 << estrategia.letra;
+        }
+    }
+}
+
+// Both manual pages name every choice of every list, each on a bold line (".B manhattan", ".BR \"--custo
+// acoes\"").
+TEST(AjudaDasOpcoes, ManualPagesNameEveryChoice) {
+    for (const char* caminho : {"/docs/man/travessia-compara.1", "/docs/man/en/travessia-compara.1"}) {
+        std::ifstream arquivo(std::string(TRAVESSIA_FONTES) + caminho);
+        const std::string manual = std::regex_replace(
+            std::string(std::istreambuf_iterator<char>(arquivo), {}), std::regex("\\\\-"), "-");
+        ASSERT_FALSE(manual.empty()) << caminho;
+        for (const TListaDeEscolhas& lista : ListasDeEscolhas()) {
+            for (const TEscolha& item : lista.itens()) {
+                EXPECT_TRUE(
+                    std::regex_search(manual, std::regex("\\n\\.B[IR]?[^\\n]*[ \"|]" + item.id + "\\b")))
+                    << caminho << ": " << lista.id << " " << item.id;
+            }
         }
     }
 }
