@@ -116,6 +116,18 @@ while IFS= read -r linha; do
     falhas=$((falhas + 1))
 done < <(grep -n -E 'window\.(parent|top)\.[a-zA-Z_]+' tools/compara/pagina/*.js | grep -v -E 'window\.(parent|top)\.postMessage' || true)
 
+# Each page's modules import each other in no loop: a part shares what it needs through a module below
+# both (the replay's andamento.js, the explorer's problema_escolhido.js), never through the entry module.
+for pasta in tools/compara/pagina tools/explorador/pagina; do
+    laco=$(for arquivo in "$pasta"/*.js; do
+        sed -n 's/^import .* from "\.\/\([^"]*\)";/\1/p' "$arquivo" | sed "s|\$| $(basename "$arquivo")|"
+    done | { tsort 2>&1 > /dev/null || true; } | sed -n 's/^tsort: \([a-z_]*\.js\)$/\1/p' | sort -u | tr '\n' ' ')
+    if [ -n "$laco" ]; then
+        echo "$pasta: its modules import each other in a loop: $laco"
+        falhas=$((falhas + 1))
+    fi
+done
+
 if [ "$falhas" -gt 0 ]; then
     echo "$falhas faults against the layers"
     exit 1

@@ -6,7 +6,7 @@
 // the + and - keys, and keeps the node that matters in sight.
 
 import { dados, escreveF, esquecido, estadoEscrito, ordemNaRodada, plural, textoDe, valorGuardado } from "./dados.js";
-import { passo } from "./replay.js";
+import { passo } from "./andamento.js";
 import { escolheNos } from "./escolha_dos_nos.js";
 
 export const SVG = "http://www.w3.org/2000/svg";

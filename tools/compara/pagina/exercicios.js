@@ -7,7 +7,7 @@
 import { $, estadoEscrito, numero, plural, textoDe, ultimo } from "./dados.js";
 import { caixaPergunta } from "./pergunta.js";
 import { corrigeLista, corrigeNumero } from "./correcao.js";
-import { lados, mostra, para, passo } from "./replay.js";
+import { lados, mostra, para, passo } from "./andamento.js";
 
 const caixaExercicios = $("#caixa-exercicio");
 const secaoExercicio = $("#exercicio");

@@ -3,7 +3,7 @@
 
 import { $, textoDe } from "./dados.js";
 import { SVG, caixaDosNos, elementoSvg, vizinhancaDoPasso } from "./arvore.js";
-import { embutida, lados, passo } from "./replay.js";
+import { embutida, lados, passo } from "./andamento.js";
 
 const sobreAFigura = $("#sobre-a-figura");
 

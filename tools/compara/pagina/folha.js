@@ -5,7 +5,7 @@
 import { $, dados, textoDe } from "./dados.js";
 import { kSvg, poeFiguraDoEstado } from "./figura_do_estado.js";
 import { montaExercicio, respostaEscrita, valoresDoLado } from "./exercicios.js";
-import { lados, para } from "./replay.js";
+import { lados, para } from "./andamento.js";
 
 const folha = $("#folha");
 

@@ -5,7 +5,7 @@
 
 import { $, estadoEscrito, plural, rodadaDoPasso, textoDe } from "./dados.js";
 import { classeDoNo, mantemEmVista } from "./arvore.js";
-import { lados, mostra, para, passo } from "./replay.js";
+import { lados, mostra, para, passo } from "./andamento.js";
 
 export const caixaPergunta = $("#modo-pergunta");
 const pontuacao = $("#pontuacao");

@@ -2,8 +2,8 @@
 // step. The buttons, the keys, playing, the runs of iterative deepening, and the step in the address
 // (or, embedded in another page, told to that page: docs/replay-mensagens.md).
 
-import { $, dados, escreveF, estadoEscrito, numero, plural, rodadaDoPasso, textoDe, ultimo } from "./dados.js";
-import { leLado } from "./lado.js";
+import { $, escreveF, estadoEscrito, numero, plural, rodadaDoPasso, textoDe, ultimo } from "./dados.js";
+import { embutida, fazAsAcoes, lados, passo, poePasso } from "./andamento.js";
 import { ajusta, amplia, caixaDosNos, desenhaArvore, enquadra, noFim, preparaDesenho } from "./arvore.js";
 import { mostraEstados, preparaGrafo } from "./grafo.js";
 import { atualizaPergunta, avanca, chuta, escolhe, ladoDoTeclado, perguntando, preparaPergunta } from "./pergunta.js";
@@ -15,22 +15,8 @@ import { preparaFolha } from "./folha.js";
 const barra = $("#barra");
 const botaoTocar = $("#tocar");
 const intervaloMs = 700;
-export const embutida = window.parent !== window;
-export let passo = 0;
 let relogio = null;
 
-export const lados = dados.lados.map((lado, l) => {
-  const lido = leLado(lado, l);
-  lido.secao = document.querySelector(`.lado[data-lado="${l}"]`);
-  lido.contadores = lido.secao.querySelector(".contadores");
-  lido.tomado = lido.secao.querySelector(".tomado");
-  lido.textoDaRodada = lido.secao.querySelector(".rodada");
-  return lido;
-});
-// With two sides, each marks the states it took that the other never takes.
-lados.forEach((lado, l) => {
-  lado.outro = lados.length > 1 ? lados[1 - l] : null;
-});
 if (lados.length > 1) {
   document.body.classList.add("dois-lados");
   document.body.dataset.ladoVisivel = "0";
@@ -47,7 +33,7 @@ if (embutida) {
 
 // The nodes a side must draw at step k: the one taken with its children, the head of the frontier,
 // the quiz's candidate and, at the end, the path to the goal.
-export function obrigatorios(lado, k) {
+function obrigatorios(lado, k) {
   const etapa = lado.dados.etapas[k];
   const nos = etapa.f.map(lado.posicao);
   if (k > 0) {
@@ -144,8 +130,8 @@ function mostraLado(lado) {
   }
 }
 
-export function mostra(k) {
-  passo = Math.max(0, Math.min(ultimo, passoPermitido(k)));
+function mostra(k) {
+  poePasso(Math.max(0, Math.min(ultimo, passoPermitido(k))));
   lados.forEach((lado) => {
     lado.candidato = -1;
   });
@@ -170,7 +156,7 @@ function passoDoEndereco() {
 // The lecturer's mode asked for in the address: #passo=k&modo=exercicio, or ?modo=exercicio.
 const modoNoEndereco = () => /(^|[?&#])modo=exercicio(&|$)/.test(location.search + location.hash);
 
-export function para() {
+function para() {
   if (relogio !== null) {
     clearInterval(relogio);
     relogio = null;
@@ -344,6 +330,7 @@ function preparaLegenda() {
   });
 }
 
+fazAsAcoes(mostra, para);
 lados.forEach((lado) => {
   preparaDesenho(lado, (aberto) => desenhaLado(aberto));
   preparaGrafo(lado);

@@ -1,9 +1,9 @@
 // The explorer's page: the controls, the messages of the engine about their values, and the address,
 // which holds the configuration, the view and the step.
 
-import { $, catalogos, idioma, t } from "./textos.js";
-import { grafoCabeNoEndereco, grafoNoEndereco, montaGrafo, mostraOGrafo, opcoesDoGrafo } from "./texto_do_grafo.js";
-import { abas, escolheVista, trocaIdioma } from "./explorador.js";
+import { $, catalogos, elemento, idioma, t } from "./textos.js";
+import { familiaEscolhida, opcoesDoGrafo } from "./problema_escolhido.js";
+import { grafoCabeNoEndereco, grafoNoEndereco, montaGrafo, mostraOGrafo } from "./texto_do_grafo.js";
 import { camposDaDescricao, eLista, ordemNoEndereco } from "./descricao.js";
 
 // The engine's description of itself (travessia-compara --descreve), in each language: its
@@ -45,13 +45,6 @@ function rotulo(c) {
     return c.opcao === "--de" ? faixa.rotulo_de : faixa.rotulo_ate;
   }
   return descricao.opcoes.find((o) => o.nome === c.opcao).rotulo;
-}
-
-export function elemento(tag, propriedades = {}, ...filhos) {
-  const novo = document.createElement(tag);
-  Object.assign(novo, propriedades);
-  novo.append(...filhos);
-  return novo;
 }
 
 // A control with its label; `nota`, when given, is the id of the note under the group that tells
@@ -228,8 +221,7 @@ function desativaOsSemUso(escolhidas) {
   });
 }
 
-// The problem chosen, and whether an option (by the problems it belongs to, null for all) is of it.
-export const familiaEscolhida = () => $("#problema")?.value ?? "travessia";
+// Whether an option (by the problems it belongs to, null for all) is of the problem chosen.
 export const daFamilia = (familias) => !familias || familias.includes(familiaEscolhida());
 
 // Only the chosen problem's controls show, and only the choices of it (heuristics, costs, orders); a
@@ -475,8 +467,9 @@ function poeNoCampo(c, v) {
 }
 
 // Fills the controls from the address; returns the step it asks for, or a message for what it
-// cannot take (then nothing runs).
-export function leEndereco() {
+// cannot take (then nothing runs). The views' tabs and the choice of a view and of a language are the
+// page's own (explorador.js), which hands them in.
+export function leEndereco({ abas, escolheVista, trocaIdioma }) {
   const texto = location.hash.replace(/^#/, "");
   if (texto === "") {
     return { passo: 0 };

@@ -2,7 +2,7 @@
 // runs.
 
 import { $, formatoDeNumero, idioma, t } from "./textos.js";
-import { textoDoGrafo } from "./texto_do_grafo.js";
+import { textoDoGrafo } from "./problema_escolhido.js";
 
 // The page carries its scripts as text: the worker's and Graphviz's run in the worker (Graphviz
 // handed over once the engine is ready); the charting library runs in the page the first time a

@@ -1,15 +1,16 @@
 // The explorer's entry module: the tabs, running the chosen view, the keys, the language, and the
 // start, where the engine loads and the address, if it holds a configuration, runs.
 
-import { $, idioma, mudaIdioma, t } from "./textos.js";
+import { $, elemento, idioma, mudaIdioma, t } from "./textos.js";
+import { familiaEscolhida, opcoesDoGrafo } from "./problema_escolhido.js";
 import { BuscaCancelada, anuncia, botaoCancelar, cancela, comProgresso, executa, iniciaTrabalhador, trabalhadorPronto, trabalhando } from "./execucao.js";
-import { campos, daFamilia, descricao, elemento, escreveDescricao, escreveEndereco, explicaEscolhas, familiaEscolhida, leEndereco, limpaErro, montaControles, mostraErro, mostraOpcoesDaFamilia, opcoesDaPagina, passoAtual, mudaVistaAtual, poeModoExercicio, valor, vistaAtual } from "./campos.js";
-import { confereGrafo, guardaGrafoNoEndereco, leGrafoDoEndereco, opcoesDoGrafo } from "./texto_do_grafo.js";
+import { campos, daFamilia, descricao, escreveDescricao, escreveEndereco, explicaEscolhas, leEndereco, limpaErro, montaControles, mostraErro, mostraOpcoesDaFamilia, opcoesDaPagina, passoAtual, mudaVistaAtual, poeModoExercicio, valor, vistaAtual } from "./campos.js";
+import { confereGrafo, guardaGrafoNoEndereco, leGrafoDoEndereco } from "./texto_do_grafo.js";
 import { falhou, mostraNaVista, quadro, resumoDoLado, rolaParaAArvore, tabelaDoCsv, telaEstreita, vistaCurva, vistaEscala, vistaHeuristicas, vistaPassos, vistaTabela } from "./vistas.js";
 
 // The views the page draws in a way of its own; any other tab the engine offers shows its CSV as a table.
 const vistas = { passos: vistaPassos, tabela: vistaTabela, heuristicas: vistaHeuristicas, escala: vistaEscala, curva: vistaCurva };
-export let abas = [];
+let abas = [];
 const feitas = new Set();  // the views already drawn for the configuration on screen
 
 // A view the page has no drawing of its own for: the engine's CSV of it, with the options of the form
@@ -71,7 +72,7 @@ function escreveAbas() {
 }
 
 // Another language: every word of the page, and the views, drawn again in it.
-export function trocaIdioma(novo) {
+function trocaIdioma(novo) {
   mudaIdioma(novo);
   escreveDescricao();
   escreveAbas();
@@ -83,7 +84,7 @@ export function trocaIdioma(novo) {
   }
 }
 
-export function escolheVista(nome, focar) {
+function escolheVista(nome, focar) {
   mudaVistaAtual(nome);
   for (const aba of abas) {
     const escolhida = aba.dataset.vista === nome;
@@ -300,7 +301,7 @@ async function abreEndereco() {
     $("#erro").textContent = recusado;
     return;
   }
-  const lido = leEndereco();
+  const lido = leEndereco({ abas, escolheVista, trocaIdioma });
   if (lido.erro) {
     $("#erro").textContent = lido.erro;
     lido.campo?.id && $("#" + lido.campo.id).setAttribute("aria-invalid", "true");

@@ -1,14 +1,11 @@
 // The explorer's page: the graph a student types, or loads from an example, checked line by line as it
 // is typed and carried in the link compressed.
 
-import { $, t } from "./textos.js";
+import { $, elemento, t } from "./textos.js";
 import { executa } from "./execucao.js";
-import { elemento, familiaEscolhida } from "./campos.js";
+import { familiaEscolhida } from "./problema_escolhido.js";
 import { comprime, descomprime } from "./codigo_do_grafo.js";
 
-// The text a command line of the graph family reads as its standard input, and the option that says so.
-export const textoDoGrafo = () => (familiaEscolhida() === "grafo" ? $("#grafo-texto").value : "");
-export const opcoesDoGrafo = () => (familiaEscolhida() === "grafo" ? ["--arquivo", "-"] : []);
 
 // The text in the link: deflated, then base64url, under g=. Compressed as it is typed, so that the link
 // is ready when a search ends. A graph whose link would pass kMaiorEndereco characters stays out of it,

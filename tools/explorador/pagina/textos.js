@@ -6,6 +6,14 @@ import { escrevePalavras, preencheTexto } from "../../compara/pagina/palavras.js
 
 export const $ = (seletor) => document.querySelector(seletor);
 
+// A new element: its properties, then its children.
+export function elemento(tag, propriedades = {}, ...filhos) {
+  const novo = document.createElement(tag);
+  Object.assign(novo, propriedades);
+  novo.append(...filhos);
+  return novo;
+}
+
 // A catalogue's file: "chave = texto" per line, "#" for a comment; "\n" is a line break, "\\" a
 // backslash.
 function leCatalogo(arquivo) {

@@ -1,8 +1,9 @@
 // The explorer's page: the five views, each drawn from what the engine answers.
 
-import { $, formatoDeNumero, t } from "./textos.js";
+import { $, elemento, formatoDeNumero, t } from "./textos.js";
+import { familiaEscolhida } from "./problema_escolhido.js";
 import { BuscaCancelada, comProgresso, executa, trabalhando } from "./execucao.js";
-import { descricao, elemento, embutida, escrevePasso, familiaEscolhida, letraDoCsv, modoExercicio, mostraErro, mudaPassoAtual, nomeDaHeuristica, opcoesDaPagina, opcoesDasBuscas, opcoesDoProblema, textoDaFalha, valor } from "./campos.js";
+import { descricao, embutida, escrevePasso, letraDoCsv, modoExercicio, mostraErro, mudaPassoAtual, nomeDaHeuristica, opcoesDaPagina, opcoesDasBuscas, opcoesDoProblema, textoDaFalha, valor } from "./campos.js";
 
 function celula(linha, texto, tag = "td") {
   const elemento = document.createElement(tag);
