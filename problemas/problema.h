@@ -68,6 +68,10 @@ inline const char* NomeDaFamilia(TFamilia familia) {
 }
 inline constexpr TFamilia kFamilias[] = {TFamilia::Travessia, TFamilia::Deslizante, TFamilia::Jarros,
                                          TFamilia::Grafo};
+// Whether something that belongs to `familias` (none: to every family) belongs to `familia`.
+inline bool DaFamilia(const std::vector<TFamilia>& familias, TFamilia familia) {
+    return familias.empty() || std::find(familias.begin(), familias.end(), familia) != familias.end();
+}
 // The family of an identifier, or nothing.
 inline std::optional<TFamilia> FamiliaDoNome(std::string_view nome) {
     for (const TFamilia familia : kFamilias) {

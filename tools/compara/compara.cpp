@@ -3,8 +3,8 @@
 #include <new>
 
 #include "nucleo/falhas.h"
-#include "tools/compara/descricao.h"
 #include "tools/compara/ajuda.h"
+#include "tools/compara/descricao.h"
 #include "tools/compara/grade.h"
 #include "tools/compara/opcoes.h"
 #include "tools/compara/progresso.h"

@@ -82,7 +82,7 @@ const TListaDeEscolhas kListas[] = {
 }  // namespace
 
 bool TEscolha::De(TFamilia familia) const {
-    return familias.empty() || std::find(familias.begin(), familias.end(), familia) != familias.end();
+    return DaFamilia(familias, familia);
 }
 
 std::vector<TEscolha> TListaDeEscolhas::Itens(TFamilia familia) const {
@@ -98,6 +98,7 @@ std::string TListaDeEscolhas::Nome(const TEscolha& escolha, const TCatalogo& tex
     return textos[std::string(prefixo) + "." + escolha.id + ".nome"];
 }
 
+// The one value an item's description names is the longest rowing time `remo:M:C` takes.
 std::string TListaDeEscolhas::Descricao(const TEscolha& escolha, const TCatalogo& textos) const {
     return textos(std::string(prefixo) + "." + escolha.id + ".descricao",
                   {{"maior", std::to_string(kMaiorRemo)}});

@@ -363,7 +363,7 @@ const TOpcao kOpcoes[] = {
 }  // namespace
 
 bool TOpcao::De(TFamilia familia) const {
-    return familias.empty() || std::find(familias.begin(), familias.end(), familia) != familias.end();
+    return DaFamilia(familias, familia);
 }
 
 std::string TOpcao::Ajuda(const TCatalogo& textos) const {

@@ -6,10 +6,7 @@ import { BuscaCancelada, comProgresso, executa, trabalhando } from "./execucao.j
 import { descricao, embutida, escrevePasso, letraDoCsv, modoExercicio, mostraErro, mudaPassoAtual, nomeDaHeuristica, opcoesDaPagina, opcoesDasBuscas, opcoesDoProblema, textoDaFalha, valor } from "./campos.js";
 
 function celula(linha, texto, tag = "td") {
-  const elemento = document.createElement(tag);
-  elemento.textContent = texto;
-  linha.appendChild(elemento);
-  return elemento;
+  return linha.appendChild(elemento(tag, { textContent: texto }));
 }
 
 function leCsv(texto) {
