@@ -183,6 +183,10 @@ private:
 
     void LiberaRegioes() {
         for (const Regiao& regiao : regioes) {
+            // The checkers' marks go with the pages: the system may map them again as anything at all,
+            // a thread's stack among them, and AddressSanitizer does not clear what a region held when
+            // it is unmapped.
+            TRAVESSIA_DESENVENENA(regiao.inicio, regiao.tamanho);
             LiberaRegiao(regiao.inicio, regiao.tamanho);
         }
         Orcamento().Devolve(total);

@@ -46,9 +46,10 @@ template <typename Fronteira, typename Teto, bool kSoTravessia = false, typename
             continue;
         }
         ContaTomado(estatisticas, fronteira.Nos(), fronteira.Tamanho() + tomados.size(), atual, registro);
-        // Kept before it leaves the frontier, so that it is always in one of them.
+        // Kept before it leaves the frontier, so that it is always in one of them, and never in both.
         TGuardados::Guarda(tomados, atual, seguidor);
         fronteira.Retira();
+        TGuardados::Conta(atual, seguidor);
         if (EObjetivo<kSoTravessia>(problema, atual->Estado())) {
             break;
         }

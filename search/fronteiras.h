@@ -29,11 +29,18 @@ struct TSemSeguidor {
     void Sai(const TNo*) const {}    // left it, a finished dead end
 };
 
+// What the search keeps of a node taken is done in two steps, with the node leaving the frontier
+// between them: `Guarda` puts it among the nodes kept, and `Conta` tells the follower, which may run
+// out of memory; the node is then in exactly one of the two, and released once.
+
 // Every node taken, in the order taken: the path ends at the node taken last.
 struct TListaFechada {
     template <typename Seguidor>
-    static void Guarda(TListaNos& tomados, TNo* atual, Seguidor& seguidor) {
+    static void Guarda(TListaNos& tomados, TNo* atual, Seguidor&) {
         tomados.push_back(atual);
+    }
+    template <typename Seguidor>
+    static void Conta(TNo* atual, Seguidor& seguidor) {
         seguidor.Fecha(atual);
     }
     static const TNo* Final(const TListaNos& tomados) { return tomados.back(); }
@@ -49,6 +56,9 @@ struct TCaminhoAtual {
             caminho.pop_front();
         }
         caminho.push_front(atual);
+    }
+    template <typename Seguidor>
+    static void Conta(TNo* atual, Seguidor& seguidor) {
         seguidor.Entra(atual);
     }
     static const TNo* Final(const TListaNos& caminho) { return caminho.front(); }

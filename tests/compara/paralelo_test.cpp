@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/apoio/guardas.h"
 #include "tools/compara/compara.h"
 #include "tools/compara/paralelo.h"
 #include "tools/compara/progresso.h"
@@ -132,4 +133,22 @@ TEST(CalculaEmOrdem, LongViewsWriteTheSameRowsOnAnyNumberOfThreads) {
     const std::vector<std::string> escala = {"--escala", "--csv",   "--de", "1",         "--ate",
                                              "12",       "--barco", "3",    "--max-nos", "20000"};
     EXPECT_EQ(SemAUltimaColuna(Saida(escala, 4)), SemAUltimaColuna(Saida(escala, 1)));
+}
+
+// A threaded view run again and again in one process, on a budget its threads run out of, as the
+// fuzzer runs it: every thread's pools give back what they took before the next thread is made, and no
+// thread is handed memory another still writes to.
+TEST(CalculaEmOrdem, AThreadedViewRunsAgainAndAgainOnASmallBudget) {
+    const TGuardaOrcamento orcamento(std::size_t{8} << 20);
+    const unsigned tarefas = std::max(4u, NucleosDaMaquina());
+    for (int vez = 0; vez < 300; ++vez) {
+        for (const char* barco : {"4", "5"}) {
+            std::ostringstream saida;
+            std::ostringstream erros;
+            const int status = ExecutaCompara({"--escala", "--csv", "--de", "1", "--ate", "5", "--barco",
+                                               barco, "--max-nos", "2000", "-j", std::to_string(tarefas)},
+                                              saida, erros);
+            ASSERT_TRUE(status == 0 || status == 1) << erros.str();
+        }
+    }
 }
