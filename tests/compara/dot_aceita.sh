@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Usage: dot_aceita.sh PROGRAM ARGS... : the tree that PROGRAM writes must be accepted by Graphviz:
 # its parser reads every tree, and trees small enough to lay out in a moment are rendered to SVG.
-# Exits 77 (skipped) where Graphviz is not installed.
+# Fails with a message where Graphviz is not installed.
 set -euo pipefail
-command -v dot > /dev/null && command -v gc > /dev/null || { echo "Graphviz not found: install graphviz"; exit 77; }
+command -v dot > /dev/null && command -v gc > /dev/null || { echo "Graphviz not found: install graphviz, or run 'bash tools/prepara.sh'"; exit 1; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 "$@" > "$tmp/arvore.dot"

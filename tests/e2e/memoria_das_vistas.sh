@@ -6,9 +6,9 @@
 #    B 1000000 peaks at;
 #  - under a 4 GiB address-space limit, the tree of B 2147483647 stops on the budget with status 1 and
 #    its message, peaking at most at 80% of the limit.
-# Exits 77 (skipped) without GNU time.
+# Fails with a message without GNU time.
 set -euo pipefail
-[ -x /usr/bin/time ] || { echo "GNU time not found: install time"; exit 77; }
+[ -x /usr/bin/time ] || { echo "GNU time not found: install time, or run 'bash tools/prepara.sh'"; exit 1; }
 travessia=$1
 compara=$2
 tmp=$(mktemp -d)

@@ -22,7 +22,7 @@ constexpr const char* kMaxNos = "--max-nos=2000";
 // The most puzzles or limits a view over a range runs: eleven strategies on each of a hundred puzzles
 // took the scale close to the fuzzer's timeout for one input.
 constexpr int kMaisNaFaixa = 5;
-constexpr const char* kGrafo = "docs/exemplos/romenia.txt";
+constexpr const char* kGrafo = TRAVESSIA_FONTES "/docs/exemplos/romenia.txt";
 constexpr const char* kAmostras = "--amostras=2";
 
 std::vector<std::string> Argumentos(const std::string& entrada) {

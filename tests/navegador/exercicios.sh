@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Usage: exercicios.sh PATH/TO/travessia-compara : writes replay pages of three problems and tests their
-# exercises, the lecturer's mode and the sheet to print in headless Chromium (exercicios.mjs). Exits 77
-# (skipped) where Graphviz, Node.js, pdftotext, Chromium or playwright-core is missing.
+# exercises, the lecturer's mode and the sheet to print in headless Chromium (exercicios.mjs). Fails with a message
+# where Graphviz, Node.js, pdftotext, Chromium or playwright-core is missing.
 set -euo pipefail
-command -v dot > /dev/null || { echo "Graphviz not found: install graphviz"; exit 77; }
-command -v node > /dev/null || { echo "Node.js not found: install nodejs"; exit 77; }
-command -v pdftotext > /dev/null || { echo "pdftotext not found: install poppler-utils"; exit 77; }
+command -v dot > /dev/null || { echo "Graphviz not found: install graphviz, or run 'bash tools/prepara.sh'"; exit 1; }
+command -v node > /dev/null || { echo "Node.js not found: install nodejs, or run 'bash tools/prepara.sh'"; exit 1; }
+command -v pdftotext > /dev/null || { echo "pdftotext not found: install poppler-utils, or run 'bash tools/prepara.sh'"; exit 1; }
 compara=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

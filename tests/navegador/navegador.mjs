@@ -6,15 +6,15 @@ import { existsSync } from "node:fs";
 export async function abreNavegador() {
   const navegador = process.env.CHROMIUM ?? "/usr/bin/chromium";
   if (!existsSync(navegador)) {
-    console.log(`no browser at ${navegador}: install Debian's chromium (or set CHROMIUM) to run this test`);
-    process.exit(77);
+    console.log(`no browser at ${navegador}: install Debian's chromium (bash tools/prepara.sh), or set CHROMIUM`);
+    process.exit(1);
   }
   let chromium;
   try {
     ({ chromium } = await import("playwright-core"));
   } catch {
-    console.log("playwright-core is not installed: run 'npm ci' in tests/navegador to run this test");
-    process.exit(77);
+    console.log("playwright-core is not installed: run 'bash tools/prepara.sh' (npm ci in tests/navegador)");
+    process.exit(1);
   }
   return chromium.launch({
     executablePath: navegador,

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Usage: roda.sh PATH/TO/travessia-compara : writes the replay pages and the traces, and tests them in
-# headless Chromium (replay.mjs, paginas.mjs). Exits 77 (skipped) where Graphviz, Node.js, Chromium or
+# headless Chromium (replay.mjs, paginas.mjs). Fails with a message where Graphviz, Node.js, Chromium or
 # playwright-core is missing; `npm ci` in this folder installs playwright-core from the lock file.
 set -euo pipefail
-command -v dot > /dev/null || { echo "Graphviz not found: install graphviz"; exit 77; }
-command -v node > /dev/null || { echo "Node.js not found: install nodejs"; exit 77; }
+command -v dot > /dev/null || { echo "Graphviz not found: install graphviz, or run 'bash tools/prepara.sh'"; exit 1; }
+command -v node > /dev/null || { echo "Node.js not found: install nodejs, or run 'bash tools/prepara.sh'"; exit 1; }
 compara=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -29,6 +29,5 @@ done
 cd "$(dirname "$0")"
 status=0
 node replay.mjs "$tmp/a.html" || status=$?
-[ "$status" -eq 77 ] && exit 77
 node paginas.mjs "$tmp" || status=$?
 exit "$status"
