@@ -69,7 +69,9 @@ TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& 
 }
 
 TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBusca& controle) {
-    if (PedeMaisQueOTeto(controle)) [[unlikely]] {
+    // Only the crossing, whose paths are short, walks a child's ancestors: every other family counts the
+    // states of the current path as it goes.
+    if (PedeMaisQueOTeto(controle) || !problema.EATravessia()) [[unlikely]] {
         return ComoOChamadorPede<TPilha>(problema, kAdmiteTodos, TRepetidos::Caminho, std::nullopt, controle);
     }
     const auto foraDoCaminho = [](TNo* filho, const TListaNos& caminho) {

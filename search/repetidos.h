@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -40,21 +41,39 @@ public:
     }
 
     // A depth-first search holds one current path, and every child it checks hangs from its end. It may
-    // tell the check each node that joins or leaves that path: the check then keeps a count of the
-    // path's states by a hash of them, and walks a child's ancestors only when its hash is counted,
-    // which most children's are not (the walk was most of IDA*'s time on the 15-puzzle). A search
-    // that tells nothing (breadth-first search, recursive best-first search) keeps the walk alone.
+    // tell the check each node that joins or leaves that path: the check then counts the path's states,
+    // by number where the family numbers them, and otherwise by a hash of them in front of a set of the
+    // states themselves, and answers for each child in a step or two, however long the path (a walk of
+    // the ancestors was most of IDA*'s time on the 15-puzzle, and made depth-first search quadratic on
+    // the 8-puzzle). A search that tells nothing (breadth-first search, recursive best-first search)
+    // keeps the walk alone.
     void EntraNoCaminho(const TNo* no) {
-        if (repetidos == TRepetidos::Caminho) {
-            if (noCaminho.empty()) {
-                noCaminho.assign(kCasasDoCaminho, 0);
-            }
-            ++noCaminho[Casa(no->Estado())];
+        if (repetidos != TRepetidos::Caminho) {
+            return;
         }
+        const TEstado estado = no->Estado();
+        if (const std::size_t estados = problema.EstadosNumerados(); estados > 0) {
+            if (noCaminhoPorNumero.empty()) {
+                noCaminhoPorNumero.assign(estados, 0);
+            }
+            ++noCaminhoPorNumero[problema.NumeroDoEstado(estado)];
+            return;
+        }
+        if (noCaminho.empty()) {
+            noCaminho.assign(kCasasDoCaminho, 0);
+        }
+        ++noCaminho[Casa(estado)];
+        ++estadosNoCaminho[estado];
     }
     void SaiDoCaminho(const TNo* no) {
-        if (!noCaminho.empty()) {
-            --noCaminho[Casa(no->Estado())];
+        const TEstado estado = no->Estado();
+        if (!noCaminhoPorNumero.empty()) {
+            --noCaminhoPorNumero[problema.NumeroDoEstado(estado)];
+        } else if (!noCaminho.empty()) {
+            --noCaminho[Casa(estado)];
+            if (const auto contado = estadosNoCaminho.find(estado); --contado->second == 0) {
+                estadosNoCaminho.erase(contado);
+            }
         }
     }
 
@@ -100,8 +119,11 @@ private:
     }
 
     bool NoCaminho(const TNo* filho) const {
-        if (!noCaminho.empty() && noCaminho[Casa(filho->Estado())] == 0) {
-            return false;
+        if (!noCaminhoPorNumero.empty()) {
+            return noCaminhoPorNumero[problema.NumeroDoEstado(filho->Estado())] != 0;
+        }
+        if (!noCaminho.empty()) {
+            return noCaminho[Casa(filho->Estado())] != 0 && estadosNoCaminho.contains(filho->Estado());
         }
         for (const TNo* antes = filho->Pai(); antes != nullptr; antes = antes->Pai()) {
             if (antes->Estado() == filho->Estado()) {
@@ -121,8 +143,13 @@ private:
 
     TRepetidos repetidos;
     const TProblema& problema;
-    std::vector<std::uint32_t> noCaminho;  // by Casa: the states on the current path, when told of it
-    std::vector<unsigned char> marcado;    // by state number, under `Fechados` and `Expandidos`
+    // The states on the current path, when told of it: by number, or by Casa and in a set of their own.
+    std::vector<std::uint32_t> noCaminhoPorNumero;
+    std::vector<std::uint32_t> noCaminho;
+    std::unordered_map<TEstado, std::uint32_t, THashDoEstado, std::equal_to<>,
+                       TAlocadorDePool<std::pair<const TEstado, std::uint32_t>>>
+        estadosNoCaminho;
+    std::vector<unsigned char> marcado;  // by state number, under `Fechados` and `Expandidos`
     std::unordered_set<TEstado, THashDoEstado, std::equal_to<>, TAlocadorCobrado<TEstado>>
         marcadosSemNumero;  // on spaces too large to number
 };
