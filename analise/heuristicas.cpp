@@ -134,6 +134,7 @@ std::optional<THeuristica> HeuristicaDoNome(std::string_view nome,
 }
 
 TAnaliseHeuristica Analisa(const THeuristica& heuristica, const TMapaDeEstados& mapa) {
+    const TProblema& problema = mapa.Problema();
     TAnaliseHeuristica analise;
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const int h = heuristica(estado);
@@ -141,13 +142,20 @@ TAnaliseHeuristica Analisa(const THeuristica& heuristica, const TMapaDeEstados& 
             ++analise.superestimados;
             analise.primeiroSuperestimado = analise.primeiroSuperestimado.value_or(estado);
         }
-        for (const TEstado vizinho : mapa.Vizinhos(estado)) {
-            if (h > mapa.Problema().CustoDaTravessia(estado, vizinho) + heuristica(vizinho)) {
+        const auto confere = [&](TEstado vizinho, int custo) {
+            if (h > custo + heuristica(vizinho)) {
                 ++analise.arestasInconsistentes;
                 if (!analise.primeiraInconsistente) {
-                    analise.primeiraInconsistente = TAresta{estado, vizinho};
+                    analise.primeiraInconsistente = TAresta{estado, vizinho, custo};
                 }
             }
+        };
+        if (problema.EATravessia()) {
+            for (const TEstado vizinho : mapa.Vizinhos(estado)) {
+                confere(vizinho, problema.CustoDaTravessia(estado, vizinho));
+            }
+        } else {
+            problema.NaOutra([&](const auto& familia) { familia.Filhos(estado, confere); });
         }
     }
     return analise;

@@ -41,10 +41,11 @@ std::optional<THeuristica> HeuristicaDoNome(std::string_view nome,
 // A boat for one can never gain anybody on a round trip: 1 for any p > 0.
 int Viagens(TEstado estado, int barco);
 
-// A move s -> t between two reachable states.
+// A move s -> t between two reachable states, and what it costs.
 struct TAresta {
     TEstado de;
     TEstado para;
+    int custo;
 };
 
 // How a heuristic measures up against the exact cost of every reachable state.
@@ -53,8 +54,8 @@ struct TAnaliseHeuristica {
     // the goal cannot be overestimated); admissible when there are none.
     std::size_t superestimados = 0;
     std::optional<TEstado> primeiroSuperestimado;  // in the order a walk from the start meets them
-    // Moves s -> t between reachable states where h(s) > cost(s, t) + h(t); consistent when there are
-    // none.
+    // Moves s -> t between reachable states where h(s) > cost(s, t) + h(t), under the problem's own
+    // step costs (each way of an edge both ways on its own); consistent when there are none.
     std::size_t arestasInconsistentes = 0;
     std::optional<TAresta> primeiraInconsistente;
 

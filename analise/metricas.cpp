@@ -14,11 +14,11 @@ double NosDaArvoreUniforme(double b, int d) {
 
 }  // namespace
 
-std::optional<double> FatorDeRamificacao(std::uint64_t gerados, int profundidade) {
-    if (profundidade <= 0 || gerados == 0) {
+std::optional<double> FatorDeRamificacao(double gerados, int profundidade) {
+    if (profundidade <= 0 || !(gerados > 0)) {
         return std::nullopt;
     }
-    const double alvo = static_cast<double>(gerados);  // N + 1, with N = gerados - 1
+    const double alvo = gerados;  // N + 1, with N = gerados - 1
     // The sum grows with b: at b = 0 it is 1, at b = N + 1 more than N + 1.
     double baixo = 0.0;
     double alto = alvo;

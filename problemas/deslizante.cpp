@@ -61,17 +61,17 @@ std::vector<int> TDeslizante::ObjetivoPadrao(std::size_t casas) {
     return objetivo;
 }
 
-std::optional<TDeslizante::TFalha> TDeslizante::Verifica(const std::vector<int>& tabuleiro) {
+std::optional<TDeslizante::TFalhaDoTabuleiro> TDeslizante::Verifica(const std::vector<int>& tabuleiro) {
     if (LadoDe(tabuleiro.size()) == 0) {
-        return TFalha::Tamanho;
+        return TFalhaDoTabuleiro{TFalha::Tamanho};
     }
     std::vector<bool> visto(tabuleiro.size(), false);
     for (const int peca : tabuleiro) {
         if (peca < 0 || static_cast<std::size_t>(peca) >= tabuleiro.size()) {
-            return TFalha::ForaDaFaixa;
+            return TFalhaDoTabuleiro{TFalha::ForaDaFaixa};
         }
         if (visto[static_cast<std::size_t>(peca)]) {
-            return TFalha::Repetida;
+            return TFalhaDoTabuleiro{TFalha::Repetida, peca};
         }
         visto[static_cast<std::size_t>(peca)] = true;
     }

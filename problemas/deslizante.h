@@ -20,14 +20,19 @@ public:
 
     // Why a board cannot be played.
     enum class TFalha { Tamanho, Repetida, ForaDaFaixa };
+    struct TFalhaDoTabuleiro {
+        TFalha tipo;
+        int peca = -1;  // the tile found twice, for Repetida
+        bool operator==(const TFalhaDoTabuleiro&) const = default;
+    };
 
     // `inicio` and `objetivo` list the tiles row by row (objetivo empty: 0, 1, ..., N*N - 1). The
     // caller checks them first with Verifica.
     TDeslizante(const std::vector<int>& inicio, const std::vector<int>& objetivo);
 
     // What is wrong with a board, if anything: its tile count is not a square of 2 to 5, a tile is
-    // repeated or out of 0 .. N*N - 1.
-    static std::optional<TFalha> Verifica(const std::vector<int>& tabuleiro);
+    // repeated or out of 0 .. N*N - 1. The first fault in the tiles' order.
+    static std::optional<TFalhaDoTabuleiro> Verifica(const std::vector<int>& tabuleiro);
     // Whether the goal can be reached from the start: a move changes the parity of the permutation
     // and of the blank's row and column together, so the two parities must agree.
     static bool Soluvel(const std::vector<int>& inicio, const std::vector<int>& objetivo);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -48,6 +49,50 @@ bool Palavras(std::string_view linha, std::vector<TPalavra>& palavras) {
 
 bool EPalavraChave(const TPalavra& palavra, std::string_view a, std::string_view b) {
     return !palavra.entreAspas && (palavra.texto == a || palavra.texto == b);
+}
+
+// What makes a word no text to show: a byte that is not UTF-8, or a control character. The catalogue's
+// code, and the value its message names.
+struct TDefeito {
+    const char* codigo;
+    const char* nome;
+    std::string valor;
+};
+
+std::string Escrito(const char* molde, unsigned valor) {
+    char escrito[16];
+    std::snprintf(escrito, sizeof escrito, molde, valor);
+    return escrito;
+}
+
+std::optional<TDefeito> DefeitoDoTexto(std::string_view texto) {
+    // Below it, a point written in so many bytes could have taken fewer.
+    static constexpr char32_t kMenorPonto[] = {0, 0, 0x80, 0x800, 0x10000};
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        const auto primeiro = static_cast<unsigned char>(texto[i]);
+        const std::size_t tamanho = primeiro < 0x80               ? 1
+                                    : (primeiro & 0xE0U) == 0xC0U ? 2
+                                    : (primeiro & 0xF0U) == 0xE0U ? 3
+                                    : (primeiro & 0xF8U) == 0xF0U ? 4
+                                                                  : 0;
+        char32_t ponto = tamanho <= 1 ? primeiro : primeiro & (0x7FU >> tamanho);
+        bool inteiro = tamanho != 0 && i + tamanho <= texto.size();
+        for (std::size_t k = 1; inteiro && k < tamanho; ++k) {
+            const auto seguinte = static_cast<unsigned char>(texto[i + k]);
+            inteiro = (seguinte & 0xC0U) == 0x80U;
+            ponto = (ponto << 6) | (seguinte & 0x3FU);
+        }
+        if (!inteiro || ponto < kMenorPonto[tamanho] || (ponto >= 0xD800 && ponto <= 0xDFFF) ||
+            ponto > 0x10FFFF) {
+            return TDefeito{"bytes", "byte", Escrito("0x%02X", primeiro)};
+        }
+        if (ponto < 0x20 || (ponto >= 0x7F && ponto <= 0x9F)) {
+            return TDefeito{"controle", "caractere", Escrito("U+%04X", static_cast<unsigned>(ponto))};
+        }
+        i += tamanho;
+    }
+    return std::nullopt;
 }
 
 // A name to resolve once every edge is read: the line that gave it, and what it is for.
@@ -105,7 +150,8 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
 
     std::vector<TPalavra> palavras;
     int numeroDaLinha = 0;
-    std::size_t comeco = 0;
+    // A byte-order mark opens the text of many an editor: it is not part of the first name.
+    std::size_t comeco = texto.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (comeco < texto.size()) {
         std::size_t fim = texto.find('\n', comeco);
         if (fim == std::string::npos) {
@@ -126,28 +172,57 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
         if (palavras.empty()) {
             continue;
         }
-        if (const auto longa = std::find_if(palavras.begin(), palavras.end(),
-                                            [](const TPalavra& p) { return p.texto.size() > kMaiorNome; });
-            longa != palavras.end()) {
-            falha("nome_longo", {{"maior", std::to_string(kMaiorNome)}});
+        const TPalavra& primeira = palavras.front();
+        const bool eInicio = EPalavraChave(primeira, "inicio", "start");
+        const bool eObjetivo = EPalavraChave(primeira, "objetivo", "goal");
+        const bool eH = EPalavraChave(primeira, "h", "h");
+        const bool umSentido = palavras.size() >= 3 && !palavras[1].entreAspas && palavras[1].texto == "->";
+        // A line at fault: the names it gives stay nodes (those glued to an arrow too), so that only the
+        // line at fault is told. A start or goal it gives is not missing as well.
+        const auto recusa = [&](std::string codigo,
+                                std::vector<std::pair<const char*, std::string>> valores = {}) {
+            falha(std::move(codigo), std::move(valores));
+            inicioDito = inicioDito || eInicio;
+            objetivoDito = objetivoDito || eObjetivo;
+            if (eInicio || eObjetivo) {
+                return;
+            }
+            const auto guarda = [&](std::string_view nome) {
+                if (!nome.empty() && nome.size() <= kMaiorNome && !DefeitoDoTexto(nome)) {
+                    numero(nome);
+                }
+            };
+            const std::size_t ate = eH ? std::min<std::size_t>(palavras.size(), 2) : palavras.size();
+            for (std::size_t i = eH ? 1 : 0; i < ate; ++i) {
+                std::string_view resto = palavras[i].texto;
+                for (std::size_t seta = 0; !palavras[i].entreAspas && (seta = resto.find("->")) != resto.npos;
+                     resto.remove_prefix(seta + 2)) {
+                    guarda(resto.substr(0, seta));
+                }
+                guarda(resto);
+            }
+        };
+
+        std::optional<TDefeito> defeito;
+        for (std::size_t i = 0; i < palavras.size() && !defeito; ++i) {
+            defeito = DefeitoDoTexto(palavras[i].texto);
+        }
+        if (defeito) {
+            recusa(defeito->codigo, {{defeito->nome, std::move(defeito->valor)}});
             continue;
         }
-        const TPalavra& primeira = palavras.front();
+        if (std::any_of(palavras.begin(), palavras.end(),
+                        [](const TPalavra& p) { return p.texto.size() > kMaiorNome; })) {
+            recusa("nome_longo", {{"maior", std::to_string(kMaiorNome)}});
+            continue;
+        }
         if (std::any_of(palavras.begin(), palavras.end(),
                         [](const TPalavra& p) { return p.texto.empty(); })) {
-            falha("nome_vazio");
-            // The other ends of a bad edge are still nodes, so that only the line at fault is told.
-            const bool chave = EPalavraChave(primeira, "inicio", "start") ||
-                               EPalavraChave(primeira, "objetivo", "goal") ||
-                               EPalavraChave(primeira, "h", "h");
-            for (const TPalavra& palavra : palavras) {
-                if (!chave && !palavra.texto.empty() && (palavra.entreAspas || palavra.texto != "->")) {
-                    numero(palavra.texto);
-                }
-            }
+            recusa("nome_vazio");
             continue;
         }
-        // A number: the cost of an edge or a value of h.
+        // A number: the cost of an edge or a value of h. A sign is no part of it: a minus before a
+        // number other than 0 is told as a negative one.
         const auto lido = [&](const TPalavra& palavra, const char* codigo,
                               long long maior) -> std::optional<int> {
             long long valor = 0;
@@ -155,25 +230,23 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
             const bool negativo = !palavra.texto.empty() && palavra.texto.front() == '-';
             const auto [resto, erro] =
                 std::from_chars(palavra.texto.data() + (negativo ? 1 : 0), fimDoNumero, valor);
-            if (palavra.entreAspas || resto != fimDoNumero || palavra.texto.size() == (negativo ? 1U : 0U) ||
-                (erro != std::errc() && erro != std::errc::result_out_of_range)) {
-                falha(std::string(codigo) + "_invalido",
-                      {{"valor", std::string(palavra.texto)}, {"maior", std::to_string(maior)}});
+            const std::string_view algarismos = palavra.texto.substr(negativo ? 1 : 0);
+            const bool numeral = !palavra.entreAspas && resto == fimDoNumero && !algarismos.empty() &&
+                                 algarismos.front() >= '0' && algarismos.front() <= '9' &&
+                                 (erro == std::errc() || erro == std::errc::result_out_of_range);
+            if (negativo && numeral && (valor != 0 || erro != std::errc())) {
+                recusa(std::string(codigo) + "_negativo", {{"valor", std::string(palavra.texto)}});
                 return std::nullopt;
             }
-            if (negativo) {
-                falha(std::string(codigo) + "_negativo", {{"valor", std::string(palavra.texto)}});
-                return std::nullopt;
-            }
-            if (erro == std::errc::result_out_of_range || valor > maior) {
-                falha(std::string(codigo) + "_invalido",
-                      {{"valor", std::string(palavra.texto)}, {"maior", std::to_string(maior)}});
+            if (!numeral || negativo || erro == std::errc::result_out_of_range || valor > maior) {
+                recusa(std::string(codigo) + "_invalido",
+                       {{"valor", std::string(palavra.texto)}, {"maior", std::to_string(maior)}});
                 return std::nullopt;
             }
             return static_cast<int>(valor);
         };
 
-        if (EPalavraChave(primeira, "inicio", "start")) {
+        if (eInicio) {
             if (palavras.size() != 2) {
                 falha("forma_inicio");
                 inicioDito = true;
@@ -184,7 +257,7 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
             }
             continue;
         }
-        if (EPalavraChave(primeira, "objetivo", "goal")) {
+        if (eObjetivo) {
             if (palavras.size() < 2) {
                 falha("forma_objetivo");
                 objetivoDito = true;
@@ -194,27 +267,29 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
             }
             continue;
         }
-        if (EPalavraChave(primeira, "h", "h")) {
+        if (eH) {
             if (palavras.size() != 3) {
-                falha("forma_h");
+                recusa("forma_h");
             } else if (const std::optional<int> valor = lido(palavras[2], "h", kMaiorH)) {
                 valoresDeH.push_back({{std::string(palavras[1].texto), numeroDaLinha}, *valor});
             }
             continue;
         }
 
-        // An edge: A B [cost], or A -> B [cost].
-        const bool umSentido = palavras.size() >= 3 && !palavras[1].entreAspas && palavras[1].texto == "->";
+        // An edge: A B [cost], or A -> B [cost]. An arrow anywhere else, or written against a name, is
+        // a malformed edge, not a name.
         const std::size_t nomes = umSentido ? 3 : 2;
         if (palavras.size() == 1 && !primeira.entreAspas) {
             falha("desconhecida", {{"palavra", std::string(primeira.texto)}});
             continue;
         }
-        // The ends of a bad edge are still nodes, so that only the line at fault is told.
-        const int de = numero(palavras.front().texto);
-        const int para = palavras.size() >= nomes ? numero(palavras[nomes - 1].texto) : de;
-        if (palavras.size() < nomes || palavras.size() > nomes + 1) {
-            falha("forma_aresta");
+        bool setaFora = false;
+        for (std::size_t i = 0; i < palavras.size(); ++i) {
+            setaFora = setaFora || (!(umSentido && i == 1) && !palavras[i].entreAspas &&
+                                    palavras[i].texto.find("->") != std::string_view::npos);
+        }
+        if (palavras.size() < nomes || palavras.size() > nomes + 1 || setaFora) {
+            recusa("forma_aresta");
             continue;
         }
         int custo = 1;
@@ -225,6 +300,8 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
             }
             custo = *valor;
         }
+        const int de = numero(palavras.front().texto);
+        const int para = numero(palavras[nomes - 1].texto);
         lidas.push_back({de, para, custo, numeroDaLinha});
         if (!umSentido && de != para) {
             lidas.push_back({para, de, custo, numeroDaLinha});
@@ -233,6 +310,11 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
     }
 
     grafo.LigaAsArestas(std::move(lidas), falhas);
+    // A node an h line names that is no edge's end, such as an isolated goal: it has no edges. After the
+    // ends of the edges, so that these keep their numbers wherever the h lines stand.
+    for (const auto& dado : valoresDeH) {
+        numero(dado.first.nome);
+    }
 
     // The names the statements gave, now that the nodes are known.
     const auto resolve = [&](const TNomeAdiado& nome) -> std::optional<int> {

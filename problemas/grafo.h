@@ -15,8 +15,9 @@
 //   Arad Sibiu 140              an edge both ways, with its cost (1 when left out)
 //   Arad -> Zerind 75           an edge one way
 //   h Arad 366                  the heuristic's value at a node (0 when left out)
-// A name is one word, or any text in double quotes. The nodes are the ends of the edges; the children
-// of a node are the ends of its edges in the order the file gives them.
+// A name is one word, or any text in double quotes, in UTF-8 and with no control character. The nodes
+// are the ends of the edges and the nodes an h line names; the children of a node are the ends of its
+// edges in the order the file gives them.
 class TGrafo {
 public:
     static constexpr int kMaiorCusto = 10000;

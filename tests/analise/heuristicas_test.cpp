@@ -1,9 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <queue>
+#include <set>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "analise/heuristicas.h"
 #include "analise/metricas.h"
+#include "nucleo/execucao.h"
+#include "problemas/grafo.h"
 #include "tests/apoio/travessias.h"
 
 namespace {
@@ -22,7 +33,216 @@ TAnaliseHeuristica Conta(const THeuristica& h, const EspacoDeTeste& espaco) {
     return contagem;
 }
 
+// A graph of the tests, from S to G: its edges, both ways unless one way, and h (0 where not given).
+struct ArestaDeTeste {
+    std::string de;
+    std::string para;
+    int custo;
+    bool maoUnica = false;
+};
+struct GrafoDeTeste {
+    std::vector<ArestaDeTeste> arestas;
+    std::map<std::string, int> h;
+
+    std::string Texto() const {
+        std::string texto = "inicio S\nobjetivo G\n";
+        for (const ArestaDeTeste& a : arestas) {
+            texto += a.de + (a.maoUnica ? " -> " : " ") + a.para + " " + std::to_string(a.custo) + "\n";
+        }
+        for (const auto& [no, valor] : h) {
+            texto += "h " + no + " " + std::to_string(valor) + "\n";
+        }
+        return texto;
+    }
+    int H(const std::string& no) const { return h.contains(no) ? h.at(no) : 0; }
+    // The steps out of each node, with their costs.
+    std::map<std::string, std::vector<std::pair<std::string, int>>> Saidas() const {
+        std::map<std::string, std::vector<std::pair<std::string, int>>> saidas;
+        for (const ArestaDeTeste& a : arestas) {
+            saidas[a.de].emplace_back(a.para, a.custo);
+            if (!a.maoUnica) {
+                saidas[a.para].emplace_back(a.de, a.custo);
+            }
+        }
+        return saidas;
+    }
+    std::set<std::string> AlcancaveisDeS() const {
+        const auto saidas = Saidas();
+        std::set<std::string> vistos = {"S"};
+        std::vector<std::string> pilha = {"S"};
+        while (!pilha.empty()) {
+            const std::string no = pilha.back();
+            pilha.pop_back();
+            if (saidas.contains(no)) {
+                for (const auto& [para, custo] : saidas.at(no)) {
+                    if (vistos.insert(para).second) {
+                        pilha.push_back(para);
+                    }
+                }
+            }
+        }
+        return vistos;
+    }
+    // Dijkstra's algorithm back from G along the steps reversed: the cheapest cost to G of each node
+    // that reaches it.
+    std::map<std::string, int> CustoAteG() const {
+        std::map<std::string, std::vector<std::pair<std::string, int>>> entradas;
+        for (const auto& [de, passos] : Saidas()) {
+            for (const auto& [para, custo] : passos) {
+                entradas[para].emplace_back(de, custo);
+            }
+        }
+        std::map<std::string, int> custo;
+        using NaFila = std::pair<int, std::string>;
+        std::priority_queue<NaFila, std::vector<NaFila>, std::greater<>> fila;
+        fila.emplace(0, "G");
+        while (!fila.empty()) {
+            const auto [g, no] = fila.top();
+            fila.pop();
+            if (!custo.emplace(no, g).second) {
+                continue;
+            }
+            for (const auto& [antes, passo] : entradas[no]) {
+                fila.emplace(g + passo, antes);
+            }
+        }
+        return custo;
+    }
+};
+
+TProblema ProblemaDoGrafo(const std::string& texto) {
+    std::istringstream entrada(texto);
+    std::vector<TGrafo::TFalha> falhas;
+    TGrafo grafo = TGrafo::Le(entrada, falhas);
+    EXPECT_TRUE(falhas.empty()) << texto;
+    return TProblema(std::make_shared<const TGrafo>(std::move(grafo)));
+}
+
 }  // namespace
+
+// h(n) <= c(n, n') + h(n') on every step between reachable nodes, each way of an edge both ways on its
+// own, under the edges' costs; h(n) <= h*(n) from Dijkstra's algorithm. Both written here, over the
+// test's own reading of the edges.
+TEST(Analisa, JudgesAGraphsHeuristicByItsEdgesCosts) {
+    struct Caso {
+        const char* nome;
+        GrafoDeTeste grafo;
+        bool admissivel;
+        bool consistente;
+    };
+    const Caso casos[] = {
+        {"h drops by 3 over an edge costing 5",
+         {{{"S", "A", 5}, {"A", "G", 5}}, {{"S", 6}, {"A", 3}}},
+         true,
+         true},
+        {"straight-line distances on a small map",
+         {{{"S", "A", 140},
+           {"S", "B", 118},
+           {"A", "C", 80},
+           {"A", "D", 99},
+           {"C", "E", 97},
+           {"E", "G", 101},
+           {"D", "G", 211},
+           {"B", "E", 250}},
+          {{"S", 366}, {"A", 253}, {"B", 329}, {"C", 193}, {"D", 176}, {"E", 100}}},
+         true,
+         true},
+        // A's h drops by 4 towards C and towards S, one step of 1 each; nowhere above the real cost.
+        {"admissible, inconsistent",
+         {{{"S", "A", 1}, {"A", "C", 1}, {"S", "C", 3}, {"C", "G", 3}}, {{"A", 4}}},
+         true,
+         false},
+        // Only the way back from A to S breaks the rule: 4 > 1 + 2.
+        {"inconsistent backwards along an edge both ways",
+         {{{"S", "A", 1}, {"S", "G", 3}, {"A", "G", 4}}, {{"S", 2}, {"A", 4}}},
+         true,
+         false},
+        {"the same edges one way",
+         {{{"S", "A", 1, true}, {"S", "G", 3, true}, {"A", "G", 4, true}}, {{"S", 2}, {"A", 4}}},
+         true,
+         true},
+        {"inadmissible", {{{"S", "A", 2}, {"A", "G", 2}}, {{"S", 10}, {"A", 1}}}, false, false},
+        // Z reaches G but nothing reaches Z: its h is not judged.
+        {"a node out of reach", {{{"S", "G", 4}, {"Z", "G", 1, true}}, {{"S", 4}, {"Z", 100}}}, true, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const GrafoDeTeste& g = caso.grafo;
+        const std::set<std::string> alcancaveis = g.AlcancaveisDeS();
+        const std::map<std::string, int> custoAteG = g.CustoAteG();
+        std::size_t superestimados = 0;
+        std::size_t inconsistentes = 0;
+        for (const auto& [de, passos] : g.Saidas()) {
+            for (const auto& [para, custo] : passos) {
+                inconsistentes += alcancaveis.contains(de) && g.H(de) > custo + g.H(para) ? 1 : 0;
+            }
+        }
+        for (const std::string& no : alcancaveis) {
+            superestimados += custoAteG.contains(no) && g.H(no) > custoAteG.at(no) ? 1 : 0;
+        }
+        ASSERT_EQ(superestimados == 0, caso.admissivel);
+        ASSERT_EQ(inconsistentes == 0, caso.consistente);
+
+        const TProblema problema = ProblemaDoGrafo(g.Texto());
+        const auto mapa = std::make_shared<const TMapaDeEstados>(problema);
+        const THeuristica h = *HeuristicaDoNome("arquivo", mapa);
+        const TAnaliseHeuristica analise = Analisa(h, *mapa);
+        EXPECT_EQ(analise.superestimados, superestimados);
+        EXPECT_EQ(analise.arestasInconsistentes, inconsistentes);
+        if (const auto aresta = analise.primeiraInconsistente) {
+            // A step the graph has, at the cost the graph gives it, that breaks the rule.
+            const std::string de = problema.Texto(aresta->de);
+            const std::string para = problema.Texto(aresta->para);
+            const auto passos = g.Saidas().at(de);
+            EXPECT_NE(std::find(passos.begin(), passos.end(), std::pair(para, aresta->custo)), passos.end())
+                << de << " -> " << para << " " << aresta->custo;
+            EXPECT_GT(g.H(de), aresta->custo + g.H(para)) << de << " -> " << para;
+        }
+        // `exata` is h* itself: never above it, and consistent on any graph.
+        const TAnaliseHeuristica exata = Analisa(*HeuristicaDoNome("exata", mapa), *mapa);
+        EXPECT_TRUE(exata.Admissivel() && exata.Consistente());
+        // What the lab promises of a consistent heuristic: A* under the check of the expanded states
+        // finds the cheapest plan.
+        if (caso.consistente) {
+            const TResultado resultado = Executa(*EstrategiaDaLetra('A'), problema,
+                                                 {.heuristica = h, .repetidos = TRepetidos::Expandidos});
+            ASSERT_TRUE(resultado.Achou());
+            EXPECT_EQ(resultado.NoFinal()->CustoDoCaminho(), custoAteG.at("S"));
+        }
+    }
+}
+
+// The other families under their own step costs: jugs that pour litres, boards whose every move
+// costs 1. The exact cost is consistent on each, and the board's estimates too.
+TEST(Analisa, JudgesEveryFamilyByItsStepCosts) {
+    struct Caso {
+        const char* nome;
+        TProblema problema;
+        std::vector<const char*> consistentes;
+    };
+    const auto jarros = [](std::vector<int> capacidades, int alvo, bool litros) {
+        return TProblema(std::make_shared<const TJarros>(std::move(capacidades), alvo, litros));
+    };
+    const auto tabuleiro = [](std::vector<int> pecas) {
+        return TProblema(std::make_shared<const TDeslizante>(std::move(pecas), std::vector<int>{}));
+    };
+    const Caso casos[] = {
+        {"jugs 3, 5, litres", jarros({3, 5}, 4, true), {"zero", "exata"}},
+        {"jugs 3, 5, 8, litres", jarros({3, 5, 8}, 4, true), {"zero", "exata"}},
+        {"jugs 3, 5, actions", jarros({3, 5}, 4, false), {"zero", "exata"}},
+        {"2x2 board", tabuleiro({3, 1, 2, 0}), {"zero", "fora-do-lugar", "manhattan", "exata"}},
+        {"3x3 board",
+         tabuleiro({1, 2, 5, 3, 4, 0, 6, 7, 8}),
+         {"zero", "fora-do-lugar", "manhattan", "exata"}},
+    };
+    for (const Caso& caso : casos) {
+        const auto mapa = std::make_shared<const TMapaDeEstados>(caso.problema);
+        for (const char* nome : caso.consistentes) {
+            const TAnaliseHeuristica analise = Analisa(*HeuristicaDoNome(nome, mapa), *mapa);
+            EXPECT_TRUE(analise.Admissivel() && analise.Consistente()) << caso.nome << ", " << nome;
+        }
+    }
+}
 
 TEST(Analisa, CountsOverestimatesAndInconsistentMovesAsAnIndependentWalkDoes) {
     struct Caso {

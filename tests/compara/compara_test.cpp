@@ -1013,7 +1013,7 @@ TEST(TravessiaCompara, HeuristicLabIsWellFormedCsv) {
         EXPECT_EQ(
             linhas[0],
             "heuristica,admissivel,superestimados,consistente,arestas_inconsistentes,solucao,"
-            "profundidade,custo,otima,otima_expandidos,visitados,gerados,fator_ramificacao,gulosa_solucao,"
+            "profundidade,custo,otima,otima_fechados,visitados,gerados,fator_ramificacao,gulosa_solucao,"
             "gulosa_profundidade,gulosa_visitados,gulosa_gerados");
         const char* nomes[] = {"zero", "missionarios", "pessoas", "viagens", "exata"};
         const char* padroes[] = {"[a-z]+",
@@ -1041,12 +1041,12 @@ TEST(TravessiaCompara, HeuristicLabIsWellFormedCsv) {
                 EXPECT_THAT(campos[k], ::testing::MatchesRegex(padroes[k])) << linhas[i];
             }
             EXPECT_EQ(campos[7], campos[6]) << "every crossing costs 1";
-            // An admissible heuristic leads A* to the fewest crossings here; a consistent one does under
-            // the check of the expanded states on any puzzle.
-            if (campos[1] == "sim") {
+            // A consistent heuristic leads the lab's A*, under the check of the expanded states, to the
+            // cheapest plan on any puzzle; an admissible one does here, as graph search too.
+            if (campos[3] == "sim") {
                 EXPECT_EQ(campos[8], "sim") << linhas[i];
             }
-            if (campos[3] == "sim") {
+            if (campos[1] == "sim") {
                 EXPECT_EQ(campos[9], "sim") << linhas[i];
             }
         }
@@ -1055,6 +1055,37 @@ TEST(TravessiaCompara, HeuristicLabIsWellFormedCsv) {
     EXPECT_THAT(alinhado.saida,
                 ::testing::HasSubstr(
                     "missionários não é consistente: (3, 1, 1) -> (1, 1, 0): h cai 2 numa travessia"));
+}
+
+// The lab on graphs: Romania's straight-line distance is consistent, and A* under the check the lab
+// names finds the 418 km the step-by-step view shows (as graph search it pays 450). A heuristic that is
+// admissible but drops by 4 along an edge costing 1 leads it to 6 instead of 5. An edge is told as one.
+TEST(TravessiaCompara, HeuristicLabJudgesAGraphByItsEdgesCosts) {
+    const std::string pequeno = ::testing::TempDir() + "/lab_inconsistente.txt";
+    std::ofstream(pequeno) << "inicio S\nobjetivo G\nS A 1\nA C 1\nS C 3\nC G 3\nh A 4\n";
+    const std::string romenia = std::string(TRAVESSIA_FONTES) + "/docs/exemplos/romenia.txt";
+    struct Caso {
+        std::string arquivo;
+        std::vector<std::string> linhas;  // heuristica..otima_fechados
+    };
+    const Caso casos[] = {
+        {romenia, {"arquivo,sim,0,sim,0,sim,4,418,sim,nao,", "exata,sim,0,sim,0,sim,4,418,sim,sim,"}},
+        {pequeno, {"arquivo,sim,0,nao,2,sim,2,6,nao,nao,", "exata,sim,0,sim,0,sim,3,5,sim,nao,"}},
+    };
+    for (const Caso& caso : casos) {
+        const Execucao csv =
+            Compara({"--heuristicas", "--problema", "grafo", "--arquivo", caso.arquivo, "--csv"});
+        ASSERT_EQ(csv.status, 0) << csv.erros;
+        for (const std::string& linha : caso.linhas) {
+            EXPECT_THAT(csv.saida, ::testing::HasSubstr("\n" + linha)) << caso.arquivo;
+        }
+    }
+    const Execucao texto = Compara({"--heuristicas", "--problema", "grafo", "--arquivo", pequeno});
+    ASSERT_EQ(texto.status, 0) << texto.erros;
+    EXPECT_THAT(texto.saida, ::testing::HasSubstr("A* com --repetidos expandidos"));
+    EXPECT_THAT(texto.saida,
+                ::testing::HasSubstr("do arquivo não é consistente: A -> S: h cai 4 numa aresta de custo 1"));
+    EXPECT_THAT(texto.saida, ::testing::Not(::testing::HasSubstr("travessia")));
 }
 
 // A dot that fails is not one that is missing: each failure says what happened, and dot's own words

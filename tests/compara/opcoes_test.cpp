@@ -4,10 +4,12 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tools/compara/ajuda.h"
+#include "tools/compara/compara.h"
 #include "tools/compara/escolhas.h"
 #include "tools/compara/opcoes.h"
 #include "tools/compara/tabela_de_opcoes.h"
@@ -161,5 +163,106 @@ TEST(AjudaDasOpcoes, ManualPagesNameEveryChoice) {
                     << caminho << ": " << lista.id << " " << item.id;
             }
         }
+    }
+}
+
+// The sliding puzzle's scale runs over solution depth, at most 31, and has rows for the even depths
+// alone: a range past 31, or one that holds no even depth, is refused in either language, with status 2
+// and no output; the crossing's scale keeps its own range, odd n and all.
+TEST(PedidoValido, TheSlidingScaleTakesDepthsUpTo31AndARangeThatHoldsAnEvenOne) {
+    struct Caso {
+        std::vector<std::string> argumentos;
+        const char* codigo;  // null: taken
+        const char* pt = "";
+        const char* en = "";
+    };
+    const char* const semPar = "escala_sem_profundidade_par";
+    const Caso casos[] = {
+        {{"--problema", "deslizante", "--escala", "--de", "3", "--ate", "3"},
+         semPar,
+         "de --de 3 a --ate 3 não há nenhuma",
+         "from --de 3 to --ate 3 there is none"},
+        {{"--problema", "deslizante", "--escala", "--de", "31", "--ate", "31"},
+         semPar,
+         "de --de 31 a --ate 31 não há nenhuma",
+         "from --de 31 to --ate 31 there is none"},
+        {{"--problema", "deslizante", "--escala", "--ate", "32"},
+         "faixa_invalida",
+         "no máximo 31",
+         "at most 31"},
+        {{"--problema", "deslizante", "--escala", "--ate", "150"},
+         "faixa_invalida",
+         "no máximo 31",
+         "at most 31"},
+        {{"--problema", "deslizante", "--escala", "--de", "25"},
+         "faixa_invalida",
+         "no máximo 31",
+         "at most 31"},
+        {{"--problema", "deslizante", "--escala", "--de", "3", "--ate", "4"}, nullptr},
+        {{"--problema", "deslizante", "--escala", "--de", "0", "--ate", "31"}, nullptr},
+        {{"--escala", "--de", "3", "--ate", "3"}, nullptr},
+        {{"--escala", "--ate", "100"}, nullptr},
+        {{"--escala", "--ate", "101"}, "faixa_invalida", "no máximo 100", "at most 100"},
+    };
+    for (const Caso& caso : casos) {
+        const std::string linha = testing::PrintToString(caso.argumentos);
+        const TLeituraOpcoes leitura = LeOpcoes(caso.argumentos);
+        if (caso.codigo == nullptr) {
+            EXPECT_TRUE(leitura.pedido.has_value()) << linha << ": " << leitura.falha->codigo;
+            continue;
+        }
+        if (!leitura.falha) {
+            ADD_FAILURE() << linha << " was taken";
+            continue;
+        }
+        EXPECT_EQ(leitura.falha->codigo, caso.codigo) << linha;
+        EXPECT_THAT(TextoDaFalha(*leitura.falha, Catalogo(TIdioma::Portugues)), testing::HasSubstr(caso.pt))
+            << linha;
+        EXPECT_THAT(TextoDaFalha(*leitura.falha, Catalogo(TIdioma::Ingles)), testing::HasSubstr(caso.en))
+            << linha;
+        std::ostringstream saida;
+        std::ostringstream erros;
+        EXPECT_EQ(ExecutaCompara(caso.argumentos, saida, erros), 2) << linha;
+        EXPECT_EQ(saida.str(), "") << linha;
+        EXPECT_THAT(erros.str(), testing::HasSubstr(caso.pt)) << linha;
+    }
+}
+
+// A board with a tile twice names that tile, in either language; its other faults keep the message
+// that says what a board is.
+TEST(TabelaDeOpcoes, ABoardWithARepeatedTileNamesIt) {
+    struct Caso {
+        std::vector<std::string> argumentos;
+        const char* codigo;
+        const char* pt;
+        const char* en;
+    };
+    const Caso casos[] = {
+        {{"--problema", "deslizante", "--tabuleiro", "1,3,2,3,4,5,6,7,8"},
+         "tabuleiro_com_peca_repetida",
+         "'1,3,2,3,4,5,6,7,8': a peça 3 aparece duas vezes",
+         "'1,3,2,3,4,5,6,7,8': the tile 3 appears twice"},
+        {{"--problema", "deslizante", "--tabuleiro", "1,0,2,3", "--objetivo", "0,2,2,0"},
+         "tabuleiro_com_peca_repetida",
+         "para --objetivo: '0,2,2,0': a peça 2 aparece duas vezes",
+         "for --objetivo: '0,2,2,0': the tile 2 appears twice"},
+        {{"--problema", "deslizante", "--tabuleiro", "0,1,2"},
+         "tabuleiro_invalido",
+         "cada uma uma vez",
+         "each once"},
+        {{"--problema", "deslizante", "--tabuleiro", "1,1,30,0"},
+         "tabuleiro_invalido",
+         "cada uma uma vez",
+         "each once"},
+    };
+    for (const Caso& caso : casos) {
+        const std::string linha = testing::PrintToString(caso.argumentos);
+        const TLeituraOpcoes leitura = LeOpcoes(caso.argumentos);
+        ASSERT_TRUE(leitura.falha.has_value()) << linha;
+        EXPECT_EQ(leitura.falha->codigo, caso.codigo) << linha;
+        EXPECT_THAT(TextoDaFalha(*leitura.falha, Catalogo(TIdioma::Portugues)), testing::HasSubstr(caso.pt))
+            << linha;
+        EXPECT_THAT(TextoDaFalha(*leitura.falha, Catalogo(TIdioma::Ingles)), testing::HasSubstr(caso.en))
+            << linha;
     }
 }

@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "analise/metricas.h"
 #include "analise/nomes.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/execucao.h"
@@ -235,4 +239,50 @@ TEST(TravessiaCompara, LabShowsGreedyFiguresWithoutASolution) {
         EXPECT_THAT(campos[15], ::testing::MatchesRegex("[0-9]+")) << "gulosa_visitados";
         EXPECT_THAT(campos[16], ::testing::MatchesRegex("[0-9]+")) << "gulosa_gerados";
     }
+}
+
+// The sliding puzzle's scale solves b* from each depth's mean as it is: four boards at depth 2 whose
+// A* searches generate 6.5 nodes on average give 1 + b* + b*^2 = 6.5, b* = 1.90 (2.00 from a mean rounded
+// to 7). Over a range, each row's b* is that of its own mean; the text shows the same figures.
+TEST(TravessiaCompara, TheSlidingScaleSolvesBStarFromTheMeanItself) {
+    EXPECT_THAT(Linhas({"--problema", "deslizante", "--escala", "--de", "2", "--ate", "2", "--amostras", "4",
+                        "--csv"}),
+                ::testing::ElementsAre("profundidade,estrategia,heuristica,amostras,gerados_media,b_efetivo",
+                                       "2,iterativa,,4,14.2,3.17", "2,A*,fora-do-lugar,4,6.5,1.90",
+                                       "2,A*,manhattan,4,6.5,1.90"));
+    // Two boards a depth: every mean is a whole or a half, exact with one decimal.
+    const std::vector<std::string> linhas = Linhas(
+        {"--problema", "deslizante", "--escala", "--de", "2", "--ate", "10", "--amostras", "2", "--csv"});
+    ASSERT_EQ(linhas.size(), 1U + 5 * 3);
+    for (std::size_t i = 1; i < linhas.size(); ++i) {
+        const std::vector<std::string> campos = Campos(linhas[i]);
+        ASSERT_EQ(campos.size(), 6U) << linhas[i];
+        char esperado[16];
+        std::snprintf(esperado, sizeof(esperado), "%.2f",
+                      *FatorDeRamificacao(std::stod(campos[4]), std::stoi(campos[0])));
+        EXPECT_EQ(campos[5], esperado) << linhas[i];
+    }
+    const std::vector<std::string> texto =
+        Linhas({"--problema", "deslizante", "--escala", "--de", "2", "--ate", "2", "--amostras", "4"});
+    ASSERT_EQ(texto.size(), 5U);
+    EXPECT_THAT(texto[4], ::testing::MatchesRegex(" +2( +[0-9]+){3} +3\\.17 +1\\.90 +1\\.90"));
+}
+
+// One board a depth is no mean: the title says so, in either language.
+TEST(TravessiaCompara, TheSlidingScaleOfOneBoardADepthSaysOneBoard) {
+    const char* const argumentos[] = {"--problema", "deslizante", "--escala", "--de", "2", "--ate", "2"};
+    const auto titulo = [&](const char* amostras, const char* idioma) {
+        std::vector<std::string> linha(std::begin(argumentos), std::end(argumentos));
+        linha.insert(linha.end(), {"--amostras", amostras, "--idioma", idioma});
+        return Linhas(linha).front();
+    };
+    EXPECT_EQ(titulo("1", "en"),
+              "sliding 3×3: nodes generated and effective branching factor by solution depth, one board per "
+              "depth (seed 1)");
+    EXPECT_EQ(titulo("1", "pt"),
+              "deslizante 3×3: nós gerados e fator de ramificação efetivo por profundidade da solução, um "
+              "tabuleiro por profundidade (semente 1)");
+    EXPECT_THAT(titulo("2", "en"), ::testing::HasSubstr("mean nodes generated"));
+    EXPECT_THAT(titulo("2", "en"), ::testing::HasSubstr(", 2 boards per depth (seed 1)"));
+    EXPECT_THAT(titulo("2", "pt"), ::testing::HasSubstr(", 2 tabuleiros por profundidade (semente 1)"));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,15 +77,30 @@ TEST(Deslizante, ParityTellsTheSolvableBoardsOfOddAndEvenSides) {
     }
 }
 
+// A repeated tile is named, the first found twice in the board's order.
 TEST(Deslizante, BoardsAreRefusedForTheirSizeARepeatedTileOrATileOutOfRange) {
     using F = TDeslizante::TFalha;
-    EXPECT_EQ(TDeslizante::Verifica({1, 2, 0}), F::Tamanho);
-    EXPECT_EQ(TDeslizante::Verifica(std::vector<int>(17, 0)), F::Tamanho);
-    EXPECT_EQ(TDeslizante::Verifica({0}), F::Tamanho);
-    EXPECT_EQ(TDeslizante::Verifica({0, 1, 1, 3}), F::Repetida);
-    EXPECT_EQ(TDeslizante::Verifica({0, 1, 2, 4}), F::ForaDaFaixa);
-    EXPECT_EQ(TDeslizante::Verifica({0, 1, 2, -3}), F::ForaDaFaixa);
-    EXPECT_EQ(TDeslizante::Verifica({3, 1, 2, 0}), std::nullopt);
+    using TFalhaDoTabuleiro = TDeslizante::TFalhaDoTabuleiro;
+    const std::pair<std::vector<int>, std::optional<TFalhaDoTabuleiro>> casos[] = {
+        {{1, 2, 0}, TFalhaDoTabuleiro{F::Tamanho}},
+        {std::vector<int>(17, 0), TFalhaDoTabuleiro{F::Tamanho}},
+        {{0}, TFalhaDoTabuleiro{F::Tamanho}},
+        {{0, 1, 1, 3}, TFalhaDoTabuleiro{F::Repetida, 1}},
+        {{3, 0, 1, 3}, TFalhaDoTabuleiro{F::Repetida, 3}},
+        {{2, 0, 0, 2}, TFalhaDoTabuleiro{F::Repetida, 0}},
+        {{1, 2, 3, 4, 5, 6, 7, 8, 8}, TFalhaDoTabuleiro{F::Repetida, 8}},
+        {{0, 1, 2, 4}, TFalhaDoTabuleiro{F::ForaDaFaixa}},
+        {{0, 1, 2, -3}, TFalhaDoTabuleiro{F::ForaDaFaixa}},
+        {{3, 1, 2, 0}, std::nullopt},
+    };
+    for (const auto& [tabuleiro, falha] : casos) {
+        const auto achada = TDeslizante::Verifica(tabuleiro);
+        EXPECT_EQ(achada.has_value(), falha.has_value()) << ::testing::PrintToString(tabuleiro);
+        if (achada && falha) {
+            EXPECT_EQ(achada->tipo, falha->tipo) << ::testing::PrintToString(tabuleiro);
+            EXPECT_EQ(achada->peca, falha->peca) << ::testing::PrintToString(tabuleiro);
+        }
+    }
 }
 
 TEST(Deslizante, NumbersAreABijectionOverTheSmallBoards) {

@@ -112,7 +112,14 @@ void EscreveVista(std::ostream& saida, const TVista& vista, const TCatalogo& tex
         saida << "{\"de\": " << faixa->de << ", \"ate\": " << faixa->ate << ", \"maior\": " << faixa->maior
               << ", \"chave_de\": " << Texto(faixa->chaveDe) << ", \"chave_ate\": " << Texto(faixa->chaveAte)
               << ", \"rotulo_de\": " << Texto(textos[chave + ".de"])
-              << ", \"rotulo_ate\": " << Texto(textos[chave + ".ate"]) << "}";
+              << ", \"rotulo_ate\": " << Texto(textos[chave + ".ate"]);
+        // The sliding puzzle's scale runs over solution depth, with a range of its own.
+        if (std::string_view(vista.nome) == "--escala") {
+            saida << ", \"por_problema\": {" << Texto(NomeDaFamilia(TFamilia::Deslizante))
+                  << ": {\"de\": " << kProfundidadeDe << ", \"ate\": " << kProfundidadeAte
+                  << ", \"maior\": " << kMaiorProfundidadeDoOito << "}}";
+        }
+        saida << "}";
     } else {
         saida << "null";
     }
@@ -153,6 +160,61 @@ void EscreveOpcao(std::ostream& saida, const TOpcao& opcao, const TCatalogo& tex
     saida << ", \"ajuda\": " << Texto(opcao.Ajuda(textos)) << "}";
 }
 
+// What a problem of a family refuses, and when: a strategy (by letter), a view (by id) or a heuristic (by
+// name), the code of the fault it is refused with (`erro.<motivo>` in the catalogues), and `quando`:
+// `sempre`, `espaco_grande` (states too many to number: boards from 4 x 4, jugs of more than
+// TJarros::kMaisNumerados combinations) or `mao_unica` (a graph with a one-way edge or several goals).
+// The checks themselves are ProblemaInvalido's (pedido_valido.cpp) and bidirectional search's SeAplica.
+struct TRecusa {
+    const char* campo;
+    const char* valor;
+    const char* motivo;
+    const char* quando;
+};
+
+constexpr TRecusa kRecusaBidirecionalSemVolta = {"estrategia", "D", "estrategia_nao_se_aplica_ao_problema",
+                                                 "sempre"};
+constexpr TRecusa kRecusaEscala = {"vista", "escala", "escala_do_problema", "sempre"};
+constexpr TRecusa kRecusasDoEspacoGrande[] = {
+    {"estrategia", "D", "estrategia_nao_se_aplica_ao_problema", "espaco_grande"},
+    {"vista", "html", "espaco_grande", "espaco_grande"},
+    {"vista", "grafo", "espaco_grande", "espaco_grande"},
+    {"vista", "heuristicas", "espaco_grande", "espaco_grande"},
+    {"heuristica", "exata", "espaco_grande", "espaco_grande"}};
+
+std::vector<TRecusa> Recusas(TFamilia familia) {
+    std::vector<TRecusa> recusas;
+    switch (familia) {
+        case TFamilia::Travessia:
+            break;
+        case TFamilia::Deslizante:
+            recusas.assign(std::begin(kRecusasDoEspacoGrande), std::end(kRecusasDoEspacoGrande));
+            break;
+        case TFamilia::Jarros:
+            recusas = {kRecusaBidirecionalSemVolta, kRecusaEscala};
+            // Bidirectional search is refused on every jug problem already.
+            recusas.insert(recusas.end(), std::begin(kRecusasDoEspacoGrande) + 1,
+                           std::end(kRecusasDoEspacoGrande));
+            break;
+        case TFamilia::Grafo:
+            recusas = {{"estrategia", "D", "estrategia_nao_se_aplica_ao_problema", "mao_unica"},
+                       kRecusaEscala};
+            break;
+    }
+    return recusas;
+}
+
+void EscreveRecusas(std::ostream& saida, TFamilia familia) {
+    EscreveListaJson(
+        saida, Recusas(familia),
+        [&](const TRecusa& recusa) {
+            saida << "{\"" << recusa.campo << "\": " << Texto(recusa.valor)
+                  << ", \"motivo\": " << Texto(recusa.motivo) << ", \"quando\": " << Texto(recusa.quando)
+                  << "}";
+        },
+        "", ", ");
+}
+
 // A list of choices, each item with its words, and where its items belong to problems, which; the
 // problems' list also gives each problem's default heuristic, and the languages' each one's name in
 // itself.
@@ -168,7 +230,8 @@ void EscreveEscolhas(std::ostream& saida, const TListaDeEscolhas& lista, const T
         }
         if (const auto familia =
                 std::string_view(lista.id) == "problemas" ? FamiliaDoNome(item.id) : std::nullopt) {
-            saida << ", \"heuristica\": " << Texto(HeuristicaPadrao(*familia));
+            saida << ", \"heuristica\": " << Texto(HeuristicaPadrao(*familia)) << ", \"recusas\": ";
+            EscreveRecusas(saida, *familia);
         }
         saida << "}";
     });

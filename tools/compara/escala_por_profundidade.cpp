@@ -60,6 +60,14 @@ std::string NomeDoPar(const TEstrategiaPedida& par, const TCatalogo* textos) {
 
 }  // namespace
 
+std::vector<int> ProfundidadesDaEscala(int de, int ate) {
+    std::vector<int> profundidades;
+    for (int d = de + (de % 2 != 0 ? 1 : 0); d <= ate; d += 2) {
+        profundidades.push_back(d);
+    }
+    return profundidades;
+}
+
 std::vector<std::vector<int>> TabuleirosADistancia(int d) {
     const TDeslizante oito = OitoDoObjetivo();
     const std::vector<std::uint8_t>& distancias = DistanciasAoObjetivo(oito);
@@ -74,10 +82,7 @@ std::vector<std::vector<int>> TabuleirosADistancia(int d) {
 
 void MostraEscalaPorProfundidade(std::ostream& saida, TProgresso& progresso,
                                  const TEscalaPorProfundidade& pedida, bool csv, const TCatalogo& textos) {
-    std::vector<int> profundidades;
-    for (int d = pedida.de + pedida.de % 2; d <= pedida.ate; d += 2) {
-        profundidades.push_back(d);
-    }
+    const std::vector<int> profundidades = ProfundidadesDaEscala(pedida.de, pedida.ate);
     // The boards of each depth, drawn before any search so that they depend on the seed alone.
     std::mt19937_64 sorteio(pedida.semente);
     std::vector<std::vector<std::vector<int>>> amostras;
@@ -145,7 +150,7 @@ void MostraEscalaPorProfundidade(std::ostream& saida, TProgresso& progresso,
         if (!gerados) {
             return std::nullopt;
         }
-        return FatorDeRamificacao(static_cast<std::uint64_t>(*gerados + 0.5), d);
+        return FatorDeRamificacao(*gerados, d);
     };
     if (csv) {
         TEscritorDeGrade grade(saida, true,
@@ -170,8 +175,9 @@ void MostraEscalaPorProfundidade(std::ostream& saida, TProgresso& progresso,
         return;
     }
 
-    saida << textos("escala_profundidade.titulo", {{"amostras", std::to_string(pedida.amostras)},
-                                                   {"semente", std::to_string(pedida.semente)}})
+    saida << textos(
+                 pedida.amostras == 1 ? "escala_profundidade.titulo.1" : "escala_profundidade.titulo.n",
+                 {{"amostras", std::to_string(pedida.amostras)}, {"semente", std::to_string(pedida.semente)}})
           << "\n\n";
     std::vector<TColunaDaGrade> colunas = {{"d", 3}};
     for (std::size_t p = 0; p < pares; ++p) {

@@ -18,17 +18,20 @@ bool DeTodaVista(std::string_view nome) {
     return std::find(std::begin(kDeTodaVista), std::end(kDeTodaVista), nome) != std::end(kDeTodaVista);
 }
 
+// Whether the view runs over solution depth: the sliding puzzle's scale, as the textbook's table does.
+bool PorProfundidade(const TVista& vista, const TPedido& pedido) {
+    return pedido.familia == TFamilia::Deslizante && std::string_view(vista.nome) == "--escala";
+}
+
 // The range a view runs over, where it has one and the command line did not give its ends.
 void PoeFaixaPadrao(const TVista& vista, TPedido& pedido, const std::vector<std::string>& dadas) {
     if (const auto& faixa = vista.faixa) {
-        // The sliding puzzle's scale runs over solution depth, as the textbook's table does.
-        const bool porProfundidade =
-            pedido.familia == TFamilia::Deslizante && std::string_view(vista.nome) == "--escala";
+        const bool porProfundidade = PorProfundidade(vista, pedido);
         if (porProfundidade && std::find(dadas.begin(), dadas.end(), "--de") == dadas.end()) {
-            pedido.de = 2;
+            pedido.de = kProfundidadeDe;
         }
         if (porProfundidade && std::find(dadas.begin(), dadas.end(), "--ate") == dadas.end()) {
-            pedido.ate = 24;
+            pedido.ate = kProfundidadeAte;
         }
         if (porProfundidade) {
             return;
@@ -103,12 +106,16 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
         }
     }
     if (const auto& faixa = vista.faixa) {
-        if (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > faixa->maior) {
-            return Falha("faixa_invalida", {pedido.de < 0 ? "--de" : "--ate"},
-                         {{"vista", vista.nome},
-                          {"de", "--de"},
-                          {"ate", "--ate"},
-                          {"maior", std::to_string(faixa->maior)}});
+        const bool porProfundidade = PorProfundidade(vista, pedido);
+        const int maior = porProfundidade ? kMaiorProfundidadeDoOito : faixa->maior;
+        if (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > maior) {
+            return Falha(
+                "faixa_invalida", {pedido.de < 0 ? "--de" : "--ate"},
+                {{"vista", vista.nome}, {"de", "--de"}, {"ate", "--ate"}, {"maior", std::to_string(maior)}});
+        }
+        if (porProfundidade && ProfundidadesDaEscala(pedido.de, pedido.ate).empty()) {
+            return Falha("escala_sem_profundidade_par", {"--de", "--ate"},
+                         {{"de", std::to_string(pedido.de)}, {"ate", std::to_string(pedido.ate)}});
         }
     }
     if (pedido.familia == TFamilia::Travessia && vista.Aceita("--canibais") && pedido.missionarios > 0 &&
@@ -181,13 +188,6 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
     if (std::string_view(vista.nome) == "--escala") {
         if (pedido.familia == TFamilia::Jarros || pedido.familia == TFamilia::Grafo) {
             return Falha("escala_do_problema", {"--problema"}, {{"problema", familia}});
-        }
-        if (pedido.familia == TFamilia::Deslizante && pedido.ate > kMaiorProfundidadeDoOito) {
-            return Falha("faixa_invalida", {"--ate"},
-                         {{"vista", vista.nome},
-                          {"de", "--de"},
-                          {"ate", "--ate"},
-                          {"maior", std::to_string(kMaiorProfundidadeDoOito)}});
         }
         if (pedido.familia == TFamilia::Deslizante) {
             return std::nullopt;

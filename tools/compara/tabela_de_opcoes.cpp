@@ -105,7 +105,12 @@ TFalhou LeEstrategiasPedidas(TPedido& pedido, const TOpcao& opcao, const std::st
 template <std::vector<int> TPedido::*kTabuleiro>
 TFalhou LeTabuleiro(TPedido& pedido, const TOpcao& opcao, const std::string& valor) {
     const auto lido = ListaDeNumeros(valor, 0, TDeslizante::kMaisCasas - 1);
-    if (!lido || TDeslizante::Verifica(*lido)) {
+    const auto falha = lido ? TDeslizante::Verifica(*lido) : std::nullopt;
+    if (falha && falha->tipo == TDeslizante::TFalha::Repetida) {
+        return Falha("tabuleiro_com_peca_repetida", {opcao.nome},
+                     {{"opcao", opcao.nome}, {"valor", valor}, {"peca", std::to_string(falha->peca)}});
+    }
+    if (!lido || falha) {
         return Falha("tabuleiro_invalido", {opcao.nome}, {{"opcao", opcao.nome}, {"valor", valor}});
     }
     pedido.*kTabuleiro = *lido;
@@ -337,9 +342,13 @@ const TOpcao kOpcoes[] = {
     {.nome = "--de", .valor = "N",
      .tipo = TNumero{.menor = kMenorInt, .maior = kMaiorInt, .poe = Em<&TPedido::de>, .satura = true},
      .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"maior_da_curva", std::to_string(kMaiorLimiteDaCurva)},
-                                                             {"maior_da_escala", std::to_string(kMaisPessoas)}}; }},
+                                                             {"maior_da_escala", std::to_string(kMaisPessoas)},
+                                                             {"maior_da_profundidade", std::to_string(kMaiorProfundidadeDoOito)},
+                                                             {"profundidade_de", std::to_string(kProfundidadeDe)}}; }},
     {.nome = "--ate", .valor = "M",
-     .tipo = TNumero{.menor = kMenorInt, .maior = kMaiorInt, .poe = Em<&TPedido::ate>, .satura = true}},
+     .tipo = TNumero{.menor = kMenorInt, .maior = kMaiorInt, .poe = Em<&TPedido::ate>, .satura = true},
+     .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"maior_da_profundidade", std::to_string(kMaiorProfundidadeDoOito)},
+                                                             {"profundidade_ate", std::to_string(kProfundidadeAte)}}; }},
     {.nome = "--profundidade", .valor = "N",
      .tipo = TNumero{.menor = 0, .maior = kMaiorInt, .poe = Em<&TPedido::corte, &TCorte::profundidade>},
      .chave = "corte", .grupo = "busca"},
