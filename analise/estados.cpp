@@ -175,6 +175,74 @@ TAlcance Alcance(const TMapaDeEstados& mapa) {
             alcancado ? mapa.Custo(mapa.Problema().Inicial()) : std::nullopt};
 }
 
+namespace {
+
+// The same figures for a family other than the crossing, forwards from the start alone: by breadth
+// first for the fewest steps, and by Dijkstra's algorithm for the cheapest plan where steps cost more
+// than 1. The map's steps back from the goals, a list for every state, are not needed for them.
+TAlcance AlcanceDeOutra(const TProblema& problema) {
+    const std::size_t quantos = problema.EstadosNumerados();
+    const auto filhosDe = [&](TEstado estado, const auto& faz) {
+        problema.NaOutra([&](const auto& familia) { familia.Filhos(estado, faz); });
+    };
+    TAlcance alcance;
+    std::vector<int> passos(quantos, -1);
+    std::deque<TEstado> fila = {problema.Inicial()};
+    passos[problema.NumeroDoEstado(problema.Inicial())] = 0;
+    while (!fila.empty()) {
+        const TEstado estado = fila.front();
+        fila.pop_front();
+        ++alcance.estados;
+        const int aqui = passos[problema.NumeroDoEstado(estado)];
+        if (!alcance.travessiasMinimas && problema.Objetivo(estado)) {
+            alcance.travessiasMinimas = aqui;
+        }
+        filhosDe(estado, [&](TEstado filho, int) {
+            int& visto = passos[problema.NumeroDoEstado(filho)];
+            if (visto < 0) {
+                visto = aqui + 1;
+                fila.push_back(filho);
+            }
+        });
+    }
+    if (!alcance.travessiasMinimas || problema.CustosUnitarios()) {
+        alcance.custoMinimo = alcance.travessiasMinimas;
+        return alcance;
+    }
+    struct TNaFila {
+        long long custo;
+        TEstado estado;
+        bool operator>(const TNaFila& outro) const { return custo > outro.custo; }
+    };
+    std::vector<char> feito(quantos, 0);
+    std::priority_queue<TNaFila, std::vector<TNaFila>, std::greater<>> porCusto;
+    porCusto.push({0, problema.Inicial()});
+    while (!porCusto.empty()) {
+        const TNaFila atual = porCusto.top();
+        porCusto.pop();
+        char& jaFeito = feito[problema.NumeroDoEstado(atual.estado)];
+        if (jaFeito != 0) {
+            continue;
+        }
+        jaFeito = 1;
+        if (problema.Objetivo(atual.estado)) {
+            alcance.custoMinimo = static_cast<int>(atual.custo);
+            break;
+        }
+        filhosDe(atual.estado, [&](TEstado filho, int custo) {
+            if (feito[problema.NumeroDoEstado(filho)] == 0) {
+                porCusto.push({atual.custo + custo, filho});
+            }
+        });
+    }
+    return alcance;
+}
+
+}  // namespace
+
 TAlcance Alcance(const TProblema& problema) {
+    if (!problema.EATravessia()) {
+        return AlcanceDeOutra(problema);
+    }
     return Alcance(TMapaDeEstados(problema));
 }

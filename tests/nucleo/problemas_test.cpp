@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "analise/estados.h"
 #include "idiomas/catalogo.h"
@@ -76,6 +81,32 @@ const char* Solucao(const TResultado& resultado) {
 }
 
 }  // namespace
+
+// On the other families the figures come forwards from the start alone; the map of every state, which
+// walks back from the goals, must say the same.
+TEST(Alcance, OtherFamiliesForwardsFromTheStartAgreeWithTheMapOfEveryState) {
+    std::vector<std::pair<std::string, TProblema>> casos;
+    for (const bool litros : {false, true}) {
+        casos.emplace_back("jarros 4,9,7 -> 2",
+                           TProblema(std::make_shared<const TJarros>(std::vector<int>{4, 9, 7}, 2, litros)));
+        casos.emplace_back("jarros 2,4 -> 3, no plan",
+                           TProblema(std::make_shared<const TJarros>(std::vector<int>{2, 4}, 3, litros)));
+    }
+    casos.emplace_back("8-puzzle", TProblema(std::make_shared<const TDeslizante>(
+                                       std::vector<int>{7, 2, 4, 5, 0, 6, 8, 3, 1}, std::vector<int>{})));
+    std::vector<TGrafo::TFalha> falhas;
+    std::istringstream texto(
+        "inicio S\nobjetivo G\nobjetivo H\nS A 4\nA G 4\nS B 1\nB C 1\nC H 9\nS -> D 1\n");
+    casos.emplace_back("grafo", TProblema(std::make_shared<const TGrafo>(TGrafo::Le(texto, falhas))));
+    ASSERT_TRUE(falhas.empty());
+    for (const auto& [nome, problema] : casos) {
+        const TAlcance adiante = Alcance(problema);
+        const TAlcance doMapa = Alcance(TMapaDeEstados(problema));
+        EXPECT_EQ(std::tie(adiante.estados, adiante.travessiasMinimas, adiante.custoMinimo),
+                  std::tie(doMapa.estados, doMapa.travessiasMinimas, doMapa.custoMinimo))
+            << nome;
+    }
+}
 
 TEST(Estrategias, FiguresOnPuzzlesOtherThanThreeAndThree) {
     for (const Puzzle& puzzle : kPuzzles) {
