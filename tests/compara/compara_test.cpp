@@ -448,6 +448,24 @@ TEST(TravessiaCompara, AStrategyThatRunsOutOfMemoryIsSaidSoAndTheOthersStillRun)
     EXPECT_EQ(arvore.erros, "travessia-compara: memória insuficiente: a busca foi interrompida.\n");
 }
 
+// On a board too large to number, where the closed states are kept in a set of their own, every strategy
+// after one that ran out of memory starts on clean pools, and the table ends with the one that fits.
+TEST(TravessiaCompara, AfterAStrategyRunsOutOfMemoryOnABoardTheNextRunsOnCleanPools) {
+    const Execucao tabela = [] {
+        const TGuardaOrcamento orcamento(std::size_t{4} << 20);
+        return Compara({"--problema", "deslizante", "--tabuleiro", "9,4,8,2,12,1,15,3,6,11,0,7,13,14,5,10",
+                        "--csv", "--estrategias", "A,L,U,G,W,A/manhattan", "--heuristica", "zero",
+                        "--max-nos", "2000000000"});
+    }();
+    EXPECT_EQ(tabela.status, 0) << tabela.erros;
+    const std::vector<std::string> linhas = Divide(tabela.saida, '\n');
+    ASSERT_EQ(linhas.size(), 7u) << tabela.saida;
+    for (std::size_t i = 1; i < 6; ++i) {
+        EXPECT_EQ(Divide(linhas[i], ',')[1], "sem memoria") << linhas[i];
+    }
+    EXPECT_THAT(linhas[6], ::testing::StartsWith("A*/manhattan,sim,34,34,35,4420,8908,"));
+}
+
 TEST(TravessiaCompara, TreesTooLargeToDrawAreRefusedUnlessCutOrForced) {
     const Execucao largura = Compara({"--arvore", "L"});
     EXPECT_EQ(largura.status, 2);
