@@ -63,7 +63,7 @@ std::vector<std::string> ContraExemplos(const std::string& nome, const THeuristi
 // The dominance among the admissible heuristics, from their values on the same states, in one
 // sentence: i dominates j when h_i is never below h_j and above it somewhere. Only the pairs no third
 // heuristic stands between are named. Empty when there is none.
-std::string Dominancia(const std::vector<std::string>& nomes, const std::vector<bool>& admissivel,
+std::string Dominancia(const std::vector<std::string>& nomes, const std::vector<char>& admissivel,
                        const std::vector<std::vector<int>>& valores, const TCatalogo& textos) {
     const std::size_t n = nomes.size();
     const auto domina = [&](std::size_t i, std::size_t j) {
@@ -127,7 +127,7 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
     std::vector<std::vector<std::string>> linhas(heuristicas.size());
     std::vector<std::vector<std::string>> contraExemplosDe(heuristicas.size());
     std::vector<std::string> nomesNaTela(heuristicas.size());
-    std::vector<bool> admissivel(heuristicas.size());
+    std::vector<char> admissivel(heuristicas.size());  // not vector<bool>: each thread writes its own element
     std::vector<std::vector<int>> valores(heuristicas.size());  // on the reachable states, in order
     const auto calcula = [&](std::size_t i, TAcompanhamento& acompanhamento) {
         const THeuristicaNomeada& nomeada = heuristicas[i];
