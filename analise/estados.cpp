@@ -23,12 +23,12 @@ TMapaDeEstados::TMapaDeEstados(const TProblema& problema) : problema(problema) {
     }
     distanciaAoObjetivo = DistanciasDe(TEstado(0, 0, 0), &doObjetivo);
     if (problema.Custos().Unitarios()) {
-        custoAoObjetivo = distanciaAoObjetivo;
+        custoAoObjetivo.assign(distanciaAoObjetivo.begin(), distanciaAoObjetivo.end());
         return;
     }
     // Dijkstra's algorithm back from the goal: a crossing undone costs what it costs forwards.
     custoAoObjetivo.assign(quantos, -1);
-    using TNaFila = std::pair<int, std::size_t>;  // cost so far, state number
+    using TNaFila = std::pair<TCusto, std::size_t>;  // cost so far, state number
     std::priority_queue<TNaFila, std::vector<TNaFila>, std::greater<>> fila;
     std::vector<TEstado> estadoDoNumero(quantos);
     const TEstado objetivo(0, 0, 0);
@@ -54,8 +54,8 @@ TMapaDeEstados::TMapaDeEstados(const TProblema& problema) : problema(problema) {
     }
 }
 
-std::optional<int> TMapaDeEstados::Custo(TEstado estado) const {
-    const int custo = custoAoObjetivo[problema.NumeroDoEstado(estado)];
+std::optional<TCusto> TMapaDeEstados::Custo(TEstado estado) const {
+    const TCusto custo = custoAoObjetivo[problema.NumeroDoEstado(estado)];
     return custo < 0 ? std::nullopt : std::optional(custo);
 }
 
@@ -91,7 +91,7 @@ void TMapaDeEstados::MapeiaOutra() {
     distanciaAoObjetivo.assign(quantos, -1);
     custoAoObjetivo.assign(quantos, -1);
     std::deque<std::size_t> fila;
-    using TNaFila = std::pair<int, std::size_t>;
+    using TNaFila = std::pair<TCusto, std::size_t>;
     std::priority_queue<TNaFila, std::vector<TNaFila>, std::greater<>> porCusto;
     for (const TEstado estado : emOrdem) {
         if (problema.Objetivo(estado)) {
@@ -226,7 +226,7 @@ TAlcance AlcanceDeOutra(const TProblema& problema) {
         }
         jaFeito = 1;
         if (problema.Objetivo(atual.estado)) {
-            alcance.custoMinimo = static_cast<int>(atual.custo);
+            alcance.custoMinimo = atual.custo;
             break;
         }
         filhosDe(atual.estado, [&](TEstado filho, int custo) {

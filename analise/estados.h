@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/no.h"
 #include "problemas/problema.h"
 
 // The puzzle as a graph of states rather than a tree of nodes, each state seen once: which safe states
@@ -32,7 +33,7 @@ public:
 
     // The cheapest cost from `estado` to the goal under the puzzle's step costs (Distancia, when every
     // crossing costs 1), or nothing when it cannot reach it.
-    std::optional<int> Custo(TEstado estado) const;
+    std::optional<TCusto> Custo(TEstado estado) const;
 
     // The fewest crossings from the start to `estado`, or nothing when it is out of reach.
     std::optional<int> DistanciaDoInicio(TEstado estado) const;
@@ -56,14 +57,14 @@ private:
     std::vector<TEstado> doObjetivo;
     std::vector<int> doInicio;             // -1 where the start cannot reach
     std::vector<int> distanciaAoObjetivo;  // -1 where the goal is out of reach
-    std::vector<int> custoAoObjetivo;      // -1 where the goal is out of reach
+    std::vector<TCusto> custoAoObjetivo;   // -1 where the goal is out of reach
 };
 
 // What the scale shows of a puzzle.
 struct TAlcance {
     std::size_t estados = 0;               // safe states reachable from the start, the start included
     std::optional<int> travessiasMinimas;  // the fewest crossings to the goal; none without a solution
-    std::optional<int> custoMinimo;        // the cheapest cost of a plan; none without a solution
+    std::optional<TCusto> custoMinimo;     // the cheapest cost of a plan; none without a solution
 };
 
 TAlcance Alcance(const TMapaDeEstados& mapa);

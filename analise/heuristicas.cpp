@@ -98,7 +98,12 @@ std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& proble
                 ? 1 << 28
                 : static_cast<int>(mapa->Alcancaveis()) *
                       (custos.empty() ? 1 : *std::max_element(custos.begin(), custos.end()));
-        return [mapa, inalcancavel](TEstado estado) { return mapa->Custo(estado).value_or(inalcancavel); };
+        // A heuristic's value is an int: a cost past 2^30 is taken as 2^30, which is still no more than
+        // the cost it stands for.
+        return [mapa, inalcancavel](TEstado estado) {
+            constexpr TCusto kMaiorH = TCusto{1} << 30;
+            return static_cast<int>(std::min(mapa->Custo(estado).value_or(inalcancavel), kMaiorH));
+        };
     }
     return std::nullopt;
 }
@@ -138,7 +143,7 @@ TAnaliseHeuristica Analisa(const THeuristica& heuristica, const TMapaDeEstados& 
     TAnaliseHeuristica analise;
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const int h = heuristica(estado);
-        if (const std::optional<int> real = mapa.Custo(estado); real && h > *real) {
+        if (const std::optional<TCusto> real = mapa.Custo(estado); real && h > *real) {
             ++analise.superestimados;
             analise.primeiroSuperestimado = analise.primeiroSuperestimado.value_or(estado);
         }

@@ -177,7 +177,7 @@ std::string TituloDaBusca(const TEstrategia& estrategia, const TParametrosBusca&
         entre(rodadas->quantas == 1 ? "titulo.rodadas_f.1" : "titulo.rodadas_f.n",
               {{"n", std::to_string(rodadas->quantas)}, {"limite", std::to_string(rodadas->ultimoLimite)}});
     } else if (rodadas) {
-        const int ultimo = rodadas->ultimoLimite;
+        const TCusto ultimo = rodadas->ultimoLimite;
         entre(ultimo == 1 ? "titulo.rodadas.1" : "titulo.rodadas.n", {{"n", std::to_string(ultimo)}});
     }
     if (estrategia.usaHeuristica) {

@@ -36,7 +36,7 @@ void NoMaiorProblema(benchmark::State& state, char letra) {
     const TResumo resumo = Corre(letra, problema, {}, state);
     state.counters["visitados"] = resumo.nosVisitados;
     state.counters["estados_alcancaveis"] = static_cast<double>(Alcance(problema).estados);
-    state.counters["custo"] = resumo.custoSolucao;
+    state.counters["custo"] = static_cast<double>(resumo.custoSolucao);
 }
 
 void BM_UniformeNoMaior(benchmark::State& state) {

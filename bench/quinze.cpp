@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
         Executa(*EstrategiaDaLetra('E'), problema, {.heuristica = *HeuristicaDoNome("manhattan", problema)});
     const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - comeco;
     const TResumo resumo = Resume(resultado);
-    std::printf("custo %d rodadas %d gerados %u tomados %u segundos %.3f gerados_por_segundo %.0f\n",
-                resumo.achou ? resumo.custoSolucao : -1,
+    std::printf("custo %lld rodadas %d gerados %u tomados %u segundos %.3f gerados_por_segundo %.0f\n",
+                static_cast<long long>(resumo.achou ? resumo.custoSolucao : -1),
                 resultado.Rodadas() ? resultado.Rodadas()->quantas : 1, resumo.nosGerados,
                 resumo.nosVisitados, segundos.count(),
                 static_cast<double>(resumo.nosGerados) / segundos.count());

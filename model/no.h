@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "memoria/pool.h"
 #include "model/estado.h"
+
+// What a path costs: the sum of its steps' costs, which a long path of dear steps takes past 2^31.
+using TCusto = std::int64_t;
 
 // A node of the search tree. The tree is held only through the links to the parent; two nodes with
 // equal states are still distinct nodes, so nodes are always handled by pointer.
@@ -18,23 +22,21 @@ public:
     TEstado Estado() const { return estado; }
     void DefineEstado(TEstado valor) { estado = valor; }
 
-    // Always 0: no search depends on it.
-    int Custo() const { return custo; }
-
     // g, the cost of the path from the root: the sum of its crossings' costs. It is kept as what the
     // path costs beyond 1 per crossing, so that where every crossing costs 1 (g is the depth) nothing
     // has to be kept at all: expanding a node is the most frequent thing the searches do.
-    int CustoDoCaminho() const { return profundidade + alemDoUnitario; }
-    void DefineCustoDoCaminho(int valor) { alemDoUnitario = valor - profundidade; }
+    TCusto CustoDoCaminho() const { return profundidade + alemDoUnitario; }
+    void DefineCustoDoCaminho(TCusto valor) { alemDoUnitario = valor - profundidade; }
 
     // Nodes are created and released one at a time, by the thousand: they live in a pool.
     static void* operator new(std::size_t) { return poolDoTamanho<sizeof(TNo)>.Reserva(); }
     static void operator delete(void* no) noexcept { poolDoTamanho<sizeof(TNo)>.Devolve(no); }
 
 private:
-    int profundidade = 0;
-    int custo = 0;
+    // In this order a node stays 32 bytes.
     TNo* pai = nullptr;
     TEstado estado;
-    int alemDoUnitario = 0;  // last: it fills the room the alignment leaves, and a node stays 32 bytes
+    int profundidade = 0;
+    TCusto alemDoUnitario = 0;
 };
+static_assert(sizeof(TNo) == 32);

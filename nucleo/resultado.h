@@ -57,7 +57,7 @@ struct TResumo {
     std::uint32_t maxNosNaArvore;  // the most held at the end of any run, behind the memory at the end
     std::int32_t profundidadeSolucao;
     std::int32_t profundidadeMaxima;
-    std::int32_t custoSolucao;  // g of the final node: what its path costs
+    TCusto custoSolucao;  // g of the final node: what its path costs
 };
 
 // The figures of a concluded run. For a strategy of several runs the visited and generated counts, the

@@ -16,7 +16,7 @@ namespace {
 // inlined, so that the strategies' own loops, which the interactive program runs, stay as lean as they were.
 template <template <typename> typename Fronteira, typename Propria, typename Chave = TSemChave>
 [[gnu::noinline]] TResultadoBusca ComoOChamadorPede(const TProblema& problema, Propria propria,
-                                                    TRepetidos suaChecagem, std::optional<int> limite,
+                                                    TRepetidos suaChecagem, std::optional<TCusto> limite,
                                                     const TControleBusca& controle, Chave chave = {}) {
     TChecagemDeRepetidos checagem(controle.repetidos.value_or(suaChecagem), problema);
     // A rule that takes the check applies it itself, in its own place among its tests.
@@ -96,8 +96,8 @@ TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TCont
     });
 }
 
-TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& heuristica, int limite,
-                                  std::optional<int>& menorAlem, const TControleBusca& controle) {
+TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& heuristica, TCusto limite,
+                                  std::optional<TCusto>& menorAlem, const TControleBusca& controle) {
     menorAlem.reset();
     // A child the check turns away is turned away unweighed: a state on the path must not raise the
     // next bound.
@@ -106,7 +106,7 @@ TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& 
         if (const std::optional<TDescarte> repetido = checagem(filho)) {
             return repetido;
         }
-        const int f = filho->CustoDoCaminho() + heuristica(filho->Estado());
+        const TCusto f = filho->CustoDoCaminho() + heuristica(filho->Estado());
         if (f <= limite) {
             return std::nullopt;
         }

@@ -28,5 +28,5 @@ TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TCont
 // refusing (unless the caller chooses another check) a state on the current path. `menorAlem` is set
 // to the least f of a child turned away for passing the limit, or to nothing when none was. Hands over
 // the current path, as depth-first search does.
-TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& heuristica, int limite,
-                                  std::optional<int>& menorAlem, const TControleBusca& controle = {});
+TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& heuristica, TCusto limite,
+                                  std::optional<TCusto>& menorAlem, const TControleBusca& controle = {});

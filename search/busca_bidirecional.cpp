@@ -10,10 +10,11 @@
 
 namespace {
 
-constexpr int kSemCusto = std::numeric_limits<int>::max();
+// Far above any plan, and still a sum of two of it fits.
+constexpr TCusto kSemCusto = std::numeric_limits<TCusto>::max() / 4;
 
 struct TCustoDoCaminho {
-    int operator()(const TNo* no) const { return no->CustoDoCaminho(); }
+    TCusto operator()(const TNo* no) const { return no->CustoDoCaminho(); }
 };
 
 // One direction of the search, from the start or from the goal: a uniform-cost search whose root is
@@ -29,12 +30,12 @@ public:
     ~TSentido() { LiberaNos(fechados); }
 
     // The cheapest g waiting, or kSemCusto when nothing waits.
-    int MenorEsperando() const { return abertos.Vazia() ? kSemCusto : abertos.MenorChave(); }
+    TCusto MenorEsperando() const { return abertos.Vazia() ? kSemCusto : abertos.MenorChave(); }
     std::size_t NosEmMemoria() const { return abertos.Tamanho() + fechados.size(); }
 
     TFronteiraOrdenada<TCustoDoCaminho> abertos{TCustoDoCaminho()};  // by g, as uniform-cost search
     TListaNos fechados;                                              // the nodes it expanded, in order
-    std::vector<int> melhorG;          // by state number: the cheapest g this side has reached it with
+    std::vector<TCusto> melhorG;       // by state number: the cheapest g this side has reached it with
     std::vector<const TNo*> melhorNo;  // and the node with it, in `abertos` or `fechados`
     std::vector<unsigned char> expandido;
     TEstatisticas figuras;
@@ -61,7 +62,7 @@ public:
             // last expansion counts against both, as it does in a search that stops at a take.
             figuras.nosGerados = ida.figuras.nosGerados + volta.figuras.nosGerados;
             teto.Verifica(figuras);
-            const long long esperando = static_cast<long long>(ida.MenorEsperando()) + volta.MenorEsperando();
+            const TCusto esperando = ida.MenorEsperando() + volta.MenorEsperando();
             if (esperando >= custoDoPlano) {
                 AmostraMemoria();
                 break;
@@ -101,7 +102,7 @@ private:
             sentido.melhorNo[estado] = no;
         }
         if (outro.melhorG[estado] != kSemCusto &&
-            static_cast<long long>(no->CustoDoCaminho()) + outro.melhorG[estado] < custoDoPlano) {
+            no->CustoDoCaminho() + outro.melhorG[estado] < custoDoPlano) {
             custoDoPlano = no->CustoDoCaminho() + outro.melhorG[estado];
             encontro = no->Estado();
         }
@@ -216,7 +217,7 @@ private:
     TRegistroBusca* registro;
     TTetoAcompanhado teto;
     TEstatisticas figuras;  // both sides together
-    long long custoDoPlano = std::numeric_limits<long long>::max();
+    TCusto custoDoPlano = std::numeric_limits<TCusto>::max();
     std::optional<TEstado> encontro;
 };
 

@@ -29,7 +29,7 @@ private:
 // until a run reaches the goal or there is no next bound. Each run's nodes are released before the
 // next run starts.
 template <typename Rodada>
-TResultadoBusca Aprofunda(const TProblema& problema, const TControleBusca& controle, int primeiro,
+TResultadoBusca Aprofunda(const TProblema& problema, const TControleBusca& controle, TCusto primeiro,
                           Rodada&& rodada) {
     TResultadoBusca resultado;
     TRodadas rodadas;
@@ -39,14 +39,14 @@ TResultadoBusca Aprofunda(const TProblema& problema, const TControleBusca& contr
     if (controle.acompanhamento != nullptr) {
         daRodada.acompanhamento = &somaDasRodadas.emplace(*controle.acompanhamento, totais);
     }
-    for (std::optional<int> limite = primeiro; limite;) {
+    for (std::optional<TCusto> limite = primeiro; limite;) {
         resultado = {};  // the last run's nodes released before the next run takes memory
         // The cap holds for all runs together: each run may take what the runs before it left.
         if (controle.maxNos != kSemTeto) {
             daRodada.maxNos =
                 controle.maxNos - std::min<std::uint64_t>(controle.maxNos, totais.totalNosGerados);
         }
-        std::optional<int> proximo;
+        std::optional<TCusto> proximo;
         resultado = rodada(*limite, daRodada, proximo);
         const TEstatisticas& figuras = resultado.figuras;
         totais.maxNosMemoriaTotal = std::max(totais.maxNosMemoriaTotal, figuras.maxNosMemoria);
@@ -65,8 +65,10 @@ TResultadoBusca Aprofunda(const TProblema& problema, const TControleBusca& contr
 
 TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& controle) {
     return Aprofunda(problema, controle, 1,
-                     [&](int limite, const TControleBusca& daRodada, std::optional<int>& proximo) {
-                         TResultadoBusca resultado = BuscaLimitada(problema, limite, daRodada);
+                     [&](TCusto limite, const TControleBusca& daRodada, std::optional<TCusto>& proximo) {
+                         // A depth: no search reaches 2^31 levels under its cap.
+                         TResultadoBusca resultado =
+                             BuscaLimitada(problema, static_cast<int>(limite), daRodada);
                          // A run that took no node at its limit has seen the whole tree: a deeper one would
                          // see no more.
                          if (resultado.figuras.profundidadeMaxima >= limite) {
@@ -80,7 +82,7 @@ TResultadoBusca BuscaIdaEstrela(const TProblema& problema, const THeuristica& he
                                 const TControleBusca& controle) {
     const int primeiro = heuristica(problema.Inicial());
     return Aprofunda(problema, controle, primeiro,
-                     [&](int limite, const TControleBusca& daRodada, std::optional<int>& proximo) {
+                     [&](TCusto limite, const TControleBusca& daRodada, std::optional<TCusto>& proximo) {
                          // The next bound is the least f that passed this one.
                          return BuscaLimitadaPorF(problema, heuristica, limite, proximo, daRodada);
                      });

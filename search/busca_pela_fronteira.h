@@ -22,7 +22,7 @@
 template <typename Fronteira, typename Teto, bool kSoTravessia = false, typename Chave, typename Recusa,
           typename Descarta, typename Seguidor = TSemSeguidor>
 [[gnu::flatten]] TResultadoBusca BuscaPelaFronteira(const TProblema& problema, Chave chave, Recusa&& recusa,
-                                                    Descarta&& descarta, std::optional<int> limite,
+                                                    Descarta&& descarta, std::optional<TCusto> limite,
                                                     const TControleBusca& controle, Seguidor seguidor = {}) {
     using TGuardados = typename Fronteira::TGuardados;
     Fronteira fronteira(std::move(chave));

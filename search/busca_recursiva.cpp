@@ -13,25 +13,25 @@
 
 namespace {
 
-constexpr int kInfinito = std::numeric_limits<int>::max();
+constexpr TCusto kInfinito = std::numeric_limits<TCusto>::max();
 
 // A child waiting in its parent's call: its backed-up f, and the node, which the call owns.
 struct TSucessor {
-    int f;
+    TCusto f;
     TNo* no;
 };
 using TSucessores = std::vector<TSucessor>;
 
 // One call under way: its f-limit, and the children of the node it explores.
 struct TChamada {
-    int limite;
+    TCusto limite;
     TSucessores sucessores;
 };
 
 // What a call gives back to its caller: whether it reached the goal, and the f its node takes on.
 struct TRetorno {
     bool achou;
-    int f;
+    TCusto f;
 };
 
 class TBuscaRecursiva {
@@ -54,7 +54,7 @@ public:
             LiberaNos(caminho);
             delete raiz;
         });
-        const int f = heuristica(raiz->Estado());
+        const TCusto f = heuristica(raiz->Estado());
         IniciaRodada(estatisticas, registro, raiz, f);
         nosEmMemoria = 1;
         if (!Rbfs(raiz, f).achou) {
@@ -75,7 +75,7 @@ private:
     // allows (tree search on a puzzle with no solution goes down without end) never runs out of the
     // machine's stack. Explores below `raiz`, whose f is `fDaRaiz`, under no limit. On success
     // `caminho` holds the path below the root, the goal first.
-    TRetorno Rbfs(TNo* raiz, int fDaRaiz) {
+    TRetorno Rbfs(TNo* raiz, TCusto fDaRaiz) {
         std::optional<TRetorno> retorno = Entra(raiz, fDaRaiz, kInfinito);
         while (!chamadas.empty()) {
             TChamada& chamada = chamadas.back();
@@ -103,7 +103,8 @@ private:
             if (melhor.f > chamada.limite || melhor.f == kInfinito) {
                 retorno = Sai({false, melhor.f});
             } else {
-                const int alternativa = chamada.sucessores.size() > 1 ? chamada.sucessores[1].f : kInfinito;
+                const TCusto alternativa =
+                    chamada.sucessores.size() > 1 ? chamada.sucessores[1].f : kInfinito;
                 retorno = Entra(melhor.no, melhor.f, std::min(chamada.limite, alternativa));
             }
         }
@@ -112,7 +113,7 @@ private:
 
     // Opens a call on `no`, whose backed-up f is `fDoNo`, under `limite`: takes the node, and either
     // returns at once (the goal, or no child) or leaves the call on the stack with its children.
-    std::optional<TRetorno> Entra(TNo* no, int fDoNo, int limite) {
+    std::optional<TRetorno> Entra(TNo* no, TCusto fDoNo, TCusto limite) {
         teto.Verifica(estatisticas);
         LiberaNos(ultimoCaminho);
         ultimoTomado = no;
@@ -132,7 +133,7 @@ private:
         ExpandeEAdmite(
             no, problema, registro, [&](TNo* filho) { return checagem(filho); },
             [&](TNo* filho) {
-                const int f = std::max(filho->CustoDoCaminho() + heuristica(filho->Estado()), fDoNo);
+                const TCusto f = std::max(filho->CustoDoCaminho() + heuristica(filho->Estado()), fDoNo);
                 sucessores.push_back({f, filho});
                 ++estatisticas.nosGerados;
                 ++nosEmMemoria;

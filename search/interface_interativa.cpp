@@ -48,7 +48,7 @@ void BuscaProfundidadeIterativa(TListaNos& solucao, int& limite, std::uint32_t& 
     LiberaNos(solucao);
     TResultadoBusca resultado = BuscaIterativa(ProblemaClassico());
     const TRodadas rodadas = *resultado.rodadas;
-    limite = rodadas.ultimoLimite + 1;
+    limite = static_cast<int>(rodadas.ultimoLimite) + 1;  // a depth
     totalNosVisitados = rodadas.totais.totalNosVisitados;
     totalNosGerados = rodadas.totais.totalNosGerados;
     maxNosMemoriaTotal = rodadas.totais.maxNosMemoriaTotal;

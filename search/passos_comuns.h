@@ -20,7 +20,7 @@
 // frontier ordered by keys; with its depth limit, for a depth-limited run).
 inline void IniciaRodada(TEstatisticas& estatisticas, TRegistroBusca* registro, const TNo* raiz,
                          std::optional<double> chave = std::nullopt,
-                         std::optional<int> limite = std::nullopt) {
+                         std::optional<TCusto> limite = std::nullopt) {
     estatisticas = {.maxNosMemoria = 1, .nosGerados = 1};
     if (registro != nullptr) [[unlikely]] {
         registro->NovaRodada(limite);

@@ -8,7 +8,7 @@ void TRegistroBusca::ContaPorEstado(const TProblema& problema) {
     tomadosPorEstado.assign(problema.EstadosNumerados(), 0);
 }
 
-void TRegistroBusca::NovaRodada(std::optional<int> limite) {
+void TRegistroBusca::NovaRodada(std::optional<TCusto> limite) {
     indicePorNo.clear();
     if (!rodadas.empty()) {
         rodadas.back().fimDosNos = nos.size();
@@ -84,7 +84,7 @@ void TRegistroBusca::Descartado(const TNo* filho, TDescarte motivo) {
     rodadas.back().fimDosNos = nos.size();
 }
 
-void TRegistroBusca::Recuou(const TNo* no, std::optional<int> f) {
+void TRegistroBusca::Recuou(const TNo* no, std::optional<TCusto> f) {
     if (const int indice = Detalha() ? IndiceDe(no) : -1; indice >= 0) {
         recuos.push_back({.passo = tomados, .no = indice, .f = f});
         NovaEntrada(no, f ? std::optional<double>(*f) : std::nullopt);
@@ -92,7 +92,7 @@ void TRegistroBusca::Recuou(const TNo* no, std::optional<int> f) {
     }
 }
 
-void TRegistroBusca::LimiteDaChamada(const TNo* no, std::optional<int> limite) {
+void TRegistroBusca::LimiteDaChamada(const TNo* no, std::optional<TCusto> limite) {
     if (const int indice = Detalha() ? IndiceDe(no) : -1; indice >= 0) {
         nos[static_cast<std::size_t>(indice)].limiteDaChamada = limite;
     }

@@ -28,7 +28,7 @@ struct TNoRegistrado {
     int pai = -1;  // index in the record, -1 for the root
     TEstado estado;
     int profundidade = 0;
-    int custo = 0;        // g, the cost of its path
+    TCusto custo = 0;     // g, the cost of its path
     int ordemTomado = 0;  // the step that took it, counted over all runs from 1; 0 for a node never taken
     bool descartado = false;
     bool daVolta = false;  // of the search back from the goal (bidirectional search), whose root is the goal
@@ -38,15 +38,15 @@ struct TNoRegistrado {
     // return followed: from then on the node waits again, under its backed-up f. -1 for every other.
     int esperaDesde = -1;
     // Recursive best-first search: the f-limit of the call on it, empty for none (the root's).
-    std::optional<int> limiteDaChamada;
+    std::optional<TCusto> limiteDaChamada;
 };
 
 // Recursive best-first search coming back from a node's call, the best f below it carried up: from
 // then on the node stands for its subtree, which the search forgets, by that value.
 struct TRecuoRegistrado {
-    int passo = 0;         // the steps taken when it came back: it follows that step
-    int no = -1;           // index in the record
-    std::optional<int> f;  // the backed-up f; empty when every way below is a dead end (infinite)
+    int passo = 0;            // the steps taken when it came back: it follows that step
+    int no = -1;              // index in the record
+    std::optional<TCusto> f;  // the backed-up f; empty when every way below is a dead end (infinite)
 };
 
 // The search between two takes: the head of its frontier in the order it will be taken, and counts.
@@ -60,8 +60,8 @@ struct TFronteiraRegistrada {
 
 // One run of a search in the record: iterative deepening makes one per depth limit, the others one.
 struct TRodadaRegistrada {
-    std::optional<int> limite;   // the bound of a bounded run: a depth limit, or IDA*'s f bound
-    std::size_t primeiroNo = 0;  // its nodes are Nos()[primeiroNo, fimDosNos)
+    std::optional<TCusto> limite;  // the bound of a bounded run: a depth limit, or IDA*'s f bound
+    std::size_t primeiroNo = 0;    // its nodes are Nos()[primeiroNo, fimDosNos)
     std::size_t fimDosNos = 0;
     int passosAntes = 0;            // the steps of the runs before it
     std::size_t entraramAntes = 0;  // the nodes that entered the frontier in the runs before it
@@ -91,7 +91,7 @@ public:
     // number, the record keeps the set of them instead.
     std::size_t EstadosQueEntraram() const;
 
-    void NovaRodada(std::optional<int> limite = std::nullopt);
+    void NovaRodada(std::optional<TCusto> limite = std::nullopt);
     // Whether the entries made from now on belong to the search back from the goal: bidirectional
     // search records its two trees in one run, each side's steps in the order it takes them.
     void DaVolta(bool volta) { daVolta = volta; }
@@ -102,9 +102,9 @@ public:
     // the return is kept against the entry it came back from, and `no`, waiting again under `f`, gets
     // a new entry, so that every entry is taken once at most, without counting as entering the
     // frontier again.
-    void Recuou(const TNo* no, std::optional<int> f);
+    void Recuou(const TNo* no, std::optional<TCusto> f);
     // The call on `no`, just taken, explores while f stays within `limite` (none: no limit).
-    void LimiteDaChamada(const TNo* no, std::optional<int> limite);
+    void LimiteDaChamada(const TNo* no, std::optional<TCusto> limite);
 
     // The frontier as it stands, taken from its first element on; `noDe` gives the node of an element.
     template <typename Lista, typename NoDe>

@@ -42,7 +42,7 @@ private:
 // on f) of its last run, and how many runs it made.
 struct TRodadas {
     TTotaisIterativa totais;
-    int ultimoLimite = 0;
+    TCusto ultimoLimite = 0;
     int quantas = 0;  // runs made
 };
 

@@ -7,7 +7,6 @@ TEST(Estado, DefaultIsUnsetAndNewNodeHasDefaults) {
     EXPECT_EQ(TEstado(), TEstado(-1, -1, -1));
     const TNo no;
     EXPECT_EQ(no.Profundidade(), 0);
-    EXPECT_EQ(no.Custo(), 0);
     EXPECT_EQ(no.Pai(), nullptr);
     EXPECT_EQ(no.Estado(), TEstado(-1, -1, -1));
 }

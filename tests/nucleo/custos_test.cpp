@@ -192,7 +192,10 @@ TEST(Custos, IdaStarAndRecursiveBestFirstHoldMemoryLinearInDepth) {
 TEST(Custos, BreadthFirstFindsTheFewestCrossingsNotTheCheapestPlan) {
     struct Caso {
         TProblema problema;
-        int profundidadeLargura, custoLargura, profundidadeUniforme, custoUniforme;
+        int profundidadeLargura;
+        TCusto custoLargura;
+        int profundidadeUniforme;
+        TCusto custoUniforme;
     };
     const Caso casos[] = {
         {TProblema(3, 3, 2, {.modelo = TModeloDeCusto::Remo}), 11, 16, 11, 14},

@@ -160,3 +160,38 @@ TEST(Familias, AStarOnRomaniaExpandsInTheTextbooksOrderFor418) {
 }
 
 }  // namespace
+
+namespace {
+
+// A graph of chains from S to G, each of as many edges of cost 10,000 as `cadeias` says.
+TGrafo Cadeias(const std::vector<int>& cadeias) {
+    std::string texto = "inicio S\nobjetivo G\n";
+    for (std::size_t c = 0; c < cadeias.size(); ++c) {
+        std::string antes = "S";
+        for (int i = 1; i < cadeias[c]; ++i) {
+            const std::string no = "c" + std::to_string(c) + "n" + std::to_string(i);
+            texto += antes + " " + no + " 10000\n";
+            antes = no;
+        }
+        texto += antes + " G 10000\n";
+    }
+    return GrafoDe(texto);
+}
+
+}  // namespace
+
+// Path costs past 2^31: the cheaper of two plans just under and just over it is the one found, and a
+// plan of 300,000 edges of cost 10,000 costs 3,000,000,000.
+TEST(Familias, PathCostsPastTwoToTheThirtyFirstAreKeptWhole) {
+    const TProblema dois(std::make_shared<const TGrafo>(Cadeias({214749, 214748})));
+    for (const char letra : {'U', 'A', 'D'}) {
+        const TResultado resultado =
+            Executa(*EstrategiaDaLetra(letra), dois, {.heuristica = *HeuristicaDoNome("zero", dois)});
+        ASSERT_TRUE(resultado.Achou()) << letra;
+        EXPECT_EQ(Resume(resultado).custoSolucao, TCusto{2147480000}) << letra;
+    }
+    const TProblema longo(std::make_shared<const TGrafo>(Cadeias({300000})));
+    const TResultado uniforme = Executa(*EstrategiaDaLetra('U'), longo, {});
+    ASSERT_TRUE(uniforme.Achou());
+    EXPECT_EQ(Resume(uniforme).custoSolucao, TCusto{3000000000});
+}

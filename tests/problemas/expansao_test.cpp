@@ -24,7 +24,6 @@ TEST(GeraFilhos, FiveChildrenInOperatorOrderLinkedToTheParent) {
         for (const TNo* filho : filhos) {
             EXPECT_EQ(filho->Pai(), &pai);
             EXPECT_EQ(filho->Profundidade(), caso.profundidadePai + 1);
-            EXPECT_EQ(filho->Custo(), 0);
         }
         EXPECT_EQ(pai.Estado(), caso.pai);
         LiberaNos(filhos);

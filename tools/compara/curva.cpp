@@ -43,7 +43,7 @@ struct TTotais {
 // whether it went on to its end (the goal, or no bound left to try), rather than to the cap.
 struct TRodadasDaIdaEstrela {
     struct TRodada {
-        int limite;
+        TCusto limite;
         TTotais totais;
     };
     std::vector<TRodada> rodadas;

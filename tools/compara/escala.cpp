@@ -51,9 +51,7 @@ void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedid
                                         {"ate", std::to_string(pedida.ate)},
                                         {"estrategia", NomeDaEstrategia(estrategia, textos)}}),
             estrategia.letra);
-        const auto ouTraco = [](const std::optional<int>& valor) {
-            return valor ? std::to_string(*valor) : "-";
-        };
+        const auto ouTraco = [](const auto& valor) { return valor ? std::to_string(*valor) : "-"; };
         linhas[i] = {std::to_string(n), std::to_string(alcance.estados), ouTraco(alcance.travessiasMinimas),
                      ouTraco(alcance.custoMinimo)};
         AcrescentaFiguras(linhas[i], kFiguras, MedeEstrategia(estrategia, problema, parametros, kRepeticoes),

@@ -212,7 +212,7 @@ int ImprimeGrafoCsv(std::ostream& saida, std::ostream& erros, const TBuscaRegist
     }
     const TMapaDeEstados mapa(busca.problema);
     saida << "estado,distancia_ao_inicio,distancia_ao_objetivo,custo_ao_objetivo,gerados,tomados\n";
-    const auto ouTraco = [](const std::optional<int>& valor) { return valor ? std::to_string(*valor) : "-"; };
+    const auto ouTraco = [](const auto& valor) { return valor ? std::to_string(*valor) : "-"; };
     const auto linha = [&](TEstado estado) {
         const std::size_t n = busca.problema.NumeroDoEstado(estado);
         saida << TextoCsv(busca.problema.Texto(estado)) << "," << ouTraco(mapa.DistanciaDoInicio(estado))

@@ -8,6 +8,10 @@ std::string NumeroOuNulo(const std::optional<int>& valor) {
     return valor ? std::to_string(*valor) : "null";
 }
 
+std::string NumeroOuNulo(const std::optional<std::int64_t>& valor) {
+    return valor ? std::to_string(*valor) : "null";
+}
+
 std::string NumeroOuNulo(const std::optional<double>& valor) {
     return valor ? TextoDoNumero(*valor) : "null";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -11,6 +12,7 @@ std::string TextoJson(std::string_view texto);
 
 // A number as JSON writes it, or null when there is none.
 std::string NumeroOuNulo(const std::optional<int>& valor);
+std::string NumeroOuNulo(const std::optional<std::int64_t>& valor);
 std::string NumeroOuNulo(const std::optional<double>& valor);
 
 // A JSON array of `valores`, each written by `escreve` after `antes` and with `entre` between them,

@@ -37,7 +37,7 @@ std::vector<std::string> ContraExemplos(const std::string& nome, const THeuristi
     const TProblema& problema = mapa.Problema();
     const bool unitarios = problema.CustosUnitarios();
     if (const auto estado = analise.primeiroSuperestimado) {
-        const int custo = *mapa.Custo(*estado);
+        const TCusto custo = *mapa.Custo(*estado);
         const std::string passos = std::to_string(custo) + " " +
                                    textos[ChaveDoPasso(problema, "passo") + (custo == 1 ? ".1" : ".n")];
         linhas.push_back(textos(unitarios ? "laboratorio.nao_admissivel" : "laboratorio.nao_admissivel_custo",
@@ -122,7 +122,7 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
     TEscritorDeGrade grade(saida, csv, colunas, &textos);
 
     const auto mapa = std::make_shared<const TMapaDeEstados>(problema);
-    const std::optional<int> maisBarato = Alcance(*mapa).custoMinimo;
+    const std::optional<TCusto> maisBarato = Alcance(*mapa).custoMinimo;
     const std::span<const THeuristicaNomeada> heuristicas = Heuristicas(problema.Familia());
     std::vector<std::vector<std::string>> linhas(heuristicas.size());
     std::vector<std::vector<std::string>> contraExemplosDe(heuristicas.size());

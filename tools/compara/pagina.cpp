@@ -297,7 +297,7 @@ std::string FiguraDoSvg(const std::string& svg) {
 
 // The state graph's caption: the states the puzzle can reach, against those the search stood on.
 std::string SobreOGrafo(const TBuscaRegistrada& busca, const TMapaDeEstados& mapa) {
-    std::set<int> distintos;
+    std::set<std::size_t> distintos;
     const auto& nos = busca.registro.Nos();
     const auto& rodadas = busca.registro.Rodadas();
     for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
