@@ -90,19 +90,20 @@ std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& proble
             mapa = std::make_shared<const TMapaDeEstados>(problema);
         }
         // A state that cannot reach the goal gets the number of reachable states times the dearest
-        // crossing, so that it never passes for a good one.
-        // On another family, a number no path's cost comes near.
+        // crossing, so that it never passes for a good one. On another family it gets the largest h
+        // of all, which no state that can reach the goal passes, so that no step into it breaks
+        // consistency.
         const std::vector<int>& custos = mapa->Problema().CustosDosMovimentos();
-        const int inalcancavel =
+        const TCusto inalcancavel =
             !mapa->Problema().EATravessia()
-                ? 1 << 28
-                : static_cast<int>(mapa->Alcancaveis()) *
+                ? TCusto{1} << 30
+                : static_cast<TCusto>(mapa->Alcancaveis()) *
                       (custos.empty() ? 1 : *std::max_element(custos.begin(), custos.end()));
         // A heuristic's value is an int: a cost past 2^30 is taken as 2^30, which is still no more than
         // the cost it stands for.
         return [mapa, inalcancavel](TEstado estado) {
             constexpr TCusto kMaiorH = TCusto{1} << 30;
-            return static_cast<int>(std::min(mapa->Custo(estado).value_or(inalcancavel), kMaiorH));
+            return static_cast<int>(std::min<TCusto>(mapa->Custo(estado).value_or(inalcancavel), kMaiorH));
         };
     }
     return std::nullopt;

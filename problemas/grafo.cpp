@@ -1,6 +1,7 @@
 #include "problemas/grafo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -192,7 +193,17 @@ TGrafo TGrafo::Le(std::istream& entrada, std::vector<TFalha>& falhas) {
                     numero(nome);
                 }
             };
-            const std::size_t ate = eH ? std::min<std::size_t>(palavras.size(), 2) : palavras.size();
+            // An h line names one node; an edge's last word, from the third on, is its cost when it
+            // reads as a number, a bad one included.
+            const auto ehCusto = [](const TPalavra& palavra) {
+                const std::string_view texto = palavra.texto;
+                return !palavra.entreAspas && !texto.empty() &&
+                       (std::isdigit(static_cast<unsigned char>(texto.front())) != 0 ||
+                        texto.front() == '-' || texto.front() == '+');
+            };
+            const std::size_t ate = eH ? std::min<std::size_t>(palavras.size(), 2)
+                                    : palavras.size() >= 3 && ehCusto(palavras.back()) ? palavras.size() - 1
+                                                                                       : palavras.size();
             for (std::size_t i = eH ? 1 : 0; i < ate; ++i) {
                 std::string_view resto = palavras[i].texto;
                 for (std::size_t seta = 0; !palavras[i].entreAspas && (seta = resto.find("->")) != resto.npos;

@@ -144,7 +144,7 @@ private:
     TRepetidos repetidos;
     const TProblema& problema;
     // The states on the current path, when told of it: by number, or by Casa and in a set of their own.
-    std::vector<std::uint32_t> noCaminhoPorNumero;
+    std::vector<std::uint32_t, TAlocadorCobrado<std::uint32_t>> noCaminhoPorNumero;
     std::vector<std::uint32_t> noCaminho;
     std::unordered_map<TEstado, std::uint32_t, THashDoEstado, std::equal_to<>,
                        TAlocadorDePool<std::pair<const TEstado, std::uint32_t>>>

@@ -39,7 +39,7 @@ precisa graphviz -- eval 'tem dot && tem gc'
 precisa poppler-utils -- tem pdftotext
 precisa libxml2-utils -- tem xmllint
 precisa time -- test -x /usr/bin/time
-precisa util-linux -- tem script
+precisa bsdutils -- tem script
 precisa valgrind -- test -f /usr/include/valgrind/memcheck.h
 # The explorer: the engine compiled to WebAssembly.
 precisa emscripten -- tem emcc
@@ -54,12 +54,15 @@ if $tudo; then
     precisa mandoc -- tem mandoc
 fi
 
-como_root=()
-if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo > /dev/null || { echo "prepara.sh: run it as root, or install sudo" >&2; exit 1; }
-    como_root=(sudo)
-fi
 if ((${#faltando[@]})); then
+    como_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo > /dev/null || {
+            echo "prepara.sh: ${faltando[*]} must be installed: run it as root, or install sudo" >&2
+            exit 1
+        }
+        como_root=(sudo)
+    fi
     echo "== installing Debian's ${faltando[*]}"
     "${como_root[@]}" apt-get update -q
     "${como_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${faltando[@]}"

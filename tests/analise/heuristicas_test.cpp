@@ -212,6 +212,27 @@ TEST(Analisa, JudgesAGraphsHeuristicByItsEdgesCosts) {
     }
 }
 
+// `exata` stays consistent where a plan costs more than any number a dead end could be given below
+// the largest h: here the plan costs 30,000 steps of 10,000, and one step leads where no goal can be
+// reached.
+TEST(Analisa, ExactIsConsistentBesideADeadEndWhenThePlanCostsMoreThanAnyHBelowTheLargest) {
+    std::string texto = "inicio S\nobjetivo G\nS -> D 1\n";
+    std::string antes = "S";
+    for (int i = 1; i < 30000; ++i) {
+        texto += antes + " n" + std::to_string(i) + " 10000\n";
+        antes = "n" + std::to_string(i);
+    }
+    texto += antes + " G 10000\n";
+    std::istringstream entrada(texto);
+    std::vector<TGrafo::TFalha> falhas;
+    const TProblema problema(std::make_shared<const TGrafo>(TGrafo::Le(entrada, falhas)));
+    ASSERT_TRUE(falhas.empty());
+    const auto mapa = std::make_shared<const TMapaDeEstados>(problema);
+    const TAnaliseHeuristica exata = Analisa(*HeuristicaDoNome("exata", mapa), *mapa);
+    EXPECT_TRUE(exata.Admissivel());
+    EXPECT_TRUE(exata.Consistente()) << exata.arestasInconsistentes << " inconsistent steps";
+}
+
 // The other families under their own step costs: jugs that pour litres, boards whose every move
 // costs 1. The exact cost is consistent on each, and the board's estimates too.
 TEST(Analisa, JudgesEveryFamilyByItsStepCosts) {

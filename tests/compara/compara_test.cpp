@@ -854,7 +854,7 @@ TEST(TravessiaCompara, TraceGivesTheRootItsKeyByTheRule) {
 TEST(TravessiaCompara, ReplayPageIsOneFileThatCarriesItsOwnStyleScriptAndTree) {
     const Execucao pagina = Compara({"--html", "A"});
     if (pagina.status == 1 && pagina.erros.find("Graphviz") != std::string::npos) {
-        GTEST_SKIP() << "Graphviz not installed";
+        FAIL() << "Graphviz (dot) is not installed: run 'bash tools/prepara.sh'";
     }
     ASSERT_EQ(pagina.status, 0) << pagina.erros;
     EXPECT_THAT(pagina.saida, ::testing::StartsWith("<!DOCTYPE html>"));
@@ -903,7 +903,7 @@ TEST(TravessiaCompara, ReplayPageCarriesEachStateInItsProblemsText) {
     for (const Caso& caso : casos) {
         const Execucao pagina = Compara(caso.argumentos);
         if (pagina.status == 1 && pagina.erros.find("Graphviz") != std::string::npos) {
-            GTEST_SKIP() << "Graphviz not installed";
+            FAIL() << "Graphviz (dot) is not installed: run 'bash tools/prepara.sh'";
         }
         ASSERT_EQ(pagina.status, 0) << pagina.erros;
         EXPECT_THAT(pagina.saida, ::testing::HasSubstr(caso.nos)) << caso.argumentos.back();
@@ -934,7 +934,7 @@ TEST(TravessiaCompara, ReplayPageCarriesAtMostItsStepsAndSaysHowManyTheSearchToo
     for (const Caso& caso : casos) {
         const Execucao pagina = Compara(caso.argumentos);
         if (pagina.status == 1 && pagina.erros.find("Graphviz") != std::string::npos) {
-            GTEST_SKIP() << "Graphviz not installed";
+            FAIL() << "Graphviz (dot) is not installed: run 'bash tools/prepara.sh'";
         }
         ASSERT_EQ(pagina.status, 0) << pagina.erros;
         EXPECT_THAT(pagina.saida, ::testing::HasSubstr(caso.passos));

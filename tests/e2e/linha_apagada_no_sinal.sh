@@ -3,7 +3,7 @@
 # one), a long view shows its progress line; ended by SIGINT, SIGTERM or SIGHUP, the tool clears the
 # line before it goes, and ends with the signal's usual status.
 set -euo pipefail
-command -v script > /dev/null || { echo "script(1) not found: install util-linux, or run 'bash tools/prepara.sh'"; exit 1; }
+command -v script > /dev/null || { echo "script(1) not found: install bsdutils, or run 'bash tools/prepara.sh'"; exit 1; }
 compara=$(realpath "$1")
 falhas=0
 for sinal in INT TERM HUP; do

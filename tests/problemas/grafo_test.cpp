@@ -77,6 +77,8 @@ TEST(Grafo, EachBadLineIsToldWithItsNumberAndNothingElseIsTakenForAGraph) {
         {"", {"0:sem_inicio", "0:sem_objetivo"}},
         {"inicio A\nobjetivo B\nfoo\nA B\n", {"3:desconhecida"}},
         {"inicio A\nobjetivo B\nA B -3\n", {"3:custo_negativo"}},
+        // A bad cost is no node: a goal named so is told as well.
+        {"inicio A\nobjetivo -5\nA B -5\n", {"2:fora", "3:custo_negativo"}},
         {"inicio A\nobjetivo B\nA B x\n", {"3:custo_invalido"}},
         {"inicio A\nobjetivo B\nA B 99999999999999999999\n", {"3:custo_invalido"}},
         {"inicio A\nobjetivo B\nA B 10001\n", {"3:custo_invalido"}},

@@ -37,7 +37,7 @@ const std::string& DestinoEmPalavras(const TNoRegistrado& filho, const TCatalogo
 }
 
 // A backed-up f, infinite when every way below is a dead end; or a call's f-limit, infinite for none.
-std::string FOuInfinito(std::optional<int> f) {
+std::string FOuInfinito(std::optional<TCusto> f) {
     return f ? std::to_string(*f) : "∞";
 }
 

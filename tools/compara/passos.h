@@ -22,7 +22,7 @@ struct TPasso {
     int tomado;               // the node's id (its index in the record)
     std::vector<int> filhos;  // ids of its children, in move order, entered or turned away
     const TFronteiraRegistrada& depois;
-    std::optional<int> limite;  // the run's depth limit, for iterative deepening
+    std::optional<TCusto> limite;  // the run's bound: a depth limit, or IDA*'s bound on f
     // Recursive best-first search: the calls that returned after the step, each leaving its node a
     // backed-up f.
     std::vector<const TRecuoRegistrado*> recuos;
