@@ -210,7 +210,7 @@ TAlcance AlcanceDeOutra(const TProblema& problema) {
         return alcance;
     }
     struct TNaFila {
-        long long custo;
+        TCusto custo;
         TEstado estado;
         bool operator>(const TNaFila& outro) const { return custo > outro.custo; }
     };

@@ -89,6 +89,9 @@ std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& proble
         if (mapa == nullptr) {
             mapa = std::make_shared<const TMapaDeEstados>(problema);
         }
+        // A heuristic's value is an int: a cost past 2^30 is taken as 2^30, which is still no more than
+        // the cost it stands for.
+        static constexpr TCusto kMaiorH = TCusto{1} << 30;
         // A state that cannot reach the goal gets the number of reachable states times the dearest
         // crossing, so that it never passes for a good one. On another family it gets the largest h
         // of all, which no state that can reach the goal passes, so that no step into it breaks
@@ -96,14 +99,11 @@ std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& proble
         const std::vector<int>& custos = mapa->Problema().CustosDosMovimentos();
         const TCusto inalcancavel =
             !mapa->Problema().EATravessia()
-                ? TCusto{1} << 30
+                ? kMaiorH
                 : static_cast<TCusto>(mapa->Alcancaveis()) *
                       (custos.empty() ? 1 : *std::max_element(custos.begin(), custos.end()));
-        // A heuristic's value is an int: a cost past 2^30 is taken as 2^30, which is still no more than
-        // the cost it stands for.
         return [mapa, inalcancavel](TEstado estado) {
-            constexpr TCusto kMaiorH = TCusto{1} << 30;
-            return static_cast<int>(std::min<TCusto>(mapa->Custo(estado).value_or(inalcancavel), kMaiorH));
+            return static_cast<int>(std::min(mapa->Custo(estado).value_or(inalcancavel), kMaiorH));
         };
     }
     return std::nullopt;

@@ -31,9 +31,9 @@ enum class TRepetidos {
 class TChecagemDeRepetidos {
 public:
     TChecagemDeRepetidos(TRepetidos repetidos, const TProblema& problema)
-        : repetidos(repetidos), problema(problema) {
+        : repetidos(repetidos), problema(problema), estadosNumerados(problema.EstadosNumerados()) {
         if (repetidos == TRepetidos::Fechados || repetidos == TRepetidos::Expandidos) {
-            marcado.assign(problema.EstadosNumerados(), 0);
+            marcado.assign(estadosNumerados, 0);
         }
         if (repetidos == TRepetidos::Fechados) {
             Marca(problema.Inicial());  // the root
@@ -42,19 +42,21 @@ public:
 
     // A depth-first search holds one current path, and every child it checks hangs from its end. It may
     // tell the check each node that joins or leaves that path: the check then counts the path's states,
-    // by number where the family numbers them, and otherwise by a hash of them in front of a set of the
-    // states themselves, and answers for each child in a step or two, however long the path (a walk of
-    // the ancestors was most of IDA*'s time on the 15-puzzle, and made depth-first search quadratic on
-    // the 8-puzzle). A search that tells nothing (breadth-first search, recursive best-first search)
-    // keeps the walk alone.
+    // by number where the family numbers them, and answers for each child in one step. Otherwise it
+    // counts them by a hash, and walks a child's ancestors only when its hash is counted, which on a
+    // short path most children's are not (the walk was most of IDA*'s time on the 15-puzzle); once the
+    // path grows past kCaminhoCurto, when every hash would be counted and the walk would make the
+    // search quadratic, it also keeps a set of the states themselves, until the path is short again. A
+    // search that tells nothing (breadth-first search, recursive best-first search) keeps the walk
+    // alone.
     void EntraNoCaminho(const TNo* no) {
         if (repetidos != TRepetidos::Caminho) {
             return;
         }
         const TEstado estado = no->Estado();
-        if (const std::size_t estados = problema.EstadosNumerados(); estados > 0) {
+        if (estadosNumerados > 0) {
             if (noCaminhoPorNumero.empty()) {
-                noCaminhoPorNumero.assign(estados, 0);
+                noCaminhoPorNumero.assign(estadosNumerados, 0);
             }
             ++noCaminhoPorNumero[problema.NumeroDoEstado(estado)];
             return;
@@ -63,7 +65,10 @@ public:
             noCaminho.assign(kCasasDoCaminho, 0);
         }
         ++noCaminho[Casa(estado)];
-        ++estadosNoCaminho[estado];
+        ++noCaminhoAgora;
+        if (noCaminhoAgora > kCaminhoCurto || !estadosNoCaminho.empty()) [[unlikely]] {
+            EntraNoCaminhoLongo(no);
+        }
     }
     void SaiDoCaminho(const TNo* no) {
         const TEstado estado = no->Estado();
@@ -71,8 +76,9 @@ public:
             --noCaminhoPorNumero[problema.NumeroDoEstado(estado)];
         } else if (!noCaminho.empty()) {
             --noCaminho[Casa(estado)];
-            if (const auto contado = estadosNoCaminho.find(estado); --contado->second == 0) {
-                estadosNoCaminho.erase(contado);
+            --noCaminhoAgora;
+            if (!estadosNoCaminho.empty()) [[unlikely]] {
+                SaiDoCaminhoLongo(estado);
             }
         }
     }
@@ -105,6 +111,28 @@ public:
     }
 
 private:
+    // The set of the states of a long path: made once the path passes kCaminhoCurto, and dropped when it
+    // is half as long again, so that it is not made again at every step around the mark. Out of the
+    // search's loop, which on a short path never comes here.
+    [[gnu::noinline]] void EntraNoCaminhoLongo(const TNo* no) {
+        if (!estadosNoCaminho.empty()) {
+            ++estadosNoCaminho[no->Estado()];
+            return;
+        }
+        // `no` has just joined the end of the path: the path is it and its ancestors.
+        for (const TNo* doCaminho = no; doCaminho != nullptr; doCaminho = doCaminho->Pai()) {
+            ++estadosNoCaminho[doCaminho->Estado()];
+        }
+    }
+    [[gnu::noinline]] void SaiDoCaminhoLongo(TEstado estado) {
+        if (noCaminhoAgora < kCaminhoCurto / 2) {
+            estadosNoCaminho.clear();
+        } else if (const auto contado = estadosNoCaminho.find(estado); --contado->second == 0) {
+            estadosNoCaminho.erase(contado);
+        }
+    }
+    [[gnu::noinline]] bool NoCaminhoLongo(TEstado estado) const { return estadosNoCaminho.contains(estado); }
+
     // Marks `estado` (generated under `Fechados`, expanded under `Expandidos`); false when it already was.
     bool Marca(TEstado estado) {
         if (marcado.empty()) {
@@ -122,8 +150,11 @@ private:
         if (!noCaminhoPorNumero.empty()) {
             return noCaminhoPorNumero[problema.NumeroDoEstado(filho->Estado())] != 0;
         }
-        if (!noCaminho.empty()) {
-            return noCaminho[Casa(filho->Estado())] != 0 && estadosNoCaminho.contains(filho->Estado());
+        if (!noCaminho.empty() && noCaminho[Casa(filho->Estado())] == 0) {
+            return false;
+        }
+        if (!estadosNoCaminho.empty()) [[unlikely]] {
+            return NoCaminhoLongo(filho->Estado());
         }
         for (const TNo* antes = filho->Pai(); antes != nullptr; antes = antes->Pai()) {
             if (antes->Estado() == filho->Estado()) {
@@ -139,13 +170,17 @@ private:
     }
 
     static constexpr std::size_t kCasasDoCaminho = 4096;
+    static constexpr std::size_t kCaminhoCurto = 256;
     static std::size_t Casa(TEstado estado) { return THashDoEstado{}(estado) & (kCasasDoCaminho - 1); }
 
     TRepetidos repetidos;
     const TProblema& problema;
-    // The states on the current path, when told of it: by number, or by Casa and in a set of their own.
+    std::size_t estadosNumerados;  // 0 on a space too large to number
+    // The states on the current path, when told of it: by number; or by Casa, and on a long path in a
+    // set of their own.
     std::vector<std::uint32_t, TAlocadorCobrado<std::uint32_t>> noCaminhoPorNumero;
     std::vector<std::uint32_t> noCaminho;
+    std::size_t noCaminhoAgora = 0;  // the nodes on the path, counted by Casa
     std::unordered_map<TEstado, std::uint32_t, THashDoEstado, std::equal_to<>,
                        TAlocadorDePool<std::pair<const TEstado, std::uint32_t>>>
         estadosNoCaminho;

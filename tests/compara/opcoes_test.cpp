@@ -10,6 +10,7 @@
 
 #include "tools/compara/ajuda.h"
 #include "tools/compara/compara.h"
+#include "tools/compara/descricao.h"
 #include "tools/compara/escolhas.h"
 #include "tools/compara/opcoes.h"
 #include "tools/compara/tabela_de_opcoes.h"
@@ -264,5 +265,63 @@ TEST(TabelaDeOpcoes, ABoardWithARepeatedTileNamesIt) {
             << linha;
         EXPECT_THAT(TextoDaFalha(*leitura.falha, Catalogo(TIdioma::Ingles)), testing::HasSubstr(caso.en))
             << linha;
+    }
+}
+
+// What `--descreve` says each family refuses is what the reader refuses: each listed refusal, asked of
+// a problem in its case, fails with the code listed, and where the case is not always, the same
+// request of a problem outside it is taken.
+TEST(Recusas, WhatTheDescriptionListsIsWhatTheReaderRefuses) {
+    const std::string romenia = std::string(TRAVESSIA_FONTES) + "/docs/exemplos/romenia.txt";
+    const std::string maoUnica = ::testing::TempDir() + "/mao_unica.txt";
+    std::ofstream(maoUnica) << "inicio S\nobjetivo G\nS -> A 1\nA G 1\n";
+    struct TCasos {
+        TFamilia familia;
+        std::vector<std::string> sempre;  // a problem of the family: every refusal's case but the others
+        std::vector<std::string> noCaso;  // one in the case the family's refusals other than `sempre` name
+    };
+    const std::vector<TCasos> familias = {
+        {TFamilia::Deslizante,
+         {"--problema", "deslizante", "--tabuleiro", "1,0,2,3,4,5,6,7,8"},
+         {"--problema", "deslizante", "--tabuleiro", "1,0,2,3,4,5,6,7,8,9,10,11,12,13,14,15"}},
+        {TFamilia::Jarros,
+         {"--problema", "jarros"},
+         {"--problema", "jarros", "--jarros", "999,998,997", "--alvo", "4"}},
+        {TFamilia::Grafo,
+         {"--problema", "grafo", "--arquivo", romenia},
+         {"--problema", "grafo", "--arquivo", maoUnica}},
+    };
+    const auto pedidoDe = [](const TRecusa& recusa) -> std::vector<std::string> {
+        const std::string_view campo = recusa.campo;
+        if (campo == "estrategia") {
+            return {"--passos", recusa.valor};
+        }
+        if (campo == "heuristica") {
+            return {"--heuristica", recusa.valor};
+        }
+        if (std::string_view(recusa.valor) == "html" || std::string_view(recusa.valor) == "grafo") {
+            return {std::string("--") + recusa.valor, "A"};
+        }
+        return {std::string("--") + recusa.valor};
+    };
+    EXPECT_TRUE(Recusas(TFamilia::Travessia).empty());
+    for (const TCasos& casos : familias) {
+        ASSERT_FALSE(Recusas(casos.familia).empty());
+        for (const TRecusa& recusa : Recusas(casos.familia)) {
+            const bool sempre = std::string_view(recusa.quando) == "sempre";
+            std::vector<std::string> argumentos = sempre ? casos.sempre : casos.noCaso;
+            const std::vector<std::string> pedido = pedidoDe(recusa);
+            argumentos.insert(argumentos.begin(), pedido.begin(), pedido.end());
+            const TLeituraOpcoes recusada = LeOpcoes(argumentos);
+            ASSERT_TRUE(recusada.falha.has_value()) << ::testing::PrintToString(argumentos);
+            EXPECT_EQ(recusada.falha->codigo, recusa.motivo) << ::testing::PrintToString(argumentos);
+            if (!sempre) {
+                std::vector<std::string> foraDoCaso = casos.sempre;
+                foraDoCaso.insert(foraDoCaso.begin(), pedido.begin(), pedido.end());
+                const TLeituraOpcoes aceita = LeOpcoes(foraDoCaso);
+                EXPECT_FALSE(aceita.falha.has_value())
+                    << ::testing::PrintToString(foraDoCaso) << ": " << aceita.falha->codigo;
+            }
+        }
     }
 }

@@ -5,15 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <random>
 #include <set>
 #include <sstream>
 #include <tuple>
+#include <vector>
 
 #include "analise/heuristicas.h"
 #include "analise/nomes.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/execucao.h"
 #include "nucleo/texto.h"
+#include "search/repetidos.h"
 #include "tests/apoio/travessias.h"
 #include "tools/compara/compara.h"
 #include "tools/compara/grafo.h"
@@ -453,5 +457,57 @@ TEST(Repetidos, MostNodesHeldIsThePeakOverEveryRun) {
                       std::stoull(linha[coluna("memoria_maxima_bytes")]))
                 << p.missionarios << "/" << p.canibais << "/" << p.barco << " " << linha[0];
         }
+    }
+}
+
+// The check against the current path, told of each node that joins and leaves it, answers as a walk of
+// a child's ancestors does, on a space too large to number: on a short path, on one long enough for
+// the check to keep a set of its states, and again after it has come back below that.
+TEST(ChecagemDoCaminho, AnswersAsTheWalkOfTheAncestorsOnShortAndLongPaths) {
+    const TProblema quinze(std::make_shared<const TDeslizante>(
+        std::vector<int>{1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, std::vector<int>{}));
+    ASSERT_EQ(quinze.EstadosNumerados(), 0u);
+    TChecagemDeRepetidos checagem(TRepetidos::Caminho, quinze);
+    std::mt19937 sorteio(7);
+    // Few states, so that a child often repeats one on the path.
+    const auto estado = [&] { return TEstado(static_cast<int>(sorteio() % 300), 0, 0); };
+    std::vector<TNo*> caminho;
+    const auto entra = [&](TEstado e) {
+        TNo* no = new TNo;
+        no->DefinePai(caminho.empty() ? nullptr : caminho.back());
+        no->DefineEstado(e);
+        caminho.push_back(no);
+        checagem.EntraNoCaminho(no);
+    };
+    const auto sai = [&] {
+        checagem.SaiDoCaminho(caminho.back());
+        delete caminho.back();
+        caminho.pop_back();
+    };
+    entra(estado());
+    std::size_t maisLongo = 0;
+    bool voltouACurto = false;
+    // Down to about 700 nodes, up to 50, and down again.
+    for (int passo = 0; passo < 6000; ++passo) {
+        const bool desce = passo < 2000 || passo >= 4000 ? sorteio() % 10 < 7 : sorteio() % 10 < 3;
+        if (desce || caminho.size() == 1) {
+            entra(estado());
+        } else {
+            sai();
+        }
+        maisLongo = std::max(maisLongo, caminho.size());
+        voltouACurto = voltouACurto || (maisLongo > 600 && caminho.size() < 60);
+        TNo filho;
+        filho.DefinePai(caminho.back());
+        filho.DefineEstado(estado());
+        const bool noCaminho = std::any_of(caminho.begin(), caminho.end(),
+                                           [&](const TNo* no) { return no->Estado() == filho.Estado(); });
+        ASSERT_EQ(checagem(&filho).has_value(), noCaminho)
+            << "step " << passo << ", path of " << caminho.size();
+    }
+    EXPECT_GT(maisLongo, 600u);
+    EXPECT_TRUE(voltouACurto);
+    while (!caminho.empty()) {
+        sai();
     }
 }

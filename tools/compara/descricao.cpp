@@ -160,18 +160,6 @@ void EscreveOpcao(std::ostream& saida, const TOpcao& opcao, const TCatalogo& tex
     saida << ", \"ajuda\": " << Texto(opcao.Ajuda(textos)) << "}";
 }
 
-// What a problem of a family refuses, and when: a strategy (by letter), a view (by id) or a heuristic (by
-// name), the code of the fault it is refused with (`erro.<motivo>` in the catalogues), and `quando`:
-// `sempre`, `espaco_grande` (states too many to number: boards from 4 x 4, jugs of more than
-// TJarros::kMaisNumerados combinations) or `mao_unica` (a graph with a one-way edge or several goals).
-// The checks themselves are ProblemaInvalido's (pedido_valido.cpp) and bidirectional search's SeAplica.
-struct TRecusa {
-    const char* campo;
-    const char* valor;
-    const char* motivo;
-    const char* quando;
-};
-
 constexpr TRecusa kRecusaBidirecionalSemVolta = {"estrategia", "D", "estrategia_nao_se_aplica_ao_problema",
                                                  "sempre"};
 constexpr TRecusa kRecusaEscala = {"vista", "escala", "escala_do_problema", "sempre"};
@@ -181,6 +169,8 @@ constexpr TRecusa kRecusasDoEspacoGrande[] = {
     {"vista", "grafo", "espaco_grande", "espaco_grande"},
     {"vista", "heuristicas", "espaco_grande", "espaco_grande"},
     {"heuristica", "exata", "espaco_grande", "espaco_grande"}};
+
+}  // namespace
 
 std::vector<TRecusa> Recusas(TFamilia familia) {
     std::vector<TRecusa> recusas;
@@ -197,12 +187,15 @@ std::vector<TRecusa> Recusas(TFamilia familia) {
                            std::end(kRecusasDoEspacoGrande));
             break;
         case TFamilia::Grafo:
+            // The scale takes no --arquivo, which a graph needs: that is what a user is told.
             recusas = {{"estrategia", "D", "estrategia_nao_se_aplica_ao_problema", "mao_unica"},
-                       kRecusaEscala};
+                       {"vista", "escala", "nao_se_aplica", "sempre"}};
             break;
     }
     return recusas;
 }
+
+namespace {
 
 void EscreveRecusas(std::ostream& saida, TFamilia familia) {
     EscreveListaJson(
