@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "problemas/deslizante/heuristicas.h"
+
 namespace {
 
 // Their names and descriptions for people are in the catalogues, by identifier.
@@ -64,10 +66,10 @@ std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& proble
     // A family's description is shared: the heuristic may outlive the problem it came from.
     if (const auto dele = problema.Partilhada<TDeslizante>()) {
         if (nome == "fora-do-lugar") {
-            return [dele](TEstado estado) { return dele->ForaDoLugar(estado); };
+            return THeuristicaDoTabuleiro{THeuristicaDeslizante::ForaDoLugar, dele};
         }
         if (nome == "manhattan") {
-            return [dele](TEstado estado) { return dele->Manhattan(estado); };
+            return THeuristicaDoTabuleiro{THeuristicaDeslizante::Manhattan, dele};
         }
     }
     if (const auto dele = problema.Partilhada<TGrafo>(); dele != nullptr && nome == "arquivo") {

@@ -13,7 +13,7 @@
 #include "model/estado.h"
 #include "model/movimento.h"
 #include "model/validade.h"
-#include "problemas/deslizante.h"
+#include "problemas/deslizante/deslizante.h"
 #include "problemas/grafo.h"
 #include "problemas/jarros.h"
 

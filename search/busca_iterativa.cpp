@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "problemas/deslizante/de_lado.h"
+#include "problemas/deslizante/heuristicas.h"
 #include "search/busca.h"
+#include "search/rodada_por_f.h"
 
 namespace {
 
@@ -61,6 +64,69 @@ TResultadoBusca Aprofunda(const TProblema& problema, const TControleBusca& contr
     return resultado;
 }
 
+// The path of a typed run, root first, as nodes of the views' states, handed over as every search
+// hands over its current path: the node taken last first.
+template <typename P, typename Caminho>
+TResultadoBusca Entrega(const P& problema, const Caminho& caminho, const TEstatisticas& figuras) {
+    TListaNos nos;
+    try {
+        TNo* pai = nullptr;
+        int profundidade = 0;
+        for (const auto& doCaminho : caminho) {
+            nos.push_front(nullptr);
+            TNo* no = new TNo;
+            no->DefinePai(pai);
+            no->DefineProfundidade(profundidade++);
+            no->DefineCustoDoCaminho(doCaminho.g);
+            no->DefineEstado(problema.EmTresNumeros(doCaminho.estado));
+            nos.front() = no;
+            pai = no;
+        }
+    } catch (...) {
+        nos.remove(nullptr);
+        LiberaNos(nos);
+        throw;
+    }
+    const TNo* final = nos.front();
+    return {TNosDaBusca(std::move(nos)), final, figuras, std::nullopt};
+}
+
+// IDA* on a board of side `kLado`, with one of the board's heuristics measured from each parent.
+template <int kLado, bool kNoCaminho>
+TResultadoBusca IdaEstrelaNoTabuleiro(const TProblema& problema, const TDeslizante& tabuleiro,
+                                      THeuristicaDeslizante qual, const TControleBusca& controle) {
+    using TTabuleiro = TDeslizanteDeLado<kLado>;
+    const TTabuleiro deLado(tabuleiro);
+    const TSomaPorPeca<kLado> heuristica(deLado, qual);
+    return Aprofunda(problema, controle, heuristica(deLado.Inicial()),
+                     [&](TCusto limite, const TControleBusca& daRodada, std::optional<TCusto>& proximo) {
+                         TVisitanteDoTeto teto(daRodada);
+                         TVisitanteDasFiguras figuras;
+                         TVisitantes visitantes(teto, figuras);
+                         TRodadaPorF<TTabuleiro, TSomaPorPeca<kLado>, kNoCaminho, decltype(visitantes)> rodada(
+                             deLado, heuristica, limite, visitantes);
+                         rodada.Corre();
+                         proximo = rodada.MenorAlem();
+                         figuras.figuras.nosNaArvore = static_cast<std::uint32_t>(rodada.NosNaArvore());
+                         return Entrega(deLado, rodada.Caminho(), figuras.figuras);
+                     });
+}
+
+template <bool kNoCaminho>
+TResultadoBusca IdaEstrelaNoTabuleiro(const TProblema& problema, const TDeslizante& tabuleiro,
+                                      THeuristicaDeslizante qual, const TControleBusca& controle) {
+    switch (tabuleiro.Lado()) {
+        case 2:
+            return IdaEstrelaNoTabuleiro<2, kNoCaminho>(problema, tabuleiro, qual, controle);
+        case 3:
+            return IdaEstrelaNoTabuleiro<3, kNoCaminho>(problema, tabuleiro, qual, controle);
+        case 4:
+            return IdaEstrelaNoTabuleiro<4, kNoCaminho>(problema, tabuleiro, qual, controle);
+        default:
+            return IdaEstrelaNoTabuleiro<5, kNoCaminho>(problema, tabuleiro, qual, controle);
+    }
+}
+
 }  // namespace
 
 TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& controle) {
@@ -80,6 +146,19 @@ TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& 
 
 TResultadoBusca BuscaIdaEstrela(const TProblema& problema, const THeuristica& heuristica,
                                 const TControleBusca& controle) {
+    // On a board, with one of its own heuristics and nothing to record, the run is compiled for the
+    // board's side.
+    const TDeslizante* tabuleiro = problema.Da<TDeslizante>();
+    const auto* doTabuleiro = heuristica.target<THeuristicaDoTabuleiro>();
+    const TRepetidos checagem = controle.repetidos.value_or(TRepetidos::Caminho);
+    if (tabuleiro != nullptr && doTabuleiro != nullptr && controle.registro == nullptr) {
+        if (checagem == TRepetidos::Caminho) {
+            return IdaEstrelaNoTabuleiro<true>(problema, *tabuleiro, doTabuleiro->qual, controle);
+        }
+        if (checagem == TRepetidos::Nenhum) {
+            return IdaEstrelaNoTabuleiro<false>(problema, *tabuleiro, doTabuleiro->qual, controle);
+        }
+    }
     const int primeiro = heuristica(problema.Inicial());
     return Aprofunda(problema, controle, primeiro,
                      [&](TCusto limite, const TControleBusca& daRodada, std::optional<TCusto>& proximo) {

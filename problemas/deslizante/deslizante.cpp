@@ -1,4 +1,4 @@
-#include "problemas/deslizante.h"
+#include "problemas/deslizante/deslizante.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "problemas/conceito.h"
+#include "search/visitantes.h"
+
+// One run of IDA* over a typed family: depth-first from the start, admitting the children whose
+// f = g + h is at most `limite` and, with `kNoCaminho`, refusing a child whose state is on the current
+// path (the check is made first: a state on the path does not weigh on the next bound). It searches
+// the tree the stack-based loop of the other searches does, in the same order, and counts it the same:
+// a node's children enter the frontier together and the last one enters is the first taken; the nodes
+// held at a take are those waiting in the frontier and the path as it stood at the take before.
+// Nothing is allocated per node: the path is kept by depth, and each node's children wait in its frame.
+template <Problema P, typename H, bool kNoCaminho, typename Visitante>
+    requires HeuristicaDe<H, P> && ProblemaDeRamificacaoLimitada<P>
+class TRodadaPorF {
+public:
+    using Estado = typename P::Estado;
+    struct TNoDoCaminho {
+        Estado estado;
+        TCusto g;
+    };
+
+    TRodadaPorF(const P& problema, const H& heuristica, TCusto limite, Visitante& visitante)
+        : problema(problema), heuristica(heuristica), limite(limite), visitante(visitante) {
+        if constexpr (kNoCaminho) {
+            casas.assign(kCasas, 0);
+        }
+    }
+
+    // Runs the search; true when it took the goal.
+    bool Corre() {
+        const Estado raiz = problema.Inicial();
+        visitante.Comeca(TNoVisto<Estado>{raiz, 0, 0}, limite);
+        naFronteira = 1;
+        achou = Toma(raiz, 0, heuristica(raiz), 0);
+        return achou;
+    }
+
+    // The least f turned away for passing the bound, or nothing when none was.
+    std::optional<TCusto> MenorAlem() const {
+        return menorAlem == kNenhum ? std::nullopt : std::optional<TCusto>(menorAlem);
+    }
+    // The path from the root to the node taken last (the goal, when it was reached).
+    std::span<const TNoDoCaminho> Caminho() const {
+        return {caminho.data(), static_cast<std::size_t>(profundidadeDoUltimo + 1)};
+    }
+    // The nodes held when the run ended: those still waiting and the path.
+    std::size_t NosNaArvore() const { return naFronteira + static_cast<std::size_t>(profundidadeDoUltimo + 1); }
+
+private:
+    struct TFilho {
+        Estado estado;
+        TCusto g;
+        int h;
+    };
+
+    // Everything it calls is inlined into it: it runs once per node.
+    [[gnu::flatten]] bool Toma(const Estado& estado, TCusto g, int h, int profundidade) {
+        const TNoVisto<Estado> visto{estado, g, profundidade};
+        visitante.Tomado(visto, naFronteira + static_cast<std::size_t>(profundidadeDoUltimo + 1));
+        --naFronteira;
+        profundidadeDoUltimo = profundidade;
+        const auto onde = static_cast<std::size_t>(profundidade);
+        if (onde >= caminho.size()) {
+            caminho.resize(std::max<std::size_t>(64, 2 * onde));
+        }
+        caminho[onde] = {estado, g};
+        if (problema.Objetivo(estado)) {
+            visitante.Achou(visto);
+            return true;
+        }
+        if constexpr (kNoCaminho) {
+            ++casas[Casa(estado)];
+        }
+
+        std::array<TFilho, P::kMaisFilhos> filhos;
+        std::size_t admitidos = 0;
+        problema.Filhos(estado, [&](const Estado& filho, int custo, const typename P::Movimento& movimento) {
+            const TCusto gDoFilho = g + custo;
+            const TNoVisto<Estado> vistoDoFilho{filho, gDoFilho, profundidade + 1};
+            const int hDoFilho = HDoFilho<P>(heuristica, h, filho, movimento);
+            const TCusto f = gDoFilho + hDoFilho;
+            // A child past the bound that cannot lower the next one is turned away whether or not its
+            // state is on the path: the path is looked at only for a watcher that asks why.
+            if (f > limite && f >= menorAlem && !VeMotivos<Visitante>) {
+                visitante.Recusado(vistoDoFilho, TDescarte::AlemDoLimite);
+                return;
+            }
+            if constexpr (kNoCaminho) {
+                if (NoCaminho(filho, profundidade)) {
+                    visitante.Recusado(vistoDoFilho, TDescarte::Repetido);
+                    return;
+                }
+            }
+            if (f > limite) {
+                menorAlem = std::min(menorAlem, f);
+                visitante.Recusado(vistoDoFilho, TDescarte::AlemDoLimite);
+                return;
+            }
+            filhos[admitidos++] = {filho, gDoFilho, hDoFilho};
+            visitante.Entrou(vistoDoFilho);
+        });
+        naFronteira += admitidos;
+        for (std::size_t i = admitidos; i-- > 0;) {
+            if (Toma(filhos[i].estado, filhos[i].g, filhos[i].h, profundidade + 1)) {
+                return true;  // its elder siblings still wait, and are counted in the frontier
+            }
+        }
+        if constexpr (kNoCaminho) {
+            --casas[Casa(estado)];
+        }
+        return false;
+    }
+
+    // Whether `filho` of the node at `profundidade` is on the path from the root to that node. The
+    // grandparent is looked at first, as the state a move undone comes back to; the rest of the path
+    // only when its filter counts a state of the child's hash.
+    bool NoCaminho(const Estado& filho, int profundidade) const {
+        const auto ate = static_cast<std::size_t>(profundidade);
+        if (profundidade >= 1 && caminho[ate - 1].estado == filho) {
+            return true;
+        }
+        if (casas[Casa(filho)] == 0) {
+            return false;
+        }
+        for (std::size_t i = 0; i <= ate; ++i) {
+            if (caminho[i].estado == filho) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static constexpr std::size_t kCasas = 4096;
+    static std::size_t Casa(const Estado& estado) { return typename P::HashDoEstado{}(estado) & (kCasas - 1); }
+
+    const P& problema;
+    const H& heuristica;
+    TCusto limite;
+    Visitante& visitante;
+    static constexpr TCusto kNenhum = std::numeric_limits<TCusto>::max();
+    TCusto menorAlem = kNenhum;
+    bool achou = false;
+    std::size_t naFronteira = 0;     // children entered and not yet taken, on every level
+    int profundidadeDoUltimo = -1;   // of the node taken last: the path as it stood ends there
+    std::vector<TNoDoCaminho> caminho;  // by depth: the path to the node taken last
+    std::vector<std::uint32_t> casas;   // the states of the current path, counted by their hash's low bits
+};
