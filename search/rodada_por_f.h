@@ -41,7 +41,7 @@ public:
         const Estado raiz = problema.Inicial();
         visitante.Comeca(TNoVisto<Estado>{raiz, 0, 0}, limite);
         naFronteira = 1;
-        achou = Toma(raiz, 0, heuristica(raiz), 0);
+        achou = Toma({raiz, 0, heuristica(raiz), Casa(raiz)}, 0);
         return achou;
     }
 
@@ -61,10 +61,13 @@ private:
         Estado estado;
         TCusto g;
         int h;
+        std::uint32_t casa;  // of its state in the filter of the path
     };
 
     // Everything it calls is inlined into it: it runs once per node.
-    [[gnu::flatten]] bool Toma(const Estado& estado, TCusto g, int h, int profundidade) {
+    [[gnu::flatten]] bool Toma(const TFilho& no, int profundidade) {
+        const Estado& estado = no.estado;
+        const TCusto g = no.g;
         const TNoVisto<Estado> visto{estado, g, profundidade};
         visitante.Tomado(visto, naFronteira + static_cast<std::size_t>(profundidadeDoUltimo + 1));
         --naFronteira;
@@ -79,7 +82,7 @@ private:
             return true;
         }
         if constexpr (kNoCaminho) {
-            ++casas[Casa(estado)];
+            ++casas[no.casa];
         }
 
         std::array<TFilho, P::kMaisFilhos> filhos;
@@ -87,7 +90,7 @@ private:
         problema.Filhos(estado, [&](const Estado& filho, int custo, const typename P::Movimento& movimento) {
             const TCusto gDoFilho = g + custo;
             const TNoVisto<Estado> vistoDoFilho{filho, gDoFilho, profundidade + 1};
-            const int hDoFilho = HDoFilho<P>(heuristica, h, filho, movimento);
+            const int hDoFilho = HDoFilho<P>(heuristica, no.h, filho, movimento);
             const TCusto f = gDoFilho + hDoFilho;
             // A child past the bound that cannot lower the next one is turned away whether or not its
             // state is on the path: the path is looked at only for a watcher that asks why.
@@ -95,8 +98,10 @@ private:
                 visitante.Recusado(vistoDoFilho, TDescarte::AlemDoLimite);
                 return;
             }
+            std::uint32_t casa = 0;
             if constexpr (kNoCaminho) {
-                if (NoCaminho(filho, profundidade)) {
+                casa = Casa(filho);
+                if (NoCaminho(filho, profundidade, casa)) {
                     visitante.Recusado(vistoDoFilho, TDescarte::Repetido);
                     return;
                 }
@@ -106,17 +111,17 @@ private:
                 visitante.Recusado(vistoDoFilho, TDescarte::AlemDoLimite);
                 return;
             }
-            filhos[admitidos++] = {filho, gDoFilho, hDoFilho};
+            filhos[admitidos++] = {filho, gDoFilho, hDoFilho, casa};
             visitante.Entrou(vistoDoFilho);
         });
         naFronteira += admitidos;
         for (std::size_t i = admitidos; i-- > 0;) {
-            if (Toma(filhos[i].estado, filhos[i].g, filhos[i].h, profundidade + 1)) {
+            if (Toma(filhos[i], profundidade + 1)) {
                 return true;  // its elder siblings still wait, and are counted in the frontier
             }
         }
         if constexpr (kNoCaminho) {
-            --casas[Casa(estado)];
+            --casas[no.casa];
         }
         return false;
     }
@@ -124,12 +129,12 @@ private:
     // Whether `filho` of the node at `profundidade` is on the path from the root to that node. The
     // grandparent is looked at first, as the state a move undone comes back to; the rest of the path
     // only when its filter counts a state of the child's hash.
-    bool NoCaminho(const Estado& filho, int profundidade) const {
+    bool NoCaminho(const Estado& filho, int profundidade, std::uint32_t casa) const {
         const auto ate = static_cast<std::size_t>(profundidade);
         if (profundidade >= 1 && caminho[ate - 1].estado == filho) {
             return true;
         }
-        if (casas[Casa(filho)] == 0) {
+        if (casas[casa] == 0) {
             return false;
         }
         for (std::size_t i = 0; i <= ate; ++i) {
@@ -141,7 +146,9 @@ private:
     }
 
     static constexpr std::size_t kCasas = 4096;
-    static std::size_t Casa(const Estado& estado) { return typename P::HashDoEstado{}(estado) & (kCasas - 1); }
+    static std::uint32_t Casa(const Estado& estado) {
+        return static_cast<std::uint32_t>(typename P::HashDoEstado{}(estado) & (kCasas - 1));
+    }
 
     const P& problema;
     const H& heuristica;
