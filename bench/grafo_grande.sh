@@ -2,7 +2,7 @@
 # A graph of 100,000 nodes and 300,000 edges, written as text, read and searched as whole processes:
 #  - reading alone: the goal is the start, so the search ends at its root;
 #  - reading and uniform-cost search from one end of the graph to the other.
-# Each is the median of farm-bench's runs where farm-bench is found, else of five runs of /usr/bin/time.
+# Each is the median of five whole processes.
 # Run from a built tree:
 #   bash bench/grafo_grande.sh [path/to/travessia-compara]
 set -euo pipefail

@@ -15,6 +15,28 @@ inline constexpr const char* kLinhasMenu[] = {
 inline constexpr const char* kPromptMenu = "Digite a Opcao: ";
 inline constexpr const char* kPromptRelatorio = "Digite a Opcao (S:Sair, M:Menu): ";
 
+// The title line of each command's report, by its letter.
+struct TTituloDoRelatorio {
+    char letra;
+    const char* titulo;
+};
+inline constexpr TTituloDoRelatorio kTitulosDosRelatorios[] = {
+    {'L', "-------------- Resultado Busca em Largura ------------- "},
+    {'P', "------------- Resultado Busca Profundidade ------------ "},
+    {'B', "------- Resultado Busca Limitada Profundidade --------- "},
+    {'I', "-------- Resultado Busca Profundidade Iterativa ------- "},
+    {'A', "----------------- Resultado Busca A* ------------------ "},
+};
+// The title of the report of `letra`'s command, or null for a letter that is no command.
+inline const char* TituloDoRelatorio(char letra) {
+    for (const TTituloDoRelatorio& titulo : kTitulosDosRelatorios) {
+        if (titulo.letra == letra) {
+            return titulo.titulo;
+        }
+    }
+    return nullptr;
+}
+
 inline constexpr const char* kTracos = "------------------------------------------------------- ";
 
 inline constexpr const char* kLimiteInsuficiente =

@@ -33,7 +33,6 @@ inline constexpr TRepetidos kChecagensDoCaminho[] = {TRepetidos::Nenhum, TRepeti
 // view of the comparison tool read it from here.
 struct TEstrategia {
     char letra;            // the command, upper case
-    const char* titulo;    // the report's title line
     const char* nome;      // the comparison tool's name of it in CSV and JSON (its words for people
                            // are in its catalogues, by the letter)
     bool pedeLimite;       // a depth limit follows the letter, and may keep the goal out of reach

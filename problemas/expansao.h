@@ -75,9 +75,3 @@ template <bool kComCustos>
     }
     return detalhe::GeraFilhosDaTravessia(no, problema);
 }
-
-// Expands `no` into exactly five new children, one per move of a boat for two, in the fixed order:
-// one missionary, one cannibal, two missionaries, two cannibals, one missionary and one cannibal.
-inline TListaNos GeraFilhos(TNo* no) {
-    return GeraFilhos(no, ProblemaClassico());
-}

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "search/estatisticas.h"
-#include "search/interface_interativa.h"
+#include "tests/apoio/interface_interativa.h"
 
 class Corrida {
 public:

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/comandos.h"
+#include "console/textos.h"
 #include "idiomas/catalogo.h"
 #include "nucleo/estrategias.h"
 
@@ -113,7 +114,8 @@ TEST(TabelaDeEstrategias, TheInteractiveProgramsCasesCoverEveryLetter) {
             EXPECT_TRUE(std::regex_search(entradas,
                                           std::regex(std::string("(^|\n)") + estrategia.letra + "[ \n0-9-]")))
                 << estrategia.letra;
-            EXPECT_NE(saidas.find(estrategia.titulo), std::string::npos) << estrategia.titulo;
+            ASSERT_NE(TituloDoRelatorio(estrategia.letra), nullptr) << estrategia.letra;
+            EXPECT_NE(saidas.find(TituloDoRelatorio(estrategia.letra)), std::string::npos) << estrategia.letra;
         } else {
             EXPECT_NE(soDoComparador.find(std::string(1, estrategia.letra) + "\n"), std::string::npos)
                 << estrategia.letra;

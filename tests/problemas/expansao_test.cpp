@@ -19,7 +19,7 @@ TEST(GeraFilhos, FiveChildrenInOperatorOrderLinkedToTheParent) {
         pai.DefineEstado(caso.pai);
         pai.DefineProfundidade(caso.profundidadePai);
 
-        TListaNos filhos = GeraFilhos(&pai);
+        TListaNos filhos = GeraFilhos(&pai, ProblemaClassico());
         EXPECT_EQ(EstadosDe(filhos), caso.filhos);
         for (const TNo* filho : filhos) {
             EXPECT_EQ(filho->Pai(), &pai);

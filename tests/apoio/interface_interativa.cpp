@@ -1,4 +1,4 @@
-#include "search/interface_interativa.h"
+#include "tests/apoio/interface_interativa.h"
 
 #include "problemas/problema.h"
 #include "search/busca.h"

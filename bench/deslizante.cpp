@@ -1,6 +1,7 @@
-// The engine's IDA* with Manhattan distance on one sliding-tile board, run once through the same
-// code as every view: its counts, and nodes generated per second, to set beside quinze_referencia's.
-//   quinze 13,5,4,10,9,12,8,14,2,3,7,1,0,15,11,6
+// The engine's IDA* with Manhattan distance on one sliding-tile board (2 x 2 to 5 x 5, the goal
+// 0, 1, ..., N*N - 1), run once through the same code as every view: its counts, and nodes generated
+// per second, to set beside deslizante_referencia's.
+//   deslizante 13,5,4,10,9,12,8,14,2,3,7,1,0,15,11,6
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -20,7 +21,11 @@ int main(int argc, char** argv) {
         pecas.push_back(std::stoi(parte));
     }
     if (TDeslizante::Verifica(pecas)) {
-        std::fprintf(stderr, "quinze: not a board\n");
+        std::fprintf(stderr, "deslizante: not a board\n");
+        return 2;
+    }
+    if (!TDeslizante::Soluvel(pecas, TDeslizante::ObjetivoPadrao(pecas.size()))) {
+        std::fprintf(stderr, "deslizante: the goal cannot be reached from this board\n");
         return 2;
     }
     const TProblema problema(std::make_shared<const TDeslizante>(pecas, std::vector<int>{}));
