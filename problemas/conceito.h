@@ -5,6 +5,18 @@
 #include <string>
 #include <type_traits>
 
+// Hands a child to `filho` with its step's cost and the move that made it, or with its cost alone to a
+// caller that does not ask for the move.
+template <typename Filho, typename Estado, typename Movimento>
+[[gnu::always_inline]] inline void EntregaFilho(Filho&& filho, const Estado& estado, int custo,
+                                                const Movimento& movimento) {
+    if constexpr (std::is_invocable_v<Filho, const Estado&, int, const Movimento&>) {
+        filho(estado, custo, movimento);
+    } else {
+        filho(estado, custo);
+    }
+}
+
 // What a family of problems gives the searches that run over it, checked when a search is compiled
 // for it: its own state, a small value copied freely; its start and goal test; its children in a
 // fixed, documented order, each handed over with its step's cost and the move that made it; and its
@@ -30,6 +42,13 @@ template <typename P>
 concept ProblemaNumerado = Problema<P> && requires(const P& problema, const typename P::Estado& estado) {
     { problema.EstadosNumerados() } -> std::convertible_to<std::size_t>;
     { problema.NumeroDoEstado(estado) } -> std::convertible_to<std::size_t>;
+};
+
+// A family whose children include those that break its rule (the crossing's), which a search turns
+// away as it meets them, so that its record can show them.
+template <typename P>
+concept ProblemaComRegra = Problema<P> && requires(const P& problema, const typename P::Estado& estado) {
+    { problema.Permitido(estado) } -> std::convertible_to<bool>;
 };
 
 // A family that bounds how many children a state has, so that a search can keep them in place.

@@ -14,14 +14,15 @@ namespace {
 // own rule, without its check against repeated states) and then what the check the caller chose turns away
 // (or the strategy's own, `suaChecagem`), and telling the caller's follower how the search goes. Never
 // inlined, so that the strategies' own loops, which the interactive program runs, stay as lean as they were.
-template <template <typename> typename Fronteira, typename Propria, typename Chave = TSemChave>
-[[gnu::noinline]] TResultadoBusca ComoOChamadorPede(const TProblema& problema, Propria propria,
-                                                    TRepetidos suaChecagem, std::optional<TCusto> limite,
-                                                    const TControleBusca& controle, Chave chave = {}) {
+template <template <typename> typename Fronteira, typename P, typename Propria, typename Chave = TSemChave>
+[[gnu::noinline]] TResultadoBusca ComoOChamadorPede(const P& problema, Propria propria, TRepetidos suaChecagem,
+                                                    std::optional<TCusto> limite, const TControleBusca& controle,
+                                                    Chave chave = {}) {
     TChecagemDeRepetidos checagem(controle.repetidos.value_or(suaChecagem), problema);
+    using TChecagem = decltype(checagem);
     // A rule that takes the check applies it itself, in its own place among its tests.
     const auto eAChecagem = [&](TNo* filho, const TListaNos& tomados) {
-        if constexpr (std::is_invocable_v<Propria, TNo*, const TListaNos&, TChecagemDeRepetidos&>) {
+        if constexpr (std::is_invocable_v<Propria, TNo*, const TListaNos&, TChecagem&>) {
             return propria(filho, tomados, checagem);
         } else {
             const std::optional<TDescarte> motivo = propria(filho, tomados);
@@ -30,23 +31,13 @@ template <template <typename> typename Fronteira, typename Propria, typename Cha
     };
     // The check keeps count of the current path that a stack frontier holds.
     struct TAoCaminho : TSemSeguidor {
-        TChecagemDeRepetidos& checagem;
+        TChecagem& checagem;
         void Entra(const TNo* no) const { checagem.EntraNoCaminho(no); }
         void Sai(const TNo* no) const { checagem.SaiDoCaminho(no); }
     };
     return BuscaPelaFronteira<Fronteira<Chave>, TTetoAcompanhado>(
         problema, chave, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite, controle,
         TAoCaminho{{}, checagem});
-}
-
-// Runs `busca` compiled for the crossing alone when the problem is the crossing, for any family
-// otherwise.
-template <typename Busca>
-TResultadoBusca DaFamilia(const TProblema& problema, Busca&& busca) {
-    if (problema.EATravessia()) [[likely]] {
-        return busca.template operator()<true>();
-    }
-    return busca.template operator()<false>();
 }
 
 bool PedeMaisQueOTeto(const TControleBusca& controle) {
@@ -59,27 +50,27 @@ const auto kExpandeTodos = [](const TNo*) { return false; };
 }  // namespace
 
 TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& controle) {
-    if (PedeMaisQueOTeto(controle)) [[unlikely]] {
-        return ComoOChamadorPede<TFila>(problema, kAdmiteTodos, TRepetidos::Nenhum, std::nullopt, controle);
-    }
-    return DaFamilia(problema, [&]<bool kSoTravessia> {
-        return BuscaPelaFronteira<TFila<>, TTetoFixo, kSoTravessia>(problema, TSemChave(), kAdmiteTodos,
-                                                                    kExpandeTodos, std::nullopt, controle);
+    return problema.Visita([&](const auto& familia) {
+        if (PedeMaisQueOTeto(controle)) [[unlikely]] {
+            return ComoOChamadorPede<TFila>(familia, kAdmiteTodos, TRepetidos::Nenhum, std::nullopt, controle);
+        }
+        return BuscaPelaFronteira<TFila<>, TTetoFixo>(familia, TSemChave(), kAdmiteTodos, kExpandeTodos,
+                                                      std::nullopt, controle);
     });
 }
 
 TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBusca& controle) {
     // Only the crossing, whose paths are short, walks a child's ancestors: every other family counts the
     // states of the current path as it goes.
-    if (PedeMaisQueOTeto(controle) || !problema.EATravessia()) [[unlikely]] {
-        return ComoOChamadorPede<TPilha>(problema, kAdmiteTodos, TRepetidos::Caminho, std::nullopt, controle);
-    }
     const auto foraDoCaminho = [](TNo* filho, const TListaNos& caminho) {
         return EstadoRepetido(filho, caminho) ? std::optional(TDescarte::Repetido) : std::nullopt;
     };
-    return DaFamilia(problema, [&]<bool kSoTravessia> {
-        return BuscaPelaFronteira<TPilha<>, TTetoFixo, kSoTravessia>(problema, TSemChave(), foraDoCaminho,
-                                                                     kExpandeTodos, std::nullopt, controle);
+    return problema.Visita([&](const auto& familia) {
+        if (PedeMaisQueOTeto(controle) || !problema.EATravessia()) [[unlikely]] {
+            return ComoOChamadorPede<TPilha>(familia, kAdmiteTodos, TRepetidos::Caminho, std::nullopt, controle);
+        }
+        return BuscaPelaFronteira<TPilha<>, TTetoFixo>(familia, TSemChave(), foraDoCaminho, kExpandeTodos,
+                                                       std::nullopt, controle);
     });
 }
 
@@ -87,12 +78,12 @@ TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TCont
     const auto ateOLimite = [limite](TNo* filho, const TListaNos&) {
         return filho->Profundidade() <= limite ? std::nullopt : std::optional(TDescarte::AlemDoLimite);
     };
-    if (PedeMaisQueOTeto(controle)) [[unlikely]] {
-        return ComoOChamadorPede<TPilha>(problema, ateOLimite, TRepetidos::Nenhum, limite, controle);
-    }
-    return DaFamilia(problema, [&]<bool kSoTravessia> {
-        return BuscaPelaFronteira<TPilha<>, TTetoFixo, kSoTravessia>(problema, TSemChave(), ateOLimite,
-                                                                     kExpandeTodos, limite, controle);
+    return problema.Visita([&](const auto& familia) {
+        if (PedeMaisQueOTeto(controle)) [[unlikely]] {
+            return ComoOChamadorPede<TPilha>(familia, ateOLimite, TRepetidos::Nenhum, limite, controle);
+        }
+        return BuscaPelaFronteira<TPilha<>, TTetoFixo>(familia, TSemChave(), ateOLimite, kExpandeTodos, limite,
+                                                       controle);
     });
 }
 
@@ -101,8 +92,7 @@ TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& 
     menorAlem.reset();
     // A child the check turns away is turned away unweighed: a state on the path must not raise the
     // next bound.
-    const auto ateOLimite = [&](TNo* filho, const TListaNos&,
-                                TChecagemDeRepetidos& checagem) -> std::optional<TDescarte> {
+    const auto ateOLimite = [&](TNo* filho, const TListaNos&, auto& checagem) -> std::optional<TDescarte> {
         if (const std::optional<TDescarte> repetido = checagem(filho)) {
             return repetido;
         }
@@ -120,5 +110,7 @@ TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& 
         }
         return no->CustoDoCaminho() + heuristica(no->Estado());
     };
-    return ComoOChamadorPede<TPilha>(problema, ateOLimite, TRepetidos::Caminho, limite, controle, f);
+    return problema.Visita([&](const auto& familia) {
+        return ComoOChamadorPede<TPilha>(familia, ateOLimite, TRepetidos::Caminho, limite, controle, f);
+    });
 }

@@ -10,9 +10,10 @@ namespace {
 
 // The check of A* and greedy search against repeated states: a child whose state is in the closed list
 // (every node taken) is turned away.
+template <typename P>
 class TChecagemDosFechados {
 public:
-    explicit TChecagemDosFechados(const TProblema& problema) : estados(problema) {}
+    explicit TChecagemDosFechados(const P& problema) : estados(problema) {}
     bool AoTomar(const TNo*) { return false; }
     void Fecha(const TNo* no) { estados.Fecha(no); }
     std::optional<TDescarte> Recusa(TNo* filho, const TListaNos& fechados) const {
@@ -20,25 +21,26 @@ public:
     }
 
 private:
-    TEstadosFechados estados;
+    TEstadosFechados<P> estados;
 };
 
 // A check the caller chose instead.
+template <typename P>
 class TChecagemEscolhida {
 public:
-    TChecagemEscolhida(TRepetidos repetidos, const TProblema& problema) : checagem(repetidos, problema) {}
+    TChecagemEscolhida(TRepetidos repetidos, const P& problema) : checagem(repetidos, problema) {}
     bool AoTomar(const TNo* no) { return checagem.AoTomar(no); }
     void Fecha(const TNo*) {}
     std::optional<TDescarte> Recusa(TNo* filho, const TListaNos&) { return checagem(filho); }
 
 private:
-    TChecagemDeRepetidos checagem;
+    TChecagemDeRepetidos<P> checagem;
 };
 
 // Uniform-cost search, A*, weighted A* and greedy best-first search differ only in the key of a node,
 // and the check against repeated states is a choice.
-template <typename ChaveDe, typename Checagem>
-TResultadoBusca BuscaPelaMelhor(const TProblema& problema, ChaveDe&& chaveDe, Checagem&& checagem,
+template <typename P, typename ChaveDe, typename Checagem>
+TResultadoBusca BuscaPelaMelhor(const P& problema, ChaveDe&& chaveDe, Checagem&& checagem,
                                 const TControleBusca& controle) {
     // The check closes each node as it joins the closed list.
     struct TAoFechar : TSemSeguidor {
@@ -55,10 +57,12 @@ TResultadoBusca BuscaPelaMelhor(const TProblema& problema, ChaveDe&& chaveDe, Ch
 template <typename ChaveDe>
 TResultadoBusca BuscaPelaMelhor(const TProblema& problema, ChaveDe&& chaveDe, const TControleBusca& controle,
                                 std::optional<TRepetidos> propria = std::nullopt) {
-    if (const auto repetidos = controle.repetidos ? controle.repetidos : propria) {
-        return BuscaPelaMelhor(problema, chaveDe, TChecagemEscolhida(*repetidos, problema), controle);
-    }
-    return BuscaPelaMelhor(problema, chaveDe, TChecagemDosFechados(problema), controle);
+    return problema.Visita([&](const auto& familia) {
+        if (const auto repetidos = controle.repetidos ? controle.repetidos : propria) {
+            return BuscaPelaMelhor(familia, chaveDe, TChecagemEscolhida(*repetidos, familia), controle);
+        }
+        return BuscaPelaMelhor(familia, chaveDe, TChecagemDosFechados(familia), controle);
+    });
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ struct TCustoDoCaminho {
 // its own, with the frontier and the closed list of one.
 class TSentido {
 public:
-    explicit TSentido(const TProblema& problema)
+    template <typename P>
+    explicit TSentido(const P& problema)
         : melhorG(problema.EstadosNumerados(), kSemCusto),
           melhorNo(problema.EstadosNumerados(), nullptr),
           expandido(problema.EstadosNumerados(), 0) {}
@@ -41,14 +42,22 @@ public:
     TEstatisticas figuras;
 };
 
+// `P` is the problem's family; `descricao`, the problem as a whole, knows its one goal and each step's
+// cost.
+template <typename P>
 class TBuscaBidirecional {
 public:
-    TBuscaBidirecional(const TProblema& problema, const TControleBusca& controle)
-        : problema(problema), ida(problema), volta(problema), registro(controle.registro), teto(controle) {}
+    TBuscaBidirecional(const TProblema& descricao, const P& problema, const TControleBusca& controle)
+        : descricao(descricao),
+          problema(problema),
+          ida(problema),
+          volta(problema),
+          registro(controle.registro),
+          teto(controle) {}
 
     TResultadoBusca Busca() {
         Raiz(ida, problema.Inicial());
-        Raiz(volta, problema.UnicoObjetivo());
+        Raiz(volta, descricao.UnicoObjetivo());
         // One run in the record, both roots in it: the start's first.
         IniciaRodada(ida.figuras, registro, ida.abertos.Primeiro(), 0.0);
         IniciaRodada(volta.figuras, nullptr, volta.abertos.Primeiro());
@@ -189,7 +198,7 @@ private:
                 seguinte->DefineProfundidade(final->Profundidade() + 1);
                 seguinte->DefineEstado(atras->Estado());
                 seguinte->DefineCustoDoCaminho(final->CustoDoCaminho() +
-                                               problema.CustoDoPasso(final->Estado(), atras->Estado()));
+                                               descricao.CustoDoPasso(final->Estado(), atras->Estado()));
                 entregues.back() = seguinte;
                 final = seguinte;
             }
@@ -211,7 +220,8 @@ private:
         return resultado;
     }
 
-    const TProblema& problema;
+    const TProblema& descricao;
+    const P& problema;
     TSentido ida;
     TSentido volta;
     TRegistroBusca* registro;
@@ -224,5 +234,6 @@ private:
 }  // namespace
 
 TResultadoBusca BuscaBidirecional(const TProblema& problema, const TControleBusca& controle) {
-    return TBuscaBidirecional(problema, controle).Busca();
+    return problema.Visita(
+        [&](const auto& familia) { return TBuscaBidirecional(problema, familia, controle).Busca(); });
 }

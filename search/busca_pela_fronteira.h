@@ -14,14 +14,15 @@
 // unexpanded and uncounted (a state expanded before). `seguidor` is told the nodes that join and leave
 // what the search keeps (TSemSeguidor). `limite` is the limit a bounded run tells its record.
 // `Teto` stops the run past its cap (TTetoFixo, or TTetoAcompanhado to tell a follower as well).
-// `kSoTravessia` compiles the loop for the crossing alone: the interactive program's searches then ask
-// nothing of the problem's family.
+// The loop is compiled for the problem's family, `P`: the interactive program's searches are its
+// instantiation for the crossing.
 // Everything the loop calls is inlined into it (flatten): it runs once per node, and the compiler's
 // budget for inlining, shared by the whole program, would otherwise leave calls out of some of its
 // instantiations as the program grows.
-template <typename Fronteira, typename Teto, bool kSoTravessia = false, typename Chave, typename Recusa,
-          typename Descarta, typename Seguidor = TSemSeguidor>
-[[gnu::flatten]] TResultadoBusca BuscaPelaFronteira(const TProblema& problema, Chave chave, Recusa&& recusa,
+template <typename Fronteira, typename Teto, typename P, typename Chave, typename Recusa, typename Descarta,
+          typename Seguidor = TSemSeguidor>
+    requires Problema<P>
+[[gnu::flatten]] TResultadoBusca BuscaPelaFronteira(const P& problema, Chave chave, Recusa&& recusa,
                                                     Descarta&& descarta, std::optional<TCusto> limite,
                                                     const TControleBusca& controle, Seguidor seguidor = {}) {
     using TGuardados = typename Fronteira::TGuardados;
@@ -50,11 +51,11 @@ template <typename Fronteira, typename Teto, bool kSoTravessia = false, typename
         TGuardados::Guarda(tomados, atual, seguidor);
         fronteira.Retira();
         TGuardados::Conta(atual, seguidor);
-        if (EObjetivo<kSoTravessia>(problema, atual->Estado())) {
+        if (problema.Objetivo(atual->Estado())) {
             break;
         }
 
-        ExpandeEAdmite<kSoTravessia>(
+        ExpandeEAdmite(
             atual, problema, registro, [&](TNo* filho) { return recusa(filho, tomados); },
             [&](TNo* filho) {
                 const std::optional<double> chave = fronteira.Poe(filho);

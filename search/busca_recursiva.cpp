@@ -34,9 +34,10 @@ struct TRetorno {
     TCusto f;
 };
 
+template <typename P>
 class TBuscaRecursiva {
 public:
-    TBuscaRecursiva(const TProblema& problema, const THeuristica& heuristica, const TControleBusca& controle)
+    TBuscaRecursiva(const P& problema, const THeuristica& heuristica, const TControleBusca& controle)
         : problema(problema),
           heuristica(heuristica),
           registro(controle.registro),
@@ -47,6 +48,9 @@ public:
         TNo* raiz = nullptr;
         PoeRaiz(problema, [&](TNo* no) { raiz = no; });
         const TAoAbandonar liberaTudo([&] {
+            // Nothing outlives an abandoned search: every call's children are released, none kept
+            // aside (which would take memory while the failure unwinds).
+            ultimoTomado = nullptr;
             while (!chamadas.empty()) {
                 Encerra();
             }
@@ -156,12 +160,20 @@ private:
     }
     void Encerra() {
         TSucessores& sucessores = chamadas.back().sucessores;
+        // The last node taken and the nodes above it outlive their calls, should it stay the last. It
+        // is kept aside before anything is released, so that if keeping it fails for want of memory the
+        // call still holds every child, for the search's abandonment to release once.
+        const TNo* guardado = nullptr;
         for (const TSucessor& s : sucessores) {
-            // The last node taken and the nodes above it outlive their calls, should it stay the last.
             if (s.no == ultimoTomado) {
                 ultimoCaminho.push_back(s.no);
+                guardado = s.no;
                 ultimoTomado = s.no->Pai();
-            } else {
+                break;
+            }
+        }
+        for (const TSucessor& s : sucessores) {
+            if (s.no != guardado) {
                 delete s.no;
             }
         }
@@ -210,10 +222,10 @@ private:
         return fronteira;
     }
 
-    const TProblema& problema;
+    const P& problema;
     const THeuristica& heuristica;
     TRegistroBusca* registro;
-    TChecagemDeRepetidos checagem;
+    TChecagemDeRepetidos<P> checagem;
     TTetoAcompanhado teto;
     TEstatisticas estatisticas;
     TRecursiva recursiva;
@@ -232,5 +244,6 @@ private:
 
 TResultadoBusca BuscaRecursivaPelaMelhor(const TProblema& problema, const THeuristica& heuristica,
                                          const TControleBusca& controle) {
-    return TBuscaRecursiva(problema, heuristica, controle).Busca();
+    return problema.Visita(
+        [&](const auto& familia) { return TBuscaRecursiva(familia, heuristica, controle).Busca(); });
 }

@@ -11,9 +11,10 @@
 // of the list would give, without the walk, which grows with the list and made A* quadratic on large
 // puzzles. A state is looked up by its number, or, on a space too large to number (a 4 x 4 board),
 // in a set of states.
+template <typename P>
 class TEstadosFechados {
 public:
-    explicit TEstadosFechados(const TProblema& problema)
+    explicit TEstadosFechados(const P& problema)
         : problema(problema), fechado(problema.EstadosNumerados(), 0) {}
 
     // `no` has just been put into the closed list.
@@ -33,7 +34,7 @@ public:
     }
 
 private:
-    const TProblema& problema;
+    const P& problema;
     std::vector<unsigned char> fechado;  // by state number: 1 once a node of that state was closed
     std::unordered_set<TEstado, THashDoEstado, std::equal_to<>, TAlocadorCobrado<TEstado>> semNumero;
 };

@@ -6,9 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "model/validade.h"
-#include "problemas/expansao.h"
-#include "problemas/problema.h"
+#include "model/lista_nos.h"
+#include "problemas/conceito.h"
 #include "search/controle_busca.h"
 #include "search/estatisticas.h"
 #include "search/registro_busca.h"
@@ -118,77 +117,56 @@ void ContaTomado(TEstatisticas& estatisticas, const Fronteira& fronteira, std::s
     }
 }
 
-// Expands `atual` and treats its children in the order of the moves. A child that fails the validity
-// test, or that `recusa` turns away (by returning the reason), is recorded and released at once;
-// every other child is handed to `admite`, which puts it into the frontier and returns the key it
-// filed the child under, if the frontier is ordered by one. A child leaves the list of
-// children only once it is released or admitted, so that if `admite` fails for want of memory the
-// children not yet in the frontier are released with the list.
-namespace detalhe {
-
-// ExpandeEAdmite with the validity test (`kTesta`, the crossing's) or without (the other families make
-// only states they allow), chosen once per expansion.
-template <bool kTesta, typename Recusa, typename Admite>
-[[gnu::always_inline]] inline void ExpandeEAdmite(TNo* atual, const TProblema& problema,
-                                                  TRegistroBusca* registro, Recusa&& recusa,
-                                                  Admite&& admite) {
-    TListaNos filhos = [&] {
-        if constexpr (kTesta) {
-            return GeraFilhosDaTravessia(atual, problema);
-        } else {
-            return GeraFilhosDeOutra(atual, problema);
-        }
-    }();
-    struct Restantes {
-        TListaNos& filhos;
-        ~Restantes() { LiberaNos(filhos); }
-    } restantes{filhos};
-
-    while (!filhos.empty()) {
-        TNo* filho = filhos.front();
-        std::optional<TDescarte> motivo;
-        if (kTesta && !problema.PermitidoNaTravessia(filho->Estado())) {
-            motivo = TDescarte::Invalido;
-        } else {
-            motivo = recusa(filho);
-        }
-        if (motivo) {
-            if (registro != nullptr) [[unlikely]] {
-                registro->Descartado(filho, *motivo);
+// Expands `atual`: each child its family gives, in the family's order, is made into a node here, the
+// one place a search builds a child, with its depth and the cost of its path. A child that breaks the
+// family's rule (the crossing's), or that `recusa` turns away (by returning the reason), is recorded
+// and released at once; every other child is handed to `admite`, which puts it into the frontier and
+// returns the key it filed the child under, if the frontier is ordered by one. A child is released
+// if anything fails before it is in the frontier, so that a search that runs out of memory part way
+// gives back every node it made.
+template <typename P, typename Recusa, typename Admite>
+[[gnu::always_inline]] inline void ExpandeEAdmite(TNo* atual, const P& problema, TRegistroBusca* registro,
+                                                  Recusa&& recusa, Admite&& admite) {
+    const int profundidade = atual->Profundidade() + 1;
+    const TCusto custoDoPai = atual->CustoDoCaminho();
+    problema.Filhos(atual->Estado(), [&](const TEstado& estado, int custo) {
+        TNo* filho = new TNo;
+        filho->DefinePai(atual);
+        filho->DefineProfundidade(profundidade);
+        filho->DefineCustoDoCaminho(custoDoPai + custo);
+        filho->DefineEstado(estado);
+        try {
+            std::optional<TDescarte> motivo;
+            if constexpr (ProblemaComRegra<P>) {
+                if (!problema.Permitido(estado)) {
+                    motivo = TDescarte::Invalido;
+                }
             }
-            filhos.pop_front();
+            if (!motivo) {
+                motivo = recusa(filho);
+            }
+            if (motivo) {
+                if (registro != nullptr) [[unlikely]] {
+                    registro->Descartado(filho, *motivo);
+                }
+                delete filho;
+                return;
+            }
+        } catch (...) {
             delete filho;
-        } else {
-            const std::optional<double> chave = admite(filho);
-            filhos.pop_front();
-            if (registro != nullptr) [[unlikely]] {
-                registro->Entrou(filho, chave);
-            }
+            throw;
         }
-    }
-}
-
-}  // namespace detalhe
-
-// `kSoTravessia`: for a loop compiled for the crossing alone, which then asks nothing of the family.
-template <bool kSoTravessia = false, typename Recusa, typename Admite>
-void ExpandeEAdmite(TNo* atual, const TProblema& problema, TRegistroBusca* registro, Recusa&& recusa,
-                    Admite&& admite) {
-    if (!kSoTravessia && !problema.EATravessia()) [[unlikely]] {
-        detalhe::ExpandeEAdmite<false>(atual, problema, registro, recusa, admite);
-        return;
-    }
-    detalhe::ExpandeEAdmite<true>(atual, problema, registro, recusa, admite);
-}
-
-// The goal test of a loop compiled for the crossing alone (`kSoTravessia`), or for any family.
-template <bool kSoTravessia>
-bool EObjetivo(const TProblema& problema, TEstado estado) {
-    if constexpr (kSoTravessia) {
-        return EstadoObjetivo(estado);
-    } else {
-        return problema.Objetivo(estado);
-    }
+        std::optional<double> chave;
+        try {
+            chave = admite(filho);
+        } catch (...) {
+            delete filho;
+            throw;
+        }
+        if (registro != nullptr) [[unlikely]] {
+            registro->Entrou(filho, chave);
+        }
+    });
 }
 
 // Runs `libera` when the scope is left by an exception: a run abandoned for want of memory gives
@@ -212,8 +190,8 @@ private:
 
 // A new root node, the start of `problema`, put into the frontier by `poe`. If putting it there fails,
 // the root is released.
-template <typename Poe>
-void PoeRaiz(const TProblema& problema, Poe&& poe) {
+template <typename P, typename Poe>
+void PoeRaiz(const P& problema, Poe&& poe) {
     TNo* raiz = new TNo;
     raiz->DefineEstado(problema.Inicial());
     try {

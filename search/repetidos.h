@@ -28,9 +28,10 @@ enum class TRepetidos {
 // turn the child away, or nothing when it may enter the frontier. Under `Fechados` a child let through
 // is counted as generated, so it must then enter the frontier (the searches do). Under `Expandidos` a
 // search also asks, of each node it takes, whether to drop it (AoTomar).
+template <typename P>
 class TChecagemDeRepetidos {
 public:
-    TChecagemDeRepetidos(TRepetidos repetidos, const TProblema& problema)
+    TChecagemDeRepetidos(TRepetidos repetidos, const P& problema)
         : repetidos(repetidos), problema(problema), estadosNumerados(problema.EstadosNumerados()) {
         if (repetidos == TRepetidos::Fechados || repetidos == TRepetidos::Expandidos) {
             marcado.assign(estadosNumerados, 0);
@@ -174,7 +175,7 @@ private:
     static std::size_t Casa(TEstado estado) { return THashDoEstado{}(estado) & (kCasasDoCaminho - 1); }
 
     TRepetidos repetidos;
-    const TProblema& problema;
+    const P& problema;
     std::size_t estadosNumerados;  // 0 on a space too large to number
     // The states on the current path, when told of it: by number; or by Casa, and on a long path in a
     // set of their own.

@@ -95,7 +95,7 @@ public:
         for (int casa = 0; casa < kCasas; ++casa) {
             tabuleiro[static_cast<std::size_t>(casa)] = static_cast<std::uint8_t>(Peca(estado, casa));
         }
-        return descricao.Estado(tabuleiro);
+        return descricao.EstadoDoTabuleiro(tabuleiro);
     }
 
 private:

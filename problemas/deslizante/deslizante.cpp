@@ -124,7 +124,7 @@ TDeslizante::TDeslizante(const std::vector<int>& inicio, const std::vector<int>&
             static_cast<std::uint8_t>(objetivoDado[static_cast<std::size_t>(casa)]);
         casaNoObjetivo[static_cast<std::size_t>(objetivoDado[static_cast<std::size_t>(casa)])] = casa;
     }
-    objetivo = Estado(tabuleiro);
+    objetivo = EstadoDoTabuleiro(tabuleiro);
     for (int peca = 1; peca < casas; ++peca) {
         const int alvo = casaNoObjetivo[static_cast<std::size_t>(peca)];
         for (int casa = 0; casa < casas; ++casa) {
@@ -137,7 +137,7 @@ TDeslizante::TDeslizante(const std::vector<int>& inicio, const std::vector<int>&
         tabuleiro[static_cast<std::size_t>(casa)] =
             static_cast<std::uint8_t>(inicio[static_cast<std::size_t>(casa)]);
     }
-    inicial = Estado(tabuleiro);
+    inicial = EstadoDoTabuleiro(tabuleiro);
     if (lado <= 3) {
         numerados = 1;
         for (int i = 2; i <= casas; ++i) {
@@ -166,7 +166,7 @@ TDeslizante::TTabuleiro TDeslizante::Tabuleiro(TEstado estado) const {
     return DoPosto(posto, casas);
 }
 
-TEstado TDeslizante::Estado(const TTabuleiro& tabuleiro) const {
+TEstado TDeslizante::EstadoDoTabuleiro(const TTabuleiro& tabuleiro) const {
     if (lado <= 4) {
         std::uint64_t codigo = 0;
         for (int casa = 0; casa < casas; ++casa) {
@@ -211,7 +211,7 @@ std::size_t TDeslizante::NumeroDoEstado(TEstado estado) const {
 }
 
 TEstado TDeslizante::EstadoDoNumero(std::size_t numero) const {
-    return Estado(DoPosto(numero, casas));
+    return EstadoDoTabuleiro(DoPosto(numero, casas));
 }
 
 std::string TDeslizante::Texto(TEstado estado) const {

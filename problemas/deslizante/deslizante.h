@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "model/estado.h"
+#include "problemas/conceito.h"
 
 // The sliding-tile puzzle on an N x N board, N from 2 to 5: tiles numbered 1 to N*N - 1 and a blank
 // (0), listed row by row. A move slides a tile next to the blank into it; every move costs 1.
 class TDeslizante {
 public:
+    using Estado = TEstado;
+    using Movimento = int;  // the square the blank moves to
+    using HashDoEstado = THashDoEstado;
     static constexpr int kMenorLado = 2;
     static constexpr int kMaiorLado = 5;
     static constexpr int kMaisCasas = kMaiorLado * kMaiorLado;
@@ -58,7 +62,7 @@ public:
                 const std::uint64_t peca = (codigo >> (4 * destino)) & 0xF;
                 const std::uint64_t novo =
                     (codigo & ~(std::uint64_t{0xF} << (4 * destino))) | (peca << (4 * branco));
-                filho(DoCodigo(novo, destino), 1);
+                EntregaFilho(filho, DoCodigo(novo, destino), 1, destino);
             }
             return;
         }
@@ -68,7 +72,7 @@ public:
             if (destino >= 0) {
                 std::swap(tabuleiro[static_cast<std::size_t>(branco)],
                           tabuleiro[static_cast<std::size_t>(destino)]);
-                filho(Estado(tabuleiro), 1);
+                EntregaFilho(filho, EstadoDoTabuleiro(tabuleiro), 1, destino);
                 std::swap(tabuleiro[static_cast<std::size_t>(branco)],
                           tabuleiro[static_cast<std::size_t>(destino)]);
             }
@@ -89,7 +93,7 @@ public:
     // The board row by row, "1 2 3/4 5 6/7 8 _", the blank as "_".
     std::string Texto(TEstado estado) const;
     TTabuleiro Tabuleiro(TEstado estado) const;
-    TEstado Estado(const TTabuleiro& tabuleiro) const;
+    TEstado EstadoDoTabuleiro(const TTabuleiro& tabuleiro) const;
 
 private:
     // Up to 4 x 4, a board is 16 four-bit tiles, square 0 in the lowest bits, kept in the state's

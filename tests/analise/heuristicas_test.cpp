@@ -14,7 +14,7 @@
 #include "analise/heuristicas.h"
 #include "analise/metricas.h"
 #include "nucleo/execucao.h"
-#include "problemas/grafo.h"
+#include "problemas/grafo/grafo.h"
 #include "tests/apoio/travessias.h"
 
 namespace {

@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "model/lista_nos.h"
+#include "problemas/problema.h"
 
 inline std::ostream& operator<<(std::ostream& saida, const TEstado& estado) {
     return saida << '(' << estado.Missionarios() << ", " << estado.Canibais() << ", " << estado.Barco()
@@ -42,6 +44,24 @@ inline std::vector<TEstado> EstadosDe(const TListaNos& lista) {
     std::vector<TEstado> estados;
     for (const TNo* no : lista) {
         estados.push_back(no->Estado());
+    }
+    return estados;
+}
+
+// The children `problema`'s family gives `estado`, in its order, each with its step's cost.
+inline std::vector<std::pair<TEstado, int>> FilhosDe(const TProblema& problema, TEstado estado) {
+    std::vector<std::pair<TEstado, int>> filhos;
+    problema.Visita([&](const auto& familia) {
+        familia.Filhos(estado, [&](TEstado filho, int custo) { filhos.emplace_back(filho, custo); });
+    });
+    return filhos;
+}
+
+// Their states alone.
+inline std::vector<TEstado> EstadosDosFilhos(const TProblema& problema, TEstado estado) {
+    std::vector<TEstado> estados;
+    for (const auto& [filho, custo] : FilhosDe(problema, estado)) {
+        estados.push_back(filho);
     }
     return estados;
 }

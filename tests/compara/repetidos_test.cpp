@@ -41,12 +41,12 @@ std::vector<std::vector<std::string>> Csv(const std::vector<std::string>& argume
     return linhas;
 }
 
-struct Problema {
+struct TProblemaDoCaso {
     int missionarios, canibais, barco;
 };
 
 // 3/3/2; more missionaries than cannibals; no solution; a boat for three.
-const Problema kProblemas[] = {{3, 3, 2}, {4, 2, 2}, {4, 4, 2}, {5, 5, 3}};
+const TProblemaDoCaso kProblemas[] = {{3, 3, 2}, {4, 2, 2}, {4, 4, 2}, {5, 5, 3}};
 
 }  // namespace
 
@@ -54,7 +54,7 @@ const Problema kProblemas[] = {{3, 3, 2}, {4, 2, 2}, {4, 4, 2}, {5, 5, 3}};
 // cannibals, without a solution, and with a boat for three (cap 300,000).
 TEST(Repetidos, FiguresOfTheUninformedStrategiesUnderEachCheck) {
     struct Caso {
-        Problema problema;
+        TProblemaDoCaso problema;
         const char* repetidos;
         const char* linhas[3];  // largura, limitada(11), iterativa: solucao,profundidade,visitados,gerados
     };
@@ -102,7 +102,7 @@ TEST(Repetidos, FiguresOfTheUninformedStrategiesUnderEachCheck) {
           "iterativa[fechados],sim,11,160,167"}},
     };
     for (const Caso& caso : casos) {
-        const Problema& p = caso.problema;
+        const TProblemaDoCaso& p = caso.problema;
         const auto linhas = Csv({"--repetidos", caso.repetidos, "--missionarios",
                                  std::to_string(p.missionarios), "--canibais", std::to_string(p.canibais),
                                  "--barco", std::to_string(p.barco), "--max-nos", "300000", "--csv"});
@@ -128,7 +128,7 @@ TEST(Repetidos, DepthFirstTreeSearchIsStoppedByTheCap) {
 // graph search no state is generated twice, nor taken twice; a path under the path check repeats no
 // state; breadth-first search always finds the fewest crossings.
 TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
-    for (const Problema& p : kProblemas) {
+    for (const TProblemaDoCaso& p : kProblemas) {
         const EspacoDeTeste espaco(p.missionarios, p.canibais, p.barco);
         const std::optional<int> minimas = TravessiasMinimas(p.missionarios, p.canibais, p.barco);
         const TProblema problema(p.missionarios, p.canibais, p.barco);
@@ -192,7 +192,7 @@ TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
 // most and finds the fewest crossings, on small puzzles of every shape and on the largest; with its own
 // check, on 30/10/20 it is stopped by the cap, taking states again and again.
 TEST(Repetidos, AStarAsGraphSearchTakesEachStateOnceAndFindsTheFewestCrossings) {
-    std::vector<Problema> problemas = {{30, 10, 20}, {0, 100, 20}, {100, 100, 20}, {50, 37, 7}, {100, 1, 1}};
+    std::vector<TProblemaDoCaso> problemas = {{30, 10, 20}, {0, 100, 20}, {100, 100, 20}, {50, 37, 7}, {100, 1, 1}};
     for (int barco = 1; barco <= 5; ++barco) {
         for (int m = 0; m <= 8; ++m) {
             for (int c = 0; c <= 8; ++c) {
@@ -231,7 +231,7 @@ TEST(Repetidos, AStarAsGraphSearchTakesEachStateOnceAndFindsTheFewestCrossings) 
 
 // The heuristic lab runs its searches as graph search: it finishes on the largest puzzles.
 TEST(Repetidos, HeuristicLabFinishesOnLargePuzzles) {
-    for (const Problema& p : {Problema{30, 10, 20}, Problema{0, 100, 20}, Problema{100, 100, 20}}) {
+    for (const TProblemaDoCaso& p : {TProblemaDoCaso{30, 10, 20}, TProblemaDoCaso{0, 100, 20}, TProblemaDoCaso{100, 100, 20}}) {
         const auto linhas = Csv({"--heuristicas", "--missionarios", std::to_string(p.missionarios),
                                  "--canibais", std::to_string(p.canibais), "--barco", "20", "--csv"});
         ASSERT_EQ(linhas.size(), 6u);
@@ -268,7 +268,7 @@ TEST(Repetidos, BadValuesAreRefused) {
 // `estados_distintos`; as graph search, no state is taken twice.
 TEST(Grafo, CountsPerStateAddUpToTheTable) {
     const std::vector<std::string> checagens = {"", "nenhum", "caminho", "fechados", "expandidos"};
-    for (const Problema& p : {Problema{3, 3, 2}, Problema{4, 2, 2}, Problema{5, 5, 3}}) {
+    for (const TProblemaDoCaso& p : {TProblemaDoCaso{3, 3, 2}, TProblemaDoCaso{4, 2, 2}, TProblemaDoCaso{5, 5, 3}}) {
         const std::vector<std::string> doProblema = {
             "--missionarios", std::to_string(p.missionarios), "--canibais", std::to_string(p.canibais),
             "--barco",        std::to_string(p.barco),        "--max-nos",  "300000",
@@ -334,7 +334,7 @@ TEST(Grafo, CountsPerStateAddUpToTheTable) {
 // the start never reaches come after the others, and every row adds up to the table's figures (on
 // 4/4/2, which has no plan, the two directions never meet).
 TEST(Grafo, BidirectionalSearchCountsBothDirectionsPerState) {
-    for (const Problema& p : {Problema{3, 3, 2}, Problema{4, 4, 2}, Problema{2, 2, 1}}) {
+    for (const TProblemaDoCaso& p : {TProblemaDoCaso{3, 3, 2}, TProblemaDoCaso{4, 4, 2}, TProblemaDoCaso{2, 2, 1}}) {
         SCOPED_TRACE(std::to_string(p.missionarios) + "/" + std::to_string(p.canibais) + "/" +
                      std::to_string(p.barco));
         const std::vector<std::string> doProblema = {
@@ -438,8 +438,8 @@ TEST(Repetidos, ViewsNameTheCheckThatRan) {
 // Iterative deepening holds at most the largest peak of any of its runs, which need not be its last
 // run's under a closed list: each row's most nodes held agrees with its memory column.
 TEST(Repetidos, MostNodesHeldIsThePeakOverEveryRun) {
-    const Problema problemas[] = {{9, 9, 6}, {7, 4, 5}, {11, 5, 6}, {12, 9, 5}, {12, 12, 6}, {3, 3, 2}};
-    for (const Problema& p : problemas) {
+    const TProblemaDoCaso problemas[] = {{9, 9, 6}, {7, 4, 5}, {11, 5, 6}, {12, 9, 5}, {12, 12, 6}, {3, 3, 2}};
+    for (const TProblemaDoCaso& p : problemas) {
         const auto linhas =
             Csv({"--csv", "--missionarios", std::to_string(p.missionarios), "--canibais",
                  std::to_string(p.canibais), "--barco", std::to_string(p.barco), "--repetidos", "fechados"});

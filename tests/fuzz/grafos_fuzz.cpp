@@ -17,7 +17,7 @@
 #include "memoria/pool.h"
 #include "nucleo/estrategias.h"
 #include "nucleo/execucao.h"
-#include "problemas/grafo.h"
+#include "problemas/grafo/grafo.h"
 
 namespace {
 

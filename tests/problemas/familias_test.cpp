@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "problemas/expansao.h"
 #include "problemas/problema.h"
+#include "tests/apoio/arvore.h"
 
 namespace {
 
@@ -155,27 +155,19 @@ TEST(Problema, EveryFamilyAnswersTheSearchesQuestionsThroughTheSameHandle) {
     EXPECT_TRUE(deslizante.Reversivel());
     EXPECT_TRUE(deslizante.Objetivo(deslizante.UnicoObjetivo()));
 
-    TNo raiz;
-    raiz.DefineEstado(deslizante.Inicial());
-    TListaNos filhos = GeraFilhos(&raiz, deslizante);
     std::vector<std::string> textos;
-    for (const TNo* filho : filhos) {
-        textos.push_back(deslizante.Texto(filho->Estado()) + " g" + std::to_string(filho->CustoDoCaminho()));
-        EXPECT_EQ(filho->Pai(), &raiz);
+    for (const auto& [filho, custo] : FilhosDe(deslizante, deslizante.Inicial())) {
+        textos.push_back(deslizante.Texto(filho) + " g" + std::to_string(custo));
     }
     EXPECT_THAT(textos, ElementsAre("1 3/2 _ g1", "_ 1/2 3 g1"));
-    LiberaNos(filhos);
 
     const TProblema jarros(std::make_shared<const TJarros>(std::vector<int>{3, 5}, 4, true));
     EXPECT_FALSE(jarros.CustosUnitarios());
     EXPECT_FALSE(jarros.Reversivel());
-    TNo vazio;
-    vazio.DefineEstado(jarros.Inicial());
-    TListaNos cheios = GeraFilhos(&vazio, jarros);
+    const auto cheios = FilhosDe(jarros, jarros.Inicial());
     ASSERT_EQ(cheios.size(), 2U);
-    EXPECT_EQ(cheios.back()->CustoDoCaminho(), 5);
-    EXPECT_EQ(jarros.CustoDoPasso(vazio.Estado(), cheios.back()->Estado()), 5);
-    LiberaNos(cheios);
+    EXPECT_EQ(cheios.back().second, 5);
+    EXPECT_EQ(jarros.CustoDoPasso(jarros.Inicial(), cheios.back().first), 5);
 
     EXPECT_EQ(ProblemaClassico().Texto(ProblemaClassico().Inicial()), "(3, 3, 1)");
     EXPECT_TRUE(ProblemaClassico().Objetivo(TEstado(0, 0, 0)));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "problemas/grafo.h"
+#include "problemas/grafo/grafo.h"
 
 namespace {
 

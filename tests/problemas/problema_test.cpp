@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "model/validade.h"
-#include "problemas/expansao.h"
 #include "problemas/problema.h"
 #include "tests/apoio/arvore.h"
 
@@ -26,18 +25,10 @@ TEST(MovimentosDoBarco, OneToKPeopleMissionariesFirstThenMixedCrewsWithMissionar
     EXPECT_TRUE(MovimentosDoBarco(0).empty());
 }
 
-TEST(GeraFilhos, ABoatForThreeMakesOneChildPerCrossingInOrder) {
-    ArvoreDeTeste arvore;
-    TNo* raiz = arvore.Cria({5, 5, 1});
-    TListaNos filhos = GeraFilhos(raiz, TProblema(5, 5, 3));
+TEST(FilhosDaTravessia, ABoatForThreeMakesOneChildPerCrossingInOrder) {
     const std::vector<TEstado> esperados = {{4, 5, 0}, {5, 4, 0}, {3, 5, 0}, {5, 3, 0},
                                             {4, 4, 0}, {2, 5, 0}, {5, 2, 0}, {3, 4, 0}};
-    EXPECT_EQ(EstadosDe(filhos), esperados);
-    for (const TNo* filho : filhos) {
-        EXPECT_EQ(filho->Pai(), raiz);
-        EXPECT_EQ(filho->Profundidade(), 1);
-    }
-    LiberaNos(filhos);
+    EXPECT_EQ(EstadosDosFilhos(TProblema(5, 5, 3), TEstado(5, 5, 1)), esperados);
 }
 
 // The table the searches read validity from answers as EstadoValido does, for counts in and out of

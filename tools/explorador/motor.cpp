@@ -12,7 +12,7 @@
 #include "idiomas/catalogo.h"
 #include "nucleo/execucao.h"
 #include "nucleo/resultado.h"
-#include "problemas/grafo.h"
+#include "problemas/grafo/grafo.h"
 #include "search/controle_busca.h"
 #include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "model/estado.h"
+#include "problemas/conceito.h"
 
 // Water jugs: one to five jugs of 1 to 1000 litres, all empty at the start; the goal is any jug
 // holding the target. A step fills a jug from the tap, empties one on the ground, or pours one into
 // another until the first is empty or the second full. A step costs 1, or the litres it moves.
 class TJarros {
 public:
+    using Estado = TEstado;
+    using Movimento = int;  // the step's place in the order of the children
+    using HashDoEstado = THashDoEstado;
     static constexpr int kMaisJarros = 5;
     static constexpr int kMaiorJarro = 1000;
 
@@ -43,28 +47,33 @@ public:
     void Filhos(TEstado estado, Filho&& filho) const {
         const std::uint64_t codigo = Codigo(estado);
         const std::size_t n = capacidades.size();
+        int passo = 0;
         for (std::size_t i = 0; i < n; ++i) {
             const int nivel = Nivel(codigo, i);
             if (nivel < capacidades[i]) {
-                filho(DoCodigo(ComNivel(codigo, i, capacidades[i])), Custo(capacidades[i] - nivel));
+                EntregaFilho(filho, DoCodigo(ComNivel(codigo, i, capacidades[i])), Custo(capacidades[i] - nivel),
+                             passo);
             }
+            ++passo;
         }
         for (std::size_t i = 0; i < n; ++i) {
             const int nivel = Nivel(codigo, i);
             if (nivel > 0) {
-                filho(DoCodigo(ComNivel(codigo, i, 0)), Custo(nivel));
+                EntregaFilho(filho, DoCodigo(ComNivel(codigo, i, 0)), Custo(nivel), passo);
             }
+            ++passo;
         }
         for (std::size_t de = 0; de < n; ++de) {
             for (std::size_t para = 0; para < n; ++para) {
                 const int origem = Nivel(codigo, de);
                 const int destino = Nivel(codigo, para);
                 if (de == para || origem == 0 || destino == capacidades[para]) {
+                    ++passo;
                     continue;
                 }
                 const int litros = std::min(origem, capacidades[para] - destino);
-                filho(DoCodigo(ComNivel(ComNivel(codigo, de, origem - litros), para, destino + litros)),
-                      Custo(litros));
+                EntregaFilho(filho, DoCodigo(ComNivel(ComNivel(codigo, de, origem - litros), para, destino + litros)),
+                             Custo(litros), passo++);
             }
         }
     }

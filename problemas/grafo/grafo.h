@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/estado.h"
+#include "problemas/conceito.h"
 
 // A graph written as text, one statement a line:
 //   # a comment, to the end of the line
@@ -20,6 +21,9 @@
 // edges in the order the file gives them.
 class TGrafo {
 public:
+    using Estado = TEstado;
+    using Movimento = int;  // the edge's place among the node's
+    using HashDoEstado = THashDoEstado;
     static constexpr int kMaiorCusto = 10000;
     static constexpr int kMaiorH = 1000000;
     static constexpr std::size_t kMaiorNome = 200;
@@ -52,8 +56,9 @@ public:
 
     template <typename Filho>
     void Filhos(TEstado estado, Filho&& filho) const {
+        int indice = 0;
         for (const TAresta& aresta : saidas[static_cast<std::size_t>(estado.Missionarios())]) {
-            filho(TEstado(aresta.para, 0, 0), aresta.custo);
+            EntregaFilho(filho, TEstado(aresta.para, 0, 0), aresta.custo, indice++);
         }
     }
 

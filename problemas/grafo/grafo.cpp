@@ -1,4 +1,4 @@
-#include "problemas/grafo.h"
+#include "problemas/grafo/grafo.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "problemas/jarros.h"
+#include "problemas/jarros/jarros.h"
 
 #include <algorithm>
 #include <numeric>
