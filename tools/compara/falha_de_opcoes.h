@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "idiomas/catalogo.h"
-#include "problemas/grafo.h"
+#include "problemas/grafo/grafo.h"
 
 // What is wrong with a command line, as data: a stable code, the options it is about (in the order its
 // text names them), and the values it names. Its text is the catalogue's "erro." + codigo, with the
