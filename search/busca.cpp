@@ -5,86 +5,62 @@
 #include <type_traits>
 #include <utility>
 
-#include "model/repeticao.h"
 #include "search/busca_pela_fronteira.h"
 
 namespace {
 
-// Runs the loop with a frontier of kind `Fronteira`, turning away what `propria` turns away (the strategy's
-// own rule, without its check against repeated states) and then what the check the caller chose turns away
-// (or the strategy's own, `suaChecagem`), and telling the caller's follower how the search goes. Never
-// inlined, so that the strategies' own loops, which the interactive program runs, stay as lean as they were.
-template <template <typename> typename Fronteira, typename P, typename Propria, typename Chave = TSemChave>
-[[gnu::noinline]] TResultadoBusca ComoOChamadorPede(const P& problema, Propria propria, TRepetidos suaChecagem,
-                                                    std::optional<TCusto> limite, const TControleBusca& controle,
-                                                    Chave chave = {}) {
-    TChecagemDeRepetidos checagem(controle.repetidos.value_or(suaChecagem), problema);
-    using TChecagem = decltype(checagem);
-    // A rule that takes the check applies it itself, in its own place among its tests.
-    const auto eAChecagem = [&](TNo* filho, const TListaNos& tomados) {
-        if constexpr (std::is_invocable_v<Propria, TNo*, const TListaNos&, TChecagem&>) {
-            return propria(filho, tomados, checagem);
-        } else {
-            const std::optional<TDescarte> motivo = propria(filho, tomados);
-            return motivo ? motivo : checagem(filho);
-        }
-    };
-    // The check keeps count of the current path that a stack frontier holds.
-    struct TAoCaminho : TSemSeguidor {
-        TChecagem& checagem;
-        void Entra(const TNo* no) const { checagem.EntraNoCaminho(no); }
-        void Sai(const TNo* no) const { checagem.SaiDoCaminho(no); }
-    };
-    return BuscaPelaFronteira<Fronteira<Chave>, TTetoAcompanhado>(
-        problema, chave, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite, controle,
-        TAoCaminho{{}, checagem});
-}
+// The check against repeated states keeps count of the current path that a stack frontier holds.
+template <typename Checagem>
+struct TAoCaminho : TSemSeguidor {
+    Checagem& checagem;
+    void Entra(const TNo* no) const { checagem.EntraNoCaminho(no); }
+    void Sai(const TNo* no) const { checagem.SaiDoCaminho(no); }
+};
 
-bool PedeMaisQueOTeto(const TControleBusca& controle) {
-    return controle.repetidos || controle.acompanhamento != nullptr;
+// Runs the loop over the problem's family with a frontier of kind `Fronteira`, turning away what
+// `propria` turns away (the strategy's own rule, without its check against repeated states) and then
+// what the check against repeated states turns away: the caller's, or the strategy's own,
+// `suaChecagem`. Watched by what the caller asks for (ComVisitantes).
+template <template <typename> typename Fronteira, typename Propria, typename Chave = TSemChave>
+TResultadoBusca PelaFronteira(const TProblema& problema, Propria propria, TRepetidos suaChecagem,
+                              std::optional<TCusto> limite, const TControleBusca& controle, Chave chave = {}) {
+    return problema.Visita([&](const auto& familia) {
+        TChecagemDeRepetidos checagem(controle.repetidos.value_or(suaChecagem), familia);
+        using TChecagem = decltype(checagem);
+        // A rule that takes the check applies it itself, in its own place among its tests.
+        const auto eAChecagem = [&](TNo* filho, const TListaNos& tomados) {
+            if constexpr (std::is_invocable_v<Propria, TNo*, const TListaNos&, TChecagem&>) {
+                return propria(filho, tomados, checagem);
+            } else {
+                const std::optional<TDescarte> motivo = propria(filho, tomados);
+                return motivo ? motivo : checagem(filho);
+            }
+        };
+        return ComVisitantes(controle, [&](auto& visitante) {
+            return BuscaPelaFronteira<Fronteira<Chave>>(
+                familia, chave, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite,
+                visitante, TAoCaminho<TChecagem>{{}, checagem});
+        });
+    });
 }
 
 const auto kAdmiteTodos = [](TNo*, const TListaNos&) { return std::optional<TDescarte>(); };
-const auto kExpandeTodos = [](const TNo*) { return false; };
 
 }  // namespace
 
 TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& controle) {
-    return problema.Visita([&](const auto& familia) {
-        if (PedeMaisQueOTeto(controle)) [[unlikely]] {
-            return ComoOChamadorPede<TFila>(familia, kAdmiteTodos, TRepetidos::Nenhum, std::nullopt, controle);
-        }
-        return BuscaPelaFronteira<TFila<>, TTetoFixo>(familia, TSemChave(), kAdmiteTodos, kExpandeTodos,
-                                                      std::nullopt, controle);
-    });
+    return PelaFronteira<TFila>(problema, kAdmiteTodos, TRepetidos::Nenhum, std::nullopt, controle);
 }
 
 TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBusca& controle) {
-    // Only the crossing, whose paths are short, walks a child's ancestors: every other family counts the
-    // states of the current path as it goes.
-    const auto foraDoCaminho = [](TNo* filho, const TListaNos& caminho) {
-        return EstadoRepetido(filho, caminho) ? std::optional(TDescarte::Repetido) : std::nullopt;
-    };
-    return problema.Visita([&](const auto& familia) {
-        if (PedeMaisQueOTeto(controle) || !problema.EATravessia()) [[unlikely]] {
-            return ComoOChamadorPede<TPilha>(familia, kAdmiteTodos, TRepetidos::Caminho, std::nullopt, controle);
-        }
-        return BuscaPelaFronteira<TPilha<>, TTetoFixo>(familia, TSemChave(), foraDoCaminho, kExpandeTodos,
-                                                       std::nullopt, controle);
-    });
+    return PelaFronteira<TPilha>(problema, kAdmiteTodos, TRepetidos::Caminho, std::nullopt, controle);
 }
 
 TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TControleBusca& controle) {
     const auto ateOLimite = [limite](TNo* filho, const TListaNos&) {
         return filho->Profundidade() <= limite ? std::nullopt : std::optional(TDescarte::AlemDoLimite);
     };
-    return problema.Visita([&](const auto& familia) {
-        if (PedeMaisQueOTeto(controle)) [[unlikely]] {
-            return ComoOChamadorPede<TPilha>(familia, ateOLimite, TRepetidos::Nenhum, limite, controle);
-        }
-        return BuscaPelaFronteira<TPilha<>, TTetoFixo>(familia, TSemChave(), ateOLimite, kExpandeTodos, limite,
-                                                       controle);
-    });
+    return PelaFronteira<TPilha>(problema, ateOLimite, TRepetidos::Nenhum, limite, controle);
 }
 
 TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& heuristica, TCusto limite,
@@ -110,7 +86,5 @@ TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& 
         }
         return no->CustoDoCaminho() + heuristica(no->Estado());
     };
-    return problema.Visita([&](const auto& familia) {
-        return ComoOChamadorPede<TPilha>(familia, ateOLimite, TRepetidos::Caminho, limite, controle, f);
-    });
+    return PelaFronteira<TPilha>(problema, ateOLimite, TRepetidos::Caminho, limite, controle, f);
 }

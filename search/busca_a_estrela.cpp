@@ -47,10 +47,13 @@ TResultadoBusca BuscaPelaMelhor(const P& problema, ChaveDe&& chaveDe, Checagem&&
         Checagem& checagem;
         void Fecha(const TNo* no) const { checagem.Fecha(no); }
     };
-    return BuscaPelaFronteira<TFronteiraOrdenada<std::decay_t<ChaveDe>>, TTetoAcompanhado>(
-        problema, chaveDe,
-        [&](TNo* filho, const TListaNos& fechados) { return checagem.Recusa(filho, fechados); },
-        [&](const TNo* no) { return checagem.AoTomar(no); }, std::nullopt, controle, TAoFechar{{}, checagem});
+    return ComVisitantes(controle, [&](auto& visitante) {
+        return BuscaPelaFronteira<TFronteiraOrdenada<std::decay_t<ChaveDe>>>(
+            problema, chaveDe,
+            [&](TNo* filho, const TListaNos& fechados) { return checagem.Recusa(filho, fechados); },
+            [&](const TNo* no) { return checagem.AoTomar(no); }, std::nullopt, visitante,
+            TAoFechar{{}, checagem});
+    });
 }
 
 // With the strategy's own check (the closed list, or the one it names), or the one the caller chose.

@@ -137,8 +137,9 @@ private:
         sentido.fechados.push_back(atual);  // before it leaves the open list, so that it is always in one
         sentido.abertos.Retira();
         expandido = 1;
+        TRegistroDosFilhos doRegistro{registro};
         ExpandeEAdmite(
-            atual, problema, registro,
+            atual, problema, doRegistro,
             [&](TNo* filho) {
                 return sentido.expandido[problema.NumeroDoEstado(filho->Estado())] != 0
                            ? std::optional(TDescarte::Repetido)

@@ -107,7 +107,6 @@ TResultadoBusca IdaEstrelaNoTabuleiro(const TProblema& problema, const TDeslizan
                              deLado, heuristica, limite, visitantes);
                          rodada.Corre();
                          proximo = rodada.MenorAlem();
-                         figuras.figuras.nosNaArvore = static_cast<std::uint32_t>(rodada.NosNaArvore());
                          return Entrega(deLado, rodada.Caminho(), figuras.figuras);
                      });
 }

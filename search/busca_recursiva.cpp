@@ -134,8 +134,9 @@ private:
         }
         chamadas.push_back({limite, {}});
         TSucessores& sucessores = chamadas.back().sucessores;
+        TRegistroDosFilhos doRegistro{registro};
         ExpandeEAdmite(
-            no, problema, registro, [&](TNo* filho) { return checagem(filho); },
+            no, problema, doRegistro, [&](TNo* filho) { return checagem(filho); },
             [&](TNo* filho) {
                 const TCusto f = std::max(filho->CustoDoCaminho() + heuristica(filho->Estado()), fDoNo);
                 sucessores.push_back({f, filho});

@@ -44,25 +44,10 @@ void RegistraFronteira(TRegistroBusca* registro, const Fronteira& fronteira, std
     }
 }
 
-// Stops a search once more nodes than its cap have entered the frontier; checked before each take, so
-// a search passes its cap by one expansion at most.
-class TTetoFixo {
-public:
-    explicit TTetoFixo(const TControleBusca& controle) : maxNos(controle.maxNos) {}
-
-    void Verifica(const TEstatisticas& estatisticas) const {
-        if (estatisticas.nosGerados > maxNos) [[unlikely]] {
-            throw TBuscaInterrompida{};
-        }
-    }
-
-private:
-    std::uint64_t maxNos;
-};
-
-// The same cap, which also tells the search's follower, if it has one, how many nodes have entered on
-// the way there. Still a single comparison per take: the next mark is the cap or the next report,
-// whichever comes first.
+// Stops a search once more nodes than its cap have entered the frontier, and tells the search's
+// follower, if it has one, how many nodes have entered on the way there. Checked before each take, so
+// a search passes its cap by one expansion at most; a single comparison per take: the next mark is
+// the cap or the next report, whichever comes first.
 class TTetoAcompanhado {
 public:
     explicit TTetoAcompanhado(const TControleBusca& controle)
@@ -124,8 +109,9 @@ void ContaTomado(TEstatisticas& estatisticas, const Fronteira& fronteira, std::s
 // returns the key it filed the child under, if the frontier is ordered by one. A child is released
 // if anything fails before it is in the frontier, so that a search that runs out of memory part way
 // gives back every node it made.
-template <typename P, typename Recusa, typename Admite>
-[[gnu::always_inline]] inline void ExpandeEAdmite(TNo* atual, const P& problema, TRegistroBusca* registro,
+// `visitante` is told of each child turned away (Recusado) and each that entered (Entrou).
+template <typename P, typename Visitante, typename Recusa, typename Admite>
+[[gnu::always_inline]] inline void ExpandeEAdmite(TNo* atual, const P& problema, Visitante& visitante,
                                                   Recusa&& recusa, Admite&& admite) {
     const int profundidade = atual->Profundidade() + 1;
     const TCusto custoDoPai = atual->CustoDoCaminho();
@@ -146,9 +132,7 @@ template <typename P, typename Recusa, typename Admite>
                 motivo = recusa(filho);
             }
             if (motivo) {
-                if (registro != nullptr) [[unlikely]] {
-                    registro->Descartado(filho, *motivo);
-                }
+                visitante.Recusado(*filho, *motivo);
                 delete filho;
                 return;
             }
@@ -163,11 +147,25 @@ template <typename P, typename Recusa, typename Admite>
             delete filho;
             throw;
         }
-        if (registro != nullptr) [[unlikely]] {
-            registro->Entrou(filho, chave);
-        }
+        visitante.Entrou(*filho, chave);
     });
 }
+
+// The record, where there is one, told of each child as ExpandeEAdmite tells a watcher: for the
+// searches that keep their figures themselves.
+struct TRegistroDosFilhos {
+    TRegistroBusca* registro;
+    void Recusado(const TNo& filho, TDescarte motivo) const {
+        if (registro != nullptr) [[unlikely]] {
+            registro->Descartado(&filho, motivo);
+        }
+    }
+    void Entrou(const TNo& filho, std::optional<double> chave) const {
+        if (registro != nullptr) [[unlikely]] {
+            registro->Entrou(&filho, chave);
+        }
+    }
+};
 
 // Runs `libera` when the scope is left by an exception: a run abandoned for want of memory gives
 // back every node it made.

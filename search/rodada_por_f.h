@@ -39,9 +39,10 @@ public:
     // Runs the search; true when it took the goal.
     bool Corre() {
         const Estado raiz = problema.Inicial();
-        visitante.Comeca(TNoVisto<Estado>{raiz, 0, 0}, limite);
+        visitante.Comeca(TNoVisto<Estado>(raiz, 0, 0), std::nullopt, limite);
         naFronteira = 1;
         achou = Toma({raiz, 0, heuristica(raiz), Casa(raiz)}, 0);
+        visitante.Termina(kSemFronteira, NosNaArvore());
         return achou;
     }
 
@@ -68,8 +69,9 @@ private:
     [[gnu::flatten]] bool Toma(const TFilho& no, int profundidade) {
         const Estado& estado = no.estado;
         const TCusto g = no.g;
-        const TNoVisto<Estado> visto{estado, g, profundidade};
-        visitante.Tomado(visto, naFronteira + static_cast<std::size_t>(profundidadeDoUltimo + 1));
+        const TNoVisto<Estado> visto(estado, g, profundidade);
+        visitante.AntesDeTomar();
+        visitante.Tomado(visto, kSemFronteira, naFronteira + static_cast<std::size_t>(profundidadeDoUltimo + 1));
         --naFronteira;
         profundidadeDoUltimo = profundidade;
         const auto onde = static_cast<std::size_t>(profundidade);
@@ -89,7 +91,7 @@ private:
         std::size_t admitidos = 0;
         problema.Filhos(estado, [&](const Estado& filho, int custo, const typename P::Movimento& movimento) {
             const TCusto gDoFilho = g + custo;
-            const TNoVisto<Estado> vistoDoFilho{filho, gDoFilho, profundidade + 1};
+            const TNoVisto<Estado> vistoDoFilho(filho, gDoFilho, profundidade + 1);
             const int hDoFilho = HDoFilho<P>(heuristica, no.h, filho, movimento);
             const TCusto f = gDoFilho + hDoFilho;
             // A child past the bound that cannot lower the next one is turned away whether or not its
@@ -112,7 +114,7 @@ private:
                 return;
             }
             filhos[admitidos++] = {filho, gDoFilho, hDoFilho, casa};
-            visitante.Entrou(vistoDoFilho);
+            visitante.Entrou(vistoDoFilho, std::nullopt);
         });
         naFronteira += admitidos;
         for (std::size_t i = admitidos; i-- > 0;) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <tuple>
 
 #include "model/no.h"
@@ -10,28 +11,39 @@
 #include "search/estatisticas.h"
 #include "search/passos_comuns.h"
 #include "search/registro_busca.h"
+#include "search/resultado_busca.h"
 
-// A search over a typed family tells whoever watches it what happens, event by event, and each
-// watcher does its one job with them: the figures, the cap. A run pays only for the watchers it has.
+// A search tells whoever watches it what happens, event by event, and each watcher does its one job
+// with them: the figures, the cap and the reports of progress, the record. A run pays only for the
+// watchers it has. The events, listed once:
+//   Comeca(raiz, chave, limite)   a run started, its root in the frontier (under `chave`, in a frontier
+//                                 ordered by keys; with its bound, for a bounded run)
+//   AntesDeTomar()                the search is about to take the next node from its frontier
+//   Tomado(no, fronteira, nos)    a node taken, as the frontier stood, with the `nos` held just before
+//   Entrou(no, chave)             a child entered the frontier (under `chave`)
+//   Recusado(no, motivo)          a child turned away, and why
+//   Achou(no)                     the node taken is the goal
+//   Termina(fronteira, nos)       the run ended, holding `nos` nodes
+// A node is a TNo, or, for a search over a family's own states, a TNoVisto: either tells its state,
+// depth and path cost. A frontier is a range of nodes, or of (key, node) pairs.
 
-// A node as the search sees it when it tells of it.
-template <typename Estado>
-struct TNoVisto {
-    const Estado& estado;
+// A node of a search over a family's own states, as the search tells of it.
+template <typename E>
+class TNoVisto {
+public:
+    TNoVisto(const E& estado, TCusto g, int profundidade) : estado(estado), g(g), profundidade(profundidade) {}
+    const E& Estado() const { return estado; }
+    TCusto CustoDoCaminho() const { return g; }
+    int Profundidade() const { return profundidade; }
+
+private:
+    const E& estado;
     TCusto g;
     int profundidade;
 };
 
-// The events, listed once.
-template <typename V, typename Estado>
-concept VisitanteDaBusca = requires(V& visitante, const TNoVisto<Estado>& no, std::size_t nosEmMemoria,
-                                    TDescarte motivo, std::optional<TCusto> limite) {
-    visitante.Comeca(no, limite);       // a run started, its root in the frontier
-    visitante.Tomado(no, nosEmMemoria);  // a node taken, with the nodes held just before
-    visitante.Entrou(no);               // a child entered the frontier
-    visitante.Recusado(no, motivo);     // a child turned away
-    visitante.Achou(no);                // the node taken is the goal
-};
+// The frontier of a search that keeps none a watcher can read (its children wait in its own frames).
+inline constexpr std::span<const TNo* const> kSemFronteira{};
 
 // Whether a watcher needs the reason each child is turned away (a record that shows it); one that
 // does not says so with `kVeMotivos = false`, and the search may then skip a test whose answer
@@ -42,63 +54,98 @@ template <typename V>
     requires requires { V::kVeMotivos; }
 inline constexpr bool VeMotivos<V> = V::kVeMotivos;
 
-// The five figures of a run, as every search counts them.
-struct TVisitanteDasFiguras {
+// A watcher that does nothing with any event: the others take from it what they leave alone.
+struct TVisitanteNulo {
     static constexpr bool kVeMotivos = false;
+    template <typename No>
+    void Comeca(const No&, std::optional<double>, std::optional<TCusto>) {}
+    void AntesDeTomar() {}
+    template <typename No, typename Fronteira>
+    void Tomado(const No&, const Fronteira&, std::size_t) {}
+    template <typename No>
+    void Entrou(const No&, std::optional<double>) {}
+    template <typename No>
+    void Recusado(const No&, TDescarte) {}
+    template <typename No>
+    void Achou(const No&) {}
+    template <typename Fronteira>
+    void Termina(const Fronteira&, std::size_t) {}
+};
+
+// The five figures of a run, as every search counts them.
+struct TVisitanteDasFiguras : TVisitanteNulo {
     TEstatisticas figuras;
 
-    template <typename Estado>
-    void Comeca(const TNoVisto<Estado>&, std::optional<TCusto>) {
+    template <typename No>
+    void Comeca(const No&, std::optional<double>, std::optional<TCusto>) {
         figuras = {.maxNosMemoria = 1, .nosGerados = 1};
     }
-    template <typename Estado>
-    void Tomado(const TNoVisto<Estado>& no, std::size_t nosEmMemoria) {
+    template <typename No, typename Fronteira>
+    void Tomado(const No& no, const Fronteira&, std::size_t nosEmMemoria) {
         const auto emMemoria = static_cast<std::uint32_t>(nosEmMemoria);
         if (emMemoria > figuras.maxNosMemoria) {
             figuras.maxNosMemoria = emMemoria;
         }
         ++figuras.nosVisitados;
-        if (no.profundidade > figuras.profundidadeMaxima) {
-            figuras.profundidadeMaxima = no.profundidade;
+        if (no.Profundidade() > figuras.profundidadeMaxima) {
+            figuras.profundidadeMaxima = no.Profundidade();
         }
     }
-    template <typename Estado>
-    void Entrou(const TNoVisto<Estado>&) {
+    template <typename No>
+    void Entrou(const No&, std::optional<double>) {
         ++figuras.nosGerados;
     }
-    template <typename Estado>
-    void Recusado(const TNoVisto<Estado>&, TDescarte) {}
-    template <typename Estado>
-    void Achou(const TNoVisto<Estado>&) {}
+    template <typename Fronteira>
+    void Termina(const Fronteira&, std::size_t nosEmMemoria) {
+        figuras.nosNaArvore = static_cast<std::uint32_t>(nosEmMemoria);
+    }
 };
 
-// The cap on the nodes that enter, and the reports of progress on the way, checked before each take
-// as every search checks them (TTetoAcompanhado).
-class TVisitanteDoTeto {
+// The cap on the nodes that enter, and the reports of progress on the way, checked before each take:
+// a search passes its cap by one expansion at most.
+class TVisitanteDoTeto : public TVisitanteNulo {
 public:
-    static constexpr bool kVeMotivos = false;
     explicit TVisitanteDoTeto(const TControleBusca& controle) : teto(controle) {}
 
-    template <typename Estado>
-    void Comeca(const TNoVisto<Estado>&, std::optional<TCusto>) {
+    template <typename No>
+    void Comeca(const No&, std::optional<double>, std::optional<TCusto>) {
         contagem.nosGerados = 1;
     }
-    template <typename Estado>
-    void Tomado(const TNoVisto<Estado>&, std::size_t) {
-        teto.Verifica(contagem);
-    }
-    template <typename Estado>
-    void Entrou(const TNoVisto<Estado>&) {
+    void AntesDeTomar() { teto.Verifica(contagem); }
+    template <typename No>
+    void Entrou(const No&, std::optional<double>) {
         ++contagem.nosGerados;
     }
-    template <typename Estado>
-    void Recusado(const TNoVisto<Estado>&, TDescarte) {}
-    template <typename Estado>
-    void Achou(const TNoVisto<Estado>&) {}
 
 private:
     TTetoAcompanhado teto;
     TEstatisticas contagem;
+};
+
+// The record of how the tree grew (TRegistroBusca), for the views that show it.
+class TVisitanteDoRegistro : public TVisitanteNulo {
+public:
+    static constexpr bool kVeMotivos = true;
+    explicit TVisitanteDoRegistro(TRegistroBusca& registro) : registro(registro) {}
+
+    void Comeca(const TNo& raiz, std::optional<double> chave, std::optional<TCusto> limite) {
+        registro.NovaRodada(limite);
+        registro.Entrou(&raiz, chave);
+    }
+    template <typename Fronteira>
+    void Tomado(const TNo& no, const Fronteira& fronteira, std::size_t nosEmMemoria) {
+        RegistraFronteira(&registro, fronteira, nosEmMemoria);
+        registro.Tomado(&no);
+    }
+    void Entrou(const TNo& no, std::optional<double> chave) { registro.Entrou(&no, chave); }
+    void Recusado(const TNo& no, TDescarte motivo) { registro.Descartado(&no, motivo); }
+    template <typename Fronteira>
+    void Termina(const Fronteira& fronteira, std::size_t nosEmMemoria) {
+        RegistraFronteira(&registro, fronteira, nosEmMemoria);
+    }
+
+private:
+    TRegistroBusca& registro;
 };
 
 // Several watchers as one, each told every event in turn.
@@ -106,29 +153,56 @@ template <typename... Visitantes>
 class TVisitantes {
 public:
     static constexpr bool kVeMotivos = (VeMotivos<Visitantes> || ...);
+
     explicit TVisitantes(Visitantes&... visitantes) : visitantes(visitantes...) {}
 
-    template <typename Estado>
-    void Comeca(const TNoVisto<Estado>& no, std::optional<TCusto> limite) {
-        std::apply([&](auto&... v) { (v.Comeca(no, limite), ...); }, visitantes);
+    template <typename No>
+    void Comeca(const No& raiz, std::optional<double> chave, std::optional<TCusto> limite) {
+        std::apply([&](auto&... v) { (v.Comeca(raiz, chave, limite), ...); }, visitantes);
     }
-    template <typename Estado>
-    void Tomado(const TNoVisto<Estado>& no, std::size_t nosEmMemoria) {
-        std::apply([&](auto&... v) { (v.Tomado(no, nosEmMemoria), ...); }, visitantes);
+    void AntesDeTomar() {
+        std::apply([&](auto&... v) { (v.AntesDeTomar(), ...); }, visitantes);
     }
-    template <typename Estado>
-    void Entrou(const TNoVisto<Estado>& no) {
-        std::apply([&](auto&... v) { (v.Entrou(no), ...); }, visitantes);
+    template <typename No, typename Fronteira>
+    void Tomado(const No& no, const Fronteira& fronteira, std::size_t nosEmMemoria) {
+        std::apply([&](auto&... v) { (v.Tomado(no, fronteira, nosEmMemoria), ...); }, visitantes);
     }
-    template <typename Estado>
-    void Recusado(const TNoVisto<Estado>& no, TDescarte motivo) {
+    template <typename No>
+    void Entrou(const No& no, std::optional<double> chave) {
+        std::apply([&](auto&... v) { (v.Entrou(no, chave), ...); }, visitantes);
+    }
+    template <typename No>
+    void Recusado(const No& no, TDescarte motivo) {
         std::apply([&](auto&... v) { (v.Recusado(no, motivo), ...); }, visitantes);
     }
-    template <typename Estado>
-    void Achou(const TNoVisto<Estado>& no) {
+    template <typename No>
+    void Achou(const No& no) {
         std::apply([&](auto&... v) { (v.Achou(no), ...); }, visitantes);
+    }
+    template <typename Fronteira>
+    void Termina(const Fronteira& fronteira, std::size_t nosEmMemoria) {
+        std::apply([&](auto&... v) { (v.Termina(fronteira, nosEmMemoria), ...); }, visitantes);
     }
 
 private:
     std::tuple<Visitantes&...> visitantes;
 };
+
+// Runs `corre(visitante)` with the watchers `controle` asks for: the cap (and the reports of progress)
+// and the figures always, the record where there is one; the figures go into the result it returns.
+template <typename Corre>
+TResultadoBusca ComVisitantes(const TControleBusca& controle, Corre&& corre) {
+    TVisitanteDoTeto teto(controle);
+    TVisitanteDasFiguras figuras;
+    TResultadoBusca resultado = [&] {
+        if (controle.registro != nullptr) [[unlikely]] {
+            TVisitanteDoRegistro registro(*controle.registro);
+            TVisitantes visitantes(teto, figuras, registro);
+            return corre(visitantes);
+        }
+        TVisitantes visitantes(teto, figuras);
+        return corre(visitantes);
+    }();
+    resultado.figuras = figuras.figuras;
+    return resultado;
+}

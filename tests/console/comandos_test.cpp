@@ -110,7 +110,10 @@ TEST(ExecutaBusca, RunOutOfMemoryLeavesNoNodeAndGivesTheMemoryBack) {
         {'B', 2147483647, kQuatroMiB, true}, {'B', 2147483647, kDoisMiB, true},
         {'B', 2147483647, 0, true},  // not even one region
         {'L', 0, kDoisMiB, false},   // breadth-first holds about 27,000 nodes at most: it fits
-        {'P', 0, kDoisMiB, false},           {'I', 0, kDoisMiB, false},
+        // Depth-first search counts the current path's states in a table of their own, charged beside
+        // the nodes' first region.
+        {'P', 0, kDoisMiB + (std::size_t{64} << 10), false},
+        {'I', 0, kDoisMiB, false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(1, caso.letra) + " " + std::to_string(caso.limite));
