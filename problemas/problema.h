@@ -55,6 +55,8 @@ inline std::optional<TFamilia> FamiliaDoNome(std::string_view nome) {
 // it; the members that answer for any family choose it once per call, for the views.
 class TProblema {
 public:
+    using Estado = TEstado;
+    using HashDoEstado = THashDoEstado;
     using TOutra = std::variant<std::monostate, std::shared_ptr<const TDeslizante>,
                                 std::shared_ptr<const TJarros>, std::shared_ptr<const TGrafo>>;
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "search/busca_pela_fronteira.h"
-#include "search/estados_fechados.h"
+#include "search/conjunto_de_estados.h"
 
 namespace {
 
@@ -15,13 +15,13 @@ class TChecagemDosFechados {
 public:
     explicit TChecagemDosFechados(const P& problema) : estados(problema) {}
     bool AoTomar(const TNo*) { return false; }
-    void Fecha(const TNo* no) { estados.Fecha(no); }
-    std::optional<TDescarte> Recusa(TNo* filho, const TListaNos& fechados) const {
-        return estados.Repetido(filho, fechados) ? std::optional(TDescarte::Repetido) : std::nullopt;
+    void Fecha(const TNo* no) { estados.Marca(no->Estado()); }
+    std::optional<TDescarte> Recusa(TNo* filho, const TListaNos&) const {
+        return estados.Contem(filho->Estado()) ? std::optional(TDescarte::Repetido) : std::nullopt;
     }
 
 private:
-    TEstadosFechados<P> estados;
+    TConjuntoDeEstados<P> estados;  // of the closed list
 };
 
 // A check the caller chose instead.

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <limits>
 #include <numeric>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -42,7 +41,8 @@ public:
           heuristica(heuristica),
           registro(controle.registro),
           checagem(controle.repetidos.value_or(TRepetidos::Caminho), problema),
-          teto(controle) {}
+          teto(controle),
+          expandidos(problema) {}
 
     TResultadoBusca Busca() {
         TNo* raiz = nullptr;
@@ -129,7 +129,7 @@ private:
         if (problema.Objetivo(no->Estado())) {
             return TRetorno{true, fDoNo};
         }
-        if (!expandidos.insert(no->Estado()).second) {
+        if (!expandidos.Marca(no->Estado())) {
             ++recursiva.reexpansoes;
         }
         chamadas.push_back({limite, {}});
@@ -238,7 +238,7 @@ private:
     // whose calls have returned, the deepest first.
     const TNo* ultimoTomado = nullptr;
     TListaNos ultimoCaminho;
-    std::unordered_set<TEstado, THashDoEstado, std::equal_to<>, TAlocadorCobrado<TEstado>> expandidos;
+    TConjuntoDeEstados<P> expandidos;
 };
 
 }  // namespace

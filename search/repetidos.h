@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "model/no.h"
 #include "problemas/problema.h"
+#include "search/conjunto_de_estados.h"
 #include "search/registro_busca.h"
 
 // The check against repeated states that a search makes of each valid child, when its caller chooses
@@ -34,10 +34,10 @@ public:
     TChecagemDeRepetidos(TRepetidos repetidos, const P& problema)
         : repetidos(repetidos), problema(problema), estadosNumerados(problema.EstadosNumerados()) {
         if (repetidos == TRepetidos::Fechados || repetidos == TRepetidos::Expandidos) {
-            marcado.assign(estadosNumerados, 0);
+            marcados.emplace(problema);
         }
         if (repetidos == TRepetidos::Fechados) {
-            Marca(problema.Inicial());  // the root
+            marcados->Marca(problema.Inicial());  // the root
         }
     }
 
@@ -86,7 +86,7 @@ public:
 
     // Whether `no`, just taken from the frontier, is to be dropped unexpanded: under `Expandidos`, when a
     // node of its state was expanded before; otherwise never. A node kept is counted as expanded.
-    bool AoTomar(const TNo* no) { return repetidos == TRepetidos::Expandidos && !Marca(no->Estado()); }
+    bool AoTomar(const TNo* no) { return repetidos == TRepetidos::Expandidos && !marcados->Marca(no->Estado()); }
 
     std::optional<TDescarte> operator()(const TNo* filho) {
         switch (repetidos) {
@@ -98,12 +98,12 @@ public:
                 }
                 break;
             case TRepetidos::Fechados:
-                if (!Marca(filho->Estado())) {
+                if (!marcados->Marca(filho->Estado())) {
                     return TDescarte::Repetido;
                 }
                 break;
             case TRepetidos::Expandidos:
-                if (Marcado(filho->Estado())) {
+                if (marcados->Contem(filho->Estado())) {
                     return TDescarte::Repetido;
                 }
                 break;
@@ -134,19 +134,6 @@ private:
     }
     [[gnu::noinline]] bool NoCaminhoLongo(TEstado estado) const { return estadosNoCaminho.contains(estado); }
 
-    // Marks `estado` (generated under `Fechados`, expanded under `Expandidos`); false when it already was.
-    bool Marca(TEstado estado) {
-        if (marcado.empty()) {
-            return marcadosSemNumero.insert(estado).second;
-        }
-        unsigned char& marca = marcado[problema.NumeroDoEstado(estado)];
-        if (marca != 0) {
-            return false;
-        }
-        marca = 1;
-        return true;
-    }
-
     bool NoCaminho(const TNo* filho) const {
         if (!noCaminhoPorNumero.empty()) {
             return noCaminhoPorNumero[problema.NumeroDoEstado(filho->Estado())] != 0;
@@ -165,11 +152,6 @@ private:
         return false;
     }
 
-    bool Marcado(TEstado estado) const {
-        return marcado.empty() ? marcadosSemNumero.contains(estado)
-                               : marcado[problema.NumeroDoEstado(estado)] != 0;
-    }
-
     static constexpr std::size_t kCasasDoCaminho = 4096;
     static constexpr std::size_t kCaminhoCurto = 256;
     static std::size_t Casa(TEstado estado) { return THashDoEstado{}(estado) & (kCasasDoCaminho - 1); }
@@ -185,7 +167,6 @@ private:
     std::unordered_map<TEstado, std::uint32_t, THashDoEstado, std::equal_to<>,
                        TAlocadorDePool<std::pair<const TEstado, std::uint32_t>>>
         estadosNoCaminho;
-    std::vector<unsigned char> marcado;  // by state number, under `Fechados` and `Expandidos`
-    std::unordered_set<TEstado, THashDoEstado, std::equal_to<>, TAlocadorCobrado<TEstado>>
-        marcadosSemNumero;  // on spaces too large to number
+    // The states generated (under `Fechados`) or expanded (under `Expandidos`).
+    std::optional<TConjuntoDeEstados<P>> marcados;
 };

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+#include "memoria/pool.h"
+
+// A set of the states of a family `P`: a mark by each state's number where the family numbers its
+// states, a set of the states themselves (its memory charged to the searches' budget) on a space too
+// large to number. What every check against repeated states keeps.
+template <typename P>
+class TConjuntoDeEstados {
+public:
+    using Estado = typename P::Estado;
+
+    explicit TConjuntoDeEstados(const P& problema)
+        : problema(problema), porNumero(problema.EstadosNumerados(), 0) {}
+
+    // Puts `estado` in; false when it already was.
+    bool Marca(const Estado& estado) {
+        if (porNumero.empty()) {
+            return semNumero.insert(estado).second;
+        }
+        unsigned char& marca = porNumero[problema.NumeroDoEstado(estado)];
+        if (marca != 0) {
+            return false;
+        }
+        marca = 1;
+        ++marcados;
+        return true;
+    }
+
+    bool Contem(const Estado& estado) const {
+        return porNumero.empty() ? semNumero.contains(estado) : porNumero[problema.NumeroDoEstado(estado)] != 0;
+    }
+
+    std::size_t Tamanho() const { return porNumero.empty() ? semNumero.size() : marcados; }
+
+private:
+    const P& problema;
+    std::vector<unsigned char> porNumero;
+    std::size_t marcados = 0;
+    std::unordered_set<Estado, typename P::HashDoEstado, std::equal_to<>, TAlocadorCobrado<Estado>> semNumero;
+};
