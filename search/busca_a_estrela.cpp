@@ -57,15 +57,28 @@ TResultadoBusca BuscaPelaMelhor(const P& problema, ChaveDe&& chaveDe, Checagem&&
 }
 
 // With the strategy's own check (the closed list, or the one it names), or the one the caller chose.
+// `chaveDe(familia)` is the key of a node, made for the problem's family.
 template <typename ChaveDe>
 TResultadoBusca BuscaPelaMelhor(const TProblema& problema, ChaveDe&& chaveDe, const TControleBusca& controle,
                                 std::optional<TRepetidos> propria = std::nullopt) {
     return problema.Visita([&](const auto& familia) {
-        if (const auto repetidos = controle.repetidos ? controle.repetidos : propria) {
-            return BuscaPelaMelhor(familia, chaveDe, TChecagemEscolhida(*repetidos, familia), controle);
-        }
-        return BuscaPelaMelhor(familia, chaveDe, TChecagemDosFechados(familia), controle);
+        return chaveDe(familia, [&](auto chave) {
+            if (const auto repetidos = controle.repetidos ? controle.repetidos : propria) {
+                return BuscaPelaMelhor(familia, chave, TChecagemEscolhida(*repetidos, familia), controle);
+            }
+            return BuscaPelaMelhor(familia, chave, TChecagemDosFechados(familia), controle);
+        });
     });
+}
+
+// The key `chave(h)` of a node, with h the heuristic as the family's searches call it, handed to
+// `corre`.
+template <typename Chave>
+auto ComAHeuristica(const THeuristica& heuristica, Chave chave) {
+    return [&heuristica, chave](const auto& familia, auto&& corre) {
+        return ComHeuristica<std::decay_t<decltype(familia)>>(heuristica,
+                                                              [&](const auto& h) { return corre(chave(h)); });
+    };
 }
 
 }  // namespace
@@ -73,25 +86,32 @@ TResultadoBusca BuscaPelaMelhor(const TProblema& problema, ChaveDe&& chaveDe, co
 TResultadoBusca BuscaDeCustoUniforme(const TProblema& problema, const TControleBusca& controle) {
     // The cost of the path so far.
     return BuscaPelaMelhor(
-        problema, [](const TNo* no) { return no->CustoDoCaminho(); }, controle, TRepetidos::Expandidos);
+        problema,
+        [](const auto&, auto&& corre) { return corre([](const TNo* no) { return no->CustoDoCaminho(); }); },
+        controle, TRepetidos::Expandidos);
 }
 
 TResultadoBusca BuscaAEstrela(const TProblema& problema, const THeuristica& heuristica,
                               const TControleBusca& controle) {
     // The cost so far plus an estimate of the cost still to come.
-    return BuscaPelaMelhor(
-        problema, [&](const TNo* no) { return no->CustoDoCaminho() + heuristica(no->Estado()); }, controle);
+    return BuscaPelaMelhor(problema, ComAHeuristica(heuristica, [](const auto& h) {
+                               return [&h](const TNo* no) { return no->CustoDoCaminho() + h(no->Estado()); };
+                           }),
+                           controle);
 }
 
 TResultadoBusca BuscaAEstrelaPonderada(const TProblema& problema, const THeuristica& heuristica, double peso,
                                        const TControleBusca& controle) {
-    return BuscaPelaMelhor(
-        problema, [&](const TNo* no) { return no->CustoDoCaminho() + peso * heuristica(no->Estado()); },
-        controle);
+    return BuscaPelaMelhor(problema, ComAHeuristica(heuristica, [peso](const auto& h) {
+                               return [&h, peso](const TNo* no) { return no->CustoDoCaminho() + peso * h(no->Estado()); };
+                           }),
+                           controle);
 }
 
 TResultadoBusca BuscaGulosa(const TProblema& problema, const THeuristica& heuristica,
                             const TControleBusca& controle) {
-    return BuscaPelaMelhor(
-        problema, [&](const TNo* no) { return heuristica(no->Estado()); }, controle);
+    return BuscaPelaMelhor(problema, ComAHeuristica(heuristica, [](const auto& h) {
+                               return [&h](const TNo* no) { return h(no->Estado()); };
+                           }),
+                           controle);
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <limits>
 #include <numeric>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -33,10 +34,10 @@ struct TRetorno {
     TCusto f;
 };
 
-template <typename P>
+template <typename P, typename H>
 class TBuscaRecursiva {
 public:
-    TBuscaRecursiva(const P& problema, const THeuristica& heuristica, const TControleBusca& controle)
+    TBuscaRecursiva(const P& problema, const H& heuristica, const TControleBusca& controle)
         : problema(problema),
           heuristica(heuristica),
           registro(controle.registro),
@@ -224,7 +225,7 @@ private:
     }
 
     const P& problema;
-    const THeuristica& heuristica;
+    const H& heuristica;
     TRegistroBusca* registro;
     TChecagemDeRepetidos<P> checagem;
     TTetoAcompanhado teto;
@@ -245,6 +246,8 @@ private:
 
 TResultadoBusca BuscaRecursivaPelaMelhor(const TProblema& problema, const THeuristica& heuristica,
                                          const TControleBusca& controle) {
-    return problema.Visita(
-        [&](const auto& familia) { return TBuscaRecursiva(familia, heuristica, controle).Busca(); });
+    return problema.Visita([&](const auto& familia) {
+        return ComHeuristica<std::decay_t<decltype(familia)>>(
+            heuristica, [&](const auto& h) { return TBuscaRecursiva(familia, h, controle).Busca(); });
+    });
 }

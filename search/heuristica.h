@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <type_traits>
 
 #include "model/estado.h"
+#include "problemas/deslizante/heuristicas.h"
+#include "problemas/travessia/travessia.h"
 
 // An estimate of the cost still to pay from a state to the goal: what A* adds to a node's path cost g,
 // and what greedy best-first search goes by alone.
@@ -11,4 +14,21 @@ using THeuristica = std::function<int(TEstado)>;
 // The interactive program's: the missionaries still on the start bank.
 inline int MissionariosNaMargem(TEstado estado) {
     return estado.Missionarios();
+}
+
+// Calls `f` with `heuristica` as what it holds, where that is a kind the searches know on the family
+// `P` (a plain function on the crossing, one of the board's on the sliding puzzle), so that a search
+// calls it directly rather than through std::function; with `heuristica` itself otherwise.
+template <typename P, typename F>
+decltype(auto) ComHeuristica(const THeuristica& heuristica, F&& f) {
+    if constexpr (std::is_same_v<P, TTravessia>) {
+        if (const auto* funcao = heuristica.target<int (*)(TEstado)>()) {
+            return f(*funcao);
+        }
+    } else if constexpr (std::is_same_v<P, TDeslizante>) {
+        if (const auto* doTabuleiro = heuristica.target<THeuristicaDoTabuleiro>()) {
+            return f(*doTabuleiro);
+        }
+    }
+    return f(heuristica);
 }
