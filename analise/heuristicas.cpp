@@ -5,43 +5,12 @@
 
 #include "problemas/deslizante/heuristicas.h"
 
-namespace {
-
-// Their names and descriptions for people are in the catalogues, by identifier.
-constexpr THeuristicaNomeada kHeuristicas[] = {
-    {"zero"}, {"missionarios"}, {"pessoas"}, {"viagens"}, {"exata"}};
-constexpr THeuristicaNomeada kDoTabuleiro[] = {{"zero"}, {"fora-do-lugar"}, {"manhattan"}, {"exata"}};
-constexpr THeuristicaNomeada kDosJarros[] = {{"zero"}, {"exata"}};
-constexpr THeuristicaNomeada kDoGrafo[] = {{"arquivo"}, {"zero"}, {"exata"}};
-
-}  // namespace
-
 std::span<const THeuristicaNomeada> Heuristicas(TFamilia familia) {
-    switch (familia) {
-        case TFamilia::Travessia:
-            break;
-        case TFamilia::Deslizante:
-            return kDoTabuleiro;
-        case TFamilia::Jarros:
-            return kDosJarros;
-        case TFamilia::Grafo:
-            return kDoGrafo;
-    }
-    return kHeuristicas;
+    return Descritor(familia).heuristicas;
 }
 
 const char* HeuristicaPadrao(TFamilia familia) {
-    switch (familia) {
-        case TFamilia::Travessia:
-            break;
-        case TFamilia::Deslizante:
-            return "manhattan";
-        case TFamilia::Jarros:
-            return "zero";
-        case TFamilia::Grafo:
-            return "arquivo";
-    }
-    return kHeuristicaPadrao;
+    return Descritor(familia).heuristicaPadrao;
 }
 
 const THeuristicaNomeada* HeuristicaNomeada(std::string_view nome, TFamilia familia) {
@@ -112,10 +81,6 @@ std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& proble
 }
 
 }  // namespace
-
-std::span<const THeuristicaNomeada> Heuristicas() {
-    return kHeuristicas;
-}
 
 int Viagens(TEstado estado, int barco) {
     const int pessoas = estado.Missionarios() + estado.Canibais();

@@ -10,19 +10,15 @@
 #include "problemas/problema.h"
 #include "search/heuristica.h"
 
-// The heuristics a learner can try, by name, in the order the heuristic lab lists them.
-struct THeuristicaNomeada {
-    const char* nome;  // its identifier, in options, links, CSV and JSON; its name and h in words for
-                       // people are in the catalogues, under "heuristica." and it
-};
-// Those of the crossing, or of another family.
+// The heuristics a learner can try on a family (by default the crossing), by name, in the order the
+// heuristic lab lists them: its descriptor's.
 std::span<const THeuristicaNomeada> Heuristicas(TFamilia familia = TFamilia::Travessia);
 
 // The entry of the heuristic named `nome` of `familia`, or null.
 const THeuristicaNomeada* HeuristicaNomeada(std::string_view nome, TFamilia familia = TFamilia::Travessia);
 
 // The heuristic the interactive program's A* uses.
-inline constexpr const char* kHeuristicaPadrao = "missionarios";
+inline constexpr const char* kHeuristicaPadrao = kDescritorDaTravessia.heuristicaPadrao;
 // The heuristic a family's searches use unless another is asked for: the crossing's is the
 // interactive program's, the board's Manhattan distance, the graph's the one its file gives.
 const char* HeuristicaPadrao(TFamilia familia);

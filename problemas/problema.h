@@ -13,42 +13,10 @@
 #include "model/estado.h"
 #include "model/movimento.h"
 #include "problemas/deslizante/deslizante.h"
+#include "problemas/familias.h"
 #include "problemas/grafo/grafo.h"
 #include "problemas/jarros/jarros.h"
 #include "problemas/travessia/travessia.h"
-
-// The families of problems the searches run on.
-enum class TFamilia { Travessia, Deslizante, Jarros, Grafo };
-
-// Each family's identifier, in options, links, CSV and JSON: "travessia", "deslizante", "jarros", "grafo".
-inline const char* NomeDaFamilia(TFamilia familia) {
-    switch (familia) {
-        case TFamilia::Travessia:
-            break;
-        case TFamilia::Deslizante:
-            return "deslizante";
-        case TFamilia::Jarros:
-            return "jarros";
-        case TFamilia::Grafo:
-            return "grafo";
-    }
-    return "travessia";
-}
-inline constexpr TFamilia kFamilias[] = {TFamilia::Travessia, TFamilia::Deslizante, TFamilia::Jarros,
-                                         TFamilia::Grafo};
-// Whether something that belongs to `familias` (none: to every family) belongs to `familia`.
-inline bool DaFamilia(const std::vector<TFamilia>& familias, TFamilia familia) {
-    return familias.empty() || std::find(familias.begin(), familias.end(), familia) != familias.end();
-}
-// The family of an identifier, or nothing.
-inline std::optional<TFamilia> FamiliaDoNome(std::string_view nome) {
-    for (const TFamilia familia : kFamilias) {
-        if (nome == NomeDaFamilia(familia)) {
-            return familia;
-        }
-    }
-    return std::nullopt;
-}
 
 // A problem to search, of any family: the river crossing, or one of the others, whose states fit in
 // the crossing's three numbers. A search reaches the family through Visita, once, and runs compiled for

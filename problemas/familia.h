@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+
+// The families of problems the searches run on.
+enum class TFamilia { Travessia, Deslizante, Jarros, Grafo };
+
+// A heuristic a family offers, by its identifier, in options, links, CSV and JSON; its name and h in
+// words for people are in the catalogues, under "heuristica." and it.
+struct THeuristicaNomeada {
+    const char* nome;
+};
+
+// What registers a family with the views, in its folder's descritor.h: its identifier, in options,
+// links, CSV and JSON (its words for people are in the catalogues, under "familia." and it, and
+// kPalavrasDaFamilia lists the rest); the heuristics it offers, in the order the heuristic lab lists
+// them; and the one its searches use unless another is asked for.
+struct TDescritorDaFamilia {
+    TFamilia familia;
+    const char* nome;
+    std::span<const THeuristicaNomeada> heuristicas;
+    const char* heuristicaPadrao;
+};
+
+// The words every family has in each catalogue, the family's identifier in place of "{}": its name and
+// description in the lists of problems, the step of its plans in the lab, one and many, a plan's summary
+// in the page, and how the replay page reads a state aloud.
+inline constexpr const char* kPalavrasDaFamilia[] = {
+    "familia.{}.nome",         "familia.{}.descricao",          "laboratorio.passo.{}.1",
+    "laboratorio.passo.{}.n",  "laboratorio.num_passo.{}",      "laboratorio.num_passo_custo.{}",
+    "pagina.resumo.sim.{}",    "replay.estado.{}",
+};
