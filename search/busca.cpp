@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <type_traits>
 #include <utility>
 
 #include "search/busca_pela_fronteira.h"
@@ -18,24 +17,16 @@ struct TAoCaminho : TSemSeguidor {
 };
 
 // Runs the loop over the problem's family with a frontier of kind `Fronteira`, turning away what
-// `propria` turns away (the strategy's own rule, without its check against repeated states) and then
-// what the check against repeated states turns away: the caller's, or the strategy's own,
-// `suaChecagem`. Watched by what the caller asks for (ComVisitantes).
-template <template <typename> typename Fronteira, typename Propria, typename Chave = TSemChave>
-TResultadoBusca PelaFronteira(const TProblema& problema, Propria propria, TRepetidos suaChecagem,
+// `regra(filho, tomados, checagem)` turns away: the strategy's own rule, which applies, in its own
+// place among its tests, the check against repeated states (the caller's, or the strategy's own,
+// `suaChecagem`). Watched by what the caller asks for (ComVisitantes).
+template <template <typename> typename Fronteira, typename Regra, typename Chave = TSemChave>
+TResultadoBusca PelaFronteira(const TProblema& problema, Regra regra, TRepetidos suaChecagem,
                               std::optional<TCusto> limite, const TControleBusca& controle, Chave chave = {}) {
     return problema.Visita([&](const auto& familia) {
         TChecagemDeRepetidos checagem(controle.repetidos.value_or(suaChecagem), familia);
         using TChecagem = decltype(checagem);
-        // A rule that takes the check applies it itself, in its own place among its tests.
-        const auto eAChecagem = [&](TNo* filho, const TListaNos& tomados) {
-            if constexpr (std::is_invocable_v<Propria, TNo*, const TListaNos&, TChecagem&>) {
-                return propria(filho, tomados, checagem);
-            } else {
-                const std::optional<TDescarte> motivo = propria(filho, tomados);
-                return motivo ? motivo : checagem(filho);
-            }
-        };
+        const auto eAChecagem = [&](TNo* filho, const TListaNos& tomados) { return regra(filho, tomados, checagem); };
         return ComVisitantes(controle, [&](auto& visitante) {
             return BuscaPelaFronteira<Fronteira<Chave>>(
                 familia, chave, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite,
@@ -44,21 +35,27 @@ TResultadoBusca PelaFronteira(const TProblema& problema, Propria propria, TRepet
     });
 }
 
-const auto kAdmiteTodos = [](TNo*, const TListaNos&) { return std::optional<TDescarte>(); };
+// The rule of the searches that admit every child the check lets through.
+const auto kSoAChecagem = [](TNo* filho, const TListaNos&, auto& checagem) -> std::optional<TDescarte> {
+    return checagem(filho);
+};
 
 }  // namespace
 
 TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& controle) {
-    return PelaFronteira<TFila>(problema, kAdmiteTodos, TRepetidos::Nenhum, std::nullopt, controle);
+    return PelaFronteira<TFila>(problema, kSoAChecagem, TRepetidos::Nenhum, std::nullopt, controle);
 }
 
 TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBusca& controle) {
-    return PelaFronteira<TPilha>(problema, kAdmiteTodos, TRepetidos::Caminho, std::nullopt, controle);
+    return PelaFronteira<TPilha>(problema, kSoAChecagem, TRepetidos::Caminho, std::nullopt, controle);
 }
 
 TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TControleBusca& controle) {
-    const auto ateOLimite = [limite](TNo* filho, const TListaNos&) {
-        return filho->Profundidade() <= limite ? std::nullopt : std::optional(TDescarte::AlemDoLimite);
+    const auto ateOLimite = [limite](TNo* filho, const TListaNos&, auto& checagem) -> std::optional<TDescarte> {
+        if (filho->Profundidade() > limite) {
+            return TDescarte::AlemDoLimite;
+        }
+        return checagem(filho);
     };
     return PelaFronteira<TPilha>(problema, ateOLimite, TRepetidos::Nenhum, limite, controle);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numeric>
 #include <regex>
 #include <sstream>
 #include <tuple>
@@ -20,6 +21,9 @@
 #include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"
 #include "tools/compara/desenho_do_grafo.h"
+#include "tools/compara/opcoes.h"
+#include "tools/compara/pedido.h"
+#include "tools/compara/tabela.h"
 
 namespace {
 
@@ -159,6 +163,191 @@ TEST(TravessiaCompara, AlignedTableNamesThePuzzleAndHasOneRowPerStrategyInMenuOr
     }
 }
 
+// A table's rows as fields, its header first.
+std::vector<std::vector<std::string>> CamposDaTabela(const std::string& csv) {
+    std::vector<std::vector<std::string>> campos;
+    for (const std::string& linha : Divide(csv, '\n')) {
+        campos.push_back(Divide(linha, ','));
+    }
+    return campos;
+}
+
+// Each row counts its distinct states where its own search generated at most the bound; past it,
+// both columns of the count say '-', and no other figure changes.
+TEST(MostraTabela, CountsTheDistinctStatesOfTheRowsWithinTheBoundAlone) {
+    const TProblema problema(3, 3, 2);
+    const TPedido pedido;
+    const auto tabela = [&](std::uint64_t geradosComEstados) {
+        std::ostringstream saida;
+        TProgresso progresso(nullptr);
+        MostraTabela(saida, progresso, problema, pedido.ParametrosPara(problema), true, pedido.Textos(),
+                     {{EstrategiaDaLetra('L'), std::nullopt}, {EstrategiaDaLetra('A'), std::nullopt}},
+                     {.geradosComEstados = geradosComEstados});
+        return CamposDaTabela(saida.str());
+    };
+    const auto completa = tabela(kSempreComEstados);
+    ASSERT_EQ(completa.size(), 3u);
+    const auto coluna = [&](const char* nome) {
+        return std::find(completa[0].begin(), completa[0].end(), nome) - completa[0].begin();
+    };
+    const auto gerados = coluna("gerados");
+    const auto tempo = coluna("tempo_ms");
+    const auto estados = coluna("estados_distintos");
+    const auto porEstado = coluna("nos_por_estado");
+    ASSERT_EQ(completa[1][gerados], "26943") << "breadth-first";
+    ASSERT_EQ(completa[2][gerados], "19") << "A*";
+    EXPECT_EQ(completa[1][estados], "15");
+    EXPECT_EQ(completa[1][porEstado], "1796.20");
+    struct Caso {
+        std::uint64_t geradosComEstados;
+        bool contaLargura;
+        bool contaAEstrela;
+    };
+    const Caso casos[] = {
+        {0, false, false}, {18, false, false}, {19, false, true}, {26942, false, true}, {26943, true, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.geradosComEstados);
+        const auto linhas = tabela(caso.geradosComEstados);
+        ASSERT_EQ(linhas.size(), completa.size());
+        EXPECT_EQ(linhas[0], completa[0]);
+        for (std::size_t i = 1; i < linhas.size(); ++i) {
+            const bool conta = i == 1 ? caso.contaLargura : caso.contaAEstrela;
+            ASSERT_EQ(linhas[i].size(), completa[i].size());
+            for (std::size_t j = 0; j < linhas[i].size(); ++j) {
+                if (static_cast<std::ptrdiff_t>(j) == tempo) {
+                    continue;
+                }
+                const bool daContagem =
+                    static_cast<std::ptrdiff_t>(j) == estados || static_cast<std::ptrdiff_t>(j) == porEstado;
+                EXPECT_EQ(linhas[i][j], daContagem && !conta ? "-" : completa[i][j])
+                    << completa[0][j] << " of " << completa[i][0];
+            }
+        }
+    }
+}
+
+// A search is timed once, then again while its runs add up to less than the time allowed, up to the
+// most runs; its figures are those of any run, and its distinct states take a run of their own.
+TEST(MedeEstrategia, RepeatsTheSearchWhileItsRunsAreShortAndCountsOnARunOfItsOwn) {
+    const TProblema problema(3, 3, 2);
+    const TParametrosBusca parametros = TPedido().ParametrosPara(problema);
+    const TEstrategia& aEstrela = *EstrategiaDaLetra('A');
+    constexpr TFigura kSemTempo[] = {
+        TFigura::Solucao,          TFigura::Profundidade,     TFigura::Custo,
+        TFigura::Caminho,          TFigura::Visitados,        TFigura::Gerados,
+        TFigura::MaxNosMemoria,    TFigura::NosNaArvore,      TFigura::MemoriaMaxima,
+        TFigura::MemoriaSolucao,   TFigura::FatorRamificacao, TFigura::Penetrancia,
+        TFigura::EstadosDistintos, TFigura::NosPorEstado};
+    const auto figuras = [&](const TCorridaMedida& corrida) {
+        std::vector<std::string> campos;
+        AcrescentaFiguras(campos, kSemTempo, corrida, true);
+        return campos;
+    };
+    const std::vector<std::string> umaVez =
+        figuras(MedeEstrategia(aEstrela, problema, parametros, {.repeticoes = 1}));
+    ASSERT_EQ(umaVez[0], "sim");
+    constexpr double kSemPressa = 1e9;
+    struct Caso {
+        TMedicao medicao;
+        int medidas;
+        bool conta;
+    };
+    const Caso casos[] = {
+        {{.repeticoes = 5, .tempoDasRepeticoesMs = kSemPressa}, 5, true},
+        {{.repeticoes = 3, .tempoDasRepeticoesMs = kSemPressa}, 3, true},
+        {{.repeticoes = 5, .tempoDasRepeticoesMs = 0}, 1, true},
+        {{.repeticoes = 0, .tempoDasRepeticoesMs = kSemPressa}, 1, true},
+        {{.repeticoes = 5, .tempoDasRepeticoesMs = kSemPressa, .geradosComEstados = 0}, 5, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << caso.medicao.repeticoes << " runs, " << caso.medicao.tempoDasRepeticoesMs << " ms, "
+                     << caso.medicao.geradosComEstados << " nodes");
+        std::vector<int> medidas;
+        int contagens = 0;
+        const TCorridaMedida corrida = MedeEstrategia(
+            aEstrela, problema, parametros, caso.medicao, [&](int medida) { medidas.push_back(medida); },
+            [&] { ++contagens; });
+        std::vector<int> esperadas(caso.medidas);
+        std::iota(esperadas.begin(), esperadas.end(), 1);
+        EXPECT_EQ(medidas, esperadas);
+        EXPECT_EQ(contagens, caso.conta ? 1 : 0);
+        EXPECT_TRUE(corrida.tempoMs.has_value());
+        EXPECT_EQ(corrida.estadosDistintos, caso.conta ? std::optional<std::size_t>(15) : std::nullopt);
+        std::vector<std::string> esperado = umaVez;
+        if (!caso.conta) {
+            esperado.end()[-2] = esperado.end()[-1] = "-";
+        }
+        EXPECT_EQ(figuras(corrida), esperado);
+    }
+
+    // A search that stops is run once, untimed and uncounted.
+    std::vector<int> medidas;
+    int contagens = 0;
+    TParametrosBusca comCorte = parametros;
+    comCorte.maxNos = 5;
+    const TCorridaMedida interrompida = MedeEstrategia(
+        *EstrategiaDaLetra('L'), problema, comCorte, {.tempoDasRepeticoesMs = kSemPressa},
+        [&](int medida) { medidas.push_back(medida); }, [&] { ++contagens; });
+    EXPECT_EQ(interrompida.desfecho, TDesfecho::Interrompida);
+    EXPECT_EQ(medidas, std::vector<int>{1});
+    EXPECT_EQ(contagens, 0);
+    EXPECT_FALSE(interrompida.tempoMs.has_value());
+}
+
+// The record that counts the states takes memory that the search alone does not: where it runs out,
+// the row has no count rather than the part counted by then, on a board whose states are numbered
+// (the record's counts are taken before the search) and on one whose are not (its set grows with it).
+TEST(MedeEstrategia, NoDistinctStatesWhereTheirRecordRunsOutOfMemory) {
+    const char* tabuleiros[] = {"7,2,4,5,0,6,8,3,1", "4,2,7,11,3,1,6,0,9,12,14,15,8,5,10,13"};
+    for (const char* tabuleiro : tabuleiros) {
+        SCOPED_TRACE(tabuleiro);
+        const auto leitura = LeOpcoes({"--problema", "deslizante", "--tabuleiro", tabuleiro, "--heuristica",
+                                       "manhattan", "--max-nos", "2000000000"});
+        ASSERT_TRUE(leitura.pedido.has_value());
+        const TProblema problema = leitura.pedido->Problema();
+        const TParametrosBusca parametros = leitura.pedido->ParametrosPara(problema);
+        const TEstrategia& ida = *EstrategiaDaLetra('E');
+        const TCorridaMedida livre = MedeEstrategia(ida, problema, parametros, {.repeticoes = 1});
+        ASSERT_TRUE(livre.estadosDistintos.has_value());
+        const TCorridaMedida apertada = [&] {
+            const TGuardaOrcamento orcamento(std::size_t{1} << 20);
+            return MedeEstrategia(ida, problema, parametros, {.repeticoes = 1});
+        }();
+        ASSERT_EQ(apertada.desfecho, TDesfecho::Concluida) << "the search alone fits";
+        EXPECT_EQ(apertada.resumo->nosGerados, livre.resumo->nosGerados);
+        EXPECT_EQ(apertada.estadosDistintos, std::nullopt) << "of " << *livre.estadosDistintos;
+    }
+}
+
+// Past the bound, the table leaves the distinct states out unless --estados-distintos asks for them.
+TEST(TravessiaCompara, EstadosDistintosCountsTheRowsPastTheBound) {
+    std::vector<std::string> argumentos = {"--missionarios", "4",  "--canibais", "4", "--estrategias", "B",
+                                           "--limite",       "15", "--csv"};
+    const Execucao semPedir = Compara(argumentos);
+    argumentos.push_back("--estados-distintos");
+    const Execucao pedindo = Compara(argumentos);
+    ASSERT_EQ(semPedir.status, 0) << semPedir.erros;
+    ASSERT_EQ(pedindo.status, 0) << pedindo.erros;
+    auto sem = CamposDaTabela(semPedir.saida);
+    auto com = CamposDaTabela(pedindo.saida);
+    ASSERT_EQ(sem.size(), 2u);
+    ASSERT_EQ(com.size(), 2u);
+    ASSERT_EQ(sem[1].size(), 16u);
+    ASSERT_EQ(com[1].size(), 16u);
+    ASSERT_GT(std::stoull(sem[1][6]), kGeradosComEstados) << "the fixture's search must pass the bound";
+    EXPECT_EQ(com[1][14], "11") << "every state of 4/4/2 reachable within 15 crossings";
+    EXPECT_EQ(com[1][15], "54461.09");
+    EXPECT_EQ(sem[1][14], "-");
+    EXPECT_EQ(sem[1][15], "-");
+    sem[1].erase(sem[1].begin() + 11);
+    com[1].erase(com[1].begin() + 11);
+    sem[1].resize(13);
+    com[1].resize(13);
+    EXPECT_EQ(sem[1], com[1]) << "only the count and the time may differ";
+}
+
 TEST(TravessiaCompara, AStarTreeShowsTheNineteenNodesThatEnteredAndTheReportsPath) {
     const Execucao execucao = Compara({"--arvore", "A"});
     ASSERT_EQ(execucao.status, 0);
@@ -262,6 +451,9 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--curva", "--de", "2147483647", "--ate", "2147483647"}, "a faixa de --curva vai de --de >= 0"},
         {{"--ate", "x"}, "número inválido para --ate: 'x'"},
         {{"--sem-descartes"}, "--sem-descartes não vale para a tabela"},
+        {{"--curva", "--estados-distintos"}, "--estados-distintos não vale para --curva (vale com a tabela)"},
+        {{"--escala", "--estados-distintos"},
+         "--estados-distintos não vale para --escala (vale com a tabela)"},
         {{"--csv=sim"}, "--csv não leva valor"},
         {{"--csv", "--csv"}, "--csv repetida"},
         {{"--arvore", "A", "--arvore", "A"}, "--arvore repetida"},

@@ -48,6 +48,7 @@ TEST(TabelaDeOpcoes, EachRowSetsItsFieldOfTheRequest) {
          [](const TPedido& p) { return p.corte.profundidade == 0 && p.corte.semDescartes && p.corte.forca; }},
         {{"--passos", "L", "--max-passos", "7", "--json"},
          [](const TPedido& p) { return p.passos.maxPassos == 7 && p.passos.json; }},
+        {{"--estrategias", "A", "--estados-distintos"}, [](const TPedido& p) { return p.estadosDistintos; }},
         {{"--curva", "--de", "3", "--ate", "4", "--tarefas", "256", "--csv"},
          [](const TPedido& p) { return p.de == 3 && p.ate == 4 && p.tarefas == 256u && p.csv; }},
         {{"--escala", "--problema", "deslizante", "--amostras", "9", "--semente", "2147483647"},

@@ -339,7 +339,7 @@ async function buscaPequena(page, x) {
 
   const tabela = await abre("#m=14&c=14&k=4&x=A&max=20000000&vista=tabela");
   await tabela.waitForSelector("#progresso[data-estrategia]:not([hidden])", { timeout: 30000 });
-  await tabela.waitForFunction(() => /medição \d de 5/.test(document.querySelector("#progresso").textContent), null, { timeout: 30000 });
+  await tabela.waitForFunction(() => /medição \d de até 5/.test(document.querySelector("#progresso").textContent), null, { timeout: 30000 });
   const andamento = await dados(tabela, "#progresso");
   confere(letras.includes(andamento.estrategia) && andamento.estrategia.length === 1, `o progresso diz a estrategia: ${JSON.stringify(andamento)}`);
   await tabela.click("#cancelar");
@@ -479,9 +479,11 @@ async function buscaPequena(page, x) {
   await page.close();
 }
 
-// A long search shows its progress and can be cancelled; the page works on at once.
+// A long search shows its progress and can be cancelled; the page works on at once. Iterative deepening
+// on 100 and 100 with a boat for 20 holds little memory and would run for hours: breadth-first search
+// there runs out of memory in under a second.
 {
-  const page = await abre("#m=100&c=100&k=20&x=L&max=2000000000&passo=0");
+  const page = await abre("#m=100&c=100&k=20&x=I&max=2000000000&passo=0");
   await page.waitForSelector("#progresso:not([hidden])", { timeout: 5000 });
   const primeiro = Number((await dados(page, "#progresso")).gerados);
   await page.waitForTimeout(600);

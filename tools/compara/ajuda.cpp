@@ -121,10 +121,10 @@ std::string TextoDeAjuda(const TCatalogo& textos) {
     ajuda += Quebrado(textos("ajuda.resumo", {{"estrategias", estrategias}, {"problema", problema}}),
                       kLarguraDaAjuda) +
              "\n";
-    ajuda += Quebrado(textos("ajuda.tabela", {{"bytes", std::to_string(kBytesPorNo)},
-                                              {"repeticoes", std::to_string(kRepeticoes)}}),
-                      kLarguraDaAjuda) +
-             "\n\n" + textos["ajuda.vistas"] + "\n";
+    std::vector<TValorNoTexto> daTabela = ValoresDaMedicao();
+    daTabela.emplace_back("bytes", std::to_string(kBytesPorNo));
+    ajuda +=
+        Quebrado(textos("ajuda.tabela", daTabela), kLarguraDaAjuda) + "\n\n" + textos["ajuda.vistas"] + "\n";
     for (const TVista& vista : Vistas()) {
         ajuda += EntradaDeAjuda(vista.nome, vista.valor, vista.ajuda(textos));
     }

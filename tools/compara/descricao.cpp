@@ -102,9 +102,8 @@ void EscreveVista(std::ostream& saida, const TVista& vista, const TCatalogo& tex
           << ", \"opcao\": " << (vista.id == vista.nome ? "null" : Texto(vista.nome))
           << ", \"valor\": " << TextoOuNulo(vista.valor) << ", \"estrategias\": " << vista.estrategias
           << ", \"aba\": " << TextoOuNulo(vista.aba)
-          << ", \"titulo\": " << (temAba ? Texto(textos[chave + ".aba"]) : "null") << ", \"sobre\": "
-          << (temAba ? Texto(textos(chave + ".sobre", {{"repeticoes", std::to_string(kRepeticoes)}}))
-                     : "null")
+          << ", \"titulo\": " << (temAba ? Texto(textos[chave + ".aba"]) : "null")
+          << ", \"sobre\": " << (temAba ? Texto(textos(chave + ".sobre", ValoresDaMedicao())) : "null")
           << ", \"ajuda\": " << Texto(vista.ajuda(textos)) << ", \"opcoes\": ";
     EscreveTextos(saida, vista.Opcoes());
     saida << ", \"faixa\": ";

@@ -54,8 +54,9 @@ void MostraEscala(std::ostream& saida, TProgresso& progresso, const TEscalaPedid
         const auto ouTraco = [](const auto& valor) { return valor ? std::to_string(*valor) : "-"; };
         linhas[i] = {std::to_string(n), std::to_string(alcance.estados), ouTraco(alcance.travessiasMinimas),
                      ouTraco(alcance.custoMinimo)};
-        AcrescentaFiguras(linhas[i], kFiguras, MedeEstrategia(estrategia, problema, parametros, kRepeticoes),
-                          true);
+        // The scale shows no distinct states: none are counted.
+        AcrescentaFiguras(linhas[i], kFiguras,
+                          MedeEstrategia(estrategia, problema, parametros, {.geradosComEstados = 0}), true);
         linhas[i][kColunaDaEstrategia] = NomeDaLinhaPedida(linha, parametros, naTela);
     };
     CalculaEmOrdem(quantas, pedida.tarefas, progresso, calcula,

@@ -58,6 +58,8 @@ struct TPedido {
     std::optional<std::string> heuristica;  // the h of the strategies that use one, by name
     std::optional<TRepetidos> repetidos;    // the check against repeated states, when not each strategy's own
     bool csv = false;
+    // --estados-distintos: the table counts the distinct states of every row, past the bound too
+    bool estadosDistintos = false;
     TCorte corte;           // the tree and the page
     TPassosPedidos passos;  // the trace
     int de = 0;             // the curve's first limit, or the scale's first n

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <new>
+#include <optional>
 #include <vector>
 
 #include "analise/heuristicas.h"
@@ -25,13 +27,20 @@ double Mediana(std::vector<double> valores) {
 }
 
 // The distinct states among the nodes a run of `estrategia` generates, counted on a run of its own so
-// that the counting costs the timed runs nothing.
-std::size_t EstadosDistintos(const TEstrategia& estrategia, const TProblema& problema,
-                             const TParametrosBusca& parametros) {
-    TRegistroBusca registro(0);
-    registro.ContaPorEstado(problema);
-    const TResultado resultado = Executa(estrategia, problema, parametros, &registro);
-    return registro.EstadosQueEntraram();
+// that the counting costs the timed runs nothing. None where the memory the record takes runs out: the
+// states counted by then are only some of them.
+std::optional<std::size_t> EstadosDistintos(const TEstrategia& estrategia, const TProblema& problema,
+                                            const TParametrosBusca& parametros) {
+    try {
+        TRegistroBusca registro(0);
+        registro.ContaPorEstado(problema);
+        if (!Executa(estrategia, problema, parametros, &registro).Concluida()) {
+            return std::nullopt;
+        }
+        return registro.EstadosQueEntraram();
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
 // A heuristic as a row's name ends: its identifier in CSV, its name in words for people.
@@ -40,6 +49,12 @@ std::string NomeDaHeuristicaNaLinha(const std::string& heuristica, const TCatalo
 }
 
 }  // namespace
+
+std::vector<TValorNoTexto> ValoresDaMedicao() {
+    return {{"repeticoes", std::to_string(kRepeticoes)},
+            {"tempo", std::to_string(static_cast<int>(kTempoDasRepeticoesMs))},
+            {"gerados", std::to_string(kGeradosComEstados)}};
+}
 
 std::string NomeDaLinha(const TEstrategia& estrategia, const TParametrosBusca& parametros,
                         const TCatalogo* textos) {
@@ -91,15 +106,17 @@ TParametrosBusca ParametrosDaLinha(const TEstrategiaPedida& linha, TParametrosBu
 }
 
 TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& problema,
-                              const TParametrosBusca& parametros, int repeticoes,
-                              const std::function<void(int medicao)>& aoMedir) {
+                              const TParametrosBusca& parametros, const TMedicao& medicao,
+                              const std::function<void(int medicao)>& aoMedir,
+                              const std::function<void()>& aoContar) {
     const std::string nome = NomeDaLinha(estrategia, parametros);
     TResultado resultado;
     std::vector<double> tempos;
-    for (int i = 0; i < std::max(repeticoes, 1); ++i) {
+    double tempoTotal = 0;
+    do {
         resultado = TResultado();  // the last result released before the clock starts
         if (aoMedir) {
-            aoMedir(i + 1);
+            aoMedir(static_cast<int>(tempos.size()) + 1);
         }
         const auto inicio = std::chrono::steady_clock::now();
         resultado = Executa(estrategia, problema, parametros);
@@ -108,14 +125,24 @@ TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& pr
             return CorridaMedida(nome, resultado);
         }
         tempos.push_back(duracao.count());
+        tempoTotal += duracao.count();
+    } while (static_cast<int>(tempos.size()) < medicao.repeticoes &&
+             tempoTotal < medicao.tempoDasRepeticoesMs);
+    const TResumo resumo = Resume(resultado);
+    std::optional<std::size_t> estadosDistintos;
+    if (resumo.nosGerados <= medicao.geradosComEstados) {
+        resultado = TResultado();  // its nodes released before the record's run takes its own
+        if (aoContar) {
+            aoContar();
+        }
+        estadosDistintos = EstadosDistintos(estrategia, problema, parametros);
     }
-    return {nome, TDesfecho::Concluida, Resume(resultado), Mediana(tempos),
-            EstadosDistintos(estrategia, problema, parametros)};
+    return {nome, TDesfecho::Concluida, resumo, Mediana(tempos), estadosDistintos};
 }
 
 void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
                   TParametrosBusca parametros, bool csv, const TCatalogo& textos,
-                  const std::vector<TEstrategiaPedida>& pedidas) {
+                  const std::vector<TEstrategiaPedida>& pedidas, const TMedicao& medicao) {
     parametros.acompanhamento = &progresso;
     if (!csv) {
         saida << NomeDoProblema(problema, textos) << "\n\n";
@@ -134,15 +161,20 @@ void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& p
             foraDoProblema.push_back(&estrategia);
             continue;
         }
-        const auto aoMedir = [&](int medicao) {
+        const auto aoMedir = [&](int numero) {
             progresso.Mostra(textos("progresso.tabela", {{"estrategia", NomeDaEstrategia(estrategia, textos)},
-                                                         {"medicao", std::to_string(medicao)},
-                                                         {"repeticoes", std::to_string(kRepeticoes)}}),
+                                                         {"medicao", std::to_string(numero)},
+                                                         {"repeticoes", std::to_string(medicao.repeticoes)}}),
                              estrategia.letra);
+        };
+        const auto aoContar = [&] {
+            progresso.Mostra(
+                textos("progresso.tabela_estados", {{"estrategia", NomeDaEstrategia(estrategia, textos)}}),
+                estrategia.letra);
         };
         std::vector<std::string> campos;
         AcrescentaFiguras(campos, kFiguras,
-                          MedeEstrategia(estrategia, problema, daLinha, kRepeticoes, aoMedir), csv);
+                          MedeEstrategia(estrategia, problema, daLinha, medicao, aoMedir, aoContar), csv);
         campos.front() = NomeDaLinhaPedida(linha, parametros, naTela);
         grade.Linha(campos);
     }

@@ -12,6 +12,7 @@
 #include "tools/compara/escolhas.h"
 #include "tools/compara/pagina.h"
 #include "tools/compara/passos.h"
+#include "tools/compara/tabela.h"
 
 namespace {
 
@@ -339,6 +340,8 @@ const TOpcao kOpcoes[] = {
      .chave = "r", .grupo = "busca",
      .valoresDaAjuda = [](const TCatalogo& t) { return std::vector<TValorNoTexto>{{"proprias", ChecagensProprias(t)}}; }},
     {.nome = "--csv", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::csv>}},
+    {.nome = "--estados-distintos", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::estadosDistintos>},
+     .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"gerados", std::to_string(kGeradosComEstados)}}; }},
     {.nome = "--de", .valor = "N",
      .tipo = TNumero{.menor = kMenorInt, .maior = kMaiorInt, .poe = Em<&TPedido::de>, .satura = true},
      .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"maior_da_curva", std::to_string(kMaiorLimiteDaCurva)},

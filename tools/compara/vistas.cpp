@@ -24,8 +24,8 @@ constexpr int kEscalaDe = 1;
 constexpr int kEscalaAte = 10;
 
 // The options of each view besides those of the problem.
-constexpr const char* kDaTabela[] = {"--limite", "--heuristica", "--peso",
-                                     "--csv",    "--repetidos",  "--estrategias"};
+constexpr const char* kDaTabela[] = {"--limite",      "--heuristica",       "--peso", "--csv", "--repetidos",
+                                     "--estrategias", "--estados-distintos"};
 constexpr const char* kDaCurva[] = {"--heuristica", "--de",      "--ate",        "--csv",
                                     "--repetidos",  "--tarefas", "--estrategias"};
 // The scale runs over n missionaries and n cannibals: of the crossing, it takes the boat alone.
@@ -57,8 +57,12 @@ std::vector<std::unique_ptr<TBuscaRegistrada>> Buscas(const TPedido& pedido, TSa
 
 int Tabela(const TPedido& pedido, TSaidas& saidas) {
     const TProblema problema = pedido.Problema();
+    TMedicao medicao;
+    if (pedido.estadosDistintos) {
+        medicao.geradosComEstados = kSempreComEstados;
+    }
     MostraTabela(saidas.saida, saidas.progresso, problema, pedido.ParametrosPara(problema), pedido.csv,
-                 pedido.Textos(), pedido.estrategiasPedidas);
+                 pedido.Textos(), pedido.estrategiasPedidas, medicao);
     return 0;
 }
 

@@ -147,8 +147,8 @@ function mostraProgresso(gerados) {
   escreveProgresso();
 }
 
-// The engine's words for what runs ("tabela: largura, medição 3 de 5"), and the letter of the strategy
-// that runs.
+// The engine's words for what runs ("tabela: largura, medição 3 de até 5"), and the letter of the
+// strategy that runs.
 function mostraEtapa(texto, estrategia) {
   etapa = texto;
   progresso.dataset.estrategia = estrategia;
