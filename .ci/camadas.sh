@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layers of the code, lowest first: a file may include files of its own layer or of the layers
 # below it, never of a layer above it (nor of a sibling: console/ and tools/ stand side by side). The
-# same holds between the files of the comparison tool. Prints each include that runs upward, and fails
+# same holds between the folders of the comparison tool. Prints each include that runs upward, and fails
 # if there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,24 +19,18 @@ camadas=(
     "tools/explorador"
 )
 
-# The comparison tool's files, lowest first, by the name of the file without its extension. A file
-# not named here is a view: the views sit on the second line, and may use each other.
+# The comparison tool's folders, lowest first, "." for the files at its top (the program); a file's
+# layer is its folder's, and the files of one folder may include each other.
 camadasDaComparacao=(
-    "grade progresso paralelo colunas texto_escapado graphviz graphviz_posix graphviz_windows graphviz_navegador terminal busca_registrada json linha_no_terminal linha_no_terminal_posix linha_no_terminal_portavel"
-    "(views)"
-    "pedido"
-    "escolhas falha_de_opcoes"
+    "saida"
+    "graphviz"
     "vistas"
-    "tabela_de_opcoes"
-    "pedido_valido ajuda"
+    "pagina"
     "opcoes"
-    "descricao"
-    "compara"
-    "main"
+    "."
 )
-nivelDasVistas=1
 
-nivel() {  # the layer of a folder, or of a file of the comparison tool, among the lines given
+nivel() {  # the layer of a folder, or of a folder of the comparison tool, among the lines given
     local nome=$1; shift
     local i=0
     for linha in "$@"; do
@@ -89,20 +83,35 @@ while IFS= read -r arquivo; do
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$arquivo")
 done < <(git ls-files '*.h' '*.cpp' | grep -v -E '^(tests|bench)/' | sort)
 
+# The folder of a file of the comparison tool, under tools/compara/, or "." for one at its top.
+pastaDaComparacao() {
+    local resto=${1#tools/compara/}
+    case $resto in
+        */*) echo "${resto%%/*}" ;;
+        *) echo "." ;;
+    esac
+}
+
 while IFS= read -r arquivo; do
-    nome=$(basename "${arquivo%.*}")
-    deQuem=$(nivel "$nome" "${camadasDaComparacao[@]}")
-    [ "$deQuem" -lt 0 ] && deQuem=$nivelDasVistas
+    pasta=$(pastaDaComparacao "$arquivo")
+    deQuem=$(nivel "$pasta" "${camadasDaComparacao[@]}")
+    if [ "$deQuem" -lt 0 ]; then
+        echo "$arquivo is in tools/compara/$pasta, a folder the comparison tool's layers do not know"
+        falhas=$((falhas + 1))
+        continue
+    fi
     while IFS= read -r incluido; do
-        incluidoNome=$(basename "${incluido%.*}")
-        deQual=$(nivel "$incluidoNome" "${camadasDaComparacao[@]}")
-        [ "$deQual" -lt 0 ] && deQual=$nivelDasVistas
-        if [ "$deQual" -gt "$deQuem" ]; then
+        pastaIncluida=$(pastaDaComparacao "$incluido")
+        deQual=$(nivel "$pastaIncluida" "${camadasDaComparacao[@]}")
+        if [ "$deQual" -lt 0 ]; then
+            echo "$arquivo includes $incluido, of a folder the comparison tool's layers do not know"
+            falhas=$((falhas + 1))
+        elif [ "$deQual" -gt "$deQuem" ]; then
             echo "$arquivo includes $incluido, which is above it"
             falhas=$((falhas + 1))
         fi
     done < <(sed -n 's/^#include "\(tools\/compara\/[^"]*\)".*/\1/p' "$arquivo")
-done < <(find tools/compara -maxdepth 1 -name '*.h' -o -maxdepth 1 -name '*.cpp' | sort)
+done < <(git ls-files --cached --others --exclude-standard 'tools/compara/*.h' 'tools/compara/*.cpp' | sort)
 
 # The page's scripts: the replay's (tools/compara/pagina) run alone in a page of their own or inside a
 # page that embeds them, which they reach only by the messages docs/replay-mensagens.md describes; they

@@ -17,13 +17,13 @@
 #include "nucleo/texto.h"
 #include "tests/apoio/guardas.h"
 #include "tests/apoio/travessias.h"
-#include "tools/compara/busca_registrada.h"
-#include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"
-#include "tools/compara/desenho_do_grafo.h"
-#include "tools/compara/opcoes.h"
-#include "tools/compara/pedido.h"
-#include "tools/compara/tabela.h"
+#include "tools/compara/graphviz/desenho_do_grafo.h"
+#include "tools/compara/opcoes/opcoes.h"
+#include "tools/compara/opcoes/pedido.h"
+#include "tools/compara/saida/colunas.h"
+#include "tools/compara/vistas/busca_registrada.h"
+#include "tools/compara/vistas/tabela.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/compara/ajuda.h"
 #include "tools/compara/compara.h"
-#include "tools/compara/descricao.h"
-#include "tools/compara/escolhas.h"
-#include "tools/compara/opcoes.h"
-#include "tools/compara/tabela_de_opcoes.h"
+#include "tools/compara/opcoes/ajuda.h"
+#include "tools/compara/opcoes/descricao.h"
+#include "tools/compara/opcoes/escolhas.h"
+#include "tools/compara/opcoes/linhas_de_opcoes.h"
+#include "tools/compara/opcoes/opcoes.h"
 
 namespace {
 

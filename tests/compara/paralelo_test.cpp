@@ -14,8 +14,8 @@
 
 #include "tests/apoio/guardas.h"
 #include "tools/compara/compara.h"
-#include "tools/compara/paralelo.h"
-#include "tools/compara/progresso.h"
+#include "tools/compara/saida/progresso.h"
+#include "tools/compara/vistas/paralelo.h"
 
 namespace {
 

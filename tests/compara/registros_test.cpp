@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/compara/busca_registrada.h"
+#include "tools/compara/vistas/busca_registrada.h"
 
 // What the trace, the JSON trace and the replay page draw the textbook's searches from: the record of
 // bidirectional search holds both its trees in one run; that of recursive best-first search, each

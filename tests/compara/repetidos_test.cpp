@@ -20,7 +20,7 @@
 #include "search/repetidos.h"
 #include "tests/apoio/travessias.h"
 #include "tools/compara/compara.h"
-#include "tools/compara/grafo.h"
+#include "tools/compara/vistas/grafo_de_estados.h"
 
 namespace {
 
@@ -266,7 +266,7 @@ TEST(Repetidos, BadValuesAreRefused) {
 // The state graph's counts are the table's: for every strategy and every check, the nodes generated and
 // taken on each state add up to the row's `gerados` and `visitados`, and the states with a node are
 // `estados_distintos`; as graph search, no state is taken twice.
-TEST(Grafo, CountsPerStateAddUpToTheTable) {
+TEST(GrafoDeEstados, CountsPerStateAddUpToTheTable) {
     const std::vector<std::string> checagens = {"", "nenhum", "caminho", "fechados", "expandidos"};
     for (const TProblemaDoCaso& p : {TProblemaDoCaso{3, 3, 2}, TProblemaDoCaso{4, 2, 2}, TProblemaDoCaso{5, 5, 3}}) {
         const std::vector<std::string> doProblema = {

@@ -13,10 +13,10 @@
 #include "nucleo/estrategias.h"
 #include "nucleo/execucao.h"
 #include "tests/apoio/descargas.h"
-#include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"
-#include "tools/compara/grade.h"
-#include "tools/compara/progresso.h"
+#include "tools/compara/saida/colunas.h"
+#include "tools/compara/saida/grade.h"
+#include "tools/compara/saida/progresso.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "memoria/pool.h"
 #include "tools/compara/compara.h"
-#include "tools/compara/opcoes.h"
+#include "tools/compara/opcoes/opcoes.h"
 
 namespace {
 

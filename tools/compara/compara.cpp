@@ -3,11 +3,11 @@
 #include <new>
 
 #include "nucleo/falhas.h"
-#include "tools/compara/ajuda.h"
-#include "tools/compara/descricao.h"
-#include "tools/compara/grade.h"
-#include "tools/compara/opcoes.h"
-#include "tools/compara/progresso.h"
+#include "tools/compara/opcoes/ajuda.h"
+#include "tools/compara/opcoes/descricao.h"
+#include "tools/compara/opcoes/opcoes.h"
+#include "tools/compara/saida/grade.h"
+#include "tools/compara/saida/progresso.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "nucleo/falhas.h"
 #include "tools/compara/compara.h"
-#include "tools/compara/terminal.h"
+#include "tools/compara/saida/terminal.h"
 
 int main(int argc, char** argv) {
     try {

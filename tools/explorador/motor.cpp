@@ -14,12 +14,12 @@
 #include "nucleo/resultado.h"
 #include "problemas/grafo/grafo.h"
 #include "search/controle_busca.h"
-#include "tools/compara/colunas.h"
 #include "tools/compara/compara.h"
-#include "tools/compara/desenho_do_grafo.h"
-#include "tools/compara/falha_de_opcoes.h"
-#include "tools/compara/json.h"
-#include "tools/compara/opcoes.h"
+#include "tools/compara/graphviz/desenho_do_grafo.h"
+#include "tools/compara/opcoes/falha_de_opcoes.h"
+#include "tools/compara/opcoes/opcoes.h"
+#include "tools/compara/saida/colunas.h"
+#include "tools/compara/saida/json.h"
 
 namespace {
 

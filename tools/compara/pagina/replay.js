@@ -5,7 +5,7 @@
 import { $, escreveF, estadoEscrito, numero, plural, rodadaDoPasso, textoDe, ultimo } from "./dados.js";
 import { embutida, fazAsAcoes, lados, passo, poePasso } from "./andamento.js";
 import { ajusta, amplia, caixaDosNos, desenhaArvore, enquadra, noFim, preparaDesenho } from "./arvore.js";
-import { mostraEstados, preparaGrafo } from "./grafo.js";
+import { mostraEstados, preparaGrafoDeEstados } from "./grafo_de_estados.js";
 import { atualizaPergunta, avanca, chuta, escolhe, ladoDoTeclado, perguntando, preparaPergunta } from "./pergunta.js";
 import { preparaFiguras } from "./exporta.js";
 import { desenhaFiguraDoEstado } from "./figura_do_estado.js";
@@ -333,7 +333,7 @@ function preparaLegenda() {
 fazAsAcoes(mostra, para);
 lados.forEach((lado) => {
   preparaDesenho(lado, (aberto) => desenhaLado(aberto));
-  preparaGrafo(lado);
+  preparaGrafoDeEstados(lado);
 });
 preparaPergunta();
 preparaExercicios();

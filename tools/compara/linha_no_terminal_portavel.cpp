@@ -1,3 +1,0 @@
-#include "tools/compara/linha_no_terminal.h"
-
-void ApagaALinhaSeEncerrado(bool) {}

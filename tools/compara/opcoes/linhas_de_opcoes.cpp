@@ -1,0 +1,441 @@
+#include "tools/compara/opcoes/linhas_de_opcoes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <type_traits>
+
+#include "analise/heuristicas.h"
+#include "analise/nomes.h"
+#include "tools/compara/opcoes/escolhas.h"
+#include "tools/compara/pagina/pagina.h"
+#include "tools/compara/vistas/arvore.h"
+#include "tools/compara/vistas/curva.h"
+#include "tools/compara/vistas/passos.h"
+#include "tools/compara/vistas/tabela.h"
+
+namespace {
+
+template <typename T>
+struct TSemOpcional {
+    using Tipo = T;
+};
+template <typename T>
+struct TSemOpcional<std::optional<T>> {
+    using Tipo = T;
+};
+
+// The field of the request that `kCaminho` leads to: a member of it, then a member of that, and so on.
+template <auto... kCaminho>
+auto& Campo(TPedido& pedido) {
+    // clang-format off
+    return (pedido .* ... .* kCaminho);
+    // clang-format on
+}
+
+// Sets that field to a number read.
+template <auto... kCaminho>
+void Em(TPedido& pedido, double valor) {
+    auto& campo = Campo<kCaminho...>(pedido);
+    using TValor = typename TSemOpcional<std::remove_cvref_t<decltype(campo)>>::Tipo;
+    campo = static_cast<TValor>(valor);
+}
+
+// Sets that flag.
+template <auto... kCaminho>
+void Liga(TPedido& pedido) {
+    Campo<kCaminho...>(pedido) = true;
+}
+
+template <auto kValor>
+std::optional<std::string> Padrao() {
+    return std::to_string(kValor);
+}
+
+template <const char* const& kTexto>
+std::optional<std::string> PadraoEscrito() {
+    return std::string(kTexto);
+}
+
+constexpr long long kMenorInt = std::numeric_limits<int>::min();
+constexpr long long kMaiorInt = std::numeric_limits<int>::max();
+
+// "I,A/fora-do-lugar,A/manhattan": strategies by letter, each with the heuristic it runs with where it
+// takes one, each pair once.
+TFalhou LeEstrategiasPedidas(TPedido& pedido, const TOpcao& opcao, const std::string& valor) {
+    std::size_t inicio = 0;
+    while (true) {
+        const std::size_t virgula = valor.find(',', inicio);
+        const std::string item =
+            valor.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
+        const std::size_t barra = item.find('/');
+        const std::string letra = item.substr(0, barra);
+        const TEstrategia* estrategia = nullptr;
+        if (TFalhou falha = EstrategiaDada(opcao.nome, letra, estrategia)) {
+            return falha;
+        }
+        TEstrategiaPedida pedida{estrategia, std::nullopt};
+        if (barra != std::string::npos) {
+            const std::string heuristica = item.substr(barra + 1);
+            if (!estrategia->usaHeuristica) {
+                return Falha("heuristica_sem_uso", {opcao.nome}, {{"opcao", opcao.nome}, {"valor", item}});
+            }
+            if (HeuristicaNomeada(heuristica, pedido.familia) == nullptr) {
+                return NomeDesconhecido(opcao, heuristica,
+                                        ComVirgulas(ListaDeEscolhas("heuristicas").Itens(pedido.familia),
+                                                    [](const TEscolha& h) { return h.id; }));
+            }
+            pedida.heuristica = heuristica;
+        }
+        if (std::any_of(pedido.estrategiasPedidas.begin(), pedido.estrategiasPedidas.end(),
+                        [&](const TEstrategiaPedida& outra) {
+                            return outra.estrategia == pedida.estrategia &&
+                                   outra.heuristica == pedida.heuristica;
+                        })) {
+            return Falha("repetida", {opcao.nome}, {{"opcao", opcao.nome + std::string(" ") + item}});
+        }
+        pedido.estrategiasPedidas.push_back(pedida);
+        if (virgula == std::string::npos) {
+            return std::nullopt;
+        }
+        inicio = virgula + 1;
+    }
+}
+
+// A board: its tiles row by row, a square number of them from 4 to 25, each once.
+template <std::vector<int> TPedido::*kTabuleiro>
+TFalhou LeTabuleiro(TPedido& pedido, const TOpcao& opcao, const std::string& valor) {
+    const auto lido = ListaDeNumeros(valor, 0, TDeslizante::kMaisCasas - 1);
+    const auto falha = lido ? TDeslizante::Verifica(*lido) : std::nullopt;
+    if (falha && falha->tipo == TDeslizante::TFalha::Repetida) {
+        return Falha("tabuleiro_com_peca_repetida", {opcao.nome},
+                     {{"opcao", opcao.nome}, {"valor", valor}, {"peca", std::to_string(falha->peca)}});
+    }
+    if (!lido || falha) {
+        return Falha("tabuleiro_invalido", {opcao.nome}, {{"opcao", opcao.nome}, {"valor", valor}});
+    }
+    pedido.*kTabuleiro = *lido;
+    return std::nullopt;
+}
+
+TFalhou LeJarros(TPedido& pedido, const TOpcao& opcao, const std::string& valor) {
+    const auto lido = ListaDeNumeros(valor, 1, TJarros::kMaiorJarro);
+    if (!lido || lido->size() > static_cast<std::size_t>(TJarros::kMaisJarros)) {
+        return Falha("jarros_invalidos", {opcao.nome},
+                     {{"opcao", opcao.nome},
+                      {"valor", valor},
+                      {"jarros", std::to_string(TJarros::kMaisJarros)},
+                      {"maior", std::to_string(TJarros::kMaiorJarro)}});
+    }
+    pedido.jarros = *lido;
+    return std::nullopt;
+}
+
+// What a step costs: for the jugs, one or the litres it moves; for the crossing, a cost model, and for
+// `remo` the two rowing times, "remo:M:C".
+TFalhou PoeCusto(TPedido& pedido, const TOpcao& opcao, const std::string& escolha, const std::string& valor) {
+    if (pedido.familia == TFamilia::Jarros) {
+        if (escolha != valor) {
+            return NomeDesconhecido(opcao, valor,
+                                    ComVirgulas(ListaDeEscolhas("custos").Itens(pedido.familia),
+                                                [](const TEscolha& custo) { return custo.id; }));
+        }
+        pedido.custoEmLitros = escolha == "litros";
+        return std::nullopt;
+    }
+    const TModeloDeCusto modelo = *ModeloDeCustoDoNome(escolha);
+    pedido.custos = {.modelo = modelo};
+    if (escolha == valor) {
+        return std::nullopt;
+    }
+    const std::string tempos = valor.substr(escolha.size() + 1);
+    const std::size_t doisPontos = tempos.find(':');
+    const auto tempo = [&](const std::string& texto, int& lido) {
+        const char* fim = texto.data() + texto.size();
+        const auto [resto, erro] = std::from_chars(texto.data(), fim, lido);
+        return !texto.empty() && erro == std::errc() && resto == fim && lido >= 1 && lido <= kMaiorRemo;
+    };
+    if (modelo != TModeloDeCusto::Remo || doisPontos == std::string::npos ||
+        !tempo(tempos.substr(0, doisPontos), pedido.custos.remoDoMissionario) ||
+        !tempo(tempos.substr(doisPontos + 1), pedido.custos.remoDoCanibal)) {
+        return Falha("custo_invalido", {opcao.nome},
+                     {{"opcao", opcao.nome}, {"valor", valor}, {"maior", std::to_string(kMaiorRemo)}});
+    }
+    return std::nullopt;
+}
+
+TFalhou PoeProblema(TPedido& pedido, const TOpcao&, const std::string& escolha, const std::string&) {
+    pedido.familia = *FamiliaDoNome(escolha);
+    return std::nullopt;
+}
+
+TFalhou PoeOrdem(TPedido& pedido, const TOpcao&, const std::string& escolha, const std::string&) {
+    pedido.ordemAlfabetica = escolha == "alfabetica";
+    return std::nullopt;
+}
+
+TFalhou PoeHeuristica(TPedido& pedido, const TOpcao&, const std::string& escolha, const std::string&) {
+    pedido.heuristica = escolha;
+    return std::nullopt;
+}
+
+TFalhou PoeRepetidos(TPedido& pedido, const TOpcao&, const std::string& escolha, const std::string&) {
+    const auto escolhiveis = RepetidosEscolhiveis();
+    pedido.repetidos = *std::find_if(escolhiveis.begin(), escolhiveis.end(),
+                                     [&](TRepetidos r) { return escolha == NomeDosRepetidos(r); });
+    return std::nullopt;
+}
+
+TFalhou PoeIdioma(TPedido& pedido, const TOpcao&, const std::string& escolha, const std::string&) {
+    pedido.idioma = *IdiomaDoCodigo(escolha);
+    return std::nullopt;
+}
+
+TFalhou LeArquivo(TPedido& pedido, const TOpcao&, const std::string& valor) {
+    pedido.arquivo = valor;
+    return std::nullopt;
+}
+
+// "a, b e c": the items in a sentence, the last two joined as the catalogue's `juncao` joins them.
+std::string NaFrase(const std::vector<std::string>& itens, const TCatalogo& textos, const char* juncao) {
+    if (itens.size() < 2) {
+        return itens.empty() ? "" : itens.front();
+    }
+    std::string inicio;
+    for (std::size_t i = 0; i + 1 < itens.size(); ++i) {
+        inicio += (i == 0 ? "" : ", ") + itens[i];
+    }
+    return textos(juncao, {{"a", inicio}, {"b", itens.back()}});
+}
+
+// The strategies that take a heuristic, by name: "A*, gulosa, A* ponderada, IDA* e recursiva".
+std::string EstrategiasComHeuristica(const TCatalogo& textos) {
+    std::vector<std::string> nomes;
+    for (const TEstrategia& estrategia : Estrategias()) {
+        if (estrategia.usaHeuristica) {
+            nomes.push_back(NomeDaEstrategia(estrategia, textos));
+        }
+    }
+    return NaFrase(nomes, textos, "lista.e");
+}
+
+// The strategies whose totals the curve sets beside its rows, by letter: "I ou E".
+std::string EstrategiasDaCurva(const TCatalogo& textos) {
+    std::vector<std::string> letras;
+    for (const TEstrategia& estrategia : Estrategias()) {
+        if (NaCurva(estrategia)) {
+            letras.emplace_back(1, estrategia.letra);
+        }
+    }
+    return NaFrase(letras, textos, "lista.ou");
+}
+
+// Each strategy's own check against repeated states, the strategies of each check together: "L, B e
+// I: nenhuma; P, E e R: o caminho atual; ...". A* and greedy search keep a closed list of the nodes
+// taken, which is none of the checks a caller chooses.
+std::string ChecagensProprias(const TCatalogo& textos) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> grupos;
+    for (const TEstrategia& estrategia : Estrategias()) {
+        const std::string checagem = estrategia.repetidos
+                                         ? "repetidos." + std::string(NomeDosRepetidos(*estrategia.repetidos))
+                                         : std::string("repetidos.lista_fechada");
+        auto grupo =
+            std::find_if(grupos.begin(), grupos.end(), [&](const auto& g) { return g.first == checagem; });
+        if (grupo == grupos.end()) {
+            grupo = grupos.insert(grupos.end(), {checagem, {}});
+        }
+        grupo->second.emplace_back(1, estrategia.letra);
+    }
+    std::string texto;
+    for (const auto& [checagem, letras] : grupos) {
+        texto += (texto.empty() ? "" : "; ") + NaFrase(letras, textos, "lista.e") + ": " +
+                 textos[checagem + ".propria"];
+    }
+    return texto;
+}
+
+// The languages' codes: "pt ou en".
+std::string Idiomas(const TCatalogo& textos) {
+    std::vector<std::string> codigos;
+    for (const TEscolha& idioma : ListaDeEscolhas("idiomas").itens()) {
+        codigos.push_back(idioma.id);
+    }
+    return NaFrase(codigos, textos, "lista.ou");
+}
+
+// clang-format off
+const TOpcao kOpcoes[] = {
+    {.nome = "--missionarios", .valor = "M",
+     .tipo = TNumero{.menor = 0, .maior = kMaisPessoas, .poe = Em<&TPedido::missionarios>},
+     .padrao = Padrao<kMissionariosPadrao>, .chave = "m", .grupo = "problema",
+     .familias = {TFamilia::Travessia}},
+    {.nome = "--canibais", .valor = "C",
+     .tipo = TNumero{.menor = 0, .maior = kMaisPessoas, .poe = Em<&TPedido::canibais>},
+     .padrao = Padrao<kCanibaisPadrao>, .chave = "c", .grupo = "problema",
+     .familias = {TFamilia::Travessia}},
+    {.nome = "--barco", .valor = "K",
+     .tipo = TNumero{.menor = 1, .maior = kMaiorBarco, .poe = Em<&TPedido::lugaresNoBarco>},
+     .padrao = Padrao<kBarcoPadrao>, .chave = "k", .grupo = "problema",
+     .familias = {TFamilia::Travessia}},
+    {.nome = "--problema", .valor = "NOME",
+     .tipo = TEscolhaDaLista{.lista = "problemas", .poe = PoeProblema},
+     .padrao = [] { return std::optional<std::string>(NomeDaFamilia(TFamilia::Travessia)); },
+     .chave = "p", .grupo = "problema"},
+    {.nome = "--tabuleiro", .valor = "T",
+     .tipo = TTexto{LeTabuleiro<&TPedido::tabuleiro>},
+     .padrao = PadraoEscrito<kTabuleiroPadrao>, .chave = "tab", .grupo = "problema",
+     .familias = {TFamilia::Deslizante}},
+    {.nome = "--objetivo", .valor = "T",
+     .tipo = TTexto{LeTabuleiro<&TPedido::objetivo>},
+     .chave = "obj", .grupo = "problema",
+     .familias = {TFamilia::Deslizante}},
+    {.nome = "--jarros", .valor = "L",
+     .tipo = TTexto{LeJarros},
+     .padrao = PadraoEscrito<kJarrosPadrao>, .chave = "j", .grupo = "problema",
+     .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"jarros", std::to_string(TJarros::kMaisJarros)}, {"litros", std::to_string(TJarros::kMaiorJarro)}}; },
+     .familias = {TFamilia::Jarros}},
+    {.nome = "--alvo", .valor = "N",
+     .tipo = TNumero{.menor = 1, .maior = TJarros::kMaiorJarro, .poe = Em<&TPedido::alvo>},
+     .padrao = Padrao<kAlvoPadrao>, .chave = "alvo", .grupo = "problema",
+     .familias = {TFamilia::Jarros}},
+    {.nome = "--arquivo", .valor = "F",
+     .tipo = TTexto{LeArquivo},
+     .familias = {TFamilia::Grafo}},
+    {.nome = "--ordem", .valor = "NOME",
+     .tipo = TEscolhaDaLista{.lista = "ordens", .poe = PoeOrdem},
+     .padrao = [] { return std::optional<std::string>("arquivo"); }, .chave = "ordem", .grupo = "problema",
+     .familias = {TFamilia::Grafo}},
+    {.nome = "--estrategias", .valor = "LISTA",
+     .tipo = TTexto{LeEstrategiasPedidas},
+     .valoresDaAjuda = [](const TCatalogo& t) { return std::vector<TValorNoTexto>{{"na_curva", EstrategiasDaCurva(t)}}; }},
+    {.nome = "--amostras", .valor = "N",
+     .tipo = TNumero{.menor = 1, .maior = kMaisAmostras, .poe = Em<&TPedido::amostras>},
+     .padrao = Padrao<kAmostrasPadrao>,
+     .familias = {TFamilia::Deslizante}},
+    {.nome = "--semente", .valor = "S",
+     .tipo = TNumero{.menor = 0, .maior = kMaiorInt, .poe = Em<&TPedido::semente>},
+     .padrao = Padrao<kSementePadrao>,
+     .familias = {TFamilia::Deslizante}},
+    {.nome = "--max-nos", .valor = "N",
+     .tipo = TNumero{.menor = 1, .maior = kMaiorMaxNos, .poe = Em<&TPedido::maxNos>},
+     .padrao = Padrao<kMaxNosPadrao>, .chave = "max", .grupo = "problema"},
+    {.nome = "--limite", .valor = "N",
+     .tipo = TNumero{.menor = kMenorInt, .maior = kMaiorInt, .poe = Em<&TPedido::limite>},
+     .padrao = Padrao<kLimitePadrao>, .chave = "limite", .grupo = "busca"},
+    {.nome = "--custo", .valor = "NOME",
+     .tipo = TEscolhaDaLista{.lista = "custos", .poe = PoeCusto, .parametros = true},
+     .padrao = [] { return std::optional<std::string>(NomeDoModeloDeCusto(TModeloDeCusto::Travessia)); },
+     .chave = "custo", .grupo = "problema",
+     .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"maior_remo", std::to_string(kMaiorRemo)}}; },
+     .familias = {TFamilia::Travessia, TFamilia::Jarros}},
+    {.nome = "--peso", .valor = "W",
+     .tipo = TNumero{.menor = 1, .maior = static_cast<long long>(kMaiorPeso), .poe = Em<&TPedido::peso>, .decimais = 2, .falha = "peso_invalido"},
+     .padrao = Padrao<1>, .chave = "peso", .grupo = "busca"},
+    {.nome = "--heuristica", .valor = "NOME",
+     .tipo = TEscolhaDaLista{.lista = "heuristicas", .poe = PoeHeuristica},
+     .padrao = [] { return std::optional<std::string>(kHeuristicaPadrao); }, .chave = "h", .grupo = "busca",
+     .valoresDaAjuda = [](const TCatalogo& t) { return std::vector<TValorNoTexto>{{"estrategias", EstrategiasComHeuristica(t)}}; }},
+    {.nome = "--repetidos", .valor = "NOME",
+     .tipo = TEscolhaDaLista{.lista = "repetidos", .poe = PoeRepetidos},
+     .chave = "r", .grupo = "busca",
+     .valoresDaAjuda = [](const TCatalogo& t) { return std::vector<TValorNoTexto>{{"proprias", ChecagensProprias(t)}}; }},
+    {.nome = "--csv", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::csv>}},
+    {.nome = "--estados-distintos", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::estadosDistintos>},
+     .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"gerados", std::to_string(kGeradosComEstados)}}; }},
+    {.nome = "--de", .valor = "N",
+     .tipo = TNumero{.menor = kMenorInt, .maior = kMaiorInt, .poe = Em<&TPedido::de>, .satura = true},
+     .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"maior_da_curva", std::to_string(kMaiorLimiteDaCurva)},
+                                                             {"maior_da_escala", std::to_string(kMaisPessoas)},
+                                                             {"maior_da_profundidade", std::to_string(kMaiorProfundidadeDoOito)},
+                                                             {"profundidade_de", std::to_string(kProfundidadeDe)}}; }},
+    {.nome = "--ate", .valor = "M",
+     .tipo = TNumero{.menor = kMenorInt, .maior = kMaiorInt, .poe = Em<&TPedido::ate>, .satura = true},
+     .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"maior_da_profundidade", std::to_string(kMaiorProfundidadeDoOito)},
+                                                             {"profundidade_ate", std::to_string(kProfundidadeAte)}}; }},
+    {.nome = "--profundidade", .valor = "N",
+     .tipo = TNumero{.menor = 0, .maior = kMaiorInt, .poe = Em<&TPedido::corte, &TCorte::profundidade>},
+     .chave = "corte", .grupo = "busca"},
+    {.nome = "--sem-descartes", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::corte, &TCorte::semDescartes>}},
+    {.nome = "--forca", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::corte, &TCorte::forca>},
+     .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"nos", std::to_string(kMaisNosDesenhados)}}; }},
+    {.nome = "--max-passos", .valor = "K",
+     .tipo = TNumero{.menor = 0, .maior = kMaiorInt, .poe = Em<&TPedido::passos, &TPassosPedidos::maxPassos>},
+     .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"passos", std::to_string(kPassosSemPedido)},
+                                                             {"passos_da_pagina", std::to_string(kPassosDaPagina)}}; }},
+    {.nome = "--tarefas", .valor = "N",
+     .tipo = TNumero{.menor = 1, .maior = kMaisTarefas, .poe = Em<&TPedido::tarefas>}},
+    {.nome = "--json", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::passos, &TPassosPedidos::json>}},
+    {.nome = "--idioma", .valor = "pt|en",
+     .tipo = TEscolhaDaLista{.lista = "idiomas", .poe = PoeIdioma},
+     .chave = "lang",
+     .valoresDaAjuda = [](const TCatalogo& t) { return std::vector<TValorNoTexto>{{"idiomas", Idiomas(t)}}; }},
+};
+// clang-format on
+
+}  // namespace
+
+bool TOpcao::De(TFamilia familia) const {
+    return DaFamilia(familias, familia);
+}
+
+std::string TOpcao::Ajuda(const TCatalogo& textos) const {
+    std::vector<TValorNoTexto> valores =
+        valoresDaAjuda ? valoresDaAjuda(textos) : std::vector<TValorNoTexto>{};
+    if (const TNumero* numero = Numero()) {
+        valores.emplace_back("menor", std::to_string(numero->menor));
+        valores.emplace_back("maior", std::to_string(numero->maior));
+    }
+    if (padrao) {
+        valores.emplace_back("padrao", padrao().value_or(""));
+    }
+    return textos("opcao." + std::string(nome + 2) + ".ajuda", valores);
+}
+
+std::span<const TOpcao> Opcoes() {
+    return kOpcoes;
+}
+
+const TOpcao* OpcaoDeNome(std::string_view nome) {
+    const auto it = std::find_if(std::begin(kOpcoes), std::end(kOpcoes),
+                                 [&](const TOpcao& opcao) { return nome == opcao.nome; });
+    return it == std::end(kOpcoes) ? nullptr : &*it;
+}
+
+std::optional<std::vector<int>> ListaDeNumeros(const std::string& valor, int menor, int maior) {
+    std::vector<int> numeros;
+    std::size_t inicio = 0;
+    while (true) {
+        const std::size_t virgula = valor.find(',', inicio);
+        const std::string parte =
+            valor.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
+        int numero = 0;
+        const char* fim = parte.data() + parte.size();
+        const auto [resto, erro] = std::from_chars(parte.data(), fim, numero);
+        if (parte.empty() || erro != std::errc() || resto != fim || numero < menor || numero > maior ||
+            numeros.size() > 64) {
+            return std::nullopt;
+        }
+        numeros.push_back(numero);
+        if (virgula == std::string::npos) {
+            return numeros;
+        }
+        inicio = virgula + 1;
+    }
+}
+
+TFalhaDeOpcoes NomeDesconhecido(const TOpcao& opcao, const std::string& valor, std::string validas) {
+    return Falha("nome_desconhecido", {opcao.nome},
+                 {{"opcao", opcao.nome}, {"valor", valor}, {"validas", std::move(validas)}});
+}
+
+TFalhou EstrategiaDada(const char* opcao, const std::string& letra, const TEstrategia*& estrategia) {
+    estrategia = letra.size() == 1 ? EstrategiaDaLetra(letra[0]) : nullptr;
+    if (estrategia != nullptr) {
+        return std::nullopt;
+    }
+    return Falha(
+        "estrategia_invalida", {opcao},
+        {{"opcao", opcao}, {"valor", letra}, {"validas", ComVirgulas(Estrategias(), [](const TEstrategia& e) {
+                                                  return std::string(1, e.letra);
+                                              })}});
+}

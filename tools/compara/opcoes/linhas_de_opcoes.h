@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "tools/compara/opcoes/falha_de_opcoes.h"
+#include "tools/compara/opcoes/pedido.h"
+
+// The options of travessia-compara that are not views, one typed row each. The reader, the help and
+// the description are written from these rows alone.
+
+struct TOpcao;
+
+// A number from `menor` to `maior`, whole or with up to `decimais` decimals. `poe` gets it exact (no
+// option's number, in hundredths, comes near the 2^53 a double holds exactly).
+struct TNumero {
+    long long menor;
+    long long maior;
+    void (*poe)(TPedido& pedido, double valor);
+    int decimais = 0;
+    // Any whole number is taken, one beyond the range as its nearest end: the view that runs over
+    // the range knows what it is and says so.
+    bool satura = false;
+    const char* falha = "numero_invalido";  // the fault of a value that is not one
+};
+
+// A name from one of the lists of choices (escolhas.h), among the items of the problem asked for.
+struct TEscolhaDaLista {
+    const char* lista;
+    // Takes the item chosen; `valor` is the whole value, which where `parametros` holds more after
+    // the name and its ':' ("remo:2:1").
+    TFalhou (*poe)(TPedido& pedido, const TOpcao& opcao, const std::string& escolha,
+                   const std::string& valor);
+    bool parametros = false;
+};
+
+// A flag: given, or not.
+struct TSinal {
+    void (*poe)(TPedido& pedido);
+};
+
+// A value of a form of its own: a board, a list of jugs or of strategies, a file's name.
+struct TTexto {
+    TFalhou (*le)(TPedido& pedido, const TOpcao& opcao, const std::string& valor);
+};
+
+struct TOpcao {
+    const char* nome;   // "--barco"
+    const char* valor;  // the name of its value in the help ("K"); null for a flag
+    std::variant<TNumero, TEscolhaDaLista, TSinal, TTexto> tipo;
+    std::optional<std::string> (*padrao)() = nullptr;  // its default, as the command line writes it
+    const char* chave = nullptr;                       // its key in the explorer's link
+    const char* grupo = nullptr;  // the explorer's group of controls: "problema" or "busca"
+    // The values its help's text names besides its range and default.
+    std::vector<TValorNoTexto> (*valoresDaAjuda)(const TCatalogo& textos) = nullptr;
+    std::vector<TFamilia> familias = {};  // the problems it belongs to; none: every problem
+
+    const TNumero* Numero() const { return std::get_if<TNumero>(&tipo); }
+    const TEscolhaDaLista* Escolha() const { return std::get_if<TEscolhaDaLista>(&tipo); }
+    bool LevaValor() const { return !std::holds_alternative<TSinal>(tipo); }
+    bool De(TFamilia familia) const;
+    // The help's text of it, with its values put in.
+    std::string Ajuda(const TCatalogo& textos) const;
+};
+
+// In the order the help lists them.
+std::span<const TOpcao> Opcoes();
+
+// The option of that name ("--barco"), or null.
+const TOpcao* OpcaoDeNome(std::string_view nome);
+
+// A list of whole numbers, "7,2,4", each from `menor` to `maior`, or nothing when it is not one.
+std::optional<std::vector<int>> ListaDeNumeros(const std::string& valor, int menor, int maior);
+
+// The fault of a value not among the names `validas` ("a, b").
+TFalhaDeOpcoes NomeDesconhecido(const TOpcao& opcao, const std::string& valor, std::string validas);
+
+// The strategy of the letter an option gives, or the fault that names the valid letters.
+TFalhou EstrategiaDada(const char* opcao, const std::string& letra, const TEstrategia*& estrategia);

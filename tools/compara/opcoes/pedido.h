@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analise/heuristicas.h"
+#include "idiomas/catalogo.h"
+#include "nucleo/estrategias.h"
+#include "problemas/problema.h"
+#include "tools/compara/vistas/arvore.h"
+#include "tools/compara/vistas/escala_por_profundidade.h"
+#include "tools/compara/vistas/passos.h"
+
+// The defaults and bounds of what the command line asks for.
+inline constexpr int kLimitePadrao = 11;                 // --limite
+inline constexpr int kMissionariosPadrao = 3;            // --missionarios
+inline constexpr int kCanibaisPadrao = 3;                // --canibais
+inline constexpr int kBarcoPadrao = 2;                   // --barco
+inline constexpr std::uint64_t kMaxNosPadrao = 1000000;  // --max-nos: every view in seconds
+inline constexpr int kMaisPessoas = 100;                 // the most missionaries, or cannibals
+inline constexpr int kMaiorBarco = 20;                   // the largest boat
+inline constexpr std::uint64_t kMaiorMaxNos = 2000000000;
+inline constexpr unsigned kMaisTarefas = 256;                         // -j, --tarefas
+inline constexpr int kMaiorRemo = 100;                                // --custo remo:M:C, each time
+inline constexpr double kMaiorPeso = 10;                              // --peso
+inline constexpr const char* kTabuleiroPadrao = "7,2,4,5,0,6,8,3,1";  // --tabuleiro: the textbook's board
+inline constexpr const char* kJarrosPadrao = "3,5";                   // --jarros
+inline constexpr int kAlvoPadrao = 4;                                 // --alvo
+inline constexpr int kAmostrasPadrao = 100;                           // --amostras
+inline constexpr int kMaisAmostras = 10000;
+inline constexpr std::uint64_t kSementePadrao = 1;   // --semente
+inline constexpr int kMaiorProfundidadeDoOito = 31;  // the 8-puzzle's deepest board
+
+// What the command line of travessia-compara asks for, read and checked: the puzzle, the strategies,
+// what their searches run with, and each view's own settings. The table of views hands each view the
+// part it draws.
+struct TPedido {
+    TFamilia familia = TFamilia::Travessia;  // --problema
+    std::vector<int> tabuleiro;              // the sliding-tile puzzle's start and goal (empty: 0, 1, ...)
+    std::vector<int> objetivo;
+    std::vector<int> jarros;  // the jugs' capacities
+    int alvo = kAlvoPadrao;
+    bool custoEmLitros = false;
+    std::string arquivo;                  // --arquivo: the graph's file, "-" for standard input
+    bool ordemAlfabetica = false;         // --ordem alfabetica
+    std::shared_ptr<const TGrafo> grafo;  // read from it
+    int missionarios = kMissionariosPadrao;
+    int canibais = kCanibaisPadrao;
+    int lugaresNoBarco = kBarcoPadrao;
+    std::vector<const TEstrategia*> estrategias;  // of a tree, a trace, or a page (one or two)
+    std::optional<int> limite;                    // of the depth-limited strategy
+    std::uint64_t maxNos = kMaxNosPadrao;
+    TCustos custos;                         // what a crossing costs
+    std::optional<double> peso;             // of h, for weighted A*
+    std::optional<std::string> heuristica;  // the h of the strategies that use one, by name
+    std::optional<TRepetidos> repetidos;    // the check against repeated states, when not each strategy's own
+    bool csv = false;
+    // --estados-distintos: the table counts the distinct states of every row, past the bound too
+    bool estadosDistintos = false;
+    TCorte corte;           // the tree and the page
+    TPassosPedidos passos;  // the trace
+    int de = 0;             // the curve's first limit, or the scale's first n
+    int ate = 0;            // and the last
+    std::vector<TEstrategiaPedida>
+        estrategiasPedidas;          // --estrategias: the table's rows, the scale's columns
+    int amostras = kAmostrasPadrao;  // the sliding puzzle's scale: boards per depth
+    std::uint64_t semente = kSementePadrao;
+    std::optional<unsigned> tarefas;      // threads of the curve, the scale and the lab (default: the cores)
+    TIdioma idioma = TIdioma::Portugues;  // of every text a person reads
+
+    const TCatalogo& Textos() const { return Catalogo(idioma); }
+
+    std::string NomeDaHeuristica() const { return heuristica.value_or(HeuristicaPadrao(familia)); }
+    TProblema Problema() const {
+        switch (familia) {
+            case TFamilia::Travessia:
+                break;
+            case TFamilia::Deslizante:
+                return TProblema(std::make_shared<const TDeslizante>(tabuleiro, objetivo));
+            case TFamilia::Jarros:
+                return TProblema(std::make_shared<const TJarros>(jarros, alvo, custoEmLitros));
+            case TFamilia::Grafo:
+                return TProblema(grafo);
+        }
+        return TProblema(missionarios, canibais, lugaresNoBarco, custos);
+    }
+    // What the searches of `problema` run with: the limit, the cap, the heuristic, and who follows them.
+    TParametrosBusca ParametrosPara(const TProblema& problema,
+                                    TAcompanhamento* acompanhamento = nullptr) const {
+        return {.limite = limite.value_or(kLimitePadrao),
+                .maxNos = maxNos,
+                .heuristica = *HeuristicaDoNome(NomeDaHeuristica(), problema),
+                .peso = peso.value_or(1.0),
+                .repetidos = repetidos,
+                .acompanhamento = acompanhamento};
+    }
+};

@@ -1,0 +1,3 @@
+#include "tools/compara/saida/linha_no_terminal.h"
+
+void ApagaALinhaSeEncerrado(bool) {}
