@@ -76,21 +76,35 @@ TEST(CalculaEmOrdem, APieceThatThrowsEndsTheWorkAfterThePiecesBeforeIt) {
     constexpr std::size_t kQuantas = 200;
     for (const unsigned tarefas : {1u, 4u}) {
         TProgresso progresso(nullptr);
-        std::atomic<std::size_t> comecadas = 0;
+        std::atomic<bool> falhou = false;
+        std::atomic<std::size_t> depoisDaFalha = 0;
         std::vector<std::size_t> entregues;
         EXPECT_THROW(CalculaEmOrdem(
                          kQuantas, tarefas, progresso,
                          [&](std::size_t i, TAcompanhamento&) {
-                             ++comecadas;
-                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
                              if (i == 5) {
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                 falhou = true;
                                  throw std::runtime_error("falhou");
                              }
+                             if (i < 5) {
+                                 return;
+                             }
+                             // A piece after the one that fails lasts until well after it has failed,
+                             // so that a thread starts another only if the failure was not heeded.
+                             if (falhou) {
+                                 ++depoisDaFalha;
+                             }
+                             for (int espera = 0; !falhou && espera < 5000; ++espera) {
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                             }
+                             std::this_thread::sleep_for(std::chrono::milliseconds(20));
                          },
                          [&](std::size_t i) { entregues.push_back(i); }),
                      std::runtime_error);
         EXPECT_EQ(entregues, (std::vector<std::size_t>{0, 1, 2, 3, 4})) << tarefas << " threads";
-        EXPECT_LT(comecadas, 6 + 2 * tarefas) << "no piece starts once one has failed";
+        // Each other thread may have taken its next piece as the failure was being thrown, no more.
+        EXPECT_LE(depoisDaFalha, tarefas - 1) << "no piece starts once one has failed";
     }
 }
 
