@@ -187,9 +187,10 @@ private:
             const std::size_t numero = problema.NumeroDoEstado(*encontro);
             TNo* meio = const_cast<TNo*>(ida.melhorNo[numero]);
             if (ida.expandido[numero] == 0) {
-                // Still waiting: it leaves the open list for the plan.
+                // Still waiting: it leaves the open list for the plan, into a cell made for it first.
+                entregues.push_back(nullptr);
                 ida.abertos.Tira(meio);
-                entregues.push_back(meio);
+                entregues.back() = meio;
             }
             final = meio;
             for (const TNo* atras = volta.melhorNo[numero]->Pai(); atras != nullptr; atras = atras->Pai()) {

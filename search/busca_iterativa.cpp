@@ -145,12 +145,13 @@ TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& 
 
 TResultadoBusca BuscaIdaEstrela(const TProblema& problema, const THeuristica& heuristica,
                                 const TControleBusca& controle) {
-    // On a board, with one of its own heuristics and nothing to record, the run is compiled for the
-    // board's side.
+    // On a board, with one of the board's heuristics made for this very board and nothing to record,
+    // the run is compiled for the board's side.
     const TDeslizante* tabuleiro = problema.Da<TDeslizante>();
     const auto* doTabuleiro = heuristica.target<THeuristicaDoTabuleiro>();
     const TRepetidos checagem = controle.repetidos.value_or(TRepetidos::Caminho);
-    if (tabuleiro != nullptr && doTabuleiro != nullptr && controle.registro == nullptr) {
+    if (tabuleiro != nullptr && doTabuleiro != nullptr && doTabuleiro->tabuleiro.get() == tabuleiro &&
+        controle.registro == nullptr) {
         if (checagem == TRepetidos::Caminho) {
             return IdaEstrelaNoTabuleiro<true>(problema, *tabuleiro, doTabuleiro->qual, controle);
         }

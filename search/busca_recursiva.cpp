@@ -43,7 +43,7 @@ public:
           registro(controle.registro),
           checagem(controle.repetidos.value_or(TRepetidos::Caminho), problema),
           teto(controle),
-          expandidos(problema) {}
+          expandidos(problema, TPorNumero::Nao) {}
 
     TResultadoBusca Busca() {
         TNo* raiz = nullptr;
@@ -68,6 +68,7 @@ public:
         }
         LiberaNos(ultimoCaminho);
         caminho.push_back(raiz);
+        raiz = nullptr;  // the path holds it now: released once, with the path, if anything below fails
         // After the last take, nothing waits: every call has returned.
         RegistraFronteira(registro, std::vector<const TNo*>(), caminho.size());
         estatisticas.nosNaArvore = static_cast<std::uint32_t>(caminho.size());

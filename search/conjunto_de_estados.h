@@ -8,15 +8,19 @@
 #include "memoria/pool.h"
 
 // A set of the states of a family `P`: a mark by each state's number where the family numbers its
-// states, a set of the states themselves (its memory charged to the searches' budget) on a space too
-// large to number. What every check against repeated states keeps.
+// states, a set of the states themselves on a space too large to number, or where a search that keeps
+// few of them asks for one (`TPorNumero::Nao`: recursive best-first search, whose memory stays linear).
+// What every check against repeated states keeps. Its memory is charged to the searches' budget.
+enum class TPorNumero { Sim, Nao };
+
 template <typename P>
 class TConjuntoDeEstados {
 public:
     using Estado = typename P::Estado;
 
-    explicit TConjuntoDeEstados(const P& problema)
-        : problema(problema), porNumero(problema.EstadosNumerados(), 0) {}
+    explicit TConjuntoDeEstados(const P& problema, TPorNumero porNumero = TPorNumero::Sim)
+        : problema(problema),
+          porNumero(porNumero == TPorNumero::Sim ? problema.EstadosNumerados() : 0, 0) {}
 
     // Puts `estado` in; false when it already was.
     bool Marca(const Estado& estado) {
@@ -40,7 +44,7 @@ public:
 
 private:
     const P& problema;
-    std::vector<unsigned char> porNumero;
+    std::vector<unsigned char, TAlocadorCobrado<unsigned char>> porNumero;
     std::size_t marcados = 0;
     std::unordered_set<Estado, typename P::HashDoEstado, std::equal_to<>, TAlocadorCobrado<Estado>> semNumero;
 };

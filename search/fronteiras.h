@@ -80,13 +80,16 @@ public:
     std::size_t Tamanho() const { return nos.size(); }
     TNo* Primeiro() const { return nos.front(); }
     void Retira() { nos.pop_front(); }
+    // The key first: if working it out fails (for want of memory), the node is not in the frontier,
+    // and its caller still owns it.
     std::optional<double> Poe(TNo* no) {
+        const std::optional<double> chaveDoNo = chave(no);
         if constexpr (kPilha) {
             nos.push_front(no);
         } else {
             nos.push_back(no);
         }
-        return chave(no);
+        return chaveDoNo;
     }
     const TListaNos& Nos() const { return nos; }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "memoria/pool.h"
 #include "problemas/conceito.h"
 #include "search/visitantes.h"
 
@@ -161,6 +162,8 @@ private:
     bool achou = false;
     std::size_t naFronteira = 0;     // children entered and not yet taken, on every level
     int profundidadeDoUltimo = -1;   // of the node taken last: the path as it stood ends there
-    std::vector<TNoDoCaminho> caminho;  // by depth: the path to the node taken last
-    std::vector<std::uint32_t> casas;   // the states of the current path, counted by their hash's low bits
+    // By depth: the path to the node taken last. Charged to the searches' budget, like the nodes.
+    std::vector<TNoDoCaminho, TAlocadorCobrado<TNoDoCaminho>> caminho;
+    // The states of the current path, counted by their hash's low bits.
+    std::vector<std::uint32_t, TAlocadorCobrado<std::uint32_t>> casas;
 };

@@ -46,6 +46,20 @@ std::vector<TCaso> Casos() {
          TProblema(std::make_shared<const TDeslizante>(
              std::vector<int>{2, 5, 3, 8, 4, 15, 1, 11, 6, 13, 12, 0, 9, 14, 10, 7}, std::vector<int>{})),
          "zero"});
+    // With Manhattan distance: a 15-puzzle's recursive best-first search comes back to its root with a
+    // plan, and a 24-puzzle's heuristic allocates as it measures a board (which IDA* does for the record
+    // as each node enters its frontier).
+    casos.push_back(
+        {"15-puzzle, Manhattan",
+         TProblema(std::make_shared<const TDeslizante>(
+             std::vector<int>{1, 2, 3, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, std::vector<int>{})),
+         "manhattan"});
+    casos.push_back({"24-puzzle",
+                     TProblema(std::make_shared<const TDeslizante>(
+                         std::vector<int>{1, 6, 2, 3, 4, 5, 0, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                          19, 20, 21, 22, 23, 24},
+                         std::vector<int>{})),
+                     "manhattan"});
     casos.push_back(
         {"jarros", TProblema(std::make_shared<const TJarros>(std::vector<int>{4, 9, 7}, 2, false)), "zero"});
     return casos;
