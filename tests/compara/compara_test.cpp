@@ -519,6 +519,10 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--curva", "-j", "2", "--tarefas", "3"}, "--tarefas repetida"},
         {{"-j", "2"}, "--tarefas não vale para a tabela (vale com --curva, --escala, --heuristicas)"},
         {{"--passos", "A", "--tarefas=2"}, "--tarefas não vale para --passos"},
+        // The help, and the short forms, which take no "=".
+        {{"--help=x"}, "--help não leva valor"},
+        {{"-h=1"}, "opção desconhecida: '-h=1'"},
+        {{"-j=2", "--curva"}, "opção desconhecida: '-j=2'"},
         // Other problems: each family's options, and what cannot be played.
         {{"--problema", "xadrez"},
          "valor desconhecido para --problema: 'xadrez' (use travessia, deslizante, jarros, grafo)"},
@@ -615,11 +619,19 @@ TEST(TravessiaCompara, FaultsAreToldInTheLanguageAsked) {
                 ::testing::StartsWith("Usage: travessia-compara"));
 }
 
+// -h is --help; given again, or with a view, it is the help still.
 TEST(TravessiaCompara, HelpGoesToStandardOutput) {
-    const Execucao execucao = Compara({"--help"});
-    EXPECT_EQ(execucao.status, 0);
-    EXPECT_THAT(execucao.saida, ::testing::StartsWith("Uso: travessia-compara"));
-    EXPECT_EQ(execucao.erros, "");
+    const Execucao ajuda = Compara({"--help"});
+    EXPECT_EQ(ajuda.status, 0);
+    EXPECT_THAT(ajuda.saida, ::testing::StartsWith("Uso: travessia-compara"));
+    EXPECT_EQ(ajuda.erros, "");
+    const std::vector<std::string> casos[] = {{"-h"}, {"-h", "--help"}, {"--arvore", "A", "-h"}};
+    for (const auto& argumentos : casos) {
+        const Execucao execucao = Compara(argumentos);
+        EXPECT_EQ(execucao.status, 0) << testing::PrintToString(argumentos);
+        EXPECT_EQ(execucao.saida, ajuda.saida) << testing::PrintToString(argumentos);
+        EXPECT_EQ(execucao.erros, "") << testing::PrintToString(argumentos);
+    }
 }
 
 TEST(TravessiaCompara, AStrategyThatRunsOutOfMemoryIsSaidSoAndTheOthersStillRun) {

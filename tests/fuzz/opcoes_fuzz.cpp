@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     }
     const TPedido& pedido = *leitura.pedido;
     // What the reader let through is a puzzle the searches can take.
-    const bool comCanibais = leitura.vista->Aceita("--canibais");
+    const bool comCanibais = leitura.vista->Aceita(TIdDaOpcao::Canibais);
     if (pedido.missionarios < 0 || pedido.missionarios > kMaisPessoas || pedido.canibais < 0 ||
         pedido.canibais > kMaisPessoas || pedido.lugaresNoBarco < 1 || pedido.lugaresNoBarco > kMaiorBarco ||
         (comCanibais && pedido.missionarios > 0 && pedido.canibais > pedido.missionarios) ||

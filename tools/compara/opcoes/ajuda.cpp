@@ -19,38 +19,34 @@ namespace {
 constexpr std::size_t kLarguraDaAjuda = 100;
 constexpr std::size_t kColunaDaAjuda = 22;
 
-constexpr const char* kAjuda = "--help";
-
 // "[--opcao VALOR]".
-std::string Uso(const char* nome) {
-    const TOpcao& opcao = *OpcaoDeNome(nome);
-    return std::string("[") + nome + (opcao.valor ? std::string(" ") + opcao.valor : "") + "]";
+std::string Uso(TIdDaOpcao id) {
+    const TOpcao& opcao = Opcao(id);
+    return std::string("[") + opcao.nome + (opcao.valor ? std::string(" ") + opcao.valor : "") + "]";
 }
 
 // "[--opcao VALOR]" for each option of `vista`, the crossing's last, or "[problema]" where it takes
 // any problem.
 std::string UsoDaVista(const TVista& vista, const TCatalogo& textos) {
     const auto daTravessia = OpcoesDaTravessia();
-    const auto eDaTravessia = [&](const char* nome) {
-        return std::find_if(daTravessia.begin(), daTravessia.end(), [&](const char* outra) {
-                   return std::string_view(nome) == outra;
-               }) != daTravessia.end();
+    const auto eDaTravessia = [&](TIdDaOpcao opcao) {
+        return std::find(daTravessia.begin(), daTravessia.end(), opcao) != daTravessia.end();
     };
     std::string uso = "travessia-compara";
     if (&vista != &Vistas().front()) {
         uso += std::string(" ") + vista.nome + (vista.valor ? std::string(" ") + vista.valor : "");
     }
-    for (const char* nome : vista.opcoes) {
-        if (!eDaTravessia(nome)) {
-            uso += " " + Uso(nome);
+    for (const TIdDaOpcao opcao : vista.opcoes) {
+        if (!eDaTravessia(opcao)) {
+            uso += " " + Uso(opcao);
         }
     }
     if (vista.qualquerProblema) {
         return uso + " [" + textos["ajuda.problema"] + "]";
     }
-    for (const char* nome : daTravessia) {
-        if (vista.Aceita(nome)) {
-            uso += " " + Uso(nome);
+    for (const TIdDaOpcao opcao : daTravessia) {
+        if (vista.Aceita(opcao)) {
+            uso += " " + Uso(opcao);
         }
     }
     return uso;
@@ -109,8 +105,8 @@ std::string TextoDeAjuda(const TCatalogo& textos) {
         ajuda += (&vista == &Vistas().front() ? "" : recuo) + UsoDaVista(vista, textos) + "\n";
     }
     ajuda += recuo + textos["ajuda.problema"] + ":";
-    for (const char* nome : OpcoesDaTravessia()) {
-        ajuda += " " + Uso(nome);
+    for (const TIdDaOpcao opcao : OpcoesDaTravessia()) {
+        ajuda += " " + Uso(opcao);
     }
     ajuda += "\n\n";
     const std::string estrategias = ComVirgulas(Estrategias(), [&](const TEstrategia& e) {
@@ -132,7 +128,6 @@ std::string TextoDeAjuda(const TCatalogo& textos) {
     for (const TOpcao& opcao : Opcoes()) {
         ajuda += EntradaDeAjuda(opcao.nome, opcao.valor, opcao.Ajuda(textos), ItensDaOpcao(opcao, textos));
     }
-    ajuda += EntradaDeAjuda(kAjuda, nullptr, textos["opcao.help.ajuda"]);
     ajuda += "\n" + Quebrado(textos["ajuda.status"], kLarguraDaAjuda) + "\n\n";
     const std::string exemplos = textos["ajuda.exemplos"] + " ";
     const std::string recuoDosExemplos(LarguraNaTela(exemplos), ' ');

@@ -69,17 +69,17 @@ void EscreveLista(std::ostream& saida, const char* campo, const Lista& lista, Es
 
 void EscreveEstrategia(std::ostream& saida, const TEstrategia& estrategia, const TCatalogo& textos) {
     const std::string letra(1, estrategia.letra);
-    std::vector<std::string> opcoes;
+    std::vector<std::string_view> opcoes;
     if (estrategia.pedeLimite) {
-        opcoes.emplace_back("--limite");
+        opcoes.emplace_back(Opcao(TIdDaOpcao::Limite).nome);
     }
     if (estrategia.usaHeuristica) {
-        opcoes.emplace_back("--heuristica");
+        opcoes.emplace_back(Opcao(TIdDaOpcao::Heuristica).nome);
     }
     if (estrategia.usaPeso) {
-        opcoes.emplace_back("--peso");
+        opcoes.emplace_back(Opcao(TIdDaOpcao::Peso).nome);
     }
-    opcoes.emplace_back("--repetidos");
+    opcoes.emplace_back(Opcao(TIdDaOpcao::Repetidos).nome);
     saida << "{\"id\": " << Texto(letra) << ", \"letra\": " << Texto(letra)
           << ", \"nome\": " << Texto(NomeDaEstrategia(estrategia, textos))
           << ", \"titulo\": " << Texto(textos["estrategia." + letra + ".titulo"])
@@ -105,18 +105,21 @@ void EscreveVista(std::ostream& saida, const TVista& vista, const TCatalogo& tex
           << ", \"titulo\": " << (temAba ? Texto(textos[chave + ".aba"]) : "null")
           << ", \"sobre\": " << (temAba ? Texto(textos(chave + ".sobre", ValoresDaMedicao())) : "null")
           << ", \"ajuda\": " << Texto(vista.ajuda(textos)) << ", \"opcoes\": ";
-    EscreveTextos(saida, vista.Opcoes());
+    std::vector<std::string_view> opcoes;
+    for (const TIdDaOpcao opcao : vista.Opcoes()) {
+        opcoes.emplace_back(Opcao(opcao).nome);
+    }
+    EscreveTextos(saida, opcoes);
     saida << ", \"faixa\": ";
     if (const auto& faixa = vista.faixa) {
         saida << "{\"de\": " << faixa->de << ", \"ate\": " << faixa->ate << ", \"maior\": " << faixa->maior
               << ", \"chave_de\": " << Texto(faixa->chaveDe) << ", \"chave_ate\": " << Texto(faixa->chaveAte)
               << ", \"rotulo_de\": " << Texto(textos[chave + ".de"])
               << ", \"rotulo_ate\": " << Texto(textos[chave + ".ate"]);
-        // The sliding puzzle's scale runs over solution depth, with a range of its own.
-        if (std::string_view(vista.nome) == "--escala") {
-            saida << ", \"por_problema\": {" << Texto(NomeDaFamilia(TFamilia::Deslizante))
-                  << ": {\"de\": " << kProfundidadeDe << ", \"ate\": " << kProfundidadeAte
-                  << ", \"maior\": " << kMaiorProfundidadeDoOito << "}}";
+        if (const auto& doProblema = faixa->porProblema) {
+            saida << ", \"por_problema\": {" << Texto(NomeDaFamilia(doProblema->familia))
+                  << ": {\"de\": " << doProblema->de << ", \"ate\": " << doProblema->ate
+                  << ", \"maior\": " << doProblema->maior << "}}";
         }
         saida << "}";
     } else {
@@ -246,7 +249,14 @@ void EscreveDescricao(std::ostream& saida, const TCatalogo& textos) {
     saida << ",\n  \"abas\": ";
     EscreveTextos(saida, VistasDoExplorador());
     saida << ",\n";
-    EscreveLista(saida, "opcoes", Opcoes(), [&](const TOpcao& opcao) { EscreveOpcao(saida, opcao, textos); });
+    std::vector<const TOpcao*> descritas;
+    for (const TOpcao& opcao : Opcoes()) {
+        if (!opcao.PedeAjuda()) {
+            descritas.push_back(&opcao);
+        }
+    }
+    EscreveLista(saida, "opcoes", descritas,
+                 [&](const TOpcao* opcao) { EscreveOpcao(saida, *opcao, textos); });
     saida << ",\n";
     EscreveEntradas(saida, "colunas", textos, "coluna.", false);
     saida << ",\n";
@@ -263,10 +273,10 @@ void EscreveDescricao(std::ostream& saida, const TCatalogo& textos) {
     enlace.push_back("{\"chave\": " + Texto(kChaveDasEstrategias) + ", \"opcao\": \"--html\"}");
     for (const TVista& vista : Vistas()) {
         if (const auto& faixa = vista.faixa; faixa && vista.aba) {
-            enlace.push_back("{\"chave\": " + Texto(faixa->chaveDe) +
-                             ", \"opcao\": \"--de\", \"vista\": " + Texto(vista.aba) + "}");
-            enlace.push_back("{\"chave\": " + Texto(faixa->chaveAte) +
-                             ", \"opcao\": \"--ate\", \"vista\": " + Texto(vista.aba) + "}");
+            enlace.push_back("{\"chave\": " + Texto(faixa->chaveDe) + ", \"opcao\": " +
+                             Texto(Opcao(TIdDaOpcao::De).nome) + ", \"vista\": " + Texto(vista.aba) + "}");
+            enlace.push_back("{\"chave\": " + Texto(faixa->chaveAte) + ", \"opcao\": " +
+                             Texto(Opcao(TIdDaOpcao::Ate).nome) + ", \"vista\": " + Texto(vista.aba) + "}");
         }
     }
     enlace.push_back("{\"chave\": \"vista\", \"opcao\": null}");

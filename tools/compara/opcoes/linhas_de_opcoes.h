@@ -13,6 +13,41 @@
 // The options of travessia-compara that are not views, one typed row each. The reader, the help and
 // the description are written from these rows alone.
 
+// Each option's identifier: the code names an option by it, and its row alone by "--text".
+enum class TIdDaOpcao {
+    Missionarios,
+    Canibais,
+    Barco,
+    Problema,
+    Tabuleiro,
+    Objetivo,
+    Jarros,
+    Alvo,
+    Arquivo,
+    Ordem,
+    Estrategias,
+    Amostras,
+    Semente,
+    MaxNos,
+    Limite,
+    Custo,
+    Peso,
+    Heuristica,
+    Repetidos,
+    Csv,
+    EstadosDistintos,
+    De,
+    Ate,
+    Profundidade,
+    SemDescartes,
+    Forca,
+    MaxPassos,
+    Tarefas,
+    Json,
+    Idioma,
+    Ajuda,
+};
+
 struct TOpcao;
 
 // A number from `menor` to `maior`, whole or with up to `decimais` decimals. `poe` gets it exact (no
@@ -48,10 +83,16 @@ struct TTexto {
     TFalhou (*le)(TPedido& pedido, const TOpcao& opcao, const std::string& valor);
 };
 
+// The help, asked for instead of what a view shows: with any view, and again, it is the help still. It
+// sets nothing of a request, and the description leaves it out.
+struct TAjuda {};
+
 struct TOpcao {
-    const char* nome;   // "--barco"
-    const char* valor;  // the name of its value in the help ("K"); null for a flag
-    std::variant<TNumero, TEscolhaDaLista, TSinal, TTexto> tipo;
+    TIdDaOpcao id;
+    const char* nome;             // "--barco"
+    const char* curta = nullptr;  // its short form ("-j"), read as the option itself
+    const char* valor;            // the name of its value in the help ("K"); null for a flag
+    std::variant<TNumero, TEscolhaDaLista, TSinal, TTexto, TAjuda> tipo;
     std::optional<std::string> (*padrao)() = nullptr;  // its default, as the command line writes it
     const char* chave = nullptr;                       // its key in the explorer's link
     const char* grupo = nullptr;  // the explorer's group of controls: "problema" or "busca"
@@ -61,7 +102,8 @@ struct TOpcao {
 
     const TNumero* Numero() const { return std::get_if<TNumero>(&tipo); }
     const TEscolhaDaLista* Escolha() const { return std::get_if<TEscolhaDaLista>(&tipo); }
-    bool LevaValor() const { return !std::holds_alternative<TSinal>(tipo); }
+    bool LevaValor() const { return !std::holds_alternative<TSinal>(tipo) && !PedeAjuda(); }
+    bool PedeAjuda() const { return std::holds_alternative<TAjuda>(tipo); }
     bool De(TFamilia familia) const;
     // The help's text of it, with its values put in.
     std::string Ajuda(const TCatalogo& textos) const;
@@ -70,8 +112,11 @@ struct TOpcao {
 // In the order the help lists them.
 std::span<const TOpcao> Opcoes();
 
-// The option of that name ("--barco"), or null.
+// The option of that name ("--barco") or short form ("-j"), or null.
 const TOpcao* OpcaoDeNome(std::string_view nome);
+
+// The row of that option.
+const TOpcao& Opcao(TIdDaOpcao id);
 
 // A list of whole numbers, "7,2,4", each from `menor` to `maior`, or nothing when it is not one.
 std::optional<std::vector<int>> ListaDeNumeros(const std::string& valor, int menor, int maior);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr const char* kAjuda = "--help";
-
 // The strategies a view's value names: "X", or "X,Y" where the view shows two.
 TFalhou LeEstrategias(const TVista& vista, const std::string& letras,
                       std::vector<const TEstrategia*>& estrategias) {
@@ -112,7 +110,8 @@ TFalhou LeEscolha(TPedido& pedido, const TOpcao& opcao, const TEscolhaDaLista& e
     return escolha.poe(pedido, opcao, nome, valor);
 }
 
-// Reads `valor` by the option's row into `pedido`.
+// Reads `valor` by the option's row into `pedido`. The help's row sets nothing of it: LeOpcoes reads
+// that one itself.
 TFalhou LeValor(TPedido& pedido, const TOpcao& opcao, const std::string& valor) {
     if (const TNumero* numero = opcao.Numero()) {
         return LeNumero(pedido, opcao, *numero, valor);
@@ -147,14 +146,14 @@ std::optional<std::string_view> ValorAntecipado(const std::vector<std::string>& 
 // The language a command line asks for with a valid --idioma, so that even a fault before it is told
 // in that language.
 std::optional<TIdioma> IdiomaPedido(const std::vector<std::string>& argumentos) {
-    const auto valor = ValorAntecipado(argumentos, "--idioma");
+    const auto valor = ValorAntecipado(argumentos, Opcao(TIdDaOpcao::Idioma).nome);
     return valor ? IdiomaDoCodigo(*valor) : std::nullopt;
 }
 
 // The problem a command line asks for with a valid --problema, so that the options read before it
 // are read as that problem's.
 std::optional<TFamilia> FamiliaPedida(const std::vector<std::string>& argumentos) {
-    const auto valor = ValorAntecipado(argumentos, "--problema");
+    const auto valor = ValorAntecipado(argumentos, Opcao(TIdDaOpcao::Problema).nome);
     return valor ? FamiliaDoNome(*valor) : std::nullopt;
 }
 
@@ -176,10 +175,11 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
     leitura.idioma = IdiomaPedido(argumentos).value_or(idioma);
     TPedido pedido;
     pedido.idioma = leitura.idioma;
-    pedido.familia = FamiliaPedida(argumentos).value_or(TFamilia::Travessia);
-    const bool problemaLegivel = FamiliaPedida(argumentos) || !ValorAntecipado(argumentos, "--problema");
+    pedido.familia = FamiliaPedida(argumentos).value_or(kFamiliaPadrao);
+    const bool problemaLegivel =
+        FamiliaPedida(argumentos) || !ValorAntecipado(argumentos, Opcao(TIdDaOpcao::Problema).nome);
     const TVista* vista = nullptr;
-    std::vector<std::string> dadas;
+    std::vector<TIdDaOpcao> dadas;
     const auto falha = [&](TFalhaDeOpcoes falha) {
         TLeituraOpcoes falhou;
         falhou.falha = std::move(falha);
@@ -193,15 +193,13 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
             valor = nome.substr(igual + 1);
             nome.resize(igual);
         }
-        if (nome == "-h") {
-            nome = kAjuda;
-        } else if (nome == "-j") {
-            nome = "--tarefas";
-        }
         const TVista* vistaPedida = VistaDaOpcao(nome);
         const TOpcao* opcao = OpcaoDeNome(nome);
-        if (vistaPedida == nullptr && opcao == nullptr && nome != kAjuda) {
+        if (vistaPedida == nullptr && opcao == nullptr) {
             return falha(Falha("opcao_desconhecida", {}, {{"opcao", argumentos[i]}}));
+        }
+        if (opcao != nullptr) {
+            nome = opcao->nome;
         }
         const bool levaValor = vistaPedida ? vistaPedida->valor != nullptr : opcao && opcao->LevaValor();
         if (levaValor && !valor) {
@@ -212,7 +210,7 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
         } else if (!levaValor && valor) {
             return falha(Falha("nao_leva_valor", {nome}, {{"opcao", nome}}));
         }
-        if (std::find(dadas.begin(), dadas.end(), nome) != dadas.end() ||
+        if ((opcao && std::find(dadas.begin(), dadas.end(), opcao->id) != dadas.end()) ||
             (vistaPedida && vista == vistaPedida)) {
             return falha(Falha("repetida", {nome}, {{"opcao", nome}}));
         }
@@ -229,7 +227,7 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
             }
             continue;
         }
-        if (nome == kAjuda) {
+        if (opcao->PedeAjuda()) {
             leitura.ajuda = true;
             continue;
         }
@@ -241,7 +239,7 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
         if (TFalhou erro = LeValor(pedido, *opcao, valor.value_or(""))) {
             return falha(*erro);
         }
-        dadas.push_back(nome);
+        dadas.push_back(opcao->id);
     }
     if (leitura.ajuda) {
         return leitura;

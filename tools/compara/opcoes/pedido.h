@@ -25,7 +25,9 @@ inline constexpr int kMaiorBarco = 20;                   // the largest boat
 inline constexpr std::uint64_t kMaiorMaxNos = 2000000000;
 inline constexpr unsigned kMaisTarefas = 256;                         // -j, --tarefas
 inline constexpr int kMaiorRemo = 100;                                // --custo remo:M:C, each time
+inline constexpr int kPesoPadrao = 1;                                 // --peso: h as it is
 inline constexpr double kMaiorPeso = 10;                              // --peso
+inline constexpr TFamilia kFamiliaPadrao = TFamilia::Travessia;       // --problema
 inline constexpr const char* kTabuleiroPadrao = "7,2,4,5,0,6,8,3,1";  // --tabuleiro: the textbook's board
 inline constexpr const char* kJarrosPadrao = "3,5";                   // --jarros
 inline constexpr int kAlvoPadrao = 4;                                 // --alvo
@@ -38,8 +40,8 @@ inline constexpr int kMaiorProfundidadeDoOito = 31;  // the 8-puzzle's deepest b
 // what their searches run with, and each view's own settings. The table of views hands each view the
 // part it draws.
 struct TPedido {
-    TFamilia familia = TFamilia::Travessia;  // --problema
-    std::vector<int> tabuleiro;              // the sliding-tile puzzle's start and goal (empty: 0, 1, ...)
+    TFamilia familia = kFamiliaPadrao;  // --problema
+    std::vector<int> tabuleiro;         // the sliding-tile puzzle's start and goal (empty: 0, 1, ...)
     std::vector<int> objetivo;
     std::vector<int> jarros;  // the jugs' capacities
     int alvo = kAlvoPadrao;
@@ -93,7 +95,7 @@ struct TPedido {
         return {.limite = limite.value_or(kLimitePadrao),
                 .maxNos = maxNos,
                 .heuristica = *HeuristicaDoNome(NomeDaHeuristica(), problema),
-                .peso = peso.value_or(1.0),
+                .peso = peso.value_or(kPesoPadrao),
                 .repetidos = repetidos,
                 .acompanhamento = acompanhamento};
     }

@@ -7,47 +7,40 @@
 
 #include "analise/nomes.h"
 #include "tools/compara/opcoes/linhas_de_opcoes.h"
-#include "tools/compara/vistas/curva.h"
 
 namespace {
 
 // Options that every view takes, and that the views' tables do not list.
-constexpr const char* kDeTodaVista[] = {"--idioma"};
+constexpr TIdDaOpcao kDeTodaVista[] = {TIdDaOpcao::Idioma};
 
-bool DeTodaVista(std::string_view nome) {
-    return std::find(std::begin(kDeTodaVista), std::end(kDeTodaVista), nome) != std::end(kDeTodaVista);
+bool DeTodaVista(TIdDaOpcao opcao) {
+    return std::find(std::begin(kDeTodaVista), std::end(kDeTodaVista), opcao) != std::end(kDeTodaVista);
 }
 
-// Whether the view runs over solution depth: the sliding puzzle's scale, as the textbook's table does.
-bool PorProfundidade(const TVista& vista, const TPedido& pedido) {
-    return pedido.familia == TFamilia::Deslizante && std::string_view(vista.nome) == "--escala";
+const char* Nome(TIdDaOpcao opcao) {
+    return Opcao(opcao).nome;
+}
+
+bool Dada(const std::vector<TIdDaOpcao>& dadas, TIdDaOpcao opcao) {
+    return std::find(dadas.begin(), dadas.end(), opcao) != dadas.end();
 }
 
 // The range a view runs over, where it has one and the command line did not give its ends.
-void PoeFaixaPadrao(const TVista& vista, TPedido& pedido, const std::vector<std::string>& dadas) {
+void PoeFaixaPadrao(const TVista& vista, TPedido& pedido, const std::vector<TIdDaOpcao>& dadas) {
     if (const auto& faixa = vista.faixa) {
-        const bool porProfundidade = PorProfundidade(vista, pedido);
-        if (porProfundidade && std::find(dadas.begin(), dadas.end(), "--de") == dadas.end()) {
-            pedido.de = kProfundidadeDe;
+        const TFaixaDoProblema* doProblema = vista.FaixaDoProblema(pedido.familia);
+        if (!Dada(dadas, TIdDaOpcao::De)) {
+            pedido.de = doProblema ? doProblema->de : faixa->de;
         }
-        if (porProfundidade && std::find(dadas.begin(), dadas.end(), "--ate") == dadas.end()) {
-            pedido.ate = kProfundidadeAte;
-        }
-        if (porProfundidade) {
-            return;
-        }
-        if (std::find(dadas.begin(), dadas.end(), "--de") == dadas.end()) {
-            pedido.de = faixa->de;
-        }
-        if (std::find(dadas.begin(), dadas.end(), "--ate") == dadas.end()) {
-            pedido.ate = faixa->ate;
+        if (!Dada(dadas, TIdDaOpcao::Ate)) {
+            pedido.ate = doProblema ? doProblema->ate : faixa->ate;
         }
     }
 }
 
 // What is wrong with options that each read well but do not go together, or nothing. Changes nothing.
-TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vector<std::string>& dadas) {
-    for (const std::string& opcao : dadas) {
+TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vector<TIdDaOpcao>& dadas) {
+    for (const TIdDaOpcao opcao : dadas) {
         if (!vista.Aceita(opcao) && !DeTodaVista(opcao)) {
             std::vector<const TVista*> com;
             for (const TVista& outra : Vistas()) {
@@ -55,17 +48,17 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
                     com.push_back(&outra);
                 }
             }
-            return Falha("nao_se_aplica", {opcao},
-                         {{"opcao", opcao},
+            return Falha("nao_se_aplica", {Nome(opcao)},
+                         {{"opcao", Nome(opcao)},
                           {"vista", vista.nome},
                           {"vistas", ComVirgulas(com, [](const TVista* v) { return v->nome; })}});
         }
     }
-    // The curve sets beside its rows the totals of the strategies that run it again and again.
-    if (std::string_view(vista.nome) == "--curva") {
+    // The strategies --estrategias may name, where the view's row narrows them: the curve's.
+    if (vista.daLista != nullptr) {
         for (const TEstrategiaPedida& pedida : pedido.estrategiasPedidas) {
-            if (!NaCurva(*pedida.estrategia)) {
-                return Falha("estrategia_fora_da_curva", {"--estrategias"},
+            if (!vista.daLista(*pedida.estrategia)) {
+                return Falha("estrategia_fora_da_curva", {Nome(TIdDaOpcao::Estrategias)},
                              {{"estrategia", std::string(1, pedida.estrategia->letra)}});
             }
         }
@@ -94,33 +87,37 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
     };
     const std::string repetidos = pedido.repetidos ? NomeDosRepetidos(*pedido.repetidos) : "";
     for (TFalhou falha :
-         {naoSeAplica(pedido.heuristica.has_value(), "--heuristica",
+         {naoSeAplica(pedido.heuristica.has_value(), Nome(TIdDaOpcao::Heuristica),
                       [](const TEstrategia& e) { return e.usaHeuristica; }),
-          naoSeAplica(pedido.limite.has_value(), "--limite",
+          naoSeAplica(pedido.limite.has_value(), Nome(TIdDaOpcao::Limite),
                       [](const TEstrategia& e) { return e.pedeLimite; }),
-          naoSeAplica(pedido.peso.has_value(), "--peso", [](const TEstrategia& e) { return e.usaPeso; }),
-          naoSeAplica(pedido.repetidos.has_value(), "--repetidos " + repetidos,
+          naoSeAplica(pedido.peso.has_value(), Nome(TIdDaOpcao::Peso),
+                      [](const TEstrategia& e) { return e.usaPeso; }),
+          naoSeAplica(pedido.repetidos.has_value(), Nome(TIdDaOpcao::Repetidos) + (" " + repetidos),
                       [&](const TEstrategia& e) { return e.AceitaChecagem(*pedido.repetidos); })}) {
         if (falha) {
             return falha;
         }
     }
     if (const auto& faixa = vista.faixa) {
-        const bool porProfundidade = PorProfundidade(vista, pedido);
-        const int maior = porProfundidade ? kMaiorProfundidadeDoOito : faixa->maior;
+        const TFaixaDoProblema* doProblema = vista.FaixaDoProblema(pedido.familia);
+        const int maior = doProblema ? doProblema->maior : faixa->maior;
         if (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > maior) {
-            return Falha(
-                "faixa_invalida", {pedido.de < 0 ? "--de" : "--ate"},
-                {{"vista", vista.nome}, {"de", "--de"}, {"ate", "--ate"}, {"maior", std::to_string(maior)}});
+            return Falha("faixa_invalida", {pedido.de < 0 ? Nome(TIdDaOpcao::De) : Nome(TIdDaOpcao::Ate)},
+                         {{"vista", vista.nome},
+                          {"de", Nome(TIdDaOpcao::De)},
+                          {"ate", Nome(TIdDaOpcao::Ate)},
+                          {"maior", std::to_string(maior)}});
         }
-        if (porProfundidade && ProfundidadesDaEscala(pedido.de, pedido.ate).empty()) {
-            return Falha("escala_sem_profundidade_par", {"--de", "--ate"},
+        // The sliding puzzle's scale runs over the even depths alone, as the textbook's table does.
+        if (doProblema && ProfundidadesDaEscala(pedido.de, pedido.ate).empty()) {
+            return Falha("escala_sem_profundidade_par", {Nome(TIdDaOpcao::De), Nome(TIdDaOpcao::Ate)},
                          {{"de", std::to_string(pedido.de)}, {"ate", std::to_string(pedido.ate)}});
         }
     }
-    if (pedido.familia == TFamilia::Travessia && vista.Aceita("--canibais") && pedido.missionarios > 0 &&
-        pedido.canibais > pedido.missionarios) {
-        return Falha("problema_inseguro", {"--missionarios", "--canibais"},
+    if (pedido.familia == TFamilia::Travessia && vista.Aceita(TIdDaOpcao::Canibais) &&
+        pedido.missionarios > 0 && pedido.canibais > pedido.missionarios) {
+        return Falha("problema_inseguro", {Nome(TIdDaOpcao::Missionarios), Nome(TIdDaOpcao::Canibais)},
                      {{"missionarios", std::to_string(pedido.missionarios)},
                       {"canibais", std::to_string(pedido.canibais)}});
     }
@@ -139,14 +136,15 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
                 pedido.tabuleiro = *ListaDeNumeros(kTabuleiroPadrao, 0, 8);
             }
             if (!pedido.objetivo.empty() && pedido.objetivo.size() != pedido.tabuleiro.size()) {
-                return Falha("objetivo_de_outro_tamanho", {"--objetivo"},
-                             {{"objetivo", "--objetivo"}, {"tabuleiro", "--tabuleiro"}});
+                return Falha(
+                    "objetivo_de_outro_tamanho", {Nome(TIdDaOpcao::Objetivo)},
+                    {{"objetivo", Nome(TIdDaOpcao::Objetivo)}, {"tabuleiro", Nome(TIdDaOpcao::Tabuleiro)}});
             }
             const std::vector<int> objetivo = pedido.objetivo.empty()
                                                   ? TDeslizante::ObjetivoPadrao(pedido.tabuleiro.size())
                                                   : pedido.objetivo;
             if (!TDeslizante::Soluvel(pedido.tabuleiro, objetivo)) {
-                return Falha("tabuleiro_insoluvel", {"--tabuleiro"}, {});
+                return Falha("tabuleiro_insoluvel", {Nome(TIdDaOpcao::Tabuleiro)}, {});
             }
             break;
         }
@@ -155,18 +153,21 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
                 pedido.jarros = *ListaDeNumeros(kJarrosPadrao, 1, TJarros::kMaiorJarro);
             }
             if (!TJarros::AlvoPossivel(pedido.jarros, pedido.alvo)) {
-                return Falha("alvo_impossivel", {"--alvo"}, {{"alvo", std::to_string(pedido.alvo)}});
+                return Falha("alvo_impossivel", {Nome(TIdDaOpcao::Alvo)},
+                             {{"alvo", std::to_string(pedido.alvo)}});
             }
             break;
         case TFamilia::Grafo: {
             if (pedido.arquivo.empty()) {
-                return Falha("falta_arquivo", {"--arquivo"}, {{"opcao", "--arquivo"}});
+                return Falha("falta_arquivo", {Nome(TIdDaOpcao::Arquivo)},
+                             {{"opcao", Nome(TIdDaOpcao::Arquivo)}});
             }
             std::ifstream arquivo;
             if (pedido.arquivo != "-") {
                 arquivo.open(pedido.arquivo, std::ios::binary);
                 if (!arquivo) {
-                    return Falha("arquivo_ilegivel", {"--arquivo"}, {{"arquivo", pedido.arquivo}});
+                    return Falha("arquivo_ilegivel", {Nome(TIdDaOpcao::Arquivo)},
+                                 {{"arquivo", pedido.arquivo}});
                 }
             }
             std::vector<TGrafo::TFalha> falhas;
@@ -175,7 +176,7 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
                 const TGrafo::TFalha& primeira = falhas.front();
                 std::vector<TValorNoTexto> valores = ValoresDaFalhaDoGrafo(primeira, pedido.arquivo);
                 valores.emplace_back("outras", std::to_string(falhas.size() - 1));
-                return Falha("grafo." + primeira.codigo, {"--arquivo"}, std::move(valores));
+                return Falha("grafo." + primeira.codigo, {Nome(TIdDaOpcao::Arquivo)}, std::move(valores));
             }
             if (pedido.ordemAlfabetica) {
                 grafo.OrdenaPorNome();
@@ -184,25 +185,24 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
             break;
         }
     }
-    // The scale: the crossing's over n, the sliding puzzle's over solution depth on 3 x 3 boards.
-    if (std::string_view(vista.nome) == "--escala") {
-        if (pedido.familia == TFamilia::Jarros || pedido.familia == TFamilia::Grafo) {
-            return Falha("escala_do_problema", {"--problema"}, {{"problema", familia}});
-        }
-        if (pedido.familia == TFamilia::Deslizante) {
-            return std::nullopt;
-        }
+    // The problems the view takes, where its row narrows them: the scale's, which its fault names.
+    if (!DaFamilia(vista.familias, pedido.familia)) {
+        return Falha("escala_do_problema", {Nome(TIdDaOpcao::Problema)}, {{"problema", familia}});
     }
-    // What needs every state numbered: the exact heuristic, the states' graph, the lab and the page (which
-    // draws that graph).
+    // On a problem where the view has a range of its own, it runs puzzles of its own, not the one asked
+    // for: nothing more of that one is checked.
+    if (vista.FaixaDoProblema(pedido.familia) != nullptr) {
+        return std::nullopt;
+    }
+    // What needs every state numbered: the views whose rows say so, and the exact heuristic.
     const TProblema problema = pedido.Problema();
     if (problema.EstadosNumerados() == 0) {
-        const std::string_view nome = vista.nome;
-        if (nome == "--grafo" || nome == "--heuristicas" || nome == "--html") {
+        if (vista.numerados) {
             return Falha("espaco_grande", {vista.nome}, {{"vista", vista.nome}});
         }
         if (pedido.NomeDaHeuristica() == "exata") {
-            return Falha("espaco_grande", {"--heuristica"}, {{"vista", "--heuristica exata"}});
+            return Falha("espaco_grande", {Nome(TIdDaOpcao::Heuristica)},
+                         {{"vista", Nome(TIdDaOpcao::Heuristica) + std::string(" exata")}});
         }
     }
     // A strategy its problem cannot run: bidirectional search where steps cannot be walked back.
@@ -217,7 +217,7 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
 
 }  // namespace
 
-TFalhou ConfereOPedido(const TVista& vista, TPedido& pedido, const std::vector<std::string>& dadas) {
+TFalhou ConfereOPedido(const TVista& vista, TPedido& pedido, const std::vector<TIdDaOpcao>& dadas) {
     PoeFaixaPadrao(vista, pedido, dadas);
     if (TFalhou falha = Incompativeis(vista, pedido, dadas)) {
         return falha;

@@ -12,4 +12,4 @@
 // bank, a board that cannot be solved, a target no jug holds, a graph's file with faults), a strategy
 // its problem cannot run. On the way it gives the view's range its defaults where the command line
 // (`dadas`: the options it gave) did not, and reads the graph's file into the request.
-TFalhou ConfereOPedido(const TVista& vista, TPedido& pedido, const std::vector<std::string>& dadas);
+TFalhou ConfereOPedido(const TVista& vista, TPedido& pedido, const std::vector<TIdDaOpcao>& dadas);

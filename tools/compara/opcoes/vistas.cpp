@@ -9,6 +9,7 @@
 #include "tools/compara/vistas/busca_registrada.h"
 #include "tools/compara/vistas/curva.h"
 #include "tools/compara/vistas/escala_da_travessia.h"
+#include "tools/compara/vistas/escala_por_profundidade.h"
 #include "tools/compara/vistas/grafo_de_estados.h"
 #include "tools/compara/vistas/laboratorio.h"
 #include "tools/compara/vistas/paralelo.h"
@@ -24,23 +25,33 @@ constexpr int kEscalaDe = 1;
 constexpr int kEscalaAte = 10;
 
 // The options of each view besides those of the problem.
-constexpr const char* kDaTabela[] = {"--limite",      "--heuristica",       "--peso", "--csv", "--repetidos",
-                                     "--estrategias", "--estados-distintos"};
-constexpr const char* kDaCurva[] = {"--heuristica", "--de",      "--ate",        "--csv",
-                                    "--repetidos",  "--tarefas", "--estrategias"};
+constexpr TIdDaOpcao kDaTabela[] = {TIdDaOpcao::Limite,
+                                    TIdDaOpcao::Heuristica,
+                                    TIdDaOpcao::Peso,
+                                    TIdDaOpcao::Csv,
+                                    TIdDaOpcao::Repetidos,
+                                    TIdDaOpcao::Estrategias,
+                                    TIdDaOpcao::EstadosDistintos};
+constexpr TIdDaOpcao kDaCurva[] = {TIdDaOpcao::Heuristica, TIdDaOpcao::De,        TIdDaOpcao::Ate,
+                                   TIdDaOpcao::Csv,        TIdDaOpcao::Repetidos, TIdDaOpcao::Tarefas,
+                                   TIdDaOpcao::Estrategias};
 // The scale runs over n missionaries and n cannibals: of the crossing, it takes the boat alone.
-constexpr const char* kDaEscala[] = {"--barco",   "--custo",    "--max-nos",  "--limite",  "--heuristica",
-                                     "--peso",    "--de",       "--ate",      "--csv",     "--repetidos",
-                                     "--tarefas", "--problema", "--amostras", "--semente", "--estrategias"};
-constexpr const char* kDoLaboratorio[] = {"--csv", "--tarefas"};
-constexpr const char* kDaArvore[] = {"--limite",        "--heuristica", "--peso",     "--profundidade",
-                                     "--sem-descartes", "--forca",      "--repetidos"};
-constexpr const char* kDosPassos[] = {"--limite",     "--heuristica", "--peso",
-                                      "--max-passos", "--json",       "--repetidos"};
-constexpr const char* kDoGrafoDeEstados[] = {"--limite",    "--heuristica", "--peso",
-                                             "--repetidos", "--csv",        "--forca"};
-constexpr const char* kDaPagina[] = {"--limite",        "--heuristica", "--peso",       "--profundidade",
-                                     "--sem-descartes", "--forca",      "--max-passos", "--repetidos"};
+constexpr TIdDaOpcao kDaEscala[] = {TIdDaOpcao::Barco,     TIdDaOpcao::Custo,      TIdDaOpcao::MaxNos,
+                                    TIdDaOpcao::Limite,    TIdDaOpcao::Heuristica, TIdDaOpcao::Peso,
+                                    TIdDaOpcao::De,        TIdDaOpcao::Ate,        TIdDaOpcao::Csv,
+                                    TIdDaOpcao::Repetidos, TIdDaOpcao::Tarefas,    TIdDaOpcao::Problema,
+                                    TIdDaOpcao::Amostras,  TIdDaOpcao::Semente,    TIdDaOpcao::Estrategias};
+constexpr TIdDaOpcao kDoLaboratorio[] = {TIdDaOpcao::Csv, TIdDaOpcao::Tarefas};
+constexpr TIdDaOpcao kDaArvore[] = {TIdDaOpcao::Limite,       TIdDaOpcao::Heuristica,   TIdDaOpcao::Peso,
+                                    TIdDaOpcao::Profundidade, TIdDaOpcao::SemDescartes, TIdDaOpcao::Forca,
+                                    TIdDaOpcao::Repetidos};
+constexpr TIdDaOpcao kDosPassos[] = {TIdDaOpcao::Limite,    TIdDaOpcao::Heuristica, TIdDaOpcao::Peso,
+                                     TIdDaOpcao::MaxPassos, TIdDaOpcao::Json,       TIdDaOpcao::Repetidos};
+constexpr TIdDaOpcao kDoGrafoDeEstados[] = {TIdDaOpcao::Limite,    TIdDaOpcao::Heuristica, TIdDaOpcao::Peso,
+                                            TIdDaOpcao::Repetidos, TIdDaOpcao::Csv,        TIdDaOpcao::Forca};
+constexpr TIdDaOpcao kDaPagina[] = {TIdDaOpcao::Limite,       TIdDaOpcao::Heuristica,   TIdDaOpcao::Peso,
+                                    TIdDaOpcao::Profundidade, TIdDaOpcao::SemDescartes, TIdDaOpcao::Forca,
+                                    TIdDaOpcao::MaxPassos,    TIdDaOpcao::Repetidos};
 
 // The search of each strategy the view names, with a record of its first `passos` steps (all of them
 // when not given).
@@ -99,7 +110,7 @@ int Escala(const TPedido& pedido, TSaidas& saidas) {
     MostraEscalaDaTravessia(
         saidas.saida, saidas.progresso,
         {pedido.de, pedido.ate, pedido.lugaresNoBarco, pedido.custos, pedido.limite.value_or(kLimitePadrao),
-         pedido.maxNos, pedido.NomeDaHeuristica(), pedido.peso.value_or(1.0), pedido.repetidos,
+         pedido.maxNos, pedido.NomeDaHeuristica(), pedido.peso.value_or(kPesoPadrao), pedido.repetidos,
          Tarefas(pedido), pedido.estrategiasPedidas},
         pedido.csv, pedido.Textos());
     return 0;
@@ -151,35 +162,50 @@ std::string AjudaComFaixa(const TCatalogo& textos, const char* chave) {
 
 // clang-format off
 const TVista kVistas[] = {
-    {"tabela", "tabela", nullptr, 0, kDaTabela, true, std::nullopt, "tabela",
-     [](const TCatalogo& t) { return t["vista.tabela.ajuda"]; },
-     Tabela},
-    {"curva", "--curva", nullptr, 0, kDaCurva, true, TFaixa{kCurvaDe, kCurvaAte, kMaiorLimiteDaCurva, "curva_de", "curva_ate"}, "curva",
-     [](const TCatalogo& t) { return AjudaComFaixa<kCurvaDe, kCurvaAte>(t, "vista.curva.ajuda"); },
-     Curva},
-    {"escala", "--escala", nullptr, 0, kDaEscala, false, TFaixa{kEscalaDe, kEscalaAte, kMaisPessoas, "escala_de", "escala_ate"}, "escala",
-     [](const TCatalogo& t) { return AjudaComFaixa<kEscalaDe, kEscalaAte>(t, "vista.escala.ajuda"); },
-     Escala},
-    {"heuristicas", "--heuristicas", nullptr, 0, kDoLaboratorio, true, std::nullopt, "heuristicas",
-     [](const TCatalogo& t) { return t["vista.heuristicas.ajuda"]; },
-     Laboratorio},
-    {"arvore", "--arvore", "X", 1, kDaArvore, true, std::nullopt, nullptr,
-     [](const TCatalogo& t) { return t["vista.arvore.ajuda"]; },
-     Arvore},
-    {"passos", "--passos", "X", 1, kDosPassos, true, std::nullopt, nullptr,
-     [](const TCatalogo& t) { return t["vista.passos.ajuda"]; },
-     Passos},
-    {"grafo", "--grafo", "X", 1, kDoGrafoDeEstados, true, std::nullopt, nullptr,
-     [](const TCatalogo& t) { return t["vista.grafo.ajuda"]; },
-     GrafoDeEstados},
-    // Its tab keeps the name the explorer's links have always had.
-    {"html", "--html", "X[,Y]", 2, kDaPagina, true, std::nullopt, "passos",
-     [](const TCatalogo& t) { return t["vista.html.ajuda"]; },
-     Pagina},
+    {.id = "tabela", .nome = "tabela", .valor = nullptr, .estrategias = 0, .opcoes = kDaTabela,
+     .qualquerProblema = true, .faixa = std::nullopt, .aba = "tabela",
+     .ajuda = [](const TCatalogo& t) { return t["vista.tabela.ajuda"]; },
+     .mostra = Tabela},
+    {.id = "curva", .nome = "--curva", .valor = nullptr, .estrategias = 0, .opcoes = kDaCurva,
+     .qualquerProblema = true,
+     .faixa = TFaixa{kCurvaDe, kCurvaAte, kMaiorLimiteDaCurva, "curva_de", "curva_ate"}, .aba = "curva",
+     .ajuda = [](const TCatalogo& t) { return AjudaComFaixa<kCurvaDe, kCurvaAte>(t, "vista.curva.ajuda"); },
+     // It sets beside its rows the totals of the strategies that run it again and again.
+     .mostra = Curva, .daLista = NaCurva},
+    {.id = "escala", .nome = "--escala", .valor = nullptr, .estrategias = 0, .opcoes = kDaEscala,
+     .qualquerProblema = false,
+     .faixa = TFaixa{kEscalaDe, kEscalaAte, kMaisPessoas, "escala_de", "escala_ate",
+                     TFaixaDoProblema{TFamilia::Deslizante, kProfundidadeDe, kProfundidadeAte,
+                                      kMaiorProfundidadeDoOito}},
+     .aba = "escala",
+     .ajuda = [](const TCatalogo& t) { return AjudaComFaixa<kEscalaDe, kEscalaAte>(t, "vista.escala.ajuda"); },
+     .mostra = Escala, .familias = {TFamilia::Travessia, TFamilia::Deslizante}},
+    {.id = "heuristicas", .nome = "--heuristicas", .valor = nullptr, .estrategias = 0, .opcoes = kDoLaboratorio,
+     .qualquerProblema = true, .faixa = std::nullopt, .aba = "heuristicas",
+     .ajuda = [](const TCatalogo& t) { return t["vista.heuristicas.ajuda"]; },
+     .mostra = Laboratorio, .numerados = true},
+    {.id = "arvore", .nome = "--arvore", .valor = "X", .estrategias = 1, .opcoes = kDaArvore,
+     .qualquerProblema = true, .faixa = std::nullopt, .aba = nullptr,
+     .ajuda = [](const TCatalogo& t) { return t["vista.arvore.ajuda"]; },
+     .mostra = Arvore},
+    {.id = "passos", .nome = "--passos", .valor = "X", .estrategias = 1, .opcoes = kDosPassos,
+     .qualquerProblema = true, .faixa = std::nullopt, .aba = nullptr,
+     .ajuda = [](const TCatalogo& t) { return t["vista.passos.ajuda"]; },
+     .mostra = Passos},
+    {.id = "grafo", .nome = "--grafo", .valor = "X", .estrategias = 1, .opcoes = kDoGrafoDeEstados,
+     .qualquerProblema = true, .faixa = std::nullopt, .aba = nullptr,
+     .ajuda = [](const TCatalogo& t) { return t["vista.grafo.ajuda"]; },
+     .mostra = GrafoDeEstados, .numerados = true},
+    // Its tab keeps the name the explorer's links have always had. It draws the states' graph.
+    {.id = "html", .nome = "--html", .valor = "X[,Y]", .estrategias = 2, .opcoes = kDaPagina,
+     .qualquerProblema = true, .faixa = std::nullopt, .aba = "passos",
+     .ajuda = [](const TCatalogo& t) { return t["vista.html.ajuda"]; },
+     .mostra = Pagina, .numerados = true},
     // The description names every option and view: the command line's reader, above this table, writes it.
-    {"descreve", "--descreve", nullptr, 0, {}, false, std::nullopt, nullptr,
-     [](const TCatalogo& t) { return t["vista.descreve.ajuda"]; },
-     nullptr},
+    {.id = "descreve", .nome = "--descreve", .valor = nullptr, .estrategias = 0, .opcoes = {},
+     .qualquerProblema = false, .faixa = std::nullopt, .aba = nullptr,
+     .ajuda = [](const TCatalogo& t) { return t["vista.descreve.ajuda"]; },
+     .mostra = nullptr},
 };
 // clang-format on
 
@@ -188,18 +214,20 @@ const TVista kVistas[] = {
 namespace {
 
 // The options of the problem: the crossing's, the cap, and every problem's own.
-constexpr const char* kDaTravessia[] = {"--missionarios", "--canibais", "--barco", "--custo", "--max-nos"};
-constexpr const char* kDosProblemas[] = {"--problema", "--tabuleiro", "--objetivo", "--jarros",
-                                         "--alvo",     "--arquivo",   "--ordem"};
+constexpr TIdDaOpcao kDaTravessia[] = {TIdDaOpcao::Missionarios, TIdDaOpcao::Canibais, TIdDaOpcao::Barco,
+                                       TIdDaOpcao::Custo, TIdDaOpcao::MaxNos};
+constexpr TIdDaOpcao kDosProblemas[] = {TIdDaOpcao::Problema, TIdDaOpcao::Tabuleiro, TIdDaOpcao::Objetivo,
+                                        TIdDaOpcao::Jarros,   TIdDaOpcao::Alvo,      TIdDaOpcao::Arquivo,
+                                        TIdDaOpcao::Ordem};
 
 }  // namespace
 
-std::span<const char* const> OpcoesDaTravessia() {
+std::span<const TIdDaOpcao> OpcoesDaTravessia() {
     return kDaTravessia;
 }
 
-std::vector<std::string_view> TVista::Opcoes() const {
-    std::vector<std::string_view> todas;
+std::vector<TIdDaOpcao> TVista::Opcoes() const {
+    std::vector<TIdDaOpcao> todas;
     if (qualquerProblema) {
         todas.insert(todas.end(), std::begin(kDaTravessia), std::end(kDaTravessia));
     }
@@ -210,9 +238,14 @@ std::vector<std::string_view> TVista::Opcoes() const {
     return todas;
 }
 
-bool TVista::Aceita(std::string_view opcao) const {
+bool TVista::Aceita(TIdDaOpcao opcao) const {
     const auto todas = Opcoes();
     return std::find(todas.begin(), todas.end(), opcao) != todas.end();
+}
+
+const TFaixaDoProblema* TVista::FaixaDoProblema(TFamilia familia) const {
+    return faixa && faixa->porProblema && faixa->porProblema->familia == familia ? &*faixa->porProblema
+                                                                                 : nullptr;
 }
 
 std::span<const TVista> Vistas() {

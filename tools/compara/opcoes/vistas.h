@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/compara/opcoes/linhas_de_opcoes.h"
 #include "tools/compara/opcoes/pedido.h"
 #include "tools/compara/saida/progresso.h"
 
@@ -17,6 +18,15 @@ struct TSaidas {
     TProgresso& progresso;
 };
 
+// The range a view runs over on one problem in place of its own, and its puzzles in place of the one
+// asked for: the sliding puzzle's scale, over solution depth on 3 x 3 boards.
+struct TFaixaDoProblema {
+    TFamilia familia;
+    int de;
+    int ate;
+    int maior;
+};
+
 // The --de and --ate of a view that runs over a range: their defaults, the largest --ate, and their keys
 // in the explorer's link.
 struct TFaixa {
@@ -25,6 +35,7 @@ struct TFaixa {
     int maior;
     const char* chaveDe;
     const char* chaveAte;
+    std::optional<TFaixaDoProblema> porProblema = std::nullopt;
 };
 
 // One view of travessia-compara: what asks for it, the options that apply to it, and how it is shown.
@@ -33,7 +44,7 @@ struct TVista {
     const char* nome;   // the option that asks for it ("--curva"), or "tabela" for the one without
     const char* valor;  // the name of the option's value in the help ("X"), or null for none
     int estrategias;    // how many strategies its value may name: 0, 1, or 2 as "X,Y"
-    std::span<const char* const> opcoes;  // the options that apply to it, besides --help and the problem's
+    std::span<const TIdDaOpcao> opcoes;  // the options that apply to it, besides --help and the problem's
     // It takes any problem: the crossing's options (OpcoesDaTravessia), --problema and each problem's own.
     bool qualquerProblema;
     std::optional<TFaixa> faixa;
@@ -43,14 +54,22 @@ struct TVista {
     // failed, 2 for a tree too large to draw. Null for the description of the program, which
     // ExecutaCompara writes.
     int (*mostra)(const TPedido& pedido, TSaidas& saidas);
+    // It needs every state of the problem numbered: a space small enough to list.
+    bool numerados = false;
+    std::vector<TFamilia> familias = {};  // the problems it takes; none: every problem
+    // The strategies its --estrategias may name; null: every one.
+    bool (*daLista)(const TEstrategia& estrategia) = nullptr;
 
-    bool Aceita(std::string_view opcao) const;
+    // Its range on the problem asked for, where it has one of its own there, or null.
+    const TFaixaDoProblema* FaixaDoProblema(TFamilia familia) const;
+
+    bool Aceita(TIdDaOpcao opcao) const;
     // Every option it takes: where it takes any problem, the crossing's first and each problem's last.
-    std::vector<std::string_view> Opcoes() const;
+    std::vector<TIdDaOpcao> Opcoes() const;
 };
 
 // The options that set the crossing and the cap of every search, in the order the help gives them.
-std::span<const char* const> OpcoesDaTravessia();
+std::span<const TIdDaOpcao> OpcoesDaTravessia();
 
 // The views, the default first.
 std::span<const TVista> Vistas();
