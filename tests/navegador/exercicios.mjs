@@ -51,6 +51,8 @@ const exercicio = async (page) => page.$eval("#exercicio", (e) => ({
   certas: Number(e.dataset.certas), erradas: Number(e.dataset.erradas),
   pergunta: document.querySelector("#exercicio-pergunta").textContent,
   retorno: document.querySelector("#exercicio-retorno").textContent,
+  placar: document.querySelector("#exercicio-placar").textContent,
+  formato: document.querySelector("#exercicio-formato").textContent,
   passo: Number(document.querySelector("#contadores").dataset.passo),
 }));
 async function responde(page, texto) {
@@ -77,15 +79,19 @@ const escrito = (estado) => (Array.isArray(estado) ? `(${estado.join(", ")})` : 
 const lista = (estados) => estados.map(escrito).join("; ");
 // The same list with its first two items swapped: wrong at item 1.
 const trocada = (estados) => lista([estados[1], estados[0], ...estados.slice(2)]);
+// Whether a text reads as sentences: none starts in lower case after a full stop.
+const emFrases = (texto) => !/[.!?]\s+\p{Ll}/u.test(texto);
 
 // Each kind, right and wrong, on the exam graph under A*, the crossing under breadth-first search and
 // the jugs under depth-first search: the first wrong answer gets the rule of the search as its hint,
 // and a right one counts.
 const grafo = join(pasta, "prova-custos.txt");
+// Where no state holds a comma (the graph's), commas separate an answer's items as semicolons do, and
+// the prompt says so; elsewhere it says that the comma belongs to the state.
 const casos = [
-  { pagina: "grafo-a.html", opcoes: ["A", "--problema", "grafo", "--arquivo", grafo], regra: "a menor chave (g + h)" },
-  { pagina: "travessia-l.html", opcoes: ["L"], regra: "uma fila: sai o que entrou primeiro" },
-  { pagina: "jarros-p.html", opcoes: ["P", "--problema", "jarros"], regra: "uma pilha: sai o que entrou por último" },
+  { pagina: "grafo-a.html", opcoes: ["A", "--problema", "grafo", "--arquivo", grafo], regra: "a menor chave (g + h)", virgula: true },
+  { pagina: "travessia-l.html", opcoes: ["L"], regra: "uma fila: sai o que entrou primeiro", virgula: false },
+  { pagina: "jarros-p.html", opcoes: ["P", "--problema", "jarros"], regra: "uma pilha: sai o que entrou por último", virgula: false },
 ];
 for (const caso of casos) {
   const page = await abre(caso.pagina);
@@ -94,11 +100,22 @@ for (const caso of casos) {
 
   let visto = await escolhe(page, "proximos", { k: 4 });
   confere(/passos 1 a 4/.test(visto.pergunta), `${nome}: a pergunta dos proximos 4: ${visto.pergunta}`);
+  confere(visto.formato.startsWith(caso.virgula ? "Escreva os estados em ordem, separados por vírgula ou ponto e vírgula, como em:"
+    : "Escreva os estados em ordem, separados por ponto e vírgula (a vírgula faz parte do estado), como em:"),
+  `${nome}: o formato da lista: ${visto.formato}`);
   visto = await responde(page, trocada(certo.tomados.slice(0, 4)));
   confere(visto.erradas === 1 && visto.certas === 0, `${nome}: uma errada contada: ${JSON.stringify(visto)}`);
   confere(visto.retorno.includes("1º item") && visto.retorno.includes("Dica:") && visto.retorno.includes(caso.regra),
     `${nome}: a dica da primeira errada diz o item e a regra: ${visto.retorno}`);
-  visto = await responde(page, lista(certo.tomados.slice(0, 4)));
+  // The second hint says the first again, in sentences, and the item expected where the answer goes wrong.
+  const primeira = visto.retorno;
+  const dica = primeira.slice(primeira.indexOf("Dica: ") + "Dica: ".length);
+  visto = await responde(page, trocada(certo.tomados.slice(0, 4)));
+  confere(visto.erradas === 2 && visto.retorno.includes(`Tente de novo: ${dica}`)
+    && visto.retorno.endsWith(` O 1º item da resposta é ${escrito(certo.tomados[0])}.`),
+  `${nome}: a segunda dica diz mais que a primeira: ${visto.retorno}`);
+  confere(emFrases(primeira) && emFrases(visto.retorno), `${nome}: as dicas em frases: ${primeira} | ${visto.retorno}`);
+  visto = await responde(page, caso.virgula ? certo.tomados.slice(0, 4).join(", ") : lista(certo.tomados.slice(0, 4)));
   confere(visto.certas === 1 && visto.retorno.startsWith("Certo"), `${nome}: a ordem certa: ${JSON.stringify(visto)}`);
 
   // The frontier after step 3, from step 2.
@@ -121,6 +138,12 @@ for (const caso of casos) {
     `${nome}: depois de três erradas, o plano: ${visto.retorno}`);
   confere(await page.isDisabled("#exercicio-resposta") && await page.isVisible("#exercicio-seguir"),
     `${nome}: respondido, o campo fecha e o botão de seguir aparece`);
+  // Gone back to, the step answered three times wrong is asked again.
+  await page.click("#anterior");
+  await page.click("#proximo");
+  visto = await exercicio(page);
+  confere(visto.passo === 2 && !(await page.isDisabled("#exercicio-resposta")) && visto.retorno === "" && visto.erradas === 0,
+    `${nome}: de volta ao passo, a pergunta de novo: ${JSON.stringify(visto)}`);
 }
 
 // A node's f on the exam graph: at step 2, A comes out and its child B enters with g 1 + 2 and h 4.
@@ -132,11 +155,24 @@ for (const caso of casos) {
   confere(visto.erradas === 0 && visto.retorno.includes("não é um número"), `o que não é número não conta: ${visto.retorno}`);
   visto = await responde(page, "8");
   confere(visto.erradas === 1 && visto.retorno.includes("f é a chave que ordena a fronteira"), `a dica do f: ${visto.retorno}`);
+  visto = await responde(page, "9");
+  confere(visto.erradas === 2 && visto.retorno.startsWith("Não. Tente de novo: f é a chave que ordena a fronteira: a menor chave (g + h)")
+    && visto.retorno.endsWith(". Para B, g é 3 e h é 4."),
+    `a segunda dica do f diz o g e o h: ${visto.retorno}`);
   visto = await responde(page, "7");
   confere(visto.certas === 1, `f de B é 7: ${visto.retorno}`);
+  // Each question posed, at the same step or the next, starts its score at none right and none wrong.
   visto = await escolhe(page, "numero", { valor: "h" });
+  confere(visto.certas === 0 && visto.erradas === 0 && visto.placar === "Nesta pergunta: 0 certas, 0 erradas.",
+    `a pergunta do h começa do zero: ${JSON.stringify(visto)}`);
+  visto = await responde(page, "5");
   visto = await responde(page, "4");
-  confere(visto.certas === 2 && visto.erradas === 1, `h de B é 4, no placar da mesma pergunta: ${JSON.stringify(visto)}`);
+  confere(visto.certas === 1 && visto.erradas === 1 && visto.placar === "Nesta pergunta: 1 certa, 1 errada.",
+    `h de B é 4, no placar desta pergunta: ${JSON.stringify(visto)}`);
+  await page.click("#proximo");
+  visto = await exercicio(page);
+  confere(visto.passo === 2 && visto.certas === 0 && visto.erradas === 0 && visto.placar === "Nesta pergunta: 0 certas, 0 erradas.",
+    `no passo seguinte, a nova pergunta começa do zero: ${JSON.stringify(visto)}`);
   visto = await escolhe(page, "proximos", { k: 11 });
   confere(visto.pergunta.includes("de 1 a 10") && await page.isDisabled("#exercicio-resposta"),
     `k fora de 1 a 10 é recusado: ${visto.pergunta}`);
@@ -204,6 +240,9 @@ for (const caso of casos) {
   const noErrado = errado.find((no) => no !== 0) ?? errado[0];
   const certo0 = await proximo(0);
   await clica(0, noErrado === certo0 ? errado[errado.length - 1] : noErrado);
+  // After step 1, breadth-first search's frontier holds the root's children, each at depth 1.
+  confere(/Na fronteira, profundidade de cada nó: (\(\d, \d, \d\) = 1; )+\(\d, \d, \d\) = 1\./.test(await page.textContent("#resposta")),
+    `o erro na largura mostra a profundidade dos nós da fronteira: ${await page.textContent("#resposta")}`);
   await clica(1, await proximo(1));
   confere(JSON.stringify(await pontos('.lado[data-lado="0"] .pontuacao-do-lado')) === "[1,2]", `largura: 1 de 2: ${await pontos('.lado[data-lado="0"] .pontuacao-do-lado')}`);
   confere(JSON.stringify(await pontos('.lado[data-lado="1"] .pontuacao-do-lado')) === "[2,2]", `profundidade: 2 de 2: ${await pontos('.lado[data-lado="1"] .pontuacao-do-lado')}`);
@@ -248,7 +287,11 @@ for (const [arquivo, idioma, pergunta] of [["grafo-a.html", "pt-BR", "Em que ord
     const page = await abre(arquivo, "", largura, idioma);
     const visto = await escolhe(page, "proximos", { k: 3 });
     confere(visto.pergunta.startsWith(pergunta), `${arquivo}: a pergunta na língua da página: ${visto.pergunta}`);
-    await responde(page, "X; Y; Z");
+    const primeira = (await responde(page, "X; Y; Z")).retorno;
+    const segunda = (await responde(page, "X; Y; Z")).retorno;
+    const [dica, outra] = idioma === "en" ? ["Hint: the rule of", "Try again: the rule of"] : ["Dica: a regra de", "Tente de novo: a regra de"];
+    confere(primeira.includes(dica) && segunda.includes(outra) && emFrases(primeira) && emFrases(segunda),
+      `${arquivo}: as dicas em frases, na língua da página: ${primeira} | ${segunda}`);
     confere((await violacoesDeAcessibilidade(page, `${arquivo} ${largura}`)).length === 0,
       `${arquivo} ${largura}: axe nos exercícios: ${(await violacoesDeAcessibilidade(page)).join("; ")}`);
     await page.click("#abrir-folha");

@@ -73,6 +73,36 @@ try {
   await page.waitForTimeout(900);
   confere(tocado >= 1 && (await figuras())[0] === tocado, `espaco toca e pausa (parou em ${tocado})`);
 
+  // The quiz: a step come back to is asked again, and its answer counts again.
+  await abre("#passo=1");
+  await page.check("#modo-pergunta");
+  const proximoNo = () => page.evaluate(() => {
+    const dados = JSON.parse(document.querySelector("#dados").textContent);
+    return dados.lados[0].etapas[Number(document.querySelector("#contadores").dataset.passo) + 1].no;
+  });
+  const perguntando = () => page.evaluate(() => document.body.classList.contains("perguntando"));
+  const pontos = () => page.$eval("#pontuacao", (e) => [Number(e.dataset.acertos), Number(e.dataset.tentativas)]);
+  await page.click(`.arvore g.node[data-no="${await proximoNo()}"]`);
+  confere((await figuras())[0] === 2, `respondido, o passo 2: ${await figuras()}`);
+  await page.click("#anterior");
+  confere((await figuras())[0] === 1 && await perguntando(), "de volta ao passo 1, a pergunta volta");
+  await page.click(`.arvore g.node[data-no="${await proximoNo()}"]`);
+  confere((await figuras())[0] === 2 && JSON.stringify(await pontos()) === "[2,2]", `a resposta conta de novo: ${await pontos()}`);
+
+  // A wrong guess shows the f of the node taken and of the node chosen, as their labels on the tree.
+  await abre("#passo=3");
+  await page.check("#modo-pergunta");
+  const tomado = await proximoNo();
+  const noDaFronteira = await page.$$eval(".arvore g.node.fronteira", (nos) => nos.map((g) => Number(g.dataset.no)));
+  const escolhido = noDaFronteira.find((no) => no !== tomado);
+  const rotulo = (no) => page.$eval(`.arvore g.node[data-no="${no}"]`, (g) => [...g.querySelectorAll("text")].map((t) => t.textContent));
+  const [rotuloTomado, rotuloEscolhido] = [await rotulo(tomado), await rotulo(escolhido)];
+  await page.$eval(`.arvore g.node[data-no="${escolhido}"]`, (g) => g.dispatchEvent(new MouseEvent("click", { bubbles: true })));
+  const dito = await page.textContent("#resposta");
+  const comF = ([estado, ...linhas]) => `${estado} = ${/\bf (\S+)/.exec(linhas.join(" "))?.[1]}`;
+  confere(dito.includes("Na fronteira, f de cada nó: ") && dito.includes(comF(rotuloTomado)) && dito.includes(comF(rotuloEscolhido)),
+    `o erro mostra o f do tomado e do escolhido (${comF(rotuloTomado)}, ${comF(rotuloEscolhido)}): ${dito}`);
+
   confere(erros.length === 0, `erros no console: ${erros.join(" | ")}`);
   confere(pedidos.length === 0, `pedidos a rede: ${pedidos.join(" ")}`);
 } finally {

@@ -24,6 +24,20 @@ test("a list splits at semicolons and line breaks, and drops empty items", () =>
   assert.deepEqual(listaDigitada(" ; \n"), []);
 });
 
+test("commas split a list as semicolons do only where no state holds a comma", () => {
+  const casos = [
+    ["Arad, Sibiu; Fagaras,\nBucharest", true, ["arad", "sibiu", "fagaras", "bucharest"]],
+    ["Arad,Sibiu,,", true, ["arad", "sibiu"]],
+    ["3,3,1; 3,1,0", false, ["3 3 1", "3 1 0"]],
+    ["(3, 3, 1), (3, 1, 0)", false, ["3 3 1 3 1 0"]],
+  ];
+  for (const [digitado, virgulaSepara, lido] of casos) {
+    assert.deepEqual(listaDigitada(digitado, virgulaSepara), lido, digitado);
+  }
+  assert.deepEqual(corrigeLista("A, C, B", ["A", "C", "B"], true), { certo: true, escritos: 3 });
+  assert.deepEqual(corrigeLista("A, C, B", ["A", "C", "B"]), { certo: false, posicao: 0, escritos: 1 });
+});
+
 test("a list graded item by item", () => {
   const esperado = ["(3, 3, 1)", "(3, 1, 0)", "(3, 2, 1)"];
   const casos = [

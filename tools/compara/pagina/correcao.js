@@ -7,9 +7,10 @@ export function estadoNormalizado(texto) {
   return texto.toLowerCase().split(/[\s,()/[\]]+/).filter(Boolean).join(" ");
 }
 
-// A list as typed: its items separated by semicolons or line breaks, empty items dropped.
-export function listaDigitada(texto) {
-  return texto.split(/[;\n]+/).map(estadoNormalizado).filter(Boolean);
+// A list as typed: its items separated by semicolons or line breaks, and by commas too where
+// `virgulaSepara` (where no state holds a comma), empty items dropped.
+export function listaDigitada(texto, virgulaSepara = false) {
+  return texto.split(virgulaSepara ? /[;,\n]+/ : /[;\n]+/).map(estadoNormalizado).filter(Boolean);
 }
 
 // A number as typed, with a decimal point or a decimal comma; NaN when it is no number.
@@ -20,9 +21,9 @@ export function numeroDigitado(texto) {
 
 // A typed list against the states expected, in order: right; or wrong, with the first position (from 0)
 // where the two differ, which is the length of the shorter one when one only runs longer. `escritos`
-// is how many items were read; none is neither right nor wrong.
-export function corrigeLista(digitado, esperado) {
-  const escritos = listaDigitada(digitado);
+// is how many items were read; none is neither right nor wrong. `virgulaSepara` as in listaDigitada.
+export function corrigeLista(digitado, esperado, virgulaSepara = false) {
+  const escritos = listaDigitada(digitado, virgulaSepara);
   if (escritos.length === 0) {
     return { vazia: true };
   }

@@ -1,8 +1,9 @@
 // The replay: exercises on the first side, posed at the step shown. Four kinds: the order of
 // the next k nodes taken, the frontier after the next step, a node's g, h or f, and the plan returned.
 // Each is graded against the record (correcao.js); the first wrong answer gets a hint that names the
-// rule deciding it, the third gets the answer. In the lecturer's mode (modo=exercicio) the replay goes no
-// further than what has been answered, and the state's picture and the state graph wait for the answer.
+// rule deciding it, the second a hint that says more, the third gets the answer. In the lecturer's
+// mode (modo=exercicio) the replay goes no further than what has been answered, and the state's
+// picture and the state graph wait for the answer.
 
 import { $, estadoEscrito, numero, plural, textoDe, ultimo } from "./dados.js";
 import { caixaPergunta } from "./pergunta.js";
@@ -29,8 +30,9 @@ export let exercicio = null;
 export let modoExercicio = false;
 // The lecturer's mode: the last step the replay may show, moved on by each exercise answered.
 export let liberado = Infinity;
-// Per kind of exercise: answers right, and answers wrong.
-const placares = new Map();
+// Whether commas separate the items of a list typed, as semicolons do: only where no state of the
+// first side, as the tree writes it, holds a comma of its own.
+let virgulaSepara = false;
 
 // g, h or f of node j of a side, or null where the side has none.
 function valorDoNo(lado, j, valor) {
@@ -87,7 +89,7 @@ function planoDoLado(lado) {
 export function montaExercicio(lado, tipo, s, opcoes) {
   const total = lado.dados.passos;
   const etapas = lado.dados.etapas;
-  const base = { tipo, passo: s, valor: opcoes.valor, erradas: 0, respondido: false };
+  const base = { tipo, passo: s, valor: opcoes.valor, certas: 0, erradas: 0, respondido: false };
   const indisponivel = (chave, valores = {}) => ({ ...base, indisponivel: textoDe(chave, { passos: total, ...valores }) });
   if (tipo === "plano") {
     if (lado.dados.total > total) {
@@ -148,23 +150,41 @@ export function montaExercicio(lado, tipo, s, opcoes) {
   return {
     ...base, lista: false, esperado, avanco: 1, pergunta,
     dica: textoDe(`replay.exercicio.dica.${opcoes.valor}`, { regra: lado.dados.regra }),
+    maisDica: no >= 0 ? maisDoValor(lado, no, opcoes.valor) : "",
   };
 }
+
+// What the second hint on a node's value adds to the first: the parts the value is made of, or, for h,
+// another state's h to compare with; nothing where the side lacks them.
+function maisDoValor(lado, j, valor) {
+  const estado = estadoEscrito(lado.estado[j]);
+  const pai = lado.pai[j];
+  if (valor === "g" && lado.g && pai >= 0) {
+    return textoDe("replay.exercicio.mais.g", {
+      pai: estadoEscrito(lado.estado[pai]), estado, g: numero(lado.g[pai]), custo: numero(lado.g[j] - lado.g[pai]),
+    });
+  }
+  if (valor === "h" && lado.h && pai >= 0) {
+    return textoDe("replay.exercicio.mais.h", { pai: estadoEscrito(lado.estado[pai]), h: numero(lado.h[pai]) });
+  }
+  if (valor === "f" && lado.g && lado.h) {
+    return textoDe("replay.exercicio.mais.f", { estado, g: numero(lado.g[j]), h: numero(lado.h[j]) });
+  }
+  return "";
+}
+
+// What the second hint on a list adds to the first: the item expected where the answer went wrong.
+const maisDaLista = (ex, posicao) => (posicao < ex.esperado.length
+  ? textoDe("replay.exercicio.mais.item", { n: posicao + 1, estado: ex.esperado[posicao] }) : "");
 
 // The answer of an exercise as the key writes it.
 export function respostaEscrita(ex) {
   return ex.lista ? ex.esperado.join("; ") : numero(ex.esperado);
 }
 
-function placarDe(tipo) {
-  if (!placares.has(tipo)) {
-    placares.set(tipo, { certas: 0, erradas: 0 });
-  }
-  return placares.get(tipo);
-}
-
+// The score of the exercise posed: each new one starts at none right and none wrong.
 function mostraPlacar() {
-  const placar = placarDe(tipoExercicio.value);
+  const placar = { certas: exercicio?.certas ?? 0, erradas: exercicio?.erradas ?? 0 };
   secaoExercicio.dataset.certas = String(placar.certas);
   secaoExercicio.dataset.erradas = String(placar.erradas);
   placarExercicio.textContent = textoDe("replay.exercicio.placar", {
@@ -214,7 +234,8 @@ function poeExercicio() {
   }
   perguntaExercicio.textContent = exercicio.indisponivel ?? exercicio.pergunta;
   formatoExercicio.textContent = exercicio.indisponivel !== undefined ? ""
-    : exercicio.lista ? textoDe("replay.exercicio.formato.lista", { exemplo: exemploDeLista() }) : textoDe("replay.exercicio.formato.numero");
+    : exercicio.lista ? textoDe(virgulaSepara ? "replay.exercicio.formato.lista_virgula" : "replay.exercicio.formato.lista", { exemplo: exemploDeLista() })
+      : textoDe("replay.exercicio.formato.numero");
   mostraEstadoDoExercicio();
 }
 
@@ -228,7 +249,7 @@ function confereExercicio() {
   if (exercicio === null || exercicio.indisponivel !== undefined || exercicio.respondido) {
     return;
   }
-  const nota = exercicio.lista ? corrigeLista(respostaExercicio.value, exercicio.esperado)
+  const nota = exercicio.lista ? corrigeLista(respostaExercicio.value, exercicio.esperado, virgulaSepara)
     : corrigeNumero(respostaExercicio.value, exercicio.esperado);
   if (nota.vazia || nota.ilegivel) {
     retornoExercicio.className = "errado";
@@ -236,25 +257,25 @@ function confereExercicio() {
     respostaExercicio.focus();
     return;
   }
-  const placar = placarDe(exercicio.tipo);
   if (nota.certo) {
-    placar.certas += 1;
+    exercicio.certas += 1;
     exercicio.respondido = true;
     retornoExercicio.className = "certo";
     retornoExercicio.textContent = textoDe("replay.exercicio.certo");
   } else {
-    placar.erradas += 1;
     exercicio.erradas += 1;
     const erro = !exercicio.lista ? textoDe("replay.exercicio.errado.numero")
       : nota.posicao < Math.min(nota.escritos, exercicio.esperado.length) ? textoDe("replay.exercicio.errado.lista", { n: nota.posicao + 1 })
         : textoDe("replay.exercicio.errado.tamanho", {
           esperados: plural(exercicio.esperado.length, "replay.exercicio.itens"), escritos: plural(nota.escritos, "replay.exercicio.itens"),
         });
-    const depois = exercicio.erradas >= kErradasAteAResposta ? textoDe("replay.exercicio.resposta_mostrada", { resposta: respostaEscrita(exercicio) })
-      : textoDe(exercicio.erradas === 1 ? "replay.exercicio.dica" : "replay.exercicio.de_novo", { dica: exercicio.dica });
+    const mais = exercicio.lista ? maisDaLista(exercicio, nota.posicao) : exercicio.maisDica;
+    const depois = exercicio.erradas >= kErradasAteAResposta ? [textoDe("replay.exercicio.resposta_mostrada", { resposta: respostaEscrita(exercicio) })]
+      : exercicio.erradas === 1 ? [textoDe("replay.exercicio.dica", { dica: exercicio.dica })]
+        : [textoDe("replay.exercicio.de_novo", { dica: exercicio.dica }), mais];
     exercicio.respondido = exercicio.erradas >= kErradasAteAResposta;
     retornoExercicio.className = "errado";
-    retornoExercicio.textContent = `${erro} ${depois}`;
+    retornoExercicio.textContent = [erro, ...depois].filter(Boolean).join(" ");
   }
   if (exercicio.respondido && modoExercicio) {
     liberado = Math.max(liberado, Math.min(exercicio.passo + exercicio.avanco, ultimo));
@@ -301,6 +322,7 @@ export function preparaExercicios() {
   }
   const estados = $("#exercicio-estados");
   const conhecidos = new Set([...lados[0].estado].map(estadoEscrito));
+  virgulaSepara = ![...conhecidos].some((estado) => estado.includes(","));
   [...conhecidos].slice(0, 500).forEach((estado) => estados.append(new Option(estado)));
   quantosExercicio.max = String(kMaisQuantos);
   for (const controle of [tipoExercicio, quantosExercicio, valorExercicio]) {

@@ -3,7 +3,7 @@
 // with the up and down arrows and Enter. With two sides, the step comes once each side that can be
 // asked has been answered; each side keeps its own score, and #pontuacao the two together.
 
-import { $, estadoEscrito, plural, rodadaDoPasso, textoDe } from "./dados.js";
+import { $, escreveF, estadoEscrito, plural, rodadaDoPasso, textoDe } from "./dados.js";
 import { classeDoNo, mantemEmVista } from "./arvore.js";
 import { lados, mostra, para, passo } from "./andamento.js";
 
@@ -53,6 +53,36 @@ function nosDaFronteira(lado) {
     .sort((a, b) => lado.lugares.get(a).x - lado.lugares.get(b).x);
 }
 
+const kNosComValor = 8;
+
+// The value that orders a side's frontier, by position, as the tree shows it: f (the key), g or h, and
+// the depth where the tree shows none.
+function valorQueOrdena(lado) {
+  const { chave, g, h, numeros } = lado;
+  if (numeros.includes("f") && chave) {
+    return { nome: "f", de: (j) => chave[j] ?? (g && h ? g[j] + h[j] : null) };
+  }
+  if (numeros.includes("g") && g) {
+    return { nome: "g", de: (j) => g[j] };
+  }
+  if (numeros.includes("h") && h) {
+    return { nome: "h", de: (j) => h[j] };
+  }
+  return { nome: textoDe("replay.pergunta.nome.profundidade"), de: lado.profundidade };
+}
+
+// After a wrong guess: the value that orders the frontier, on the node taken, the node chosen and the
+// others drawn, lowest first, up to 8 nodes.
+function valoresDaFronteira(lado, tomado, escolhido) {
+  const fronteira = nosDaFronteira(lado);
+  const { nome, de } = valorQueOrdena(lado);
+  const outros = fronteira.filter((j) => j !== tomado && j !== escolhido).slice(0, kNosComValor - 2);
+  const nos = [...new Set([tomado, escolhido, ...outros])].filter((j) => fronteira.includes(j))
+    .sort((a, b) => (de(a) ?? Infinity) - (de(b) ?? Infinity));
+  const valores = nos.map((j) => `${estadoEscrito(lado.estado[j])} = ${escreveF(de(j))}`).join("; ");
+  return textoDe("replay.pergunta.valores", { nome, valores });
+}
+
 const pontosDoLado = (lado) => ({ acertos: lado.acertos ?? 0, tentativas: lado.tentativas ?? 0 });
 
 function escrevePontos(elemento, { acertos, tentativas }) {
@@ -92,7 +122,7 @@ export function chuta(lado, j) {
   const ordem = passo + 1 - lado.dados.rodadas[rodadaDoPasso(lado, passo + 1)].inicio;
   const dito = textoDe(certo ? "replay.pergunta.certo" : "replay.pergunta.errado", {
     k: passo + 1, estado: proximo.e, ordem, escolhido: estadoEscrito(lado.estado[j]),
-  });
+  }) + (certo ? "" : " " + valoresDaFronteira(lado, lado.posicao(proximo.no), j));
   resposta.className = certo ? "certo" : "errado";
   resposta.textContent = lados.length > 1 ? textoDe("replay.pergunta.do_lado", { busca: lado.dados.titulo, resposta: dito }) : dito;
   if (ladosEsperando().length === 0) {

@@ -131,9 +131,14 @@ function mostraLado(lado) {
 }
 
 function mostra(k) {
+  const antes = passo;
   poePasso(Math.max(0, Math.min(ultimo, passoPermitido(k))));
+  // A step come back to is asked again, however it was answered before.
   lados.forEach((lado) => {
     lado.candidato = -1;
+    if (passo !== antes) {
+      lado.respondidoNoPasso = -1;
+    }
   });
   lados.forEach(mostraLado);
   barra.value = String(passo);
