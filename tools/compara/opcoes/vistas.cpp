@@ -228,12 +228,18 @@ std::span<const TIdDaOpcao> OpcoesDaTravessia() {
 
 std::vector<TIdDaOpcao> TVista::Opcoes() const {
     std::vector<TIdDaOpcao> todas;
+    // One by one: g++ 12 takes a range inserted into a vector of one-byte ids for an overflow.
+    const auto junta = [&](std::span<const TIdDaOpcao> lista) {
+        for (const TIdDaOpcao id : lista) {
+            todas.push_back(id);
+        }
+    };
     if (qualquerProblema) {
-        todas.insert(todas.end(), std::begin(kDaTravessia), std::end(kDaTravessia));
+        junta(kDaTravessia);
     }
-    todas.insert(todas.end(), opcoes.begin(), opcoes.end());
+    junta(opcoes);
     if (qualquerProblema) {
-        todas.insert(todas.end(), std::begin(kDosProblemas), std::end(kDosProblemas));
+        junta(kDosProblemas);
     }
     return todas;
 }
