@@ -9,7 +9,10 @@ namespace {
 
 // An empty line and the title between two lines of dashes.
 void ImprimeCabecalho(std::ostream& saida, const TEstrategia& estrategia) {
-    saida << std::endl << kTracos << std::endl << TituloDoRelatorio(estrategia.letra) << std::endl << kTracos << std::endl;
+    saida << std::endl
+          << kTracos << std::endl
+          << TituloDoRelatorio(estrategia.letra) << std::endl
+          << kTracos << std::endl;
 }
 
 // An empty line, the dashes, two empty lines and the prompt for the next command.

@@ -66,14 +66,14 @@ concept HeuristicaDe = Problema<P> && requires(const H& h, const typename P::Est
 // One that also gives a child's value from its parent's and the move, where that is cheaper than
 // measuring the child again (Manhattan distance changes only by the tile that moved).
 template <typename H, typename P>
-concept HeuristicaIncremental =
-    HeuristicaDe<H, P> && requires(const H& h, int doPai, const typename P::Movimento& movimento) {
-        { h.DoFilho(doPai, movimento) } -> std::convertible_to<int>;
-    };
+concept HeuristicaIncremental = HeuristicaDe<H, P> &&
+    requires(const H& h, int doPai, const typename P::Movimento& movimento) {
+    { h.DoFilho(doPai, movimento) } -> std::convertible_to<int>;
+};
 
 // h of a child of a node whose h is `doPai`, reached by `movimento`.
 template <typename P, typename H>
-    requires HeuristicaDe<H, P>
+requires HeuristicaDe<H, P>
 int HDoFilho(const H& h, int doPai, const typename P::Estado& filho, const typename P::Movimento& movimento) {
     if constexpr (HeuristicaIncremental<H, P>) {
         return h.DoFilho(doPai, movimento);

@@ -26,7 +26,7 @@ struct TDescritorDaFamilia {
 // description in the lists of problems, the step of its plans in the lab, one and many, a plan's summary
 // in the page, and how the replay page reads a state aloud.
 inline constexpr const char* kPalavrasDaFamilia[] = {
-    "familia.{}.nome",         "familia.{}.descricao",          "laboratorio.passo.{}.1",
-    "laboratorio.passo.{}.n",  "laboratorio.num_passo.{}",      "laboratorio.num_passo_custo.{}",
-    "pagina.resumo.sim.{}",    "replay.estado.{}",
+    "familia.{}.nome",        "familia.{}.descricao",     "laboratorio.passo.{}.1",
+    "laboratorio.passo.{}.n", "laboratorio.num_passo.{}", "laboratorio.num_passo_custo.{}",
+    "pagina.resumo.sim.{}",   "replay.estado.{}",
 };

@@ -32,8 +32,9 @@ inline constexpr auto kFamilias = [] {
 }();
 
 inline const TDescritorDaFamilia& Descritor(TFamilia familia) {
-    return **std::find_if(std::begin(kDescritores), std::end(kDescritores),
-                          [&](const TDescritorDaFamilia* descritor) { return descritor->familia == familia; });
+    return **std::find_if(
+        std::begin(kDescritores), std::end(kDescritores),
+        [&](const TDescritorDaFamilia* descritor) { return descritor->familia == familia; });
 }
 
 // Each family's identifier, in options, links, CSV and JSON: "travessia", "deslizante", "jarros", "grafo".

@@ -22,11 +22,14 @@ struct TAoCaminho : TSemSeguidor {
 // `suaChecagem`). Watched by what the caller asks for (ComVisitantes).
 template <template <typename> typename Fronteira, typename Regra, typename Chave = TSemChave>
 TResultadoBusca PelaFronteira(const TProblema& problema, Regra regra, TRepetidos suaChecagem,
-                              std::optional<TCusto> limite, const TControleBusca& controle, Chave chave = {}) {
+                              std::optional<TCusto> limite, const TControleBusca& controle,
+                              Chave chave = {}) {
     return problema.Visita([&](const auto& familia) {
         TChecagemDeRepetidos checagem(controle.repetidos.value_or(suaChecagem), familia);
         using TChecagem = decltype(checagem);
-        const auto eAChecagem = [&](TNo* filho, const TListaNos& tomados) { return regra(filho, tomados, checagem); };
+        const auto eAChecagem = [&](TNo* filho, const TListaNos& tomados) {
+            return regra(filho, tomados, checagem);
+        };
         return ComVisitantes(controle, [&](auto& visitante) {
             return BuscaPelaFronteira<Fronteira<Chave>>(
                 familia, chave, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite,
@@ -51,7 +54,8 @@ TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBu
 }
 
 TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TControleBusca& controle) {
-    const auto ateOLimite = [limite](TNo* filho, const TListaNos&, auto& checagem) -> std::optional<TDescarte> {
+    const auto ateOLimite = [limite](TNo* filho, const TListaNos&,
+                                     auto& checagem) -> std::optional<TDescarte> {
         if (filho->Profundidade() > limite) {
             return TDescarte::AlemDoLimite;
         }

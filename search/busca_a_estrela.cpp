@@ -94,24 +94,33 @@ TResultadoBusca BuscaDeCustoUniforme(const TProblema& problema, const TControleB
 TResultadoBusca BuscaAEstrela(const TProblema& problema, const THeuristica& heuristica,
                               const TControleBusca& controle) {
     // The cost so far plus an estimate of the cost still to come.
-    return BuscaPelaMelhor(problema, ComAHeuristica(heuristica, [](const auto& h) {
-                               return [&h](const TNo* no) { return no->CustoDoCaminho() + h(no->Estado()); };
-                           }),
+    return BuscaPelaMelhor(problema,
+                           ComAHeuristica(heuristica,
+                                          [](const auto& h) {
+                                              return [&h](const TNo* no) {
+                                                  return no->CustoDoCaminho() + h(no->Estado());
+                                              };
+                                          }),
                            controle);
 }
 
 TResultadoBusca BuscaAEstrelaPonderada(const TProblema& problema, const THeuristica& heuristica, double peso,
                                        const TControleBusca& controle) {
-    return BuscaPelaMelhor(problema, ComAHeuristica(heuristica, [peso](const auto& h) {
-                               return [&h, peso](const TNo* no) { return no->CustoDoCaminho() + peso * h(no->Estado()); };
-                           }),
+    return BuscaPelaMelhor(problema,
+                           ComAHeuristica(heuristica,
+                                          [peso](const auto& h) {
+                                              return [&h, peso](const TNo* no) {
+                                                  return no->CustoDoCaminho() + peso * h(no->Estado());
+                                              };
+                                          }),
                            controle);
 }
 
 TResultadoBusca BuscaGulosa(const TProblema& problema, const THeuristica& heuristica,
                             const TControleBusca& controle) {
-    return BuscaPelaMelhor(problema, ComAHeuristica(heuristica, [](const auto& h) {
-                               return [&h](const TNo* no) { return h(no->Estado()); };
-                           }),
-                           controle);
+    return BuscaPelaMelhor(
+        problema,
+        ComAHeuristica(heuristica,
+                       [](const auto& h) { return [&h](const TNo* no) { return h(no->Estado()); }; }),
+        controle);
 }

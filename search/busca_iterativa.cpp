@@ -98,17 +98,18 @@ TResultadoBusca IdaEstrelaNoTabuleiro(const TProblema& problema, const TDeslizan
     using TTabuleiro = TDeslizanteDeLado<kLado>;
     const TTabuleiro deLado(tabuleiro);
     const TSomaPorPeca<kLado> heuristica(deLado, qual);
-    return Aprofunda(problema, controle, heuristica(deLado.Inicial()),
-                     [&](TCusto limite, const TControleBusca& daRodada, std::optional<TCusto>& proximo) {
-                         TVisitanteDoTeto teto(daRodada);
-                         TVisitanteDasFiguras figuras;
-                         TVisitantes visitantes(teto, figuras);
-                         TRodadaPorF<TTabuleiro, TSomaPorPeca<kLado>, kNoCaminho, decltype(visitantes)> rodada(
-                             deLado, heuristica, limite, visitantes);
-                         rodada.Corre();
-                         proximo = rodada.MenorAlem();
-                         return Entrega(deLado, rodada.Caminho(), figuras.figuras);
-                     });
+    return Aprofunda(
+        problema, controle, heuristica(deLado.Inicial()),
+        [&](TCusto limite, const TControleBusca& daRodada, std::optional<TCusto>& proximo) {
+            TVisitanteDoTeto teto(daRodada);
+            TVisitanteDasFiguras figuras;
+            TVisitantes visitantes(teto, figuras);
+            TRodadaPorF<TTabuleiro, TSomaPorPeca<kLado>, kNoCaminho, decltype(visitantes)> rodada(
+                deLado, heuristica, limite, visitantes);
+            rodada.Corre();
+            proximo = rodada.MenorAlem();
+            return Entrega(deLado, rodada.Caminho(), figuras.figuras);
+        });
 }
 
 template <bool kNoCaminho>

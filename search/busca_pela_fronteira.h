@@ -21,9 +21,9 @@
 // budget for inlining, shared by the whole program, would otherwise leave calls out of some of its
 // instantiations as the program grows. Returns the nodes kept and the final node; the figures are the
 // watchers'.
-template <typename Fronteira, typename P, typename Chave, typename Recusa, typename Descarta, typename Visitante,
-          typename Seguidor = TSemSeguidor>
-    requires Problema<P>
+template <typename Fronteira, typename P, typename Chave, typename Recusa, typename Descarta,
+          typename Visitante, typename Seguidor = TSemSeguidor>
+requires Problema<P>
 [[gnu::flatten]] TResultadoBusca BuscaPelaFronteira(const P& problema, Chave chave, Recusa&& recusa,
                                                     Descarta&& descarta, std::optional<TCusto> limite,
                                                     Visitante& visitante, Seguidor seguidor = {}) {

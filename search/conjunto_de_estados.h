@@ -19,8 +19,7 @@ public:
     using Estado = typename P::Estado;
 
     explicit TConjuntoDeEstados(const P& problema, TPorNumero porNumero = TPorNumero::Sim)
-        : problema(problema),
-          porNumero(porNumero == TPorNumero::Sim ? problema.EstadosNumerados() : 0, 0) {}
+        : problema(problema), porNumero(porNumero == TPorNumero::Sim ? problema.EstadosNumerados() : 0, 0) {}
 
     // Puts `estado` in; false when it already was.
     bool Marca(const Estado& estado) {
@@ -37,7 +36,8 @@ public:
     }
 
     bool Contem(const Estado& estado) const {
-        return porNumero.empty() ? semNumero.contains(estado) : porNumero[problema.NumeroDoEstado(estado)] != 0;
+        return porNumero.empty() ? semNumero.contains(estado)
+                                 : porNumero[problema.NumeroDoEstado(estado)] != 0;
     }
 
     std::size_t Tamanho() const { return porNumero.empty() ? semNumero.size() : marcados; }

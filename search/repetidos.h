@@ -86,7 +86,9 @@ public:
 
     // Whether `no`, just taken from the frontier, is to be dropped unexpanded: under `Expandidos`, when a
     // node of its state was expanded before; otherwise never. A node kept is counted as expanded.
-    bool AoTomar(const TNo* no) { return repetidos == TRepetidos::Expandidos && !marcados->Marca(no->Estado()); }
+    bool AoTomar(const TNo* no) {
+        return repetidos == TRepetidos::Expandidos && !marcados->Marca(no->Estado());
+    }
 
     std::optional<TDescarte> operator()(const TNo* filho) {
         switch (repetidos) {

@@ -21,7 +21,7 @@
 // held at a take are those waiting in the frontier and the path as it stood at the take before.
 // Nothing is allocated per node: the path is kept by depth, and each node's children wait in its frame.
 template <Problema P, typename H, bool kNoCaminho, typename Visitante>
-    requires HeuristicaDe<H, P> && ProblemaDeRamificacaoLimitada<P>
+requires HeuristicaDe<H, P> && ProblemaDeRamificacaoLimitada<P>
 class TRodadaPorF {
 public:
     using Estado = typename P::Estado;
@@ -56,7 +56,9 @@ public:
         return {caminho.data(), static_cast<std::size_t>(profundidadeDoUltimo + 1)};
     }
     // The nodes held when the run ended: those still waiting and the path.
-    std::size_t NosNaArvore() const { return naFronteira + static_cast<std::size_t>(profundidadeDoUltimo + 1); }
+    std::size_t NosNaArvore() const {
+        return naFronteira + static_cast<std::size_t>(profundidadeDoUltimo + 1);
+    }
 
 private:
     struct TFilho {
@@ -72,7 +74,8 @@ private:
         const TCusto g = no.g;
         const TNoVisto<Estado> visto(estado, g, profundidade);
         visitante.AntesDeTomar();
-        visitante.Tomado(visto, kSemFronteira, naFronteira + static_cast<std::size_t>(profundidadeDoUltimo + 1));
+        visitante.Tomado(visto, kSemFronteira,
+                         naFronteira + static_cast<std::size_t>(profundidadeDoUltimo + 1));
         --naFronteira;
         profundidadeDoUltimo = profundidade;
         const auto onde = static_cast<std::size_t>(profundidade);
@@ -160,8 +163,8 @@ private:
     static constexpr TCusto kNenhum = std::numeric_limits<TCusto>::max();
     TCusto menorAlem = kNenhum;
     bool achou = false;
-    std::size_t naFronteira = 0;     // children entered and not yet taken, on every level
-    int profundidadeDoUltimo = -1;   // of the node taken last: the path as it stood ends there
+    std::size_t naFronteira = 0;    // children entered and not yet taken, on every level
+    int profundidadeDoUltimo = -1;  // of the node taken last: the path as it stood ends there
     // By depth: the path to the node taken last. Charged to the searches' budget, like the nodes.
     std::vector<TNoDoCaminho, TAlocadorCobrado<TNoDoCaminho>> caminho;
     // The states of the current path, counted by their hash's low bits.

@@ -31,7 +31,8 @@
 template <typename E>
 class TNoVisto {
 public:
-    TNoVisto(const E& estado, TCusto g, int profundidade) : estado(estado), g(g), profundidade(profundidade) {}
+    TNoVisto(const E& estado, TCusto g, int profundidade)
+        : estado(estado), g(g), profundidade(profundidade) {}
     const E& Estado() const { return estado; }
     TCusto CustoDoCaminho() const { return g; }
     int Profundidade() const { return profundidade; }
@@ -51,7 +52,9 @@ inline constexpr std::span<const TNo* const> kSemFronteira{};
 template <typename V>
 inline constexpr bool VeMotivos = true;
 template <typename V>
-    requires requires { V::kVeMotivos; }
+requires requires {
+    V::kVeMotivos;
+}
 inline constexpr bool VeMotivos<V> = V::kVeMotivos;
 
 // A watcher that does nothing with any event: the others take from it what they leave alone.

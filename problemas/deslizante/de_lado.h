@@ -77,8 +77,9 @@ public:
         for (std::uint8_t i = 0; i < destinos.quantas; ++i) {
             const std::uint8_t destino = destinos.casas[i];
             const TCodigo peca = (estado.pecas >> (kBits * destino)) & kMascara;
-            const Estado novo{(estado.pecas & ~(kMascara << (kBits * destino))) | (peca << (kBits * estado.branco)),
-                              destino};
+            const Estado novo{
+                (estado.pecas & ~(kMascara << (kBits * destino))) | (peca << (kBits * estado.branco)),
+                destino};
             filho(novo, 1, Movimento{static_cast<std::uint8_t>(peca), destino, estado.branco});
         }
     }

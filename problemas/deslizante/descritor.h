@@ -4,5 +4,5 @@
 
 inline constexpr THeuristicaNomeada kHeuristicasDoDeslizante[] = {
     {"zero"}, {"fora-do-lugar"}, {"manhattan"}, {"exata"}};
-inline constexpr TDescritorDaFamilia kDescritorDoDeslizante{
-    TFamilia::Deslizante, "deslizante", kHeuristicasDoDeslizante, "manhattan"};
+inline constexpr TDescritorDaFamilia kDescritorDoDeslizante{TFamilia::Deslizante, "deslizante",
+                                                            kHeuristicasDoDeslizante, "manhattan"};

@@ -39,9 +39,10 @@ public:
         for (int peca = 1; peca < kCasas; ++peca) {
             const int alvo = problema.CasaNoObjetivo(peca);
             for (int casa = 0; casa < kCasas; ++casa) {
-                const int valor = qual == THeuristicaDeslizante::Manhattan
-                                      ? std::abs(alvo / kLado - casa / kLado) + std::abs(alvo % kLado - casa % kLado)
-                                      : (casa != alvo ? 1 : 0);
+                const int valor =
+                    qual == THeuristicaDeslizante::Manhattan
+                        ? std::abs(alvo / kLado - casa / kLado) + std::abs(alvo % kLado - casa % kLado)
+                        : (casa != alvo ? 1 : 0);
                 daPeca[static_cast<std::size_t>(peca)][static_cast<std::size_t>(casa)] =
                     static_cast<std::int8_t>(valor);
             }
@@ -51,7 +52,8 @@ public:
     int operator()(const typename TProblema::Estado& estado) const {
         int soma = 0;
         for (int casa = 0; casa < kCasas; ++casa) {
-            soma += daPeca[static_cast<std::size_t>(TProblema::Peca(estado, casa))][static_cast<std::size_t>(casa)];
+            soma += daPeca[static_cast<std::size_t>(TProblema::Peca(estado, casa))]
+                          [static_cast<std::size_t>(casa)];
         }
         return soma;
     }

@@ -4,4 +4,5 @@
 
 // `arquivo`: the h the graph's own file gives each node.
 inline constexpr THeuristicaNomeada kHeuristicasDoGrafo[] = {{"arquivo"}, {"zero"}, {"exata"}};
-inline constexpr TDescritorDaFamilia kDescritorDoGrafo{TFamilia::Grafo, "grafo", kHeuristicasDoGrafo, "arquivo"};
+inline constexpr TDescritorDaFamilia kDescritorDoGrafo{TFamilia::Grafo, "grafo", kHeuristicasDoGrafo,
+                                                       "arquivo"};

@@ -3,4 +3,5 @@
 #include "problemas/familia.h"
 
 inline constexpr THeuristicaNomeada kHeuristicasDosJarros[] = {{"zero"}, {"exata"}};
-inline constexpr TDescritorDaFamilia kDescritorDosJarros{TFamilia::Jarros, "jarros", kHeuristicasDosJarros, "zero"};
+inline constexpr TDescritorDaFamilia kDescritorDosJarros{TFamilia::Jarros, "jarros", kHeuristicasDosJarros,
+                                                         "zero"};

@@ -51,8 +51,8 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             const int nivel = Nivel(codigo, i);
             if (nivel < capacidades[i]) {
-                EntregaFilho(filho, DoCodigo(ComNivel(codigo, i, capacidades[i])), Custo(capacidades[i] - nivel),
-                             passo);
+                EntregaFilho(filho, DoCodigo(ComNivel(codigo, i, capacidades[i])),
+                             Custo(capacidades[i] - nivel), passo);
             }
             ++passo;
         }
@@ -72,8 +72,9 @@ public:
                     continue;
                 }
                 const int litros = std::min(origem, capacidades[para] - destino);
-                EntregaFilho(filho, DoCodigo(ComNivel(ComNivel(codigo, de, origem - litros), para, destino + litros)),
-                             Custo(litros), passo++);
+                EntregaFilho(
+                    filho, DoCodigo(ComNivel(ComNivel(codigo, de, origem - litros), para, destino + litros)),
+                    Custo(litros), passo++);
             }
         }
     }

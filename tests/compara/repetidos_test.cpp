@@ -192,7 +192,8 @@ TEST(Repetidos, WhatEachCheckPromisesOnSeveralPuzzles) {
 // most and finds the fewest crossings, on small puzzles of every shape and on the largest; with its own
 // check, on 30/10/20 it is stopped by the cap, taking states again and again.
 TEST(Repetidos, AStarAsGraphSearchTakesEachStateOnceAndFindsTheFewestCrossings) {
-    std::vector<TProblemaDoCaso> problemas = {{30, 10, 20}, {0, 100, 20}, {100, 100, 20}, {50, 37, 7}, {100, 1, 1}};
+    std::vector<TProblemaDoCaso> problemas = {
+        {30, 10, 20}, {0, 100, 20}, {100, 100, 20}, {50, 37, 7}, {100, 1, 1}};
     for (int barco = 1; barco <= 5; ++barco) {
         for (int m = 0; m <= 8; ++m) {
             for (int c = 0; c <= 8; ++c) {
@@ -231,7 +232,8 @@ TEST(Repetidos, AStarAsGraphSearchTakesEachStateOnceAndFindsTheFewestCrossings) 
 
 // The heuristic lab runs its searches as graph search: it finishes on the largest puzzles.
 TEST(Repetidos, HeuristicLabFinishesOnLargePuzzles) {
-    for (const TProblemaDoCaso& p : {TProblemaDoCaso{30, 10, 20}, TProblemaDoCaso{0, 100, 20}, TProblemaDoCaso{100, 100, 20}}) {
+    for (const TProblemaDoCaso& p :
+         {TProblemaDoCaso{30, 10, 20}, TProblemaDoCaso{0, 100, 20}, TProblemaDoCaso{100, 100, 20}}) {
         const auto linhas = Csv({"--heuristicas", "--missionarios", std::to_string(p.missionarios),
                                  "--canibais", std::to_string(p.canibais), "--barco", "20", "--csv"});
         ASSERT_EQ(linhas.size(), 6u);
@@ -268,7 +270,8 @@ TEST(Repetidos, BadValuesAreRefused) {
 // `estados_distintos`; as graph search, no state is taken twice.
 TEST(GrafoDeEstados, CountsPerStateAddUpToTheTable) {
     const std::vector<std::string> checagens = {"", "nenhum", "caminho", "fechados", "expandidos"};
-    for (const TProblemaDoCaso& p : {TProblemaDoCaso{3, 3, 2}, TProblemaDoCaso{4, 2, 2}, TProblemaDoCaso{5, 5, 3}}) {
+    for (const TProblemaDoCaso& p :
+         {TProblemaDoCaso{3, 3, 2}, TProblemaDoCaso{4, 2, 2}, TProblemaDoCaso{5, 5, 3}}) {
         const std::vector<std::string> doProblema = {
             "--missionarios", std::to_string(p.missionarios), "--canibais", std::to_string(p.canibais),
             "--barco",        std::to_string(p.barco),        "--max-nos",  "300000",
@@ -334,7 +337,8 @@ TEST(GrafoDeEstados, CountsPerStateAddUpToTheTable) {
 // the start never reaches come after the others, and every row adds up to the table's figures (on
 // 4/4/2, which has no plan, the two directions never meet).
 TEST(Grafo, BidirectionalSearchCountsBothDirectionsPerState) {
-    for (const TProblemaDoCaso& p : {TProblemaDoCaso{3, 3, 2}, TProblemaDoCaso{4, 4, 2}, TProblemaDoCaso{2, 2, 1}}) {
+    for (const TProblemaDoCaso& p :
+         {TProblemaDoCaso{3, 3, 2}, TProblemaDoCaso{4, 4, 2}, TProblemaDoCaso{2, 2, 1}}) {
         SCOPED_TRACE(std::to_string(p.missionarios) + "/" + std::to_string(p.canibais) + "/" +
                      std::to_string(p.barco));
         const std::vector<std::string> doProblema = {
@@ -438,7 +442,8 @@ TEST(Repetidos, ViewsNameTheCheckThatRan) {
 // Iterative deepening holds at most the largest peak of any of its runs, which need not be its last
 // run's under a closed list: each row's most nodes held agrees with its memory column.
 TEST(Repetidos, MostNodesHeldIsThePeakOverEveryRun) {
-    const TProblemaDoCaso problemas[] = {{9, 9, 6}, {7, 4, 5}, {11, 5, 6}, {12, 9, 5}, {12, 12, 6}, {3, 3, 2}};
+    const TProblemaDoCaso problemas[] = {{9, 9, 6},  {7, 4, 5},   {11, 5, 6},
+                                         {12, 9, 5}, {12, 12, 6}, {3, 3, 2}};
     for (const TProblemaDoCaso& p : problemas) {
         const auto linhas =
             Csv({"--csv", "--missionarios", std::to_string(p.missionarios), "--canibais",

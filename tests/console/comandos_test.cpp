@@ -107,7 +107,8 @@ TEST(ExecutaBusca, RunOutOfMemoryLeavesNoNodeAndGivesTheMemoryBack) {
     };
     constexpr std::size_t kDoisMiB = std::size_t{2} << 20;
     const Caso casos[] = {
-        {'B', 2147483647, kQuatroMiB, true}, {'B', 2147483647, kDoisMiB, true},
+        {'B', 2147483647, kQuatroMiB, true},
+        {'B', 2147483647, kDoisMiB, true},
         {'B', 2147483647, 0, true},  // not even one region
         {'L', 0, kDoisMiB, false},   // breadth-first holds about 27,000 nodes at most: it fits
         // Depth-first search counts the current path's states in a table of their own, charged beside

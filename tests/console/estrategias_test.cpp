@@ -115,7 +115,8 @@ TEST(TabelaDeEstrategias, TheInteractiveProgramsCasesCoverEveryLetter) {
                                           std::regex(std::string("(^|\n)") + estrategia.letra + "[ \n0-9-]")))
                 << estrategia.letra;
             ASSERT_NE(TituloDoRelatorio(estrategia.letra), nullptr) << estrategia.letra;
-            EXPECT_NE(saidas.find(TituloDoRelatorio(estrategia.letra)), std::string::npos) << estrategia.letra;
+            EXPECT_NE(saidas.find(TituloDoRelatorio(estrategia.letra)), std::string::npos)
+                << estrategia.letra;
         } else {
             EXPECT_NE(soDoComparador.find(std::string(1, estrategia.letra) + "\n"), std::string::npos)
                 << estrategia.letra;

@@ -75,9 +75,11 @@ TEST(IdaEstrelaNoTabuleiro, CountsTheTreeAsTheSharedLoopDoes) {
         const TProblema problema(std::make_shared<const TDeslizante>(tabuleiro.inicio, tabuleiro.objetivo));
         for (const char* heuristica : {"manhattan", "fora-do-lugar"}) {
             for (const std::optional<TRepetidos> repetidos :
-                 {std::optional<TRepetidos>(), std::optional(TRepetidos::Caminho), std::optional(TRepetidos::Nenhum)}) {
+                 {std::optional<TRepetidos>(), std::optional(TRepetidos::Caminho),
+                  std::optional(TRepetidos::Nenhum)}) {
                 // Tree search never ends where there is no goal: a cap stops it.
-                for (const std::uint64_t maxNos : {std::uint64_t{200'000}, std::uint64_t{40}, std::uint64_t{7}}) {
+                for (const std::uint64_t maxNos :
+                     {std::uint64_t{200'000}, std::uint64_t{40}, std::uint64_t{7}}) {
                     SCOPED_TRACE(::testing::PrintToString(tabuleiro.inicio) + " " + heuristica + " check " +
                                  std::to_string(repetidos ? static_cast<int>(*repetidos) : -1) + " cap " +
                                  std::to_string(maxNos));
@@ -108,11 +110,11 @@ TEST(IdaEstrelaNoTabuleiro, TellsProgressAndStopsAtTheCapAcrossRuns) {
         TContagens contagens;
         contagens.intervalo = 3;
         TRegistroBusca registro;
-        const TResultado resultado =
-            Executa(idaEstrela, problema,
-                    {.maxNos = 100, .heuristica = *HeuristicaDoNome("fora-do-lugar", problema),
-                     .acompanhamento = &contagens},
-                    comRegistro ? &registro : nullptr);
+        const TResultado resultado = Executa(idaEstrela, problema,
+                                             {.maxNos = 100,
+                                              .heuristica = *HeuristicaDoNome("fora-do-lugar", problema),
+                                              .acompanhamento = &contagens},
+                                             comRegistro ? &registro : nullptr);
         EXPECT_EQ(resultado.Desfecho(), TDesfecho::Interrompida);
         porCaminho[comRegistro ? 1 : 0] = contagens.vistas;
     }

@@ -56,8 +56,8 @@ std::vector<TCaso> Casos() {
          "manhattan"});
     casos.push_back({"24-puzzle",
                      TProblema(std::make_shared<const TDeslizante>(
-                         std::vector<int>{1, 6, 2, 3, 4, 5, 0, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
-                                          19, 20, 21, 22, 23, 24},
+                         std::vector<int>{1,  6,  2,  3,  4,  5,  0,  7,  8,  9,  10, 11, 12,
+                                          13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24},
                          std::vector<int>{})),
                      "manhattan"});
     casos.push_back(

@@ -21,7 +21,8 @@ TEST(NosEntregues, EachHangsFromItsParentOneStepDeeperAndDearerByThatStep) {
     std::vector<TGrafo::TFalha> falhas;
     const TProblema problemas[] = {
         TProblema(3, 3, 2, TCustos{.modelo = TModeloDeCusto::Remo}),
-        TProblema(std::make_shared<const TDeslizante>(std::vector<int>{1, 2, 5, 3, 4, 0, 6, 7, 8}, std::vector<int>{})),
+        TProblema(std::make_shared<const TDeslizante>(std::vector<int>{1, 2, 5, 3, 4, 0, 6, 7, 8},
+                                                      std::vector<int>{})),
         TProblema(std::make_shared<const TJarros>(std::vector<int>{3, 5}, 4, true)),
         TProblema(std::make_shared<const TGrafo>(TGrafo::Le(texto, falhas))),
     };
@@ -32,10 +33,11 @@ TEST(NosEntregues, EachHangsFromItsParentOneStepDeeperAndDearerByThatStep) {
                 continue;
             }
             SCOPED_TRACE(std::string(NomeDaFamilia(problema.Familia())) + " " + estrategia.letra);
-            const TResultado resultado = Executa(
-                estrategia, problema,
-                {.limite = 6, .maxNos = 100000,
-                 .heuristica = *HeuristicaDoNome(HeuristicaPadrao(problema.Familia()), problema)});
+            const TResultado resultado =
+                Executa(estrategia, problema,
+                        {.limite = 6,
+                         .maxNos = 100000,
+                         .heuristica = *HeuristicaDoNome(HeuristicaPadrao(problema.Familia()), problema)});
             ASSERT_TRUE(resultado.Concluida());
             ASSERT_FALSE(resultado.Nos().empty());
             for (const TNo* no : resultado.Nos()) {

@@ -5,9 +5,9 @@
 #include <span>
 
 #include "search/estatisticas.h"
-#include "tests/apoio/interface_interativa.h"
 #include "tests/apoio/arvore.h"
 #include "tests/apoio/caminhos.h"
+#include "tests/apoio/interface_interativa.h"
 #include "tests/apoio/limites.h"
 
 namespace {
