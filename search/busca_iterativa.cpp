@@ -101,8 +101,8 @@ TResultadoBusca IdaEstrelaNoTabuleiro(const TProblema& problema, const TDeslizan
     return Aprofunda(
         problema, controle, heuristica(deLado.Inicial()),
         [&](TCusto limite, const TControleBusca& daRodada, std::optional<TCusto>& proximo) {
-            TVisitanteDoTeto teto(daRodada);
             TVisitanteDasFiguras figuras;
+            TVisitanteDoTeto teto(daRodada, figuras);
             TVisitantes visitantes(teto, figuras);
             TRodadaPorF<TTabuleiro, TSomaPorPeca<kLado>, kNoCaminho, decltype(visitantes)> rodada(
                 deLado, heuristica, limite, visitantes);

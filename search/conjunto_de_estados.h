@@ -31,7 +31,6 @@ public:
             return false;
         }
         marca = 1;
-        ++marcados;
         return true;
     }
 
@@ -40,11 +39,8 @@ public:
                                  : porNumero[problema.NumeroDoEstado(estado)] != 0;
     }
 
-    std::size_t Tamanho() const { return porNumero.empty() ? semNumero.size() : marcados; }
-
 private:
     const P& problema;
     std::vector<unsigned char, TAlocadorCobrado<unsigned char>> porNumero;
-    std::size_t marcados = 0;
     std::unordered_set<Estado, typename P::HashDoEstado, std::equal_to<>, TAlocadorCobrado<Estado>> semNumero;
 };

@@ -15,12 +15,27 @@
 // Steps that every search takes: starting its run, keeping its figures, expanding a node, and giving
 // back what it made when it is abandoned.
 
+// The figures of a run whose frontier holds its root alone.
+inline constexpr TEstatisticas kFigurasDaRaiz = {.maxNosMemoria = 1, .nosGerados = 1};
+
+// Counts a node taken at `profundidade`, with `nosEmMemoria` held just before the take.
+inline void ContaOTomado(TEstatisticas& estatisticas, std::size_t nosEmMemoria, int profundidade) {
+    const auto emMemoria = static_cast<std::uint32_t>(nosEmMemoria);
+    if (emMemoria > estatisticas.maxNosMemoria) {
+        estatisticas.maxNosMemoria = emMemoria;
+    }
+    ++estatisticas.nosVisitados;
+    if (profundidade > estatisticas.profundidadeMaxima) {
+        estatisticas.profundidadeMaxima = profundidade;
+    }
+}
+
 // Starts the figures and the record of a run whose frontier holds the root alone (under `chave`, in a
 // frontier ordered by keys; with its depth limit, for a depth-limited run).
 inline void IniciaRodada(TEstatisticas& estatisticas, TRegistroBusca* registro, const TNo* raiz,
                          std::optional<double> chave = std::nullopt,
                          std::optional<TCusto> limite = std::nullopt) {
-    estatisticas = {.maxNosMemoria = 1, .nosGerados = 1};
+    estatisticas = kFigurasDaRaiz;
     if (registro != nullptr) [[unlikely]] {
         registro->NovaRodada(limite);
         registro->Entrou(raiz, chave);
@@ -88,14 +103,7 @@ private:
 template <typename Fronteira>
 void ContaTomado(TEstatisticas& estatisticas, const Fronteira& fronteira, std::size_t nosEmMemoria,
                  const TNo* no, TRegistroBusca* registro) {
-    const auto emMemoria = static_cast<std::uint32_t>(nosEmMemoria);
-    if (emMemoria > estatisticas.maxNosMemoria) {
-        estatisticas.maxNosMemoria = emMemoria;
-    }
-    ++estatisticas.nosVisitados;
-    if (no->Profundidade() > estatisticas.profundidadeMaxima) {
-        estatisticas.profundidadeMaxima = no->Profundidade();
-    }
+    ContaOTomado(estatisticas, nosEmMemoria, no->Profundidade());
     if (registro != nullptr) [[unlikely]] {
         RegistraFronteira(registro, fronteira, nosEmMemoria);
         registro->Tomado(no);
@@ -121,6 +129,7 @@ template <typename P, typename Visitante, typename Recusa, typename Admite>
         filho->DefineProfundidade(profundidade);
         filho->DefineCustoDoCaminho(custoDoPai + custo);
         filho->DefineEstado(estado);
+        std::optional<double> chave;
         try {
             std::optional<TDescarte> motivo;
             if constexpr (ProblemaComRegra<P>) {
@@ -136,12 +145,6 @@ template <typename P, typename Visitante, typename Recusa, typename Admite>
                 delete filho;
                 return;
             }
-        } catch (...) {
-            delete filho;
-            throw;
-        }
-        std::optional<double> chave;
-        try {
             chave = admite(filho);
         } catch (...) {
             delete filho;

@@ -9,6 +9,7 @@
 #include "model/no.h"
 #include "problemas/problema.h"
 #include "search/conjunto_de_estados.h"
+#include "search/filtro_do_caminho.h"
 #include "search/registro_busca.h"
 
 // The check against repeated states that a search makes of each valid child, when its caller chooses
@@ -62,10 +63,10 @@ public:
             ++noCaminhoPorNumero[problema.NumeroDoEstado(estado)];
             return;
         }
-        if (noCaminho.empty()) {
-            noCaminho.assign(kCasasDoCaminho, 0);
+        if (!filtro) {
+            filtro.emplace();
         }
-        ++noCaminho[Casa(estado)];
+        filtro->Entra(TFiltro::Casa(estado));
         ++noCaminhoAgora;
         if (noCaminhoAgora > kCaminhoCurto || !estadosNoCaminho.empty()) [[unlikely]] {
             EntraNoCaminhoLongo(no);
@@ -75,8 +76,8 @@ public:
         const TEstado estado = no->Estado();
         if (!noCaminhoPorNumero.empty()) {
             --noCaminhoPorNumero[problema.NumeroDoEstado(estado)];
-        } else if (!noCaminho.empty()) {
-            --noCaminho[Casa(estado)];
+        } else if (filtro) {
+            filtro->Sai(TFiltro::Casa(estado));
             --noCaminhoAgora;
             if (!estadosNoCaminho.empty()) [[unlikely]] {
                 SaiDoCaminhoLongo(estado);
@@ -140,7 +141,7 @@ private:
         if (!noCaminhoPorNumero.empty()) {
             return noCaminhoPorNumero[problema.NumeroDoEstado(filho->Estado())] != 0;
         }
-        if (!noCaminho.empty() && noCaminho[Casa(filho->Estado())] == 0) {
+        if (filtro && !filtro->PodeEstar(TFiltro::Casa(filho->Estado()))) {
             return false;
         }
         if (!estadosNoCaminho.empty()) [[unlikely]] {
@@ -154,18 +155,17 @@ private:
         return false;
     }
 
-    static constexpr std::size_t kCasasDoCaminho = 4096;
     static constexpr std::size_t kCaminhoCurto = 256;
-    static std::size_t Casa(TEstado estado) { return THashDoEstado{}(estado) & (kCasasDoCaminho - 1); }
+    using TFiltro = TFiltroDoCaminho<THashDoEstado>;
 
     TRepetidos repetidos;
     const P& problema;
     std::size_t estadosNumerados;  // 0 on a space too large to number
-    // The states on the current path, when told of it: by number; or by Casa, and on a long path in a
+    // The states on the current path, when told of it: by number; or by the filter, and on a long path in a
     // set of their own.
     std::vector<std::uint32_t, TAlocadorCobrado<std::uint32_t>> noCaminhoPorNumero;
-    std::vector<std::uint32_t> noCaminho;
-    std::size_t noCaminhoAgora = 0;  // the nodes on the path, counted by Casa
+    std::optional<TFiltro> filtro;
+    std::size_t noCaminhoAgora = 0;  // the nodes on the path, counted in the filter
     std::unordered_map<TEstado, std::uint32_t, THashDoEstado, std::equal_to<>,
                        TAlocadorDePool<std::pair<const TEstado, std::uint32_t>>>
         estadosNoCaminho;

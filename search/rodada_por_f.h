@@ -7,10 +7,12 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "memoria/pool.h"
 #include "problemas/conceito.h"
+#include "search/filtro_do_caminho.h"
 #include "search/visitantes.h"
 
 // One run of IDA* over a typed family: depth-first from the start, admitting the children whose
@@ -20,29 +22,29 @@
 // a node's children enter the frontier together and the last one enters is the first taken; the nodes
 // held at a take are those waiting in the frontier and the path as it stood at the take before.
 // Nothing is allocated per node: the path is kept by depth, and each node's children wait in its frame.
+// Where the path is not checked, nothing is kept of it.
+struct TSemFiltro {};
+
 template <Problema P, typename H, bool kNoCaminho, typename Visitante>
 requires HeuristicaDe<H, P> && ProblemaDeRamificacaoLimitada<P>
 class TRodadaPorF {
 public:
     using Estado = typename P::Estado;
+    using TFiltro = TFiltroDoCaminho<typename P::HashDoEstado>;
     struct TNoDoCaminho {
         Estado estado;
         TCusto g;
     };
 
     TRodadaPorF(const P& problema, const H& heuristica, TCusto limite, Visitante& visitante)
-        : problema(problema), heuristica(heuristica), limite(limite), visitante(visitante) {
-        if constexpr (kNoCaminho) {
-            casas.assign(kCasas, 0);
-        }
-    }
+        : problema(problema), heuristica(heuristica), limite(limite), visitante(visitante) {}
 
     // Runs the search; true when it took the goal.
     bool Corre() {
         const Estado raiz = problema.Inicial();
         visitante.Comeca(TNoVisto<Estado>(raiz, 0, 0), std::nullopt, limite);
         naFronteira = 1;
-        achou = Toma({raiz, 0, heuristica(raiz), Casa(raiz)}, 0);
+        const bool achou = Toma({raiz, 0, heuristica(raiz), TFiltro::Casa(raiz)}, 0);
         visitante.Termina(kSemFronteira, NosNaArvore());
         return achou;
     }
@@ -88,7 +90,7 @@ private:
             return true;
         }
         if constexpr (kNoCaminho) {
-            ++casas[no.casa];
+            filtro.Entra(no.casa);
         }
 
         std::array<TFilho, P::kMaisFilhos> filhos;
@@ -106,7 +108,7 @@ private:
             }
             std::uint32_t casa = 0;
             if constexpr (kNoCaminho) {
-                casa = Casa(filho);
+                casa = TFiltro::Casa(filho);
                 if (NoCaminho(filho, profundidade, casa)) {
                     visitante.Recusado(vistoDoFilho, TDescarte::Repetido);
                     return;
@@ -127,7 +129,7 @@ private:
             }
         }
         if constexpr (kNoCaminho) {
-            --casas[no.casa];
+            filtro.Sai(no.casa);
         }
         return false;
     }
@@ -140,7 +142,7 @@ private:
         if (profundidade >= 1 && caminho[ate - 1].estado == filho) {
             return true;
         }
-        if (casas[casa] == 0) {
+        if (!filtro.PodeEstar(casa)) {
             return false;
         }
         for (std::size_t i = 0; i <= ate; ++i) {
@@ -151,22 +153,16 @@ private:
         return false;
     }
 
-    static constexpr std::size_t kCasas = 4096;
-    static std::uint32_t Casa(const Estado& estado) {
-        return static_cast<std::uint32_t>(typename P::HashDoEstado{}(estado) & (kCasas - 1));
-    }
-
     const P& problema;
     const H& heuristica;
     TCusto limite;
     Visitante& visitante;
     static constexpr TCusto kNenhum = std::numeric_limits<TCusto>::max();
     TCusto menorAlem = kNenhum;
-    bool achou = false;
     std::size_t naFronteira = 0;    // children entered and not yet taken, on every level
     int profundidadeDoUltimo = -1;  // of the node taken last: the path as it stood ends there
     // By depth: the path to the node taken last. Charged to the searches' budget, like the nodes.
     std::vector<TNoDoCaminho, TAlocadorCobrado<TNoDoCaminho>> caminho;
-    // The states of the current path, counted by their hash's low bits.
-    std::vector<std::uint32_t, TAlocadorCobrado<std::uint32_t>> casas;
+    // The states of the current path, counted by their hash's low bits (empty without the check).
+    std::conditional_t<kNoCaminho, TFiltro, TSemFiltro> filtro;
 };

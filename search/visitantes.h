@@ -81,18 +81,11 @@ struct TVisitanteDasFiguras : TVisitanteNulo {
 
     template <typename No>
     void Comeca(const No&, std::optional<double>, std::optional<TCusto>) {
-        figuras = {.maxNosMemoria = 1, .nosGerados = 1};
+        figuras = kFigurasDaRaiz;
     }
     template <typename No, typename Fronteira>
     void Tomado(const No& no, const Fronteira&, std::size_t nosEmMemoria) {
-        const auto emMemoria = static_cast<std::uint32_t>(nosEmMemoria);
-        if (emMemoria > figuras.maxNosMemoria) {
-            figuras.maxNosMemoria = emMemoria;
-        }
-        ++figuras.nosVisitados;
-        if (no.Profundidade() > figuras.profundidadeMaxima) {
-            figuras.profundidadeMaxima = no.Profundidade();
-        }
+        ContaOTomado(figuras, nosEmMemoria, no.Profundidade());
     }
     template <typename No>
     void Entrou(const No&, std::optional<double>) {
@@ -104,25 +97,18 @@ struct TVisitanteDasFiguras : TVisitanteNulo {
     }
 };
 
-// The cap on the nodes that enter, and the reports of progress on the way, checked before each take:
-// a search passes its cap by one expansion at most.
+// The cap on the nodes that enter, and the reports of progress on the way, checked before each take
+// against the nodes the figures have counted: a search passes its cap by one expansion at most.
 class TVisitanteDoTeto : public TVisitanteNulo {
 public:
-    explicit TVisitanteDoTeto(const TControleBusca& controle) : teto(controle) {}
+    TVisitanteDoTeto(const TControleBusca& controle, const TVisitanteDasFiguras& figuras)
+        : teto(controle), figuras(figuras) {}
 
-    template <typename No>
-    void Comeca(const No&, std::optional<double>, std::optional<TCusto>) {
-        contagem.nosGerados = 1;
-    }
-    void AntesDeTomar() { teto.Verifica(contagem); }
-    template <typename No>
-    void Entrou(const No&, std::optional<double>) {
-        ++contagem.nosGerados;
-    }
+    void AntesDeTomar() { teto.Verifica(figuras.figuras); }
 
 private:
     TTetoAcompanhado teto;
-    TEstatisticas contagem;
+    const TVisitanteDasFiguras& figuras;
 };
 
 // The record of how the tree grew (TRegistroBusca), for the views that show it.
@@ -195,8 +181,8 @@ private:
 // and the figures always, the record where there is one; the figures go into the result it returns.
 template <typename Corre>
 TResultadoBusca ComVisitantes(const TControleBusca& controle, Corre&& corre) {
-    TVisitanteDoTeto teto(controle);
     TVisitanteDasFiguras figuras;
+    TVisitanteDoTeto teto(controle, figuras);
     TResultadoBusca resultado = [&] {
         if (controle.registro != nullptr) [[unlikely]] {
             TVisitanteDoRegistro registro(*controle.registro);
