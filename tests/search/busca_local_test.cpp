@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "problemas/rainhas/rainhas.h"
+#include "search/local/feixe.h"
+#include "search/local/genetico.h"
+#include "search/local/subida.h"
+#include "search/local/tempera.h"
+
+namespace {
+
+using TResultado = TResultadoLocal<TRainhas>;
+using TPasso = TPassoLocal<TRainhas>;
+
+// The pairs of queens on one row or diagonal, counted pair by pair.
+int ParesContados(const TRainhas& rainhas, const TRainhas::Estado& estado) {
+    int pares = 0;
+    for (int i = 0; i < rainhas.N(); ++i) {
+        for (int j = i + 1; j < rainhas.N(); ++j) {
+            const int a = estado.linhas[static_cast<std::size_t>(i)];
+            const int b = estado.linhas[static_cast<std::size_t>(j)];
+            if (a == b || std::abs(a - b) == j - i) {
+                ++pares;
+            }
+        }
+    }
+    return pares;
+}
+
+// The lowest h among the boards one queen's move away, counted pair by pair.
+int MelhorVizinhoContado(const TRainhas& rainhas, const TRainhas::Estado& estado) {
+    int melhor = rainhas.Pares() + 1;
+    for (int coluna = 0; coluna < rainhas.N(); ++coluna) {
+        for (int linha = 0; linha < rainhas.N(); ++linha) {
+            if (linha != estado.linhas[static_cast<std::size_t>(coluna)]) {
+                TRainhas::Estado vizinho = estado;
+                vizinho.linhas[static_cast<std::size_t>(coluna)] = static_cast<std::uint8_t>(linha);
+                melhor = std::min(melhor, ParesContados(rainhas, vizinho));
+            }
+        }
+    }
+    return melhor;
+}
+
+struct TTrilha {
+    std::vector<TPasso> passos;
+    void Passo(const TPasso& passo) { passos.push_back(passo); }
+};
+
+// A local strategy, run from `inicio` with draws from `sorteio`, its steps told to `trilha`.
+using TCorrida =
+    std::function<TResultado(const TRainhas&, const TRainhas::Estado& inicio, TSorteio&, TTrilha&)>;
+
+struct TEstrategiaLocal {
+    std::string nome;
+    TCorrida corre;
+};
+
+std::vector<TEstrategiaLocal> Estrategias() {
+    const auto h = [](const TRainhas& rainhas) { return TParesEmAtaque{rainhas}; };
+    return {
+        {"subida", [=](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s,
+                       TTrilha& t) { return Subida(r, h(r), e, 0, s, t); }},
+        {"subida com 100 laterais", [=](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s,
+                                        TTrilha& t) { return Subida(r, h(r), e, 100, s, t); }},
+        {"primeira-escolha", [=](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s,
+                                 TTrilha& t) { return PrimeiraEscolha(r, h(r), e, s, t); }},
+        {"reinicios", [=](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s,
+                          TTrilha& t) { return ComReinicios(r, h(r), e, 0, 1000, s, t); }},
+        {"tempera", [=](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s,
+                        TTrilha& t) { return Tempera(r, h(r), e, TResfriamento{}, s, t); }},
+        {"feixe", [=](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s,
+                      TTrilha& t) { return Feixe(r, h(r), e, 10, s, t); }},
+        {"genetico",
+         [=](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s, TTrilha& t) {
+             return Genetico(r, h(r), e, TCriacao{.populacao = 20, .geracoes = 50}, s, t);
+         }},
+    };
+}
+
+TEST(BuscaLocal, EveryStrategyEndsWhereItSaysAndRunsAgainTheSameFromTheSameSeed) {
+    for (const TEstrategiaLocal& estrategia : Estrategias()) {
+        for (const int n : {4, 8, 20}) {
+            const TRainhas rainhas(n);
+            for (std::uint64_t semente = 1; semente <= 10; ++semente) {
+                TSorteio sorteio(semente);
+                const TRainhas::Estado inicio = rainhas.Aleatorio(sorteio);
+                TTrilha trilha;
+                const TResultado resultado = estrategia.corre(rainhas, inicio, sorteio, trilha);
+                const std::string caso =
+                    estrategia.nome + ", N = " + std::to_string(n) + ", semente " + std::to_string(semente);
+                EXPECT_EQ(resultado.h, ParesContados(rainhas, resultado.estado)) << caso;
+                EXPECT_EQ(resultado.resolvido, resultado.h == 0) << caso;
+                ASSERT_FALSE(trilha.passos.empty()) << caso;
+                EXPECT_FALSE(trilha.passos.back().movimento && trilha.passos.back().aceito) << caso;
+                for (const TPasso& passo : trilha.passos) {
+                    ASSERT_EQ(passo.h, ParesContados(rainhas, passo.estado)) << caso;
+                }
+
+                TSorteio outro(semente);
+                const TRainhas::Estado outroInicio = rainhas.Aleatorio(outro);
+                TTrilha outraTrilha;
+                const TResultado deNovo = estrategia.corre(rainhas, outroInicio, outro, outraTrilha);
+                EXPECT_EQ(deNovo.estado, resultado.estado) << caso;
+                EXPECT_EQ(deNovo.passos, resultado.passos) << caso;
+                EXPECT_EQ(deNovo.avaliacoes, resultado.avaliacoes) << caso;
+                EXPECT_EQ(deNovo.reinicios, resultado.reinicios) << caso;
+                EXPECT_EQ(outraTrilha.passos.size(), trilha.passos.size()) << caso;
+            }
+        }
+    }
+}
+
+TEST(BuscaLocal, SteepestAscentTakesABestNeighbourAtEveryStepAndStopsOnlyWhereNoneIsLower) {
+    const TRainhas rainhas(8);
+    for (const int laterais : {0, 5}) {
+        for (std::uint64_t semente = 1; semente <= 40; ++semente) {
+            TSorteio sorteio(semente);
+            TTrilha trilha;
+            const TResultado resultado = Subida(rainhas, TParesEmAtaque{rainhas}, rainhas.Aleatorio(sorteio),
+                                                laterais, sorteio, trilha);
+            int lateraisSeguidas = 0;
+            for (std::size_t i = 0; i < trilha.passos.size(); ++i) {
+                const TPasso& passo = trilha.passos[i];
+                if (passo.h == 0) {
+                    ASSERT_EQ(i + 1, trilha.passos.size());
+                    break;
+                }
+                const int melhor = MelhorVizinhoContado(rainhas, passo.estado);
+                ASSERT_EQ(passo.melhorVizinho, melhor);
+                if (!passo.movimento) {
+                    ASSERT_TRUE(melhor > passo.h || (melhor == passo.h && lateraisSeguidas == laterais))
+                        << rainhas.Texto(passo.estado);
+                    ASSERT_EQ(i + 1, trilha.passos.size());
+                    continue;
+                }
+                const TRainhas::Estado depois = rainhas.Aplica(passo.estado, *passo.movimento);
+                ASSERT_EQ(ParesContados(rainhas, depois), melhor) << rainhas.Texto(passo.estado);
+                ASSERT_EQ(trilha.passos[i + 1].estado, depois);
+                lateraisSeguidas = melhor == passo.h ? lateraisSeguidas + 1 : 0;
+                ASSERT_EQ(passo.lateral, melhor == passo.h);
+                ASSERT_LE(lateraisSeguidas, laterais);
+            }
+            EXPECT_EQ(resultado.passos + 1, trilha.passos.size());
+            EXPECT_EQ(resultado.avaliacoes, 56 * resultado.passos + (resultado.resolvido ? 0 : 56));
+        }
+    }
+}
+
+TEST(BuscaLocal, AnnealingAcceptsAWorseMoveWithTheProbabilityOfItsTemperature) {
+    const TRainhas rainhas(8);
+    TSorteio sorteio(3);
+    TTrilha trilha;
+    const TResfriamento resfriamento{.inicial = 1.5, .fator = 0.99};
+    Tempera(rainhas, TParesEmAtaque{rainhas}, rainhas.Aleatorio(sorteio), resfriamento, sorteio, trilha);
+    double temperatura = resfriamento.inicial;
+    int piores = 0;
+    int aceitosPiores = 0;
+    for (const TPasso& passo : trilha.passos) {
+        if (!passo.movimento) {
+            break;
+        }
+        ASSERT_DOUBLE_EQ(*passo.temperatura, temperatura);
+        const int depois = ParesContados(rainhas, rainhas.Aplica(passo.estado, *passo.movimento));
+        ASSERT_EQ(passo.melhorVizinho, depois);
+        const double esperada = depois <= passo.h ? 1.0 : std::exp((passo.h - depois) / temperatura);
+        ASSERT_DOUBLE_EQ(*passo.probabilidade, esperada);
+        if (depois <= passo.h) {
+            ASSERT_TRUE(passo.aceito);
+        } else {
+            ++piores;
+            aceitosPiores += passo.aceito ? 1 : 0;
+        }
+        temperatura *= resfriamento.fator;
+    }
+    EXPECT_GT(piores, 0);
+    EXPECT_GT(aceitosPiores, 0);
+    EXPECT_LT(aceitosPiores, piores);
+}
+
+// The figures of many runs from random boards, as the textbook reports them.
+struct TEnsaios {
+    double taxa;
+    double passosNoSucesso;
+    double passosNaFalha;
+};
+
+template <typename Corre>
+TEnsaios Ensaia(int vezes, Corre corre) {
+    const TRainhas rainhas(8);
+    TSorteio sorteio(2027);
+    int resolvidos = 0;
+    double noSucesso = 0;
+    double naFalha = 0;
+    for (int vez = 0; vez < vezes; ++vez) {
+        const TResultado resultado = corre(rainhas, rainhas.Aleatorio(sorteio), sorteio);
+        (resultado.resolvido ? noSucesso : naFalha) += static_cast<double>(resultado.passos);
+        resolvidos += resultado.resolvido ? 1 : 0;
+    }
+    return {static_cast<double>(resolvidos) / vezes, resolvidos > 0 ? noSucesso / resolvidos : 0,
+            resolvidos < vezes ? naFalha / (vezes - resolvidos) : 0};
+}
+
+// Steepest ascent on 8 queens solves 14% of random boards, in 4 steps on average when it does and 3
+// when it gets stuck; with up to 100 sideways moves in a row, 94%, in about 21 and 64; with random
+// restarts, every one. Over 2,000 runs, a share has a standard deviation of sqrt(p(1 - p)/2000): 0.8
+// points at 14%, 0.5 at 94%; the bounds are some four of them.
+TEST(BuscaLocal, EightQueensClimbsAsTheTextbookMeasuredIt) {
+    constexpr int kVezes = 2000;
+    const TEnsaios subida = Ensaia(kVezes, [](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s) {
+        return Subida(r, TParesEmAtaque{r}, e, 0, s);
+    });
+    EXPECT_NEAR(subida.taxa, 0.14, 0.03);
+    EXPECT_NEAR(subida.passosNoSucesso, 4, 0.3);
+    EXPECT_NEAR(subida.passosNaFalha, 3, 0.2);
+
+    const TEnsaios laterais = Ensaia(kVezes, [](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s) {
+        return Subida(r, TParesEmAtaque{r}, e, 100, s);
+    });
+    EXPECT_NEAR(laterais.taxa, 0.94, 0.02);
+    EXPECT_NEAR(laterais.passosNoSucesso, 21, 3);
+    EXPECT_NEAR(laterais.passosNaFalha, 64, 10);
+
+    const TEnsaios reinicios = Ensaia(kVezes, [](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s) {
+        return ComReinicios(r, TParesEmAtaque{r}, e, 0, 1000, s);
+    });
+    EXPECT_EQ(reinicios.taxa, 1.0);
+    // One climb succeeds in 1/0.14 on average: some 6 that fail at 3 steps, then one of 4.
+    EXPECT_NEAR(reinicios.passosNoSucesso, 22, 2);
+}
+
+TEST(BuscaLocal, TheDrawsAreUniformAndTheSameOnEveryStandardLibrary) {
+    TSorteio sorteio(1);
+    // The engine's outputs are fixed by the standard, and a draw is its top 32 bits scaled, so the draws
+    // are the same wherever the program is built.
+    std::vector<std::uint32_t> primeiros;
+    for (int i = 0; i < 8; ++i) {
+        primeiros.push_back(sorteio.Inteiro(10));
+    }
+    TSorteio outro(1);
+    std::mt19937_64 motor(1);
+    for (int i = 0; i < 8; ++i) {
+        const auto esperado = static_cast<std::uint32_t>(((motor() >> 32) * 10) >> 32);
+        EXPECT_EQ(primeiros[static_cast<std::size_t>(i)], esperado);
+    }
+    std::vector<int> vezes(7, 0);
+    for (int i = 0; i < 70000; ++i) {
+        ++vezes[outro.Inteiro(7)];
+    }
+    for (const int contadas : vezes) {
+        EXPECT_NEAR(contadas, 10000, 400);
+    }
+    for (int i = 0; i < 1000; ++i) {
+        const double real = outro.Real();
+        ASSERT_GE(real, 0.0);
+        ASSERT_LT(real, 1.0);
+    }
+}
+
+}  // namespace
