@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "problemas/rainhas/rainhas.h"
+#include "search/local/ensaios.h"
 #include "search/local/feixe.h"
 #include "search/local/genetico.h"
 #include "search/local/subida.h"
@@ -184,55 +185,60 @@ TEST(BuscaLocal, AnnealingAcceptsAWorseMoveWithTheProbabilityOfItsTemperature) {
     EXPECT_LT(aceitosPiores, piores);
 }
 
-// The figures of many runs from random boards, as the textbook reports them.
-struct TEnsaios {
-    double taxa;
-    double passosNoSucesso;
-    double passosNaFalha;
-};
-
 template <typename Corre>
-TEnsaios Ensaia(int vezes, Corre corre) {
+TFigurasDosEnsaios Ensaia8Rainhas(std::uint64_t vezes, Corre corre) {
     const TRainhas rainhas(8);
-    TSorteio sorteio(2027);
-    int resolvidos = 0;
-    double noSucesso = 0;
-    double naFalha = 0;
-    for (int vez = 0; vez < vezes; ++vez) {
-        const TResultado resultado = corre(rainhas, rainhas.Aleatorio(sorteio), sorteio);
-        (resultado.resolvido ? noSucesso : naFalha) += static_cast<double>(resultado.passos);
-        resolvidos += resultado.resolvido ? 1 : 0;
-    }
-    return {static_cast<double>(resolvidos) / vezes, resolvidos > 0 ? noSucesso / resolvidos : 0,
-            resolvidos < vezes ? naFalha / (vezes - resolvidos) : 0};
+    return Ensaia(2027, 0, vezes,
+                  [&](TSorteio& sorteio) { return corre(rainhas, rainhas.Aleatorio(sorteio), sorteio); });
 }
 
 // Steepest ascent on 8 queens solves 14% of random boards, in 4 steps on average when it does and 3
 // when it gets stuck; with up to 100 sideways moves in a row, 94%, in about 21 and 64; with random
-// restarts, every one. Over 2,000 runs, a share has a standard deviation of sqrt(p(1 - p)/2000): 0.8
+// restarts, every one, in about 22. Over 2,000 runs, a share has a standard deviation of sqrt(p(1 - p)/2000): 0.8
 // points at 14%, 0.5 at 94%; the bounds are some four of them.
 TEST(BuscaLocal, EightQueensClimbsAsTheTextbookMeasuredIt) {
-    constexpr int kVezes = 2000;
-    const TEnsaios subida = Ensaia(kVezes, [](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s) {
-        return Subida(r, TParesEmAtaque{r}, e, 0, s);
-    });
-    EXPECT_NEAR(subida.taxa, 0.14, 0.03);
-    EXPECT_NEAR(subida.passosNoSucesso, 4, 0.3);
-    EXPECT_NEAR(subida.passosNaFalha, 3, 0.2);
+    constexpr std::uint64_t kVezes = 2000;
+    const TFigurasDosEnsaios subida =
+        Ensaia8Rainhas(kVezes, [](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s) {
+            return Subida(r, TParesEmAtaque{r}, e, 0, s);
+        });
+    EXPECT_NEAR(subida.Taxa(), 0.14, 0.03);
+    EXPECT_NEAR(subida.MediaNoSucesso(), 4, 0.3);
+    EXPECT_NEAR(subida.MediaNaFalha(), 3, 0.2);
 
-    const TEnsaios laterais = Ensaia(kVezes, [](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s) {
-        return Subida(r, TParesEmAtaque{r}, e, 100, s);
-    });
-    EXPECT_NEAR(laterais.taxa, 0.94, 0.02);
-    EXPECT_NEAR(laterais.passosNoSucesso, 21, 3);
-    EXPECT_NEAR(laterais.passosNaFalha, 64, 10);
+    const TFigurasDosEnsaios laterais =
+        Ensaia8Rainhas(kVezes, [](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s) {
+            return Subida(r, TParesEmAtaque{r}, e, 100, s);
+        });
+    EXPECT_NEAR(laterais.Taxa(), 0.94, 0.02);
+    // The textbook says "roughly 21"; 10,000 runs here take 19.0, moves across a plateau counted as moves.
+    EXPECT_NEAR(laterais.MediaNoSucesso(), 19, 1.5);
+    EXPECT_NEAR(laterais.MediaNaFalha(), 64, 10);
 
-    const TEnsaios reinicios = Ensaia(kVezes, [](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s) {
-        return ComReinicios(r, TParesEmAtaque{r}, e, 0, 1000, s);
-    });
-    EXPECT_EQ(reinicios.taxa, 1.0);
+    const TFigurasDosEnsaios reinicios =
+        Ensaia8Rainhas(kVezes, [](const TRainhas& r, const TRainhas::Estado& e, TSorteio& s) {
+            return ComReinicios(r, TParesEmAtaque{r}, e, 0, 1000, s);
+        });
+    EXPECT_EQ(reinicios.Taxa(), 1.0);
     // One climb succeeds in 1/0.14 on average: some 6 that fail at 3 steps, then one of 4.
-    EXPECT_NEAR(reinicios.passosNoSucesso, 22, 2);
+    EXPECT_NEAR(reinicios.MediaNoSucesso(), 22, 2);
+}
+
+TEST(BuscaLocal, TrialsAddUpToTheSameFiguresHoweverTheyAreShared) {
+    const TRainhas rainhas(8);
+    const auto corre = [&](TSorteio& sorteio) {
+        return Subida(rainhas, TParesEmAtaque{rainhas}, rainhas.Aleatorio(sorteio), 10, sorteio);
+    };
+    const TFigurasDosEnsaios inteiros = Ensaia(5, 0, 300, corre);
+    TFigurasDosEnsaios emPartes = Ensaia(5, 200, 300, corre);
+    emPartes.Soma(Ensaia(5, 0, 7, corre));
+    emPartes.Soma(Ensaia(5, 7, 200, corre));
+    EXPECT_EQ(emPartes.ensaios, 300u);
+    EXPECT_EQ(emPartes.resolvidos, inteiros.resolvidos);
+    EXPECT_EQ(emPartes.passosNoSucesso, inteiros.passosNoSucesso);
+    EXPECT_EQ(emPartes.passosNaFalha, inteiros.passosNaFalha);
+    EXPECT_EQ(emPartes.avaliacoes, inteiros.avaliacoes);
+    EXPECT_NE(Ensaia(6, 0, 300, corre).avaliacoes, inteiros.avaliacoes);
 }
 
 TEST(BuscaLocal, TheDrawsAreUniformAndTheSameOnEveryStandardLibrary) {
