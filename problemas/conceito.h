@@ -44,6 +44,25 @@ concept ProblemaNumerado = Problema<P> && requires(const P& problema, const type
     { problema.NumeroDoEstado(estado) } -> std::convertible_to<std::size_t>;
 };
 
+// How many states a family numbers: 0 for one that numbers none, or whose space is too large.
+template <typename P>
+std::size_t EstadosNumeradosDe(const P& problema) {
+    if constexpr (requires { problema.EstadosNumerados(); }) {
+        return problema.EstadosNumerados();
+    } else {
+        return 0;
+    }
+}
+// The number of a state, of a family that numbers its states (EstadosNumeradosDe > 0).
+template <typename P>
+std::size_t NumeroDe(const P& problema, const typename P::Estado& estado) {
+    if constexpr (requires { problema.NumeroDoEstado(estado); }) {
+        return problema.NumeroDoEstado(estado);
+    } else {
+        return 0;
+    }
+}
+
 // A family whose children include those that break its rule (the crossing's), which a search turns
 // away as it meets them, so that its record can show them.
 template <typename P>

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "problemas/rainhas/rainhas_incrementais.h"
 #include "search/busca_pela_fronteira.h"
 
 namespace {
@@ -12,56 +13,84 @@ namespace {
 template <typename Checagem>
 struct TAoCaminho : TSemSeguidor {
     Checagem& checagem;
-    void Entra(const TNo* no) const { checagem.EntraNoCaminho(no); }
-    void Sai(const TNo* no) const { checagem.SaiDoCaminho(no); }
+    template <typename No>
+    void Entra(const No* no) const {
+        checagem.EntraNoCaminho(no);
+    }
+    template <typename No>
+    void Sai(const No* no) const {
+        checagem.SaiDoCaminho(no);
+    }
 };
 
-// Runs the loop over the problem's family with a frontier of kind `Fronteira`, turning away what
+// Runs the loop over the family `familia` with a frontier of kind `Fronteira`, turning away what
 // `regra(filho, tomados, checagem)` turns away: the strategy's own rule, which applies, in its own
 // place among its tests, the check against repeated states (the caller's, or the strategy's own,
 // `suaChecagem`). Watched by what the caller asks for (ComVisitantes).
-template <template <typename> typename Fronteira, typename Regra, typename Chave = TSemChave>
-TResultadoBusca PelaFronteira(const TProblema& problema, Regra regra, TRepetidos suaChecagem,
-                              std::optional<TCusto> limite, const TControleBusca& controle,
-                              Chave chave = {}) {
-    return problema.Visita([&](const auto& familia) {
-        TChecagemDeRepetidos checagem(controle.repetidos.value_or(suaChecagem), familia);
-        using TChecagem = decltype(checagem);
-        const auto eAChecagem = [&](TNo* filho, const TListaNos& tomados) {
-            return regra(filho, tomados, checagem);
-        };
-        return ComVisitantes(controle, [&](auto& visitante) {
-            return BuscaPelaFronteira<Fronteira<Chave>>(
-                familia, chave, eAChecagem, [&](const TNo* no) { return checagem.AoTomar(no); }, limite,
-                visitante, TAoCaminho<TChecagem>{{}, checagem});
-        });
+template <template <typename, typename> typename Fronteira, typename P, typename Regra,
+          typename Chave = TSemChave>
+TResultadoBuscaDe<typename P::Estado> PelaFronteira(const P& familia, Regra regra, TRepetidos suaChecagem,
+                                                    std::optional<TCusto> limite,
+                                                    const TControleBusca& controle, Chave chave = {}) {
+    using E = typename P::Estado;
+    TChecagemDeRepetidos checagem(controle.repetidos.value_or(suaChecagem), familia);
+    using TChecagem = decltype(checagem);
+    const auto eAChecagem = [&](TNoDe<E>* filho, const TListaNosDe<E>& tomados) {
+        return regra(filho, tomados, checagem);
+    };
+    return ComVisitantes<E>(controle, [&](auto& visitante) {
+        return BuscaPelaFronteira<Fronteira<Chave, E>>(
+            familia, chave, eAChecagem, [&](const TNoDe<E>* no) { return checagem.AoTomar(no); }, limite,
+            visitante, TAoCaminho<TChecagem>{{}, checagem});
     });
 }
 
 // The rule of the searches that admit every child the check lets through.
-const auto kSoAChecagem = [](TNo* filho, const TListaNos&, auto& checagem) -> std::optional<TDescarte> {
+const auto kSoAChecagem = [](auto* filho, const auto&, auto& checagem) -> std::optional<TDescarte> {
     return checagem(filho);
 };
 
 }  // namespace
 
-TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& controle) {
-    return PelaFronteira<TFila>(problema, kSoAChecagem, TRepetidos::Nenhum, std::nullopt, controle);
+template <Problema P>
+TResultadoBuscaDe<typename P::Estado> BuscaEmLargura(const P& familia, const TControleBusca& controle) {
+    return PelaFronteira<TFila>(familia, kSoAChecagem, TRepetidos::Nenhum, std::nullopt, controle);
 }
 
-TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBusca& controle) {
-    return PelaFronteira<TPilha>(problema, kSoAChecagem, TRepetidos::Caminho, std::nullopt, controle);
+template <Problema P>
+TResultadoBuscaDe<typename P::Estado> BuscaEmProfundidade(const P& familia, const TControleBusca& controle) {
+    return PelaFronteira<TPilha>(familia, kSoAChecagem, TRepetidos::Caminho, std::nullopt, controle);
 }
 
-TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TControleBusca& controle) {
-    const auto ateOLimite = [limite](TNo* filho, const TListaNos&,
-                                     auto& checagem) -> std::optional<TDescarte> {
+template <Problema P>
+TResultadoBuscaDe<typename P::Estado> BuscaLimitada(const P& familia, int limite,
+                                                    const TControleBusca& controle) {
+    const auto ateOLimite = [limite](auto* filho, const auto&, auto& checagem) -> std::optional<TDescarte> {
         if (filho->Profundidade() > limite) {
             return TDescarte::AlemDoLimite;
         }
         return checagem(filho);
     };
-    return PelaFronteira<TPilha>(problema, ateOLimite, TRepetidos::Nenhum, limite, controle);
+    return PelaFronteira<TPilha>(familia, ateOLimite, TRepetidos::Nenhum, limite, controle);
+}
+
+template TResultadoBuscaDe<TRainhasIncrementais::Estado> BuscaEmLargura(const TRainhasIncrementais&,
+                                                                        const TControleBusca&);
+template TResultadoBuscaDe<TRainhasIncrementais::Estado> BuscaEmProfundidade(const TRainhasIncrementais&,
+                                                                             const TControleBusca&);
+template TResultadoBuscaDe<TRainhasIncrementais::Estado> BuscaLimitada(const TRainhasIncrementais&, int,
+                                                                       const TControleBusca&);
+
+TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& controle) {
+    return problema.Visita([&](const auto& familia) { return BuscaEmLargura(familia, controle); });
+}
+
+TResultadoBusca BuscaEmProfundidade(const TProblema& problema, const TControleBusca& controle) {
+    return problema.Visita([&](const auto& familia) { return BuscaEmProfundidade(familia, controle); });
+}
+
+TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TControleBusca& controle) {
+    return problema.Visita([&](const auto& familia) { return BuscaLimitada(familia, limite, controle); });
 }
 
 TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& heuristica, TCusto limite,
@@ -69,7 +98,7 @@ TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& 
     menorAlem.reset();
     // A child the check turns away is turned away unweighed: a state on the path must not raise the
     // next bound.
-    const auto ateOLimite = [&](TNo* filho, const TListaNos&, auto& checagem) -> std::optional<TDescarte> {
+    const auto ateOLimite = [&](auto* filho, const auto&, auto& checagem) -> std::optional<TDescarte> {
         if (const std::optional<TDescarte> repetido = checagem(filho)) {
             return repetido;
         }
@@ -87,5 +116,7 @@ TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& 
         }
         return no->CustoDoCaminho() + heuristica(no->Estado());
     };
-    return PelaFronteira<TPilha>(problema, ateOLimite, TRepetidos::Caminho, limite, controle, f);
+    return problema.Visita([&](const auto& familia) {
+        return PelaFronteira<TPilha>(familia, ateOLimite, TRepetidos::Caminho, limite, controle, f);
+    });
 }

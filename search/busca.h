@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "problemas/conceito.h"
 #include "problemas/problema.h"
 #include "search/controle_busca.h"
 #include "search/heuristica.h"
@@ -11,6 +12,17 @@
 // never empty, with every other node of the run released. A record in `controle`, when given, is told
 // how the tree grew. When node memory runs out, every node of the run is released and std::bad_alloc
 // passes on; when more nodes than `controle.maxNos` have entered, the same with TBuscaInterrompida.
+
+// Each also runs over a family of its own states, `P` itself: compiled here for the families whose
+// states the views do not hold (N queens placed one by one).
+template <Problema P>
+TResultadoBuscaDe<typename P::Estado> BuscaEmLargura(const P& familia, const TControleBusca& controle = {});
+template <Problema P>
+TResultadoBuscaDe<typename P::Estado> BuscaEmProfundidade(const P& familia,
+                                                          const TControleBusca& controle = {});
+template <Problema P>
+TResultadoBuscaDe<typename P::Estado> BuscaLimitada(const P& familia, int limite,
+                                                    const TControleBusca& controle = {});
 
 // Breadth-first: hands over every node taken, in the order taken, the goal (or the last node taken)
 // last.

@@ -24,22 +24,23 @@
 template <typename Fronteira, typename P, typename Chave, typename Recusa, typename Descarta,
           typename Visitante, typename Seguidor = TSemSeguidor>
 requires Problema<P>
-[[gnu::flatten]] TResultadoBusca BuscaPelaFronteira(const P& problema, Chave chave, Recusa&& recusa,
-                                                    Descarta&& descarta, std::optional<TCusto> limite,
-                                                    Visitante& visitante, Seguidor seguidor = {}) {
+[[gnu::flatten]] TResultadoBuscaDe<typename P::Estado> BuscaPelaFronteira(
+    const P& problema, Chave chave, Recusa&& recusa, Descarta&& descarta, std::optional<TCusto> limite,
+    Visitante& visitante, Seguidor seguidor = {}) {
+    using E = typename P::Estado;
     using TGuardados = typename Fronteira::TGuardados;
     Fronteira fronteira(std::move(chave));
     // The nodes taken that the search keeps: the closed list, or the current path newest first.
-    TListaNos tomados;
+    TListaNosDe<E> tomados;
     const TAoAbandonar liberaTomados([&] { LiberaNos(tomados); });
 
     std::optional<double> chaveDaRaiz;
-    PoeRaiz(problema, [&](TNo* raiz) { chaveDaRaiz = fronteira.Poe(raiz); });
+    PoeRaiz(problema, [&](TNoDe<E>* raiz) { chaveDaRaiz = fronteira.Poe(raiz); });
     visitante.Comeca(*fronteira.Primeiro(), chaveDaRaiz, limite);
 
     while (!fronteira.Vazia()) {
         visitante.AntesDeTomar();
-        TNo* atual = fronteira.Primeiro();
+        TNoDe<E>* atual = fronteira.Primeiro();
         if (descarta(atual)) {
             fronteira.Retira();
             delete atual;
@@ -56,11 +57,11 @@ requires Problema<P>
         }
 
         ExpandeEAdmite(
-            atual, problema, visitante, [&](TNo* filho) { return recusa(filho, tomados); },
-            [&](TNo* filho) { return fronteira.Poe(filho); });
+            atual, problema, visitante, [&](TNoDe<E>* filho) { return recusa(filho, tomados); },
+            [&](TNoDe<E>* filho) { return fronteira.Poe(filho); });
     }
 
     visitante.Termina(fronteira.Nos(), fronteira.Tamanho() + tomados.size());
-    const TNo* final = TGuardados::Final(tomados);
-    return {TNosDaBusca(std::move(tomados)), final, {}, std::nullopt};
+    const TNoDe<E>* final = TGuardados::Final(tomados);
+    return {TNosDaBuscaDe<E>(std::move(tomados)), final, {}, std::nullopt};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "memoria/pool.h"
+#include "problemas/conceito.h"
 
 // A set of the states of a family `P`: a mark by each state's number where the family numbers its
 // states, a set of the states themselves on a space too large to number, or where a search that keeps
@@ -19,14 +20,14 @@ public:
     using Estado = typename P::Estado;
 
     explicit TConjuntoDeEstados(const P& problema, TPorNumero porNumero = TPorNumero::Sim)
-        : problema(problema), porNumero(porNumero == TPorNumero::Sim ? problema.EstadosNumerados() : 0, 0) {}
+        : problema(problema), porNumero(porNumero == TPorNumero::Sim ? EstadosNumeradosDe(problema) : 0, 0) {}
 
     // Puts `estado` in; false when it already was.
     bool Marca(const Estado& estado) {
         if (porNumero.empty()) {
             return semNumero.insert(estado).second;
         }
-        unsigned char& marca = porNumero[problema.NumeroDoEstado(estado)];
+        unsigned char& marca = porNumero[NumeroDe(problema, estado)];
         if (marca != 0) {
             return false;
         }
@@ -35,8 +36,7 @@ public:
     }
 
     bool Contem(const Estado& estado) const {
-        return porNumero.empty() ? semNumero.contains(estado)
-                                 : porNumero[problema.NumeroDoEstado(estado)] != 0;
+        return porNumero.empty() ? semNumero.contains(estado) : porNumero[NumeroDe(problema, estado)] != 0;
     }
 
 private:

@@ -18,15 +18,21 @@
 // The key a node is recorded under in a frontier not ordered by one: none, unless the search has one
 // to show (IDA*'s f).
 struct TSemChave {
-    std::optional<double> operator()(const TNo*) const { return std::nullopt; }
+    template <typename No>
+    std::optional<double> operator()(const No*) const {
+        return std::nullopt;
+    }
 };
 
 // Told of each node that joins what the search keeps of the nodes taken, and of each that leaves it;
 // by default, no one is.
 struct TSemSeguidor {
-    void Fecha(const TNo*) const {}  // joined the closed list
-    void Entra(const TNo*) const {}  // joined the current path
-    void Sai(const TNo*) const {}    // left it, a finished dead end
+    template <typename No>
+    void Fecha(const No*) const {}  // joined the closed list
+    template <typename No>
+    void Entra(const No*) const {}  // joined the current path
+    template <typename No>
+    void Sai(const No*) const {}  // left it, a finished dead end
 };
 
 // What the search keeps of a node taken is done in two steps, with the node leaving the frontier
@@ -35,21 +41,24 @@ struct TSemSeguidor {
 
 // Every node taken, in the order taken: the path ends at the node taken last.
 struct TListaFechada {
-    template <typename Seguidor>
-    static void Guarda(TListaNos& tomados, TNo* atual, Seguidor&) {
+    template <typename E, typename Seguidor>
+    static void Guarda(TListaNosDe<E>& tomados, TNoDe<E>* atual, Seguidor&) {
         tomados.push_back(atual);
     }
-    template <typename Seguidor>
-    static void Conta(TNo* atual, Seguidor& seguidor) {
+    template <typename No, typename Seguidor>
+    static void Conta(No* atual, Seguidor& seguidor) {
         seguidor.Fecha(atual);
     }
-    static const TNo* Final(const TListaNos& tomados) { return tomados.back(); }
+    template <typename E>
+    static const TNoDe<E>* Final(const TListaNosDe<E>& tomados) {
+        return tomados.back();
+    }
 };
 
 // The current path alone, newest first: taking `atual` ends the dead ends in front of its parent.
 struct TCaminhoAtual {
-    template <typename Seguidor>
-    static void Guarda(TListaNos& caminho, TNo* atual, Seguidor& seguidor) {
+    template <typename E, typename Seguidor>
+    static void Guarda(TListaNosDe<E>& caminho, TNoDe<E>* atual, Seguidor& seguidor) {
         while (!caminho.empty() && caminho.front() != atual->Pai()) {
             seguidor.Sai(caminho.front());
             delete caminho.front();
@@ -57,18 +66,22 @@ struct TCaminhoAtual {
         }
         caminho.push_front(atual);
     }
-    template <typename Seguidor>
-    static void Conta(TNo* atual, Seguidor& seguidor) {
+    template <typename No, typename Seguidor>
+    static void Conta(No* atual, Seguidor& seguidor) {
         seguidor.Entra(atual);
     }
-    static const TNo* Final(const TListaNos& caminho) { return caminho.front(); }
+    template <typename E>
+    static const TNoDe<E>* Final(const TListaNosDe<E>& caminho) {
+        return caminho.front();
+    }
 };
 
 // A list of nodes taken from its front: put in at the back, a queue (breadth-first search); at the
-// front, a stack (depth-first search and its kin).
-template <bool kPilha, typename ChaveDoRegistro>
+// front, a stack (depth-first search and its kin). Its nodes are of states of type `E`.
+template <bool kPilha, typename ChaveDoRegistro, typename E = TEstado>
 class TFronteiraEmLista {
 public:
+    using No = TNoDe<E>;
     using TGuardados = std::conditional_t<kPilha, TCaminhoAtual, TListaFechada>;
 
     explicit TFronteiraEmLista(ChaveDoRegistro chave = {}) : chave(std::move(chave)) {}
@@ -78,11 +91,11 @@ public:
 
     bool Vazia() const { return nos.empty(); }
     std::size_t Tamanho() const { return nos.size(); }
-    TNo* Primeiro() const { return nos.front(); }
+    No* Primeiro() const { return nos.front(); }
     void Retira() { nos.pop_front(); }
     // The key first: if working it out fails (for want of memory), the node is not in the frontier,
     // and its caller still owns it.
-    std::optional<double> Poe(TNo* no) {
+    std::optional<double> Poe(No* no) {
         const std::optional<double> chaveDoNo = chave(no);
         if constexpr (kPilha) {
             nos.push_front(no);
@@ -91,26 +104,26 @@ public:
         }
         return chaveDoNo;
     }
-    const TListaNos& Nos() const { return nos; }
+    const TListaNosDe<E>& Nos() const { return nos; }
 
 private:
-    TListaNos nos;
+    TListaNosDe<E> nos;
     ChaveDoRegistro chave;
 };
 
-template <typename ChaveDoRegistro = TSemChave>
-using TFila = TFronteiraEmLista<false, ChaveDoRegistro>;
-template <typename ChaveDoRegistro = TSemChave>
-using TPilha = TFronteiraEmLista<true, ChaveDoRegistro>;
+template <typename ChaveDoRegistro = TSemChave, typename E = TEstado>
+using TFila = TFronteiraEmLista<false, ChaveDoRegistro, E>;
+template <typename ChaveDoRegistro = TSemChave, typename E = TEstado>
+using TPilha = TFronteiraEmLista<true, ChaveDoRegistro, E>;
 
 // Nodes ordered by a key, `chaveDe` of each (an int for A*, a double for weighted A*): among equal
 // keys, the one put in first comes first. Keeps the closed list.
-template <typename ChaveDe>
+template <typename ChaveDe, typename E = TEstado>
 class TFronteiraOrdenada {
 public:
-    using TChave = std::invoke_result_t<ChaveDe, const TNo*>;
-    using TNos =
-        std::multimap<TChave, TNo*, std::less<TChave>, TAlocadorDePool<std::pair<const TChave, TNo*>>>;
+    using No = TNoDe<E>;
+    using TChave = std::invoke_result_t<ChaveDe, const No*>;
+    using TNos = std::multimap<TChave, No*, std::less<TChave>, TAlocadorDePool<std::pair<const TChave, No*>>>;
     using TGuardados = TListaFechada;
 
     explicit TFronteiraOrdenada(ChaveDe chaveDe) : chaveDe(std::move(chaveDe)) {}
@@ -124,16 +137,16 @@ public:
 
     bool Vazia() const { return nos.empty(); }
     std::size_t Tamanho() const { return nos.size(); }
-    TNo* Primeiro() const { return nos.begin()->second; }
+    No* Primeiro() const { return nos.begin()->second; }
     TChave MenorChave() const { return nos.begin()->first; }
     void Retira() { nos.erase(nos.begin()); }
-    std::optional<double> Poe(TNo* no) {
+    std::optional<double> Poe(No* no) {
         const TChave chave = chaveDe(no);
         nos.emplace(chave, no);
         return chave;
     }
     // Takes `no` out, unreleased, wherever it waits.
-    void Tira(const TNo* no) {
+    void Tira(const No* no) {
         for (auto it = nos.lower_bound(chaveDe(no)); it != nos.end(); ++it) {
             if (it->second == no) {
                 nos.erase(it);

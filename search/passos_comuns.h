@@ -42,11 +42,12 @@ inline void IniciaRodada(TEstatisticas& estatisticas, TRegistroBusca* registro, 
     }
 }
 
-inline const TNo* NoDaFronteira(const TNo* no) {
+template <typename E>
+const TNoDe<E>* NoDaFronteira(const TNoDe<E>* no) {
     return no;
 }
-template <typename Chave>
-const TNo* NoDaFronteira(const std::pair<const Chave, TNo*>& elemento) {
+template <typename Chave, typename E>
+const TNoDe<E>* NoDaFronteira(const std::pair<const Chave, TNoDe<E>*>& elemento) {
     return elemento.second;
 }
 
@@ -119,12 +120,13 @@ void ContaTomado(TEstatisticas& estatisticas, const Fronteira& fronteira, std::s
 // gives back every node it made.
 // `visitante` is told of each child turned away (Recusado) and each that entered (Entrou).
 template <typename P, typename Visitante, typename Recusa, typename Admite>
-[[gnu::always_inline]] inline void ExpandeEAdmite(TNo* atual, const P& problema, Visitante& visitante,
-                                                  Recusa&& recusa, Admite&& admite) {
+[[gnu::always_inline]] inline void ExpandeEAdmite(TNoDe<typename P::Estado>* atual, const P& problema,
+                                                  Visitante& visitante, Recusa&& recusa, Admite&& admite) {
+    using No = TNoDe<typename P::Estado>;
     const int profundidade = atual->Profundidade() + 1;
     const TCusto custoDoPai = atual->CustoDoCaminho();
-    problema.Filhos(atual->Estado(), [&](const TEstado& estado, int custo) {
-        TNo* filho = new TNo;
+    problema.Filhos(atual->Estado(), [&](const typename P::Estado& estado, int custo) {
+        No* filho = new No;
         filho->DefinePai(atual);
         filho->DefineProfundidade(profundidade);
         filho->DefineCustoDoCaminho(custoDoPai + custo);
@@ -193,7 +195,7 @@ private:
 // the root is released.
 template <typename P, typename Poe>
 void PoeRaiz(const P& problema, Poe&& poe) {
-    TNo* raiz = new TNo;
+    auto* raiz = new TNoDe<typename P::Estado>;
     raiz->DefineEstado(problema.Inicial());
     try {
         poe(raiz);

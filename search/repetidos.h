@@ -31,9 +31,12 @@ enum class TRepetidos {
 // search also asks, of each node it takes, whether to drop it (AoTomar).
 template <typename P>
 class TChecagemDeRepetidos {
+    using E = typename P::Estado;
+    using TNo = TNoDe<E>;
+
 public:
     TChecagemDeRepetidos(TRepetidos repetidos, const P& problema)
-        : repetidos(repetidos), problema(problema), estadosNumerados(problema.EstadosNumerados()) {
+        : repetidos(repetidos), problema(problema), estadosNumerados(EstadosNumeradosDe(problema)) {
         if (repetidos == TRepetidos::Fechados || repetidos == TRepetidos::Expandidos) {
             marcados.emplace(problema);
         }
@@ -55,12 +58,12 @@ public:
         if (repetidos != TRepetidos::Caminho) {
             return;
         }
-        const TEstado estado = no->Estado();
+        const E& estado = no->Estado();
         if (estadosNumerados > 0) {
             if (noCaminhoPorNumero.empty()) {
                 noCaminhoPorNumero.assign(estadosNumerados, 0);
             }
-            ++noCaminhoPorNumero[problema.NumeroDoEstado(estado)];
+            ++noCaminhoPorNumero[NumeroDe(problema, estado)];
             return;
         }
         if (!filtro) {
@@ -73,9 +76,9 @@ public:
         }
     }
     void SaiDoCaminho(const TNo* no) {
-        const TEstado estado = no->Estado();
+        const E& estado = no->Estado();
         if (!noCaminhoPorNumero.empty()) {
-            --noCaminhoPorNumero[problema.NumeroDoEstado(estado)];
+            --noCaminhoPorNumero[NumeroDe(problema, estado)];
         } else if (filtro) {
             filtro->Sai(TFiltro::Casa(estado));
             --noCaminhoAgora;
@@ -128,18 +131,18 @@ private:
             ++estadosNoCaminho[doCaminho->Estado()];
         }
     }
-    [[gnu::noinline]] void SaiDoCaminhoLongo(TEstado estado) {
+    [[gnu::noinline]] void SaiDoCaminhoLongo(const E& estado) {
         if (noCaminhoAgora < kCaminhoCurto / 2) {
             estadosNoCaminho.clear();
         } else if (const auto contado = estadosNoCaminho.find(estado); --contado->second == 0) {
             estadosNoCaminho.erase(contado);
         }
     }
-    [[gnu::noinline]] bool NoCaminhoLongo(TEstado estado) const { return estadosNoCaminho.contains(estado); }
+    [[gnu::noinline]] bool NoCaminhoLongo(const E& estado) const { return estadosNoCaminho.contains(estado); }
 
     bool NoCaminho(const TNo* filho) const {
         if (!noCaminhoPorNumero.empty()) {
-            return noCaminhoPorNumero[problema.NumeroDoEstado(filho->Estado())] != 0;
+            return noCaminhoPorNumero[NumeroDe(problema, filho->Estado())] != 0;
         }
         if (filtro && !filtro->PodeEstar(TFiltro::Casa(filho->Estado()))) {
             return false;
@@ -156,7 +159,7 @@ private:
     }
 
     static constexpr std::size_t kCaminhoCurto = 256;
-    using TFiltro = TFiltroDoCaminho<THashDoEstado>;
+    using TFiltro = TFiltroDoCaminho<typename P::HashDoEstado>;
 
     TRepetidos repetidos;
     const P& problema;
@@ -166,8 +169,8 @@ private:
     std::vector<std::uint32_t, TAlocadorCobrado<std::uint32_t>> noCaminhoPorNumero;
     std::optional<TFiltro> filtro;
     std::size_t noCaminhoAgora = 0;  // the nodes on the path, counted in the filter
-    std::unordered_map<TEstado, std::uint32_t, THashDoEstado, std::equal_to<>,
-                       TAlocadorDePool<std::pair<const TEstado, std::uint32_t>>>
+    std::unordered_map<E, std::uint32_t, typename P::HashDoEstado, std::equal_to<>,
+                       TAlocadorDePool<std::pair<const E, std::uint32_t>>>
         estadosNoCaminho;
     // The states generated (under `Fechados`) or expanded (under `Expandidos`).
     std::optional<TConjuntoDeEstados<P>> marcados;

@@ -9,34 +9,36 @@
 
 // The nodes a search hands over, and their one owner: released when it goes, or when other nodes are
 // moved into it. Moving it moves the nodes; it cannot be copied.
-class TNosDaBusca {
+template <typename E>
+class TNosDaBuscaDe {
 public:
-    TNosDaBusca() = default;
-    explicit TNosDaBusca(TListaNos nos) { lista.swap(nos); }
-    TNosDaBusca(TNosDaBusca&& outros) noexcept { lista.swap(outros.lista); }
-    TNosDaBusca& operator=(TNosDaBusca&& outros) noexcept {
+    TNosDaBuscaDe() = default;
+    explicit TNosDaBuscaDe(TListaNosDe<E> nos) { lista.swap(nos); }
+    TNosDaBuscaDe(TNosDaBuscaDe&& outros) noexcept { lista.swap(outros.lista); }
+    TNosDaBuscaDe& operator=(TNosDaBuscaDe&& outros) noexcept {
         if (this != &outros) {
             LiberaNos(lista);
             lista.swap(outros.lista);
         }
         return *this;
     }
-    TNosDaBusca(const TNosDaBusca&) = delete;
-    TNosDaBusca& operator=(const TNosDaBusca&) = delete;
-    ~TNosDaBusca() { LiberaNos(lista); }
+    TNosDaBuscaDe(const TNosDaBuscaDe&) = delete;
+    TNosDaBuscaDe& operator=(const TNosDaBuscaDe&) = delete;
+    ~TNosDaBuscaDe() { LiberaNos(lista); }
 
-    const TListaNos& Lista() const { return lista; }
+    const TListaNosDe<E>& Lista() const { return lista; }
 
     // Gives the nodes to a caller that releases them itself (with LiberaNos), leaving this empty.
-    TListaNos Entrega() && {
-        TListaNos entregue;
+    TListaNosDe<E> Entrega() && {
+        TListaNosDe<E> entregue;
         entregue.swap(lista);
         return entregue;
     }
 
 private:
-    TListaNos lista;
+    TListaNosDe<E> lista;
 };
+using TNosDaBusca = TNosDaBuscaDe<TEstado>;
 
 // What iterative deepening (and IDA*) adds to a result: the totals over its runs, the limit (the bound
 // on f) of its last run, and how many runs it made.
@@ -54,23 +56,28 @@ struct TRecursiva {
 };
 
 // What bidirectional search adds: each side's counts, and where the two searches met.
-struct TBidirecional {
+template <typename E>
+struct TBidirecionalDe {
     std::uint32_t visitadosIda = 0;  // nodes taken from the search from the start
     std::uint32_t geradosIda = 0;
     std::uint32_t visitadosVolta = 0;  // and from the search back from the goal
     std::uint32_t geradosVolta = 0;
-    std::optional<TEstado> encontro;  // the state where the cheapest plan found joins the two
+    std::optional<E> encontro;  // the state where the cheapest plan found joins the two
 };
+using TBidirecional = TBidirecionalDe<TEstado>;
 
 // What every search returns: the nodes it hands over (the closed list, or the current path), the node
 // where its path ends (the goal when it was reached), its figures (of its last run, for iterative
 // deepening) and, for a search of several runs, those runs; for recursive best-first and bidirectional
 // search, what they add.
-struct TResultadoBusca {
-    TNosDaBusca nos;
-    const TNo* noFinal = nullptr;
+template <typename E>
+struct TResultadoBuscaDe {
+    TNosDaBuscaDe<E> nos;
+    const TNoDe<E>* noFinal = nullptr;
     TEstatisticas figuras;
     std::optional<TRodadas> rodadas;
     std::optional<TRecursiva> recursiva = std::nullopt;
-    std::optional<TBidirecional> bidirecional = std::nullopt;
+    std::optional<TBidirecionalDe<E>> bidirecional = std::nullopt;
 };
+// What a search over the crossing's states, or over a family the views hold in them, returns.
+using TResultadoBusca = TResultadoBuscaDe<TEstado>;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <type_traits>
 
 #include "model/no.h"
 #include "search/controle_busca.h"
@@ -178,16 +179,20 @@ private:
 };
 
 // Runs `corre(visitante)` with the watchers `controle` asks for: the cap (and the reports of progress)
-// and the figures always, the record where there is one; the figures go into the result it returns.
-template <typename Corre>
-TResultadoBusca ComVisitantes(const TControleBusca& controle, Corre&& corre) {
+// and the figures always, the record where there is one; the figures go into the result it returns. The
+// search runs over states of type `E`; the record keeps the states the views hold, TEstado, and is
+// not kept of others.
+template <typename E = TEstado, typename Corre>
+TResultadoBuscaDe<E> ComVisitantes(const TControleBusca& controle, Corre&& corre) {
     TVisitanteDasFiguras figuras;
     TVisitanteDoTeto teto(controle, figuras);
-    TResultadoBusca resultado = [&] {
-        if (controle.registro != nullptr) [[unlikely]] {
-            TVisitanteDoRegistro registro(*controle.registro);
-            TVisitantes visitantes(teto, figuras, registro);
-            return corre(visitantes);
+    TResultadoBuscaDe<E> resultado = [&] {
+        if constexpr (std::is_same_v<E, TEstado>) {
+            if (controle.registro != nullptr) [[unlikely]] {
+                TVisitanteDoRegistro registro(*controle.registro);
+                TVisitantes visitantes(teto, figuras, registro);
+                return corre(visitantes);
+            }
         }
         TVisitantes visitantes(teto, figuras);
         return corre(visitantes);

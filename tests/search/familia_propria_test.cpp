@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "problemas/rainhas/rainhas_incrementais.h"
+#include "search/busca.h"
+
+// The searches over a family whose states are its own, not the crossing's: N queens placed one by one,
+// whose boards hold up to 64 rows.
+
+namespace {
+
+using TEstadoDasRainhas = TRainhasIncrementais::Estado;
+
+// The states of a plan, root first.
+std::vector<std::string> Caminho(const TRainhasIncrementais& rainhas, const TNoDe<TEstadoDasRainhas>* no) {
+    std::vector<std::string> caminho;
+    for (; no != nullptr; no = no->Pai()) {
+        caminho.insert(caminho.begin(), rainhas.Texto(no->Estado()));
+    }
+    return caminho;
+}
+
+// Depth-first search written out on its own, the child generated last taken first, as from a stack: the
+// nodes it takes until the first solution.
+std::uint32_t TomadosAteASolucao(const TRainhasIncrementais& rainhas, std::string& solucao) {
+    std::uint32_t tomados = 0;
+    bool achou = false;
+    std::function<void(const TEstadoDasRainhas&)> desce = [&](const TEstadoDasRainhas& estado) {
+        ++tomados;
+        if (rainhas.Objetivo(estado)) {
+            solucao = rainhas.Texto(estado);
+            achou = true;
+            return;
+        }
+        std::vector<TEstadoDasRainhas> filhos;
+        rainhas.Filhos(estado, [&](const TEstadoDasRainhas& filho, int) { filhos.push_back(filho); });
+        for (auto filho = filhos.rbegin(); filho != filhos.rend() && !achou; ++filho) {
+            desce(*filho);
+        }
+    };
+    desce(rainhas.Inicial());
+    return tomados;
+}
+
+TEST(BuscaNaFamiliaPropria, BreadthFirstSearchGeneratesEveryOneOfEightQueens2057States) {
+    const TRainhasIncrementais rainhas(8);
+    const TResultadoBuscaDe<TEstadoDasRainhas> resultado = BuscaEmLargura(rainhas);
+    EXPECT_EQ(resultado.figuras.nosGerados, 2057u);
+    // Every board of fewer than 8 queens is taken before the first of 8, the goal.
+    EXPECT_EQ(resultado.figuras.nosVisitados, 2057u - 92u + 1u);
+    EXPECT_EQ(resultado.figuras.profundidadeMaxima, 8);
+    ASSERT_NE(resultado.noFinal, nullptr);
+    EXPECT_TRUE(rainhas.Objetivo(resultado.noFinal->Estado()));
+    EXPECT_EQ(Caminho(rainhas, resultado.noFinal).front(), "-,-,-,-,-,-,-,-");
+    EXPECT_EQ(Caminho(rainhas, resultado.noFinal).size(), 9u);
+}
+
+TEST(BuscaNaFamiliaPropria, DepthFirstSearchTakesTheNodesARecursiveWalkTakesAndFindsItsSolution) {
+    for (const int n : {4, 8, 12, 20}) {
+        const TRainhasIncrementais rainhas(n);
+        std::string solucao;
+        const std::uint32_t tomados = TomadosAteASolucao(rainhas, solucao);
+        const TResultadoBuscaDe<TEstadoDasRainhas> resultado = BuscaEmProfundidade(rainhas);
+        EXPECT_EQ(resultado.figuras.nosVisitados, tomados) << n;
+        ASSERT_NE(resultado.noFinal, nullptr);
+        EXPECT_EQ(rainhas.Texto(resultado.noFinal->Estado()), solucao) << n;
+        EXPECT_EQ(resultado.noFinal->Profundidade(), n);
+    }
+    const TResultadoBuscaDe<TEstadoDasRainhas> oito = BuscaEmProfundidade(TRainhasIncrementais(8));
+    EXPECT_EQ(TRainhasIncrementais(8).Texto(oito.noFinal->Estado()), "8,4,1,3,6,2,7,5");
+}
+
+TEST(BuscaNaFamiliaPropria, ALimitShortOfTheBoardTakesEveryPartialBoardAndFindsNone) {
+    const TRainhasIncrementais rainhas(8);
+    const TResultadoBuscaDe<TEstadoDasRainhas> resultado = BuscaLimitada(rainhas, 7);
+    EXPECT_EQ(resultado.figuras.nosVisitados, 2057u - 92u);
+    EXPECT_EQ(resultado.figuras.nosGerados, 2057u - 92u);
+    ASSERT_NE(resultado.noFinal, nullptr);
+    EXPECT_FALSE(rainhas.Objetivo(resultado.noFinal->Estado()));
+}
+
+TEST(BuscaNaFamiliaPropria, TheCapAndTheCheckOfTheCallerHoldOnAFamilysOwnStates) {
+    const TRainhasIncrementais rainhas(8);
+    EXPECT_THROW(BuscaEmLargura(rainhas, {.maxNos = 100}), TBuscaInterrompida);
+    // No board is reached twice: the check of the graph changes nothing but what it keeps.
+    const TResultadoBuscaDe<TEstadoDasRainhas> fechados =
+        BuscaEmLargura(rainhas, {.repetidos = TRepetidos::Fechados});
+    EXPECT_EQ(fechados.figuras.nosGerados, 2057u);
+}
+
+}  // namespace
