@@ -1,5 +1,6 @@
 #pragma once
 
+#include "problemas/conceito.h"
 #include "problemas/problema.h"
 #include "search/controle_busca.h"
 #include "search/heuristica.h"
@@ -29,3 +30,18 @@ TResultadoBusca BuscaAEstrelaPonderada(const TProblema& problema, const THeurist
 // Greedy best-first search: the key of a node is `heuristica` of its state alone.
 TResultadoBusca BuscaGulosa(const TProblema& problema, const THeuristica& heuristica,
                             const TControleBusca& controle = {});
+
+// Each also runs over a family of its own states, `P` itself, with a heuristic that is a plain function
+// of them: compiled for the families whose states the views do not hold (N queens placed one by one).
+template <Problema P>
+TResultadoBuscaDe<typename P::Estado> BuscaDeCustoUniforme(const P& familia,
+                                                           const TControleBusca& controle = {});
+template <Problema P, typename H>
+requires HeuristicaDe<H, P> TResultadoBuscaDe<typename P::Estado> BuscaAEstrela(
+    const P& familia, const H& heuristica, const TControleBusca& controle = {});
+template <Problema P, typename H>
+requires HeuristicaDe<H, P> TResultadoBuscaDe<typename P::Estado> BuscaAEstrelaPonderada(
+    const P& familia, const H& heuristica, double peso, const TControleBusca& controle = {});
+template <Problema P, typename H>
+requires HeuristicaDe<H, P> TResultadoBuscaDe<typename P::Estado> BuscaGulosa(
+    const P& familia, const H& heuristica, const TControleBusca& controle = {});

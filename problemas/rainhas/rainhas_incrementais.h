@@ -77,3 +77,9 @@ private:
 
     int n;
 };
+
+// h of a board being filled: the queens still to place, a step each.
+struct TRainhasSemColocar {
+    int n;
+    int operator()(const TRainhasIncrementais::Estado& estado) const { return n - estado.colocadas; }
+};

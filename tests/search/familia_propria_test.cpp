@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "problemas/rainhas/rainhas_incrementais.h"
 #include "search/busca.h"
+#include "search/busca_a_estrela.h"
 
 // The searches over a family whose states are its own, not the crossing's: N queens placed one by one,
 // whose boards hold up to 64 rows.
@@ -24,9 +26,10 @@ std::vector<std::string> Caminho(const TRainhasIncrementais& rainhas, const TNoD
     return caminho;
 }
 
-// Depth-first search written out on its own, the child generated last taken first, as from a stack: the
-// nodes it takes until the first solution.
-std::uint32_t TomadosAteASolucao(const TRainhasIncrementais& rainhas, std::string& solucao) {
+// Depth-first search written out on its own, the child generated last taken first, as from a stack (or
+// the first first): the nodes it takes until the first solution.
+std::uint32_t TomadosAteASolucao(const TRainhasIncrementais& rainhas, std::string& solucao,
+                                 bool primeiroFilhoPrimeiro = false) {
     std::uint32_t tomados = 0;
     bool achou = false;
     std::function<void(const TEstadoDasRainhas&)> desce = [&](const TEstadoDasRainhas& estado) {
@@ -38,8 +41,13 @@ std::uint32_t TomadosAteASolucao(const TRainhasIncrementais& rainhas, std::strin
         }
         std::vector<TEstadoDasRainhas> filhos;
         rainhas.Filhos(estado, [&](const TEstadoDasRainhas& filho, int) { filhos.push_back(filho); });
-        for (auto filho = filhos.rbegin(); filho != filhos.rend() && !achou; ++filho) {
-            desce(*filho);
+        if (!primeiroFilhoPrimeiro) {
+            std::reverse(filhos.begin(), filhos.end());
+        }
+        for (const TEstadoDasRainhas& filho : filhos) {
+            if (!achou) {
+                desce(filho);
+            }
         }
     };
     desce(rainhas.Inicial());
@@ -90,6 +98,38 @@ TEST(BuscaNaFamiliaPropria, TheCapAndTheCheckOfTheCallerHoldOnAFamilysOwnStates)
     const TResultadoBuscaDe<TEstadoDasRainhas> fechados =
         BuscaEmLargura(rainhas, {.repetidos = TRepetidos::Fechados});
     EXPECT_EQ(fechados.figuras.nosGerados, 2057u);
+}
+
+// With h the queens still to place, every board's f is N: A* takes them in the order they came, as
+// breadth-first search does, and so does uniform-cost search, whose g is the depth. Greedy search, by h
+// alone, takes the deepest first, the first of them first: depth-first search in the children's order.
+TEST(BuscaNaFamiliaPropria, TheBestFirstSearchesRunWithAHeuristicOfTheFamilysOwnStates) {
+    const TRainhasIncrementais rainhas(8);
+    const TRainhasSemColocar h{8};
+    std::string primeira;
+    const std::uint32_t emOrdem = TomadosAteASolucao(rainhas, primeira, true);
+    EXPECT_EQ(primeira, "1,5,8,6,3,7,2,4");
+    struct TCaso {
+        const char* nome;
+        TResultadoBuscaDe<TEstadoDasRainhas> resultado;
+        std::uint32_t tomados;
+        std::uint32_t gerados;
+    };
+    TCaso casos[] = {
+        {"custo uniforme", BuscaDeCustoUniforme(rainhas), 2057 - 92 + 1, 2057},
+        {"A*", BuscaAEstrela(rainhas, h), 2057 - 92 + 1, 2057},
+        {"A* ponderada", BuscaAEstrelaPonderada(rainhas, h, 2.0), emOrdem, 0},
+        {"gulosa", BuscaGulosa(rainhas, h), emOrdem, 0},
+    };
+    for (const TCaso& caso : casos) {
+        EXPECT_EQ(caso.resultado.figuras.nosVisitados, caso.tomados) << caso.nome;
+        if (caso.gerados > 0) {
+            EXPECT_EQ(caso.resultado.figuras.nosGerados, caso.gerados) << caso.nome;
+        }
+        ASSERT_NE(caso.resultado.noFinal, nullptr) << caso.nome;
+        EXPECT_TRUE(rainhas.Objetivo(caso.resultado.noFinal->Estado())) << caso.nome;
+    }
+    EXPECT_EQ(rainhas.Texto(casos[3].resultado.noFinal->Estado()), primeira);
 }
 
 }  // namespace
