@@ -74,12 +74,18 @@ TResultadoBuscaDe<typename P::Estado> BuscaLimitada(const P& familia, int limite
     return PelaFronteira<TPilha>(familia, ateOLimite, TRepetidos::Nenhum, limite, controle);
 }
 
-template TResultadoBuscaDe<TRainhasIncrementais::Estado> BuscaEmLargura(const TRainhasIncrementais&,
-                                                                        const TControleBusca&);
-template TResultadoBuscaDe<TRainhasIncrementais::Estado> BuscaEmProfundidade(const TRainhasIncrementais&,
-                                                                             const TControleBusca&);
-template TResultadoBuscaDe<TRainhasIncrementais::Estado> BuscaLimitada(const TRainhasIncrementais&, int,
-                                                                       const TControleBusca&);
+// Compiled for every family: the handle's, which iterative deepening runs one by one, and N queens placed
+// one by one.
+#define TRAVESSIA_BUSCAS_SEM_INFORMACAO(P)                                                      \
+    template TResultadoBuscaDe<P::Estado> BuscaEmLargura(const P&, const TControleBusca&);      \
+    template TResultadoBuscaDe<P::Estado> BuscaEmProfundidade(const P&, const TControleBusca&); \
+    template TResultadoBuscaDe<P::Estado> BuscaLimitada(const P&, int, const TControleBusca&);
+TRAVESSIA_BUSCAS_SEM_INFORMACAO(TTravessia)
+TRAVESSIA_BUSCAS_SEM_INFORMACAO(TDeslizante)
+TRAVESSIA_BUSCAS_SEM_INFORMACAO(TJarros)
+TRAVESSIA_BUSCAS_SEM_INFORMACAO(TGrafo)
+TRAVESSIA_BUSCAS_SEM_INFORMACAO(TRainhasIncrementais)
+#undef TRAVESSIA_BUSCAS_SEM_INFORMACAO
 
 TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& controle) {
     return problema.Visita([&](const auto& familia) { return BuscaEmLargura(familia, controle); });
@@ -93,8 +99,10 @@ TResultadoBusca BuscaLimitada(const TProblema& problema, int limite, const TCont
     return problema.Visita([&](const auto& familia) { return BuscaLimitada(familia, limite, controle); });
 }
 
-TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& heuristica, TCusto limite,
-                                  std::optional<TCusto>& menorAlem, const TControleBusca& controle) {
+template <Problema P, typename H>
+requires HeuristicaDe<H, P> TResultadoBuscaDe<typename P::Estado> BuscaLimitadaPorF(
+    const P& familia, const H& heuristica, TCusto limite, std::optional<TCusto>& menorAlem,
+    const TControleBusca& controle) {
     menorAlem.reset();
     // A child the check turns away is turned away unweighed: a state on the path must not raise the
     // next bound.
@@ -110,13 +118,23 @@ TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& 
         return TDescarte::AlemDoLimite;
     };
     // Each node is recorded under its f, the key the bound is held against.
-    const auto f = [&](const TNo* no) -> std::optional<double> {
+    const auto f = [&](const auto* no) -> std::optional<double> {
         if (controle.registro == nullptr) [[likely]] {
             return std::nullopt;
         }
         return no->CustoDoCaminho() + heuristica(no->Estado());
     };
+    return PelaFronteira<TPilha>(familia, ateOLimite, TRepetidos::Caminho, limite, controle, f);
+}
+
+template TResultadoBuscaDe<TRainhasIncrementais::Estado> BuscaLimitadaPorF(const TRainhasIncrementais&,
+                                                                           const TRainhasSemColocar&, TCusto,
+                                                                           std::optional<TCusto>&,
+                                                                           const TControleBusca&);
+
+TResultadoBusca BuscaLimitadaPorF(const TProblema& problema, const THeuristica& heuristica, TCusto limite,
+                                  std::optional<TCusto>& menorAlem, const TControleBusca& controle) {
     return problema.Visita([&](const auto& familia) {
-        return PelaFronteira<TPilha>(familia, ateOLimite, TRepetidos::Caminho, limite, controle, f);
+        return BuscaLimitadaPorF(familia, heuristica, limite, menorAlem, controle);
     });
 }

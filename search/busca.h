@@ -24,6 +24,11 @@ template <Problema P>
 TResultadoBuscaDe<typename P::Estado> BuscaLimitada(const P& familia, int limite,
                                                     const TControleBusca& controle = {});
 
+template <Problema P, typename H>
+requires HeuristicaDe<H, P> TResultadoBuscaDe<typename P::Estado> BuscaLimitadaPorF(
+    const P& familia, const H& heuristica, TCusto limite, std::optional<TCusto>& menorAlem,
+    const TControleBusca& controle = {});
+
 // Breadth-first: hands over every node taken, in the order taken, the goal (or the last node taken)
 // last.
 TResultadoBusca BuscaEmLargura(const TProblema& problema, const TControleBusca& controle = {});

@@ -6,6 +6,7 @@
 
 #include "problemas/deslizante/de_lado.h"
 #include "problemas/deslizante/heuristicas.h"
+#include "problemas/rainhas/rainhas_incrementais.h"
 #include "search/busca.h"
 #include "search/rodada_por_f.h"
 
@@ -27,14 +28,14 @@ private:
     const TTotaisIterativa& totais;
 };
 
-// Iterative deepening over a bound: `rodada(limite, controle)` runs one bounded search and sets the
-// next bound, or leaves it empty when a larger bound would find nothing more. Runs from `primeiro`
-// until a run reaches the goal or there is no next bound. Each run's nodes are released before the
-// next run starts.
-template <typename Rodada>
-TResultadoBusca Aprofunda(const TProblema& problema, const TControleBusca& controle, TCusto primeiro,
-                          Rodada&& rodada) {
-    TResultadoBusca resultado;
+// Iterative deepening over a bound on the family `P`: `rodada(limite, controle)` runs one bounded search
+// and sets the next bound, or leaves it empty when a larger bound would find nothing more. Runs from
+// `primeiro` until a run reaches the goal or there is no next bound. Each run's nodes are released
+// before the next run starts.
+template <typename P, typename Rodada>
+TResultadoBuscaDe<typename P::Estado> Aprofunda(const P& problema, const TControleBusca& controle,
+                                                TCusto primeiro, Rodada&& rodada) {
+    TResultadoBuscaDe<typename P::Estado> resultado;
     TRodadas rodadas;
     TTotaisIterativa& totais = rodadas.totais;
     TControleBusca daRodada = controle;
@@ -93,13 +94,13 @@ TResultadoBusca Entrega(const P& problema, const Caminho& caminho, const TEstati
 
 // IDA* on a board of side `kLado`, with one of the board's heuristics measured from each parent.
 template <int kLado, bool kNoCaminho>
-TResultadoBusca IdaEstrelaNoTabuleiro(const TProblema& problema, const TDeslizante& tabuleiro,
-                                      THeuristicaDeslizante qual, const TControleBusca& controle) {
+TResultadoBusca IdaEstrelaNoTabuleiro(const TDeslizante& tabuleiro, THeuristicaDeslizante qual,
+                                      const TControleBusca& controle) {
     using TTabuleiro = TDeslizanteDeLado<kLado>;
     const TTabuleiro deLado(tabuleiro);
     const TSomaPorPeca<kLado> heuristica(deLado, qual);
     return Aprofunda(
-        problema, controle, heuristica(deLado.Inicial()),
+        tabuleiro, controle, heuristica(deLado.Inicial()),
         [&](TCusto limite, const TControleBusca& daRodada, std::optional<TCusto>& proximo) {
             TVisitanteDasFiguras figuras;
             TVisitanteDoTeto teto(daRodada, figuras);
@@ -113,28 +114,29 @@ TResultadoBusca IdaEstrelaNoTabuleiro(const TProblema& problema, const TDeslizan
 }
 
 template <bool kNoCaminho>
-TResultadoBusca IdaEstrelaNoTabuleiro(const TProblema& problema, const TDeslizante& tabuleiro,
-                                      THeuristicaDeslizante qual, const TControleBusca& controle) {
+TResultadoBusca IdaEstrelaNoTabuleiro(const TDeslizante& tabuleiro, THeuristicaDeslizante qual,
+                                      const TControleBusca& controle) {
     switch (tabuleiro.Lado()) {
         case 2:
-            return IdaEstrelaNoTabuleiro<2, kNoCaminho>(problema, tabuleiro, qual, controle);
+            return IdaEstrelaNoTabuleiro<2, kNoCaminho>(tabuleiro, qual, controle);
         case 3:
-            return IdaEstrelaNoTabuleiro<3, kNoCaminho>(problema, tabuleiro, qual, controle);
+            return IdaEstrelaNoTabuleiro<3, kNoCaminho>(tabuleiro, qual, controle);
         case 4:
-            return IdaEstrelaNoTabuleiro<4, kNoCaminho>(problema, tabuleiro, qual, controle);
+            return IdaEstrelaNoTabuleiro<4, kNoCaminho>(tabuleiro, qual, controle);
         default:
-            return IdaEstrelaNoTabuleiro<5, kNoCaminho>(problema, tabuleiro, qual, controle);
+            return IdaEstrelaNoTabuleiro<5, kNoCaminho>(tabuleiro, qual, controle);
     }
 }
 
 }  // namespace
 
-TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& controle) {
-    return Aprofunda(problema, controle, 1,
+template <Problema P>
+TResultadoBuscaDe<typename P::Estado> BuscaIterativa(const P& familia, const TControleBusca& controle) {
+    return Aprofunda(familia, controle, 1,
                      [&](TCusto limite, const TControleBusca& daRodada, std::optional<TCusto>& proximo) {
                          // A depth: no search reaches 2^31 levels under its cap.
-                         TResultadoBusca resultado =
-                             BuscaLimitada(problema, static_cast<int>(limite), daRodada);
+                         TResultadoBuscaDe<typename P::Estado> resultado =
+                             BuscaLimitada(familia, static_cast<int>(limite), daRodada);
                          // A run that took no node at its limit has seen the whole tree: a deeper one would
                          // see no more.
                          if (resultado.figuras.profundidadeMaxima >= limite) {
@@ -142,6 +144,26 @@ TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& 
                          }
                          return resultado;
                      });
+}
+
+template <Problema P, typename H>
+requires HeuristicaDe<H, P> TResultadoBuscaDe<typename P::Estado> BuscaIdaEstrela(
+    const P& familia, const H& heuristica, const TControleBusca& controle) {
+    return Aprofunda(familia, controle, heuristica(familia.Inicial()),
+                     [&](TCusto limite, const TControleBusca& daRodada, std::optional<TCusto>& proximo) {
+                         // The next bound is the least f that passed this one.
+                         return BuscaLimitadaPorF(familia, heuristica, limite, proximo, daRodada);
+                     });
+}
+
+template TResultadoBuscaDe<TRainhasIncrementais::Estado> BuscaIterativa(const TRainhasIncrementais&,
+                                                                        const TControleBusca&);
+template TResultadoBuscaDe<TRainhasIncrementais::Estado> BuscaIdaEstrela(const TRainhasIncrementais&,
+                                                                         const TRainhasSemColocar&,
+                                                                         const TControleBusca&);
+
+TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& controle) {
+    return problema.Visita([&](const auto& familia) { return BuscaIterativa(familia, controle); });
 }
 
 TResultadoBusca BuscaIdaEstrela(const TProblema& problema, const THeuristica& heuristica,
@@ -154,16 +176,14 @@ TResultadoBusca BuscaIdaEstrela(const TProblema& problema, const THeuristica& he
     if (tabuleiro != nullptr && doTabuleiro != nullptr && doTabuleiro->tabuleiro.get() == tabuleiro &&
         controle.registro == nullptr) {
         if (checagem == TRepetidos::Caminho) {
-            return IdaEstrelaNoTabuleiro<true>(problema, *tabuleiro, doTabuleiro->qual, controle);
+            return IdaEstrelaNoTabuleiro<true>(*tabuleiro, doTabuleiro->qual, controle);
         }
         if (checagem == TRepetidos::Nenhum) {
-            return IdaEstrelaNoTabuleiro<false>(problema, *tabuleiro, doTabuleiro->qual, controle);
+            return IdaEstrelaNoTabuleiro<false>(*tabuleiro, doTabuleiro->qual, controle);
         }
     }
-    const int primeiro = heuristica(problema.Inicial());
-    return Aprofunda(problema, controle, primeiro,
+    return Aprofunda(problema, controle, heuristica(problema.Inicial()),
                      [&](TCusto limite, const TControleBusca& daRodada, std::optional<TCusto>& proximo) {
-                         // The next bound is the least f that passed this one.
                          return BuscaLimitadaPorF(problema, heuristica, limite, proximo, daRodada);
                      });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "problemas/conceito.h"
 #include "problemas/problema.h"
 #include "search/controle_busca.h"
 #include "search/heuristica.h"
@@ -20,3 +21,11 @@ TResultadoBusca BuscaIterativa(const TProblema& problema, const TControleBusca& 
 // release as for iterative deepening, the last run's bound as its limit.
 TResultadoBusca BuscaIdaEstrela(const TProblema& problema, const THeuristica& heuristica,
                                 const TControleBusca& controle = {});
+
+// Each also runs over a family of its own states, `P` itself (with a heuristic that is a plain function
+// of them): compiled for the families whose states the views do not hold (N queens placed one by one).
+template <Problema P>
+TResultadoBuscaDe<typename P::Estado> BuscaIterativa(const P& familia, const TControleBusca& controle = {});
+template <Problema P, typename H>
+requires HeuristicaDe<H, P> TResultadoBuscaDe<typename P::Estado> BuscaIdaEstrela(
+    const P& familia, const H& heuristica, const TControleBusca& controle = {});

@@ -9,6 +9,7 @@
 #include "problemas/rainhas/rainhas_incrementais.h"
 #include "search/busca.h"
 #include "search/busca_a_estrela.h"
+#include "search/busca_iterativa.h"
 
 // The searches over a family whose states are its own, not the crossing's: N queens placed one by one,
 // whose boards hold up to 64 rows.
@@ -130,6 +131,28 @@ TEST(BuscaNaFamiliaPropria, TheBestFirstSearchesRunWithAHeuristicOfTheFamilysOwn
         EXPECT_TRUE(rainhas.Objetivo(caso.resultado.noFinal->Estado())) << caso.nome;
     }
     EXPECT_EQ(rainhas.Texto(casos[3].resultado.noFinal->Estado()), primeira);
+}
+
+// Iterative deepening takes, at each limit short of 8, every board of up to that many queens (1, 9, 51,
+// 191, 535, 1,103, 1,653 and 1,965 of them), then what depth-first search takes. IDA*'s first bound,
+// h of the empty board, is already 8: one run, depth-first search's.
+TEST(BuscaNaFamiliaPropria, TheIterativeSearchesRunOnAFamilysOwnStates) {
+    const TRainhasIncrementais rainhas(8);
+    const TResultadoBuscaDe<TEstadoDasRainhas> profundidade = BuscaEmProfundidade(rainhas);
+
+    const TResultadoBuscaDe<TEstadoDasRainhas> iterativa = BuscaIterativa(rainhas);
+    ASSERT_TRUE(iterativa.rodadas.has_value());
+    EXPECT_EQ(iterativa.rodadas->quantas, 8);
+    EXPECT_EQ(iterativa.rodadas->totais.totalNosVisitados,
+              9u + 51u + 191u + 535u + 1103u + 1653u + 1965u + profundidade.figuras.nosVisitados);
+    EXPECT_EQ(rainhas.Texto(iterativa.noFinal->Estado()), rainhas.Texto(profundidade.noFinal->Estado()));
+
+    const TResultadoBuscaDe<TEstadoDasRainhas> ida = BuscaIdaEstrela(rainhas, TRainhasSemColocar{8});
+    ASSERT_TRUE(ida.rodadas.has_value());
+    EXPECT_EQ(ida.rodadas->quantas, 1);
+    EXPECT_EQ(ida.rodadas->ultimoLimite, 8);
+    EXPECT_EQ(ida.figuras.nosVisitados, profundidade.figuras.nosVisitados);
+    EXPECT_EQ(ida.figuras.nosGerados, profundidade.figuras.nosGerados);
 }
 
 }  // namespace
