@@ -133,3 +133,14 @@ TAnaliseHeuristica Analisa(const THeuristica& heuristica, const TMapaDeEstados& 
     }
     return analise;
 }
+
+bool Domina(std::span<const int> maior, std::span<const int> menor) {
+    bool acima = false;
+    for (std::size_t k = 0; k < maior.size() && k < menor.size(); ++k) {
+        if (maior[k] < menor[k]) {
+            return false;
+        }
+        acima = acima || maior[k] > menor[k];
+    }
+    return acima && maior.size() == menor.size();
+}

@@ -60,3 +60,8 @@ struct TAnaliseHeuristica {
 };
 
 TAnaliseHeuristica Analisa(const THeuristica& heuristica, const TMapaDeEstados& mapa);
+
+// Whether the heuristic of values `maior` dominates that of `menor`, their values on the same states in
+// the same order: never below it, and above it somewhere. Of two admissible heuristics, A* takes no
+// more nodes with the one that dominates (but for ties in f).
+bool Domina(std::span<const int> maior, std::span<const int> menor);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 extern const char kPtTxt[];
 extern const char kEnTxt[];
@@ -117,4 +118,17 @@ std::string PreencheTexto(std::string_view texto, std::span<const TValorNoTexto>
         texto.remove_prefix(fecha + 1);
     }
     return preenchido;
+}
+
+std::string NumeroAgrupado(std::uint64_t valor, TIdioma idioma) {
+    const std::string algarismos = std::to_string(valor);
+    const char separador = idioma == TIdioma::Ingles ? ',' : '.';
+    std::string agrupado;
+    for (std::size_t i = 0; i < algarismos.size(); ++i) {
+        if (i > 0 && (algarismos.size() - i) % 3 == 0) {
+            agrupado += separador;
+        }
+        agrupado += algarismos[i];
+    }
+    return agrupado;
 }

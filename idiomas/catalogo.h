@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -57,3 +58,7 @@ TCatalogo::TEntradas LeCatalogo(std::string_view arquivo);
 
 // Replaces each {nome} of `texto` that `valores` names by its value; other braces stay as they are.
 std::string PreencheTexto(std::string_view texto, std::span<const TValorNoTexto> valores);
+
+// `valor` with its thousands grouped as the pages write numbers in `idioma` (Intl.NumberFormat):
+// "181.440" in Portuguese, "181,440" in English.
+std::string NumeroAgrupado(std::uint64_t valor, TIdioma idioma);

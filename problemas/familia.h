@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 // The families of problems the searches run on.
@@ -11,15 +12,28 @@ struct THeuristicaNomeada {
     const char* nome;
 };
 
+// A search a family runs unless the strategies are named: its strategy, by the letter of its command,
+// and the heuristic it runs with where it takes one (null: the family's default heuristic, or the one
+// asked for).
+struct TBuscaPadrao {
+    char estrategia;
+    const char* heuristica = nullptr;
+};
+
 // What registers a family with the views, in its folder's descritor.h: its identifier, in options,
 // links, CSV and JSON (its words for people are in the catalogues, under "familia." and it, and
 // kPalavrasDaFamilia lists the rest); the heuristics it offers, in the order the heuristic lab lists
-// them; and the one its searches use unless another is asked for.
+// them; and the one its searches use unless another is asked for. Then what its problems run when no
+// strategy is named, searches that end in seconds and show what the family teaches: the rows of its
+// table (none: every strategy, in menu order), and the two searches its step-by-step view sets side
+// by side, each with its own heuristic.
 struct TDescritorDaFamilia {
     TFamilia familia;
     const char* nome;
     std::span<const THeuristicaNomeada> heuristicas;
     const char* heuristicaPadrao;
+    std::span<const TBuscaPadrao> tabela;
+    std::array<TBuscaPadrao, 2> ladoALado;
 };
 
 // The words every family has in each catalogue, the family's identifier in place of "{}": its name and

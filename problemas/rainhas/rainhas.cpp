@@ -1,5 +1,7 @@
 #include "problemas/rainhas/rainhas.h"
 
+#include <cassert>
+
 std::size_t TRainhas::HashDoEstado::operator()(const Estado& estado) const noexcept {
     std::uint64_t h = 0;
     for (const std::uint8_t linha : estado.linhas) {
@@ -21,6 +23,7 @@ std::optional<TRainhas::TFalha> TRainhas::Verifica(const std::vector<int>& linha
 }
 
 TRainhas::Estado TRainhas::DasLinhas(const std::vector<int>& linhas) const {
+    assert(!Verifica(linhas, n));
     Estado estado;
     for (std::size_t coluna = 0; coluna < linhas.size(); ++coluna) {
         estado.linhas[coluna] = static_cast<std::uint8_t>(linhas[coluna] - 1);

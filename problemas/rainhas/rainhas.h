@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -35,14 +36,16 @@ public:
     // Why a board cannot be played.
     enum class TFalha { Tamanho, ForaDaFaixa };
 
-    explicit TRainhas(int n) : n(n) {}
+    // N from kMenos to kMais.
+    explicit TRainhas(int n) : n(n) { assert(n >= kMenos && n <= kMais); }
 
     int N() const { return n; }
     // The pairs of N queens: the most that can attack each other, C(N, 2).
     int Pares() const { return n * (n - 1) / 2; }
 
-    // `linhas` from 1 to N, one per column, as people write a board.
+    // What is wrong with `linhas`, if anything: from 1 to N, one per column, as people write a board.
     static std::optional<TFalha> Verifica(const std::vector<int>& linhas, int n);
+    // The board of `linhas`, which Verifica has passed.
     Estado DasLinhas(const std::vector<int>& linhas) const;
 
     // Local search starts anywhere: the board with every queen on the first row.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
@@ -15,13 +16,15 @@
 template <ProblemaLocal P, typename H, typename Observador = TSemObservador>
 TResultadoLocal<P> Feixe(const P& problema, const H& h, typename P::Estado inicio, int k, TSorteio& sorteio,
                          Observador&& observador = {}) {
+    assert(k >= 1);
     using Estado = typename P::Estado;
     struct TCandidato {
         int h;
         std::uint64_t sorte;  // breaks ties, drawn for each
         std::size_t de;       // the state it is a neighbour of
+        std::size_t indice;   // its place among the candidates, which makes the order total
         typename P::Movimento movimento;
-        auto Ordem() const { return std::tie(h, sorte, de); }
+        auto Ordem() const { return std::tie(h, sorte, indice); }
     };
     std::vector<Estado> estados{inicio};
     for (int i = 1; i < k; ++i) {
@@ -54,7 +57,7 @@ TResultadoLocal<P> Feixe(const P& problema, const H& h, typename P::Estado inici
         candidatos.clear();
         for (std::size_t de = 0; de < estados.size(); ++de) {
             AvaliaVizinhos(problema, h, estados[de], [&](const typename P::Movimento& movimento, int valor) {
-                candidatos.push_back({valor, sorteio.Bits(), de, movimento});
+                candidatos.push_back({valor, sorteio.Bits(), de, candidatos.size(), movimento});
             });
         }
         resultado.avaliacoes += candidatos.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -30,11 +31,13 @@ struct TCriacao {
 // The genetic algorithm: a population of random states (`inicio` the first), and each generation
 // made of as many children, each of two parents drawn in proportion to their fitness, joined at a point
 // drawn at random (the first parent's genes before it, the second's from it on), and changed by a
-// mutation with its chance. It stops when a child is a goal, or after the last generation. Its steps are
-// the generations; its result is the fittest state it bred; the trace shows each generation's fittest.
+// mutation with its chance. It stops after the first generation that holds a goal, or after the last
+// generation; every child of a generation is bred and measured. Its steps are the generations; its
+// result is the fittest state it bred; the trace shows, generation by generation, the fittest so far.
 template <ProblemaGenetico P, typename H, typename Observador = TSemObservador>
 TResultadoLocal<P> Genetico(const P& problema, const H& h, typename P::Estado inicio, TCriacao criacao,
                             TSorteio& sorteio, Observador&& observador = {}) {
+    assert(criacao.populacao >= 1 && criacao.geracoes >= 0 && problema.Genes() >= 2);
     using Estado = typename P::Estado;
     const auto tamanho = static_cast<std::size_t>(criacao.populacao);
     std::vector<Estado> populacao{inicio};

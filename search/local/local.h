@@ -40,6 +40,7 @@ struct TPassoLocal {
     int h;
     std::optional<typename P::Movimento> movimento;  // the move taken (or, annealing, weighed)
     std::optional<int> melhorVizinho;                // the lowest h among the successors measured
+    std::optional<int> sorteado;                     // annealing: h of the neighbour drawn and weighed
     bool lateral = false;                            // a move that leaves h as it was
     bool aceito = true;                              // annealing: whether the move weighed was made
     std::optional<double> temperatura;               // annealing

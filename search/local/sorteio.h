@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <random>
 
@@ -13,6 +14,7 @@ public:
 
     // A whole number from 0 to below `n` (n > 0), each as likely: Lemire's multiply-and-reject.
     std::uint32_t Inteiro(std::uint32_t n) {
+        assert(n > 0);
         std::uint64_t produto = static_cast<std::uint64_t>(Palavra()) * n;
         auto baixo = static_cast<std::uint32_t>(produto);
         if (baixo < n) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cmath>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct TResfriamento {
 template <ProblemaLocal P, typename H, typename Observador = TSemObservador>
 TResultadoLocal<P> Tempera(const P& problema, const H& h, typename P::Estado inicio,
                            TResfriamento resfriamento, TSorteio& sorteio, Observador&& observador = {}) {
+    assert(resfriamento.inicial > 0 && resfriamento.fator > 0 && resfriamento.fator < 1);
     TResultadoLocal<P> resultado{inicio, h(inicio)};
     std::vector<typename P::Movimento> rascunho;
     for (double temperatura = resfriamento.inicial;; temperatura *= resfriamento.fator) {
@@ -41,7 +43,7 @@ TResultadoLocal<P> Tempera(const P& problema, const H& h, typename P::Estado ini
         const int subida = valor - resultado.h;
         const double probabilidade = subida <= 0 ? 1.0 : std::exp(-subida / temperatura);
         passo.movimento = movimento;
-        passo.melhorVizinho = valor;
+        passo.sorteado = valor;
         passo.lateral = subida == 0;
         passo.temperatura = temperatura;
         passo.probabilidade = probabilidade;

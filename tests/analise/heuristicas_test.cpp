@@ -370,6 +370,52 @@ TEST(HeuristicaDoNome, EveryListedNameAndNoOther) {
               static_cast<int>(mapa.Alcancaveis()));
 }
 
+// One heuristic dominates another when it is never below it and above it somewhere, on the same states.
+TEST(Domina, NeverBelowAndAboveSomewhere) {
+    struct Caso {
+        std::vector<int> maior;
+        std::vector<int> menor;
+        bool domina;
+    };
+    const Caso casos[] = {
+        {{0, 2, 3}, {0, 1, 3}, true},   // above on one state, equal on the others
+        {{5, 5, 5}, {0, 0, 0}, true},   // above everywhere
+        {{1, 2, 3}, {1, 2, 3}, false},  // the same values: neither dominates
+        {{3, 0, 3}, {2, 1, 2}, false},  // above twice, below once
+        {{2, 1, 2}, {3, 0, 3}, false},  // and the other way round
+        {{0, 0, 1}, {0, 0, 2}, false},  // below on the last state alone
+        {{}, {}, false},                // no states
+        {{2, 2}, {1, 1, 1}, false},     // not the same states
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(Domina(caso.maior, caso.menor), caso.domina)
+            << testing::PrintToString(caso.maior) << " over " << testing::PrintToString(caso.menor);
+    }
+}
+
+// On the 8-puzzle's states, Manhattan distance dominates misplaced tiles, which dominates zero; exact
+// cost dominates them all; and none of them dominates one above it.
+TEST(Domina, TheBoardsHeuristicsInTheOrderTheyAreTaught) {
+    const TProblema problema(
+        std::make_shared<const TDeslizante>(std::vector<int>{7, 2, 4, 5, 0, 6, 8, 3, 1}, std::vector<int>{}));
+    const auto mapa = std::make_shared<const TMapaDeEstados>(problema);
+    const auto valores = [&](const char* nome) {
+        const THeuristica h = *HeuristicaDoNome(nome, mapa);
+        std::vector<int> deles;
+        for (const TEstado estado : mapa->EmOrdemDeAlcance()) {
+            deles.push_back(h(estado));
+        }
+        return deles;
+    };
+    const std::vector<std::vector<int>> emOrdem = {valores("zero"), valores("fora-do-lugar"),
+                                                   valores("manhattan"), valores("exata")};
+    for (std::size_t i = 0; i < emOrdem.size(); ++i) {
+        for (std::size_t j = 0; j < emOrdem.size(); ++j) {
+            EXPECT_EQ(Domina(emOrdem[i], emOrdem[j]), i > j) << i << " over " << j;
+        }
+    }
+}
+
 TEST(Metricas, EffectiveBranchingFactorAndPenetrance) {
     // Russell and Norvig's example: 52 nodes generated besides the root, at depth 5, give 1.92.
     EXPECT_NEAR(*FatorDeRamificacao(53, 5), 1.92, 0.005);

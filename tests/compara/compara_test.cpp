@@ -15,6 +15,7 @@
 #include "idiomas/texto_na_tela.h"
 #include "memoria/pool.h"
 #include "nucleo/texto.h"
+#include "tests/apoio/comparacao.h"
 #include "tests/apoio/guardas.h"
 #include "tests/apoio/travessias.h"
 #include "tools/compara/compara.h"
@@ -26,29 +27,6 @@
 #include "tools/compara/vistas/tabela.h"
 
 namespace {
-
-struct Execucao {
-    int status;
-    std::string saida;
-    std::string erros;
-};
-
-Execucao Compara(const std::vector<std::string>& argumentos, TIdioma idioma = TIdioma::Portugues) {
-    std::ostringstream saida;
-    std::ostringstream erros;
-    const int status =
-        ExecutaCompara(argumentos, saida, erros, nullptr, std::chrono::milliseconds(500), nullptr, idioma);
-    return {status, saida.str(), erros.str()};
-}
-
-std::vector<std::string> Divide(const std::string& texto, char separador) {
-    std::vector<std::string> partes;
-    std::istringstream in(texto);
-    for (std::string parte; std::getline(in, parte, separador);) {
-        partes.push_back(parte);
-    }
-    return partes;
-}
 
 // The report of one command typed into the interactive program: each "label: value" line, and the
 // number of path lines.
@@ -419,7 +397,7 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
     const Caso casos[] = {
         {{"--rapido"}, "opção desconhecida: '--rapido'"},
         {{"-x"}, "opção desconhecida: '-x'"},
-        {{"--limit=5"}, "opção desconhecida: '--limit=5'"},
+        {{"--limi=5"}, "opção desconhecida: '--limi=5'"},
         {{"--limite", "onze"}, "número inválido para --limite: 'onze'"},
         {{"--limite", "99999999999"}, "número inválido para --limite: '99999999999'"},
         {{"--limite=7x"}, "número inválido para --limite: '7x'"},
@@ -1125,8 +1103,9 @@ TEST(TravessiaCompara, ReplayPageCarriesAtMostItsStepsAndSaysHowManyTheSearchToo
     };
     const Caso casos[] = {
         {{"--html", "L", "--profundidade", "1", "--max-passos", "50"}, "\"passos\":50,\"total\":11878,", 1},
-        {{"--html", "L", "--missionarios", "5", "--canibais", "5", "--barco", "3", "--profundidade", "1"},
-         "\"passos\":20000,\"total\":201560,",
+        // A search that ends under the page's own cap of nodes, in more steps than the page carries.
+        {{"--html", "L", "--missionarios", "6", "--canibais", "6", "--barco", "5", "--profundidade", "1"},
+         "\"passos\":20000,\"total\":21117,",
          1},
         // Iterative deepening on 2, 2 and 2 runs limits 1 to 5; 20 steps reach into its third run.
         {{"--html", "I", "--missionarios", "2", "--canibais", "2", "--max-passos", "20"},

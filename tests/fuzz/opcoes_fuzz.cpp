@@ -25,6 +25,17 @@ constexpr int kMaisNaFaixa = 5;
 constexpr const char* kGrafo = TRAVESSIA_FONTES "/docs/exemplos/romenia.txt";
 constexpr const char* kAmostras = "--amostras=2";
 
+// Whether `argumento` gives `opcao`, by either of its names, with its value after '=' or not.
+bool DaOpcao(const std::string& argumento, TIdDaOpcao opcao) {
+    return Opcao(opcao).Chamada(
+        argumento.substr(0, argumento.rfind("--", 0) == 0 ? argumento.find('=') : std::string::npos));
+}
+
+// Whether it carries its value after '='.
+bool ComValor(const std::string& argumento) {
+    return argumento.find('=') != std::string::npos;
+}
+
 std::vector<std::string> Argumentos(const std::string& entrada) {
     std::vector<std::string> argumentos;
     std::istringstream linhas(entrada);
@@ -42,9 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     // A graph comes from one known file (the graph reader has a target of its own): a path the input
     // names could be a device, or standard input.
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
-        if (argumentos[i].rfind("--arquivo=", 0) == 0) {
-            argumentos[i] = std::string("--arquivo=") + kGrafo;
-        } else if (argumentos[i] == "--arquivo" && i + 1 < argumentos.size()) {
+        if (!DaOpcao(argumentos[i], TIdDaOpcao::Arquivo)) {
+            continue;
+        }
+        if (ComValor(argumentos[i])) {
+            argumentos[i] = argumentos[i].substr(0, argumentos[i].find('=') + 1) + kGrafo;
+        } else if (i + 1 < argumentos.size()) {
             argumentos[++i] = kGrafo;
         }
     }
@@ -93,11 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     const bool comFaixa = leitura.vista->faixa.has_value();
     std::vector<std::string> limitados;
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
-        const bool teto = argumentos[i] == "--max-nos" || argumentos[i].rfind("--max-nos=", 0) == 0;
-        const bool fim = comFaixa && (argumentos[i] == "--ate" || argumentos[i].rfind("--ate=", 0) == 0);
-        const bool amostras = argumentos[i] == "--amostras" || argumentos[i].rfind("--amostras=", 0) == 0;
+        const bool teto = DaOpcao(argumentos[i], TIdDaOpcao::MaxNos);
+        const bool fim = comFaixa && DaOpcao(argumentos[i], TIdDaOpcao::Ate);
+        const bool amostras = DaOpcao(argumentos[i], TIdDaOpcao::Amostras);
         if (teto || fim || amostras) {
-            i += argumentos[i].find('=') == std::string::npos ? 1 : 0;  // and its value
+            i += ComValor(argumentos[i]) ? 0 : 1;  // and its value
         } else {
             limitados.push_back(argumentos[i]);
         }

@@ -108,3 +108,25 @@ TEST(Idioma, TheFirstVariableThatIsSetChooses) {
     EXPECT_EQ(IdiomaDoCodigo("EN"), std::nullopt);
     EXPECT_STREQ(CodigoDoIdioma(TIdioma::Portugues), "pt");
 }
+
+// Counts written as the pages write them with Intl.NumberFormat, in pt-BR and in English.
+TEST(Catalogo, GroupsTheThousandsOfACountAsThePagesDo) {
+    struct Caso {
+        std::uint64_t valor;
+        const char* portugues;
+        const char* ingles;
+    };
+    const Caso casos[] = {
+        {0, "0", "0"},
+        {999, "999", "999"},
+        {1000, "1.000", "1,000"},
+        {3000, "3.000", "3,000"},
+        {181440, "181.440", "181,440"},
+        {1000000, "1.000.000", "1,000,000"},
+        {18446744073709551615u, "18.446.744.073.709.551.615", "18,446,744,073,709,551,615"},
+    };
+    for (const Caso& caso : casos) {
+        EXPECT_EQ(NumeroAgrupado(caso.valor, TIdioma::Portugues), caso.portugues);
+        EXPECT_EQ(NumeroAgrupado(caso.valor, TIdioma::Ingles), caso.ingles);
+    }
+}

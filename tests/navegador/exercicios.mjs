@@ -2,11 +2,12 @@
 // them: usage `node exercicios.mjs TRAVESSIA-COMPARA FOLDER`, FOLDER holding the pages exercicios.sh
 // wrote. Every answer expected comes from the native program's trace of the same search.
 // Exits 0 when all holds, 1 on a failure, 77 when no browser can be had.
-import { spawnSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { abreNavegador, encerra, novaPagina, programaNativo, verificador, violacoesDeAcessibilidade } from "./navegador.mjs";
+import {
+  abreNavegador, encerra, novaPagina, paginaDeCadaPergunta, paginasDoPdf as lePdf, programaNativo, verificador, violacoesDeAcessibilidade,
+} from "./navegador.mjs";
 
 const [compara, pasta] = process.argv.slice(2);
 const nativo = programaNativo(compara);
@@ -250,10 +251,14 @@ for (const caso of casos) {
   confere((await exercicio(page)).passo === 2, "passo 2 depois das duas respostas");
 }
 
-// The sheet: the questions with the problem's picture, then the key on a page of its own.
+// The sheet: the lecturer's title on top, the questions with the problem's picture, each with room for
+// its answer (a short line for a number; for a list, lines enough for its key written by hand, at about
+// two and a half times the width of the printed text, and not many more), every question whole on a
+// page that holds another, and the key on a page of its own.
 for (const [arquivo, figura, plano] of [
   ["grafo-a.html", "O grafo do problema", traco(casos[0].opcoes).plano],
   ["travessia-l.html", "Margem inicial: 3 missionários", traco(casos[1].opcoes).plano],
+  ["travessia-l-p.html", "Margem inicial: 3 missionários", traco(casos[1].opcoes).plano],
 ]) {
   const page = await abre(arquivo);
   await page.click("#caixa-exercicio > summary");
@@ -261,21 +266,44 @@ for (const [arquivo, figura, plano] of [
   confere(await page.isVisible("#folha") && !(await page.isVisible("#lados")), `${arquivo}: a folha no lugar da busca`);
   const rotulos = await page.$$eval("#folha svg[role=img]", (svgs) => svgs.map((s) => s.getAttribute("aria-label")));
   confere(rotulos.some((r) => r.startsWith(figura)), `${arquivo}: a figura do problema na folha: ${rotulos}`);
+  const espacos = await page.$$eval("#folha .perguntas-da-folha li", (itens) => {
+    const chaves = [...document.querySelectorAll("#folha .gabarito li")].map((li) => li.textContent);
+    return itens.map((li, i) => {
+      // The ruled area under the question: its lines, each 1.8 em high, as wide as the widest it holds.
+      const area = li.querySelector(":scope > div");
+      const caixa = area.getBoundingClientRect();
+      const larguras = [...area.children].map((linha) => linha.getBoundingClientRect().width);
+      const linhas = Math.round(caixa.height / (1.8 * parseFloat(getComputedStyle(area).fontSize)));
+      const medida = document.createElement("span");
+      medida.textContent = chaves[i];
+      li.append(medida);
+      const escrita = medida.getBoundingClientRect().width;
+      medida.remove();
+      return { pergunta: li.querySelector("p").textContent, numero: /^-?[\d.,]+$/.test(chaves[i]), linhas,
+        espaco: linhas * (larguras.length > 0 ? Math.max(...larguras) : caixa.width), escrita };
+    });
+  });
+  for (const [i, e] of espacos.entries()) {
+    // Enough room, and no more than a few lines beyond it.
+    const linha = e.linhas > 0 ? e.espaco / e.linhas : 0;
+    confere(e.numero ? e.linhas === 1 && e.espaco <= 250 : e.espaco >= 2.5 * e.escrita && e.espaco <= 2.5 * e.escrita + 3 * linha,
+      `${arquivo}, pergunta ${i + 1}: espaco para a resposta (${JSON.stringify(e)})`);
+  }
+
+  const titulo = "Lista 3: busca sem informação";
+  await page.fill("#titulo-da-folha", titulo);
   const pdf = join(pasta, arquivo.replace(".html", ".pdf"));
   writeFileSync(pdf, await page.pdf({ format: "A4" }));
-  const paginasDoPdf = [];
-  for (let i = 1; ; i += 1) {
-    const texto = spawnSync("pdftotext", ["-f", String(i), "-l", String(i), pdf, "-"], { encoding: "utf8" });
-    if (texto.status !== 0 || (i > 1 && texto.stdout.trim() === "")) {
-      break;
-    }
-    paginasDoPdf.push(texto.stdout);
-  }
-  const gabarito = paginasDoPdf.findIndex((texto) => texto.trimStart().startsWith("Gabarito"));
+  const paginasDoPdf = lePdf(pdf);
+  const gabarito = paginasDoPdf.findIndex((texto) => texto.startsWith("Gabarito"));
+  const onde = paginaDeCadaPergunta(paginasDoPdf, espacos.map((e, i) => `${i + 1}. ${e.pergunta}`));
+  confere(paginasDoPdf[0].startsWith(titulo), `${arquivo}: o titulo do professor no alto: ${paginasDoPdf[0].slice(0, 60)}`);
+  confere(onde.every((p) => p >= 0 && p < gabarito && onde.filter((q) => q === p).length >= 2),
+    `${arquivo}: cada pergunta numa pagina com outra: ${onde}`);
   confere(gabarito > 0, `${arquivo}: o gabarito começa uma página (${paginasDoPdf.length} páginas)`);
   confere(paginasDoPdf.slice(0, gabarito).every((texto) => !texto.includes("Gabarito")) && paginasDoPdf[0].includes("Em que ordem"),
     `${arquivo}: as perguntas antes, sem o gabarito`);
-  confere(paginasDoPdf.slice(gabarito).join(" ").replace(/\s+/g, " ").includes(lista(plano)), `${arquivo}: o plano no gabarito`);
+  confere(paginasDoPdf.slice(gabarito).join(" ").includes(lista(plano)), `${arquivo}: o plano no gabarito`);
   confere(!paginasDoPdf.join("").includes("Voltar à busca"), `${arquivo}: os botões da folha não saem impressos`);
   await page.click("#fechar-folha");
   confere(await page.isVisible("#lados") && !(await page.isVisible("#folha")), `${arquivo}: fechar a folha volta à busca`);

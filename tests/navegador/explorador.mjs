@@ -34,7 +34,8 @@ const dados = (page, seletor) => page.$eval(seletor, (e) => ({ ...e.dataset }));
 const texto = (page, seletor) => page.$eval(seletor, (e) => e.textContent);
 // The cells of a table as the page shows them.
 const celulas = (page, seletor) => page.$$eval(seletor, (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
-// A native CSV's rows as a page writes them: accents, the heuristics' names, and counts as "26.943".
+// A native CSV's rows as a page writes them: accents, the heuristics' names, counts as "26.943" and
+// decimals as "1.796,20".
 const nomesDasHeuristicas = { missionarios: "missionários" };
 const nomesDasEstrategias = { uniforme: "custo uniforme", ponderada: "A* ponderada" };
 function comoNaPagina(cabecalho, linhas) {
@@ -43,6 +44,7 @@ function comoNaPagina(cabecalho, linhas) {
     if (nome === "heuristica") return nomesDasHeuristicas[celula] ?? celula;
     if (nome === "estrategia") return celula.replace(/^[^([]+/, (csv) => nomesDasEstrategias[csv] ?? csv);
     if (/^\d+$/.test(celula) && nome !== "limite" && nome !== "n") return new Intl.NumberFormat("pt-BR").format(Number(celula));
+    if (/^\d+\.\d+$/.test(celula)) return celula.replace(".", ",").replace(/^\d+/, (inteira) => new Intl.NumberFormat("pt-BR").format(Number(inteira)));
     return { nao: "não", "sem memoria": "sem memória" }[celula] ?? celula;
   }));
 }
@@ -216,7 +218,8 @@ async function buscaPequena(page, x) {
     "o endereco preenche os controles");
   await quadro.locator("#proximo").click();
   await page.waitForFunction(() => /passo=13$/.test(location.hash), null, { timeout: 5000 });
-  confere(/#m=3&c=3&k=2&max=1000000&custo=travessia&x=A,B&limite=4&peso=1&h=exata&lang=pt&passo=13$/.test(await page.evaluate(() => location.hash)),
+  // No language was asked for: the link leaves it to the browser of whoever opens it.
+  confere(/#m=3&c=3&k=2&max=1000000&custo=travessia&x=A,B&limite=4&peso=1&h=exata&passo=13$/.test(await page.evaluate(() => location.hash)),
     `o endereco leva o passo: ${await page.evaluate(() => location.hash)}`);
   // The replay's own hooks, inside the explorer: the quiz scores a guess.
   await quadro.locator("#modo-pergunta").check();
@@ -435,7 +438,8 @@ async function buscaPequena(page, x) {
 }
 
 // The first screen, with no link: breadth-first against depth-first search on the classic puzzle,
-// already run, the trees in view and a hint to step; the controls neither strategy uses are disabled,
+// already run, the trees below the form and a hint to step, the page where it opened (telefone.mjs
+// waits for it to stay there); the controls neither strategy uses are disabled,
 // with a note that says why, and come back with a strategy that uses them.
 {
   const page = await abre("", 1366, 768, "en-US");
@@ -447,8 +451,8 @@ async function buscaPequena(page, x) {
   const dica = await page.$eval("#dica-passo", (p) => (p.hidden ? "" : p.innerText));
   confere(dica.includes("→"), `a dica do passo aparece: ${dica}`);
   await page.waitForFunction(() => !document.querySelector("#replay").hidden);
-  const quadro = await page.$eval("#replay", (f) => f.getBoundingClientRect().top);
-  confere(quadro >= 0 && quadro < 768, `as arvores estao a vista: o quadro comeca em ${quadro}`);
+  const [quadro, rolagem] = await page.$eval("#replay", (f) => [f.getBoundingClientRect().top, window.scrollY]);
+  confere(quadro > 0 && rolagem === 0, `as arvores abaixo do formulario, a pagina no topo: o quadro comeca em ${quadro}, rolagem ${rolagem}`);
   const desativados = await page.$$eval("#limite, #peso, #heuristica", (cs) => cs.map((c) => c.disabled));
   confere(desativados.every((d) => d), `limite, peso e heuristica desativados: ${desativados}`);
   const nota = await texto(page, "#sobre-desativados");
@@ -479,29 +483,43 @@ async function buscaPequena(page, x) {
   await page.close();
 }
 
-// A long search shows its progress and can be cancelled; the page works on at once. Iterative deepening
-// on 100 and 100 with a boat for 20 holds little memory and would run for hours: breadth-first search
-// there runs out of memory in under a second.
+// A long search shows its progress and can be cancelled; the page works on at once. The step-by-step
+// view stops its searches at a cap of its own; the table of 100 and 100 with a boat for 20, under a
+// cap of 2,000,000,000, would run for hours (iterative deepening holds little memory).
 {
-  const page = await abre("#m=100&c=100&k=20&x=I&max=2000000000&passo=0");
+  const page = await abre("#m=100&c=100&k=20&max=2000000000&vista=tabela");
   await page.waitForSelector("#progresso:not([hidden])", { timeout: 5000 });
-  const primeiro = Number((await dados(page, "#progresso")).gerados);
+  // Each row counts its own nodes: the progress moves on when the count grows or the next row starts.
+  const andamento = async () => {
+    const { gerados, estrategia } = await dados(page, "#progresso");
+    return { gerados: Number(gerados), estrategia };
+  };
+  const primeiro = await andamento();
   await page.waitForTimeout(600);
-  const depois = Number((await dados(page, "#progresso")).gerados);
-  confere(depois > primeiro && primeiro >= 0, `o progresso anda: ${primeiro} -> ${depois}`);
+  const depois = await andamento();
+  confere(primeiro.gerados >= 0 && (depois.gerados > primeiro.gerados || depois.estrategia !== primeiro.estrategia),
+    `o progresso anda: ${JSON.stringify(primeiro)} -> ${JSON.stringify(depois)}`);
   confere(await page.isVisible("#cancelar"), "o botao de cancelar aparece");
   const antes = Date.now();
   await page.click("#cancelar");
-  await page.waitForSelector("#resumo-0[data-solucao='cancelada']", { timeout: 1000 });
+  await page.waitForFunction(() => document.querySelector("#erro").textContent.startsWith("Busca cancelada"), null, { timeout: 1000 });
+  await page.click("#aba-passos");
   await buscaPequena(page, "A");
   confere(Date.now() - antes < 5000, "depois de cancelar, a pagina busca de novo");
 }
 
 // The memory budget: a search past it stops with the out-of-memory outcome, and the page goes on.
+// Depth-limited search with no limit to speak of goes down and down: step by step, it stops at the
+// view's own cap; its trace, under the cap asked for, runs out of memory.
 {
   const page = await abre("#m=100&c=100&k=20&x=B&limite=2147483647&max=2000000000&passo=0");
   await page.waitForSelector("#resumo-0", { timeout: 120000 });
-  confere((await dados(page, "#resumo-0")).solucao === "memoria", `sem memoria: ${JSON.stringify(await dados(page, "#resumo-0"))}`);
+  await termina(page);
+  confere((await dados(page, "#resumo-0")).solucao === "interrompida", `no teto do passo a passo: ${JSON.stringify(await dados(page, "#resumo-0"))}`);
+  await page.$eval("#traco", (detalhes) => { detalhes.open = true; });
+  await page.click("#mostrar-traco");
+  await page.waitForFunction(() => document.querySelector("#traco-0").textContent !== "", null, { timeout: 120000 });
+  confere(/memória insuficiente/.test(await texto(page, "#traco-0")), `sem memoria: ${await texto(page, "#traco-0")}`);
   await termina(page);
   await buscaPequena(page, "I");
 }
@@ -585,9 +603,12 @@ async function buscaPequena(page, x) {
     confere((await replay.locator("#proximo").textContent()).startsWith(codigo === "en" ? "next" : "próximo"), `${codigo}: os botoes do replay`);
   }
 
-  // The browser's language when the link has none; the switch, and the link that keeps it.
+  // The browser's language when the link has none, and the link does not set it; the switch, and the
+  // link that keeps the language chosen.
   const inglesa = await abre("#m=3&c=3&k=2&x=A&passo=0", 1400, 1000, "en-GB");
   await termina(inglesa);
+  confere(!(await inglesa.evaluate(() => location.hash)).includes("lang="),
+    `sem idioma pedido, o link nao leva o do navegador: ${await inglesa.evaluate(() => location.hash)}`);
   confere(await texto(inglesa, "#aba-tabela") === "Table", `en-GB: ${await texto(inglesa, "#aba-tabela")}`);
   confere((await texto(inglesa, "#resumo-0")).startsWith("A* search: found the solution"), `en-GB: ${await texto(inglesa, "#resumo-0")}`);
   await inglesa.selectOption("#idioma", "pt");

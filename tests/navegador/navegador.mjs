@@ -24,9 +24,10 @@ export async function abreNavegador() {
 }
 
 // A page that keeps what went wrong: errors on its console and requests to the network. Its browser
-// speaks `idioma` (navigator.language), Brazilian Portuguese unless told.
-export async function novaPagina(browser, largura = 1400, idioma = "pt-BR") {
-  const page = await browser.newPage({ viewport: { width: largura, height: 1000 }, locale: idioma });
+// speaks `idioma` (navigator.language), Brazilian Portuguese unless told; `toque`: a phone's touch screen
+// (a coarse pointer).
+export async function novaPagina(browser, largura = 1400, idioma = "pt-BR", { toque = false } = {}) {
+  const page = await browser.newPage({ viewport: { width: largura, height: 1000 }, locale: idioma, hasTouch: toque, isMobile: toque });
   const erros = [];
   const pedidos = [];
   page.on("console", (mensagem) => { if (mensagem.type() === "error") erros.push(mensagem.text()); });
@@ -77,6 +78,25 @@ export function programaNativo(compara) {
     return { status: feito.status, saida: feito.stdout, erros: feito.stderr };
   };
 }
+
+// The text of each page of a PDF, as pdftotext reads it, its blanks squeezed to one space.
+export function paginasDoPdf(pdf) {
+  const paginas = [];
+  for (let i = 1; ; i += 1) {
+    const lido = spawnSync("pdftotext", ["-f", String(i), "-l", String(i), pdf, "-"], { encoding: "utf8" });
+    if (lido.status !== 0 || lido.stdout.trim() === "") {
+      return paginas;
+    }
+    paginas.push(lido.stdout.replace(/\s+/g, " ").trim());
+  }
+}
+
+// The page of `paginas` each question starts on, by the first words of its text, its number first (-1
+// where none has it).
+export const paginaDeCadaPergunta = (paginas, perguntas) => perguntas.map((pergunta) => {
+  const inicio = pergunta.replace(/\s+/g, " ").trim().slice(0, 40);
+  return paginas.findIndex((texto) => texto.includes(inicio));
+});
 
 // The explorer has finished what it was doing: its search button is enabled again.
 export const terminaOExplorador = (page) => page.waitForFunction(

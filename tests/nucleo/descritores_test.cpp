@@ -4,10 +4,12 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "analise/heuristicas.h"
 #include "idiomas/catalogo.h"
+#include "nucleo/estrategias.h"
 #include "problemas/familias.h"
 #include "problemas/problema.h"
 
@@ -51,6 +53,37 @@ TEST(DescritoresDasFamilias, EveryFamilyIsListedOnceWithItsNameItsHeuristicsAndI
                 EXPECT_TRUE(textos.Tem("heuristica." + heuristica + ".nome")) << heuristica;
             }
         }
+    }
+}
+
+// What a family runs when no strategy is named names strategies that exist, each with a heuristic of the
+// family where it takes one and none where it takes none; the two searches side by side, each with its
+// own heuristic, are not the same search twice.
+TEST(DescritoresDasFamilias, EveryFamilysDefaultsNameItsOwnStrategiesAndHeuristics) {
+    for (const TDescritorDaFamilia* descritor : kDescritores) {
+        SCOPED_TRACE(descritor->nome);
+        const auto confere = [&](const TBuscaPadrao& busca) {
+            const TEstrategia* estrategia = EstrategiaDaLetra(busca.estrategia);
+            ASSERT_NE(estrategia, nullptr) << "no strategy " << busca.estrategia;
+            if (busca.heuristica != nullptr) {
+                EXPECT_TRUE(estrategia->usaHeuristica) << busca.estrategia << " takes no heuristic";
+                EXPECT_NE(HeuristicaNomeada(busca.heuristica, descritor->familia), nullptr)
+                    << busca.heuristica;
+            }
+        };
+        for (const TBuscaPadrao& linha : descritor->tabela) {
+            confere(linha);
+        }
+        std::set<std::pair<char, std::string>> lados;
+        for (const TBuscaPadrao& lado : descritor->ladoALado) {
+            confere(lado);
+            const TEstrategia* estrategia = EstrategiaDaLetra(lado.estrategia);
+            const bool comHeuristica = estrategia != nullptr && estrategia->usaHeuristica;
+            lados.insert({lado.estrategia, !comHeuristica    ? ""
+                                           : lado.heuristica ? lado.heuristica
+                                                             : descritor->heuristicaPadrao});
+        }
+        EXPECT_EQ(lados.size(), 2u) << "the same search on both sides";
     }
 }
 

@@ -169,7 +169,8 @@ TEST(BuscaLocal, AnnealingAcceptsAWorseMoveWithTheProbabilityOfItsTemperature) {
         }
         ASSERT_DOUBLE_EQ(*passo.temperatura, temperatura);
         const int depois = ParesContados(rainhas, rainhas.Aplica(passo.estado, *passo.movimento));
-        ASSERT_EQ(passo.melhorVizinho, depois);
+        ASSERT_EQ(passo.sorteado, depois);
+        ASSERT_FALSE(passo.melhorVizinho);
         const double esperada = depois <= passo.h ? 1.0 : std::exp((passo.h - depois) / temperatura);
         ASSERT_DOUBLE_EQ(*passo.probabilidade, esperada);
         if (depois <= passo.h) {
@@ -194,8 +195,8 @@ TFigurasDosEnsaios Ensaia8Rainhas(std::uint64_t vezes, Corre corre) {
 
 // Steepest ascent on 8 queens solves 14% of random boards, in 4 steps on average when it does and 3
 // when it gets stuck; with up to 100 sideways moves in a row, 94%, in about 21 and 64; with random
-// restarts, every one, in about 22. Over 2,000 runs, a share has a standard deviation of sqrt(p(1 - p)/2000): 0.8
-// points at 14%, 0.5 at 94%; the bounds are some four of them.
+// restarts, every one, in about 22. Over 2,000 runs, a share has a standard deviation of sqrt(p(1 - p)/2000):
+// 0.8 points at 14%, 0.5 at 94%; the bounds are some four of them.
 TEST(BuscaLocal, EightQueensClimbsAsTheTextbookMeasuredIt) {
     constexpr std::uint64_t kVezes = 2000;
     const TFigurasDosEnsaios subida =
@@ -241,32 +242,56 @@ TEST(BuscaLocal, TrialsAddUpToTheSameFiguresHoweverTheyAreShared) {
     EXPECT_NE(Ensaia(6, 0, 300, corre).avaliacoes, inteiros.avaliacoes);
 }
 
-TEST(BuscaLocal, TheDrawsAreUniformAndTheSameOnEveryStandardLibrary) {
+// The engine's outputs are fixed by the standard and the draws are written here, so one seed gives the
+// same draws wherever the program is built: natively, on Windows, in the browser.
+TEST(BuscaLocal, TheDrawsAreTheSameOnEveryStandardLibraryAndUniform) {
     TSorteio sorteio(1);
-    // The engine's outputs are fixed by the standard, and a draw is its top 32 bits scaled, so the draws
-    // are the same wherever the program is built.
     std::vector<std::uint32_t> primeiros;
-    for (int i = 0; i < 8; ++i) {
-        primeiros.push_back(sorteio.Inteiro(10));
+    for (int i = 0; i < 5; ++i) {
+        primeiros.push_back(sorteio.Inteiro(8));
     }
-    TSorteio outro(1);
-    std::mt19937_64 motor(1);
-    for (int i = 0; i < 8; ++i) {
-        const auto esperado = static_cast<std::uint32_t>(((motor() >> 32) * 10) >> 32);
-        EXPECT_EQ(primeiros[static_cast<std::size_t>(i)], esperado);
+    EXPECT_EQ(primeiros, (std::vector<std::uint32_t>{1, 1, 3, 0, 2}));
+    EXPECT_DOUBLE_EQ(sorteio.Real(), 0.91135804791117681);
+
+    // Where n = 3 * 2^30, a plain multiply-and-shift gives every multiple of 3 two of the 2^32 words and
+    // every other number one: half the draws would be multiples of 3. The words that would do so are
+    // drawn again.
+    TSorteio outro(9);
+    constexpr std::uint32_t kTres = 3u << 30;
+    std::vector<int> porTerco(3, 0);
+    for (int i = 0; i < 90000; ++i) {
+        ++porTerco[outro.Inteiro(kTres) % 3];
     }
-    std::vector<int> vezes(7, 0);
-    for (int i = 0; i < 70000; ++i) {
-        ++vezes[outro.Inteiro(7)];
-    }
-    for (const int contadas : vezes) {
-        EXPECT_NEAR(contadas, 10000, 400);
+    for (const int contadas : porTerco) {
+        EXPECT_NEAR(contadas, 30000, 600);
     }
     for (int i = 0; i < 1000; ++i) {
         const double real = outro.Real();
         ASSERT_GE(real, 0.0);
         ASSERT_LT(real, 1.0);
     }
+}
+
+// First choice stops only where no neighbour is lower; random restarts stop at their cap.
+TEST(BuscaLocal, FirstChoiceStopsAtALocalMinimumAndRestartsStopAtTheirCap) {
+    const TRainhas rainhas(8);
+    const TParesEmAtaque h{rainhas};
+    int presas = 0;
+    for (std::uint64_t semente = 1; semente <= 30; ++semente) {
+        TSorteio sorteio(semente);
+        const TResultado primeira = PrimeiraEscolha(rainhas, h, rainhas.Aleatorio(sorteio), sorteio);
+        if (!primeira.resolvido) {
+            EXPECT_GE(MelhorVizinhoContado(rainhas, primeira.estado), primeira.h)
+                << rainhas.Texto(primeira.estado);
+        }
+        const TResultado reinicios = ComReinicios(rainhas, h, rainhas.Aleatorio(sorteio), 0, 3, sorteio);
+        EXPECT_LE(reinicios.reinicios, 3u);
+        if (!reinicios.resolvido) {
+            ++presas;
+            EXPECT_EQ(reinicios.reinicios, 3u);
+        }
+    }
+    EXPECT_GT(presas, 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "tools/compara/graphviz/desenho_do_grafo.h"
 #include "tools/compara/opcoes/falha_de_opcoes.h"
 #include "tools/compara/opcoes/opcoes.h"
+#include "tools/compara/pagina/pagina.h"
 #include "tools/compara/saida/colunas.h"
 #include "tools/compara/saida/json.h"
 
@@ -115,9 +116,12 @@ TExecucao FigurasDasBuscas(const TArgumentos& opcoes) {
     const TPedido& pedido = *lido;
     const TProblema problema = pedido.Problema();
     TProgressoNaPagina progresso;
-    for (const TEstrategia* estrategia : pedido.estrategias) {
-        const TResultado resultado =
-            Executa(*estrategia, problema, pedido.ParametrosPara(problema, &progresso));
+    // The page's searches, which stop at its own cap too.
+    for (std::size_t lado = 0; lado < pedido.estrategias.size(); ++lado) {
+        const TEstrategia* estrategia = pedido.estrategias[lado];
+        TParametrosBusca parametros = pedido.ParametrosPara(problema, &progresso, lado);
+        parametros.maxNos = NosDaPagina(pedido.maxNos);
+        const TResultado resultado = Executa(*estrategia, problema, parametros);
         std::vector<std::string> campos{std::string(1, estrategia->letra)};
         AcrescentaFiguras(campos, kFigurasDoResumo, CorridaMedida(estrategia->nome, resultado), false);
         for (std::size_t i = 0; i < campos.size(); ++i) {

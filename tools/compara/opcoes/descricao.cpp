@@ -13,7 +13,9 @@
 #include "tools/compara/opcoes/linhas_de_opcoes.h"
 #include "tools/compara/opcoes/pedido.h"
 #include "tools/compara/opcoes/vistas.h"
+#include "tools/compara/pagina/pagina.h"
 #include "tools/compara/saida/json.h"
+#include "tools/compara/vistas/padroes.h"
 #include "tools/compara/vistas/tabela.h"
 
 namespace {
@@ -31,6 +33,13 @@ std::string Texto(std::string_view texto) {
 
 std::string TextoOuNulo(const char* texto) {
     return texto ? Texto(texto) : "null";
+}
+
+// The names its texts give options and values: their identifiers, as its fields and the explorer's
+// command lines have them.
+const TNomes& Identificadores() {
+    static const TNomes kIdentificadores(TIdioma::Portugues);
+    return kIdentificadores;
 }
 
 // A list of texts on one line: ["a", "b"].
@@ -95,6 +104,15 @@ void EscreveEstrategia(std::ostream& saida, const TEstrategia& estrategia, const
     saida << "}";
 }
 
+// The measurement's figures as the page writes numbers: "500.000 nós", "500,000 nodes".
+std::vector<TValorNoTexto> MedicaoNaPagina(TIdioma idioma) {
+    std::vector<TValorNoTexto> valores = ValoresDaMedicao();
+    for (TValorNoTexto& valor : valores) {
+        valor.second = NumeroAgrupado(std::stoull(valor.second), idioma);
+    }
+    return valores;
+}
+
 void EscreveVista(std::ostream& saida, const TVista& vista, const TCatalogo& textos) {
     const std::string chave = "vista." + std::string(vista.id);
     const bool temAba = vista.aba != nullptr;
@@ -102,9 +120,9 @@ void EscreveVista(std::ostream& saida, const TVista& vista, const TCatalogo& tex
           << ", \"opcao\": " << (vista.id == vista.nome ? "null" : Texto(vista.nome))
           << ", \"valor\": " << TextoOuNulo(vista.valor) << ", \"estrategias\": " << vista.estrategias
           << ", \"aba\": " << TextoOuNulo(vista.aba)
-          << ", \"titulo\": " << (temAba ? Texto(textos[chave + ".aba"]) : "null")
-          << ", \"sobre\": " << (temAba ? Texto(textos(chave + ".sobre", ValoresDaMedicao())) : "null")
-          << ", \"ajuda\": " << Texto(vista.ajuda(textos)) << ", \"opcoes\": ";
+          << ", \"titulo\": " << (temAba ? Texto(textos[chave + ".aba"]) : "null") << ", \"sobre\": "
+          << (temAba ? Texto(textos(chave + ".sobre", MedicaoNaPagina(textos.Idioma()))) : "null")
+          << ", \"ajuda\": " << Texto(Identificadores().Preenche(vista.ajuda(textos))) << ", \"opcoes\": ";
     std::vector<std::string_view> opcoes;
     for (const TIdDaOpcao opcao : vista.Opcoes()) {
         opcoes.emplace_back(Opcao(opcao).nome);
@@ -159,7 +177,7 @@ void EscreveOpcao(std::ostream& saida, const TOpcao& opcao, const TCatalogo& tex
     } else {
         EscreveFamilias(saida, opcao.familias);
     }
-    saida << ", \"ajuda\": " << Texto(opcao.Ajuda(textos)) << "}";
+    saida << ", \"ajuda\": " << Texto(opcao.Ajuda(textos, Identificadores())) << "}";
 }
 
 constexpr TRecusa kRecusaBidirecionalSemVolta = {"estrategia", "D", "estrategia_nao_se_aplica_ao_problema",
@@ -210,14 +228,35 @@ void EscreveRecusas(std::ostream& saida, TFamilia familia) {
         "", ", ");
 }
 
+// What a family runs when no strategy is named: {"tabela": its table's rows, "lado_a_lado": the two
+// searches of its step-by-step view}, each {"estrategia": a letter, "heuristica": a heuristic's id, or
+// null for the one chosen}.
+void EscrevePadroes(std::ostream& saida, TFamilia familia) {
+    const auto buscas = [&](const std::vector<TEstrategiaPedida>& pedidas) {
+        EscreveListaJson(
+            saida, pedidas,
+            [&](const TEstrategiaPedida& pedida) {
+                saida << "{\"estrategia\": " << Texto(std::string(1, pedida.estrategia->letra))
+                      << ", \"heuristica\": " << (pedida.heuristica ? Texto(*pedida.heuristica) : "null")
+                      << "}";
+            },
+            "", ", ");
+    };
+    saida << "{\"tabela\": ";
+    buscas(LinhasPadrao(familia));
+    saida << ", \"lado_a_lado\": ";
+    buscas(LadosPadrao(familia));
+    saida << "}";
+}
+
 // A list of choices, each item with its words, and where its items belong to problems, which; the
-// problems' list also gives each problem's default heuristic, and the languages' each one's name in
-// itself.
+// problems' list also gives each problem's default heuristic and searches, and the languages' each
+// one's name in itself.
 void EscreveEscolhas(std::ostream& saida, const TListaDeEscolhas& lista, const TCatalogo& textos) {
     EscreveLista(saida, lista.id, lista.itens(), [&](const TEscolha& item) {
         saida << "{\"id\": " << Texto(item.id) << ", \"nome\": " << Texto(lista.Nome(item, textos));
         if (lista.prefixo != nullptr) {
-            saida << ", \"descricao\": " << Texto(lista.Descricao(item, textos));
+            saida << ", \"descricao\": " << Texto(lista.Descricao(item, textos, Identificadores().NoTexto()));
         }
         if (lista.porFamilia) {
             saida << ", \"familias\": ";
@@ -225,7 +264,9 @@ void EscreveEscolhas(std::ostream& saida, const TListaDeEscolhas& lista, const T
         }
         if (const auto familia =
                 std::string_view(lista.id) == "problemas" ? FamiliaDoNome(item.id) : std::nullopt) {
-            saida << ", \"heuristica\": " << Texto(HeuristicaPadrao(*familia)) << ", \"recusas\": ";
+            saida << ", \"heuristica\": " << Texto(HeuristicaPadrao(*familia)) << ", \"padroes\": ";
+            EscrevePadroes(saida, *familia);
+            saida << ", \"recusas\": ";
             EscreveRecusas(saida, *familia);
         }
         saida << "}";
@@ -282,6 +323,7 @@ void EscreveDescricao(std::ostream& saida, const TCatalogo& textos) {
     enlace.push_back("{\"chave\": \"vista\", \"opcao\": null}");
     enlace.push_back("{\"chave\": \"passo\", \"opcao\": null}");
     EscreveLista(saida, "enlace", enlace, [&](const std::string& item) { saida << item; });
+    saida << ",\n  \"nos_da_pagina\": " << kNosDaPagina;
     saida << ",\n  \"padrao\": {\"heuristica\": " << Texto(kHeuristicaPadrao)
           << ", \"estrategia\": \"A\"}\n}\n"
           << std::flush;

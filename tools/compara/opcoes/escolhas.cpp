@@ -9,12 +9,44 @@
 
 namespace {
 
+// The English name of each item, by its identifier; each list's own, for one identifier may be an
+// item of two lists (`arquivo`, a heuristic and an order), each taken by its own option.
+struct TEmIngles {
+    const char* id;
+    const char* ingles;
+};
+constexpr TEmIngles kProblemasEmIngles[] = {
+    {"travessia", "crossing"}, {"deslizante", "sliding"}, {"jarros", "jugs"}, {"grafo", "graph"}};
+constexpr TEmIngles kHeuristicasEmIngles[] = {
+    {"zero", "zero"},   {"missionarios", "missionaries"}, {"pessoas", "people"},      {"viagens", "trips"},
+    {"exata", "exact"}, {"fora-do-lugar", "misplaced"},   {"manhattan", "manhattan"}, {"arquivo", "file"}};
+constexpr TEmIngles kCustosEmIngles[] = {{"travessia", "crossing"},
+                                         {"remo", "rowing"},
+                                         {"carga", "load"},
+                                         {"acoes", "actions"},
+                                         {"litros", "litres"}};
+constexpr TEmIngles kOrdensEmIngles[] = {{"arquivo", "file"}, {"alfabetica", "alphabetical"}};
+constexpr TEmIngles kRepetidosEmIngles[] = {
+    {"nenhum", "none"}, {"caminho", "path"}, {"fechados", "generated"}, {"expandidos", "expanded"}};
+
+// The items with their English names. One the table lacks goes by its identifier in English too, and
+// the tests, which meet every item, say which.
+template <const auto& kEmIngles>
+std::vector<TEscolha> EmIngles(std::vector<TEscolha> itens) {
+    for (TEscolha& item : itens) {
+        const auto nome = std::find_if(std::begin(kEmIngles), std::end(kEmIngles),
+                                       [&](const TEmIngles& n) { return item.id == n.id; });
+        item.ingles = nome == std::end(kEmIngles) ? "" : nome->ingles;
+    }
+    return itens;
+}
+
 std::vector<TEscolha> DosProblemas() {
     std::vector<TEscolha> itens;
     for (const TFamilia familia : kFamilias) {
         itens.push_back({NomeDaFamilia(familia), {}});
     }
-    return itens;
+    return EmIngles<kProblemasEmIngles>(std::move(itens));
 }
 
 // Every heuristic once, each with the problems it applies to, in an order that keeps each problem's
@@ -39,7 +71,7 @@ std::vector<TEscolha> DasHeuristicas() {
             item->familias.push_back(familia);
         }
     }
-    return itens;
+    return EmIngles<kHeuristicasEmIngles>(std::move(itens));
 }
 
 // The crossing's cost models, then the jugs' two.
@@ -50,11 +82,11 @@ std::vector<TEscolha> DosCustos() {
     }
     itens.push_back({"acoes", {TFamilia::Jarros}});
     itens.push_back({"litros", {TFamilia::Jarros}});
-    return itens;
+    return EmIngles<kCustosEmIngles>(std::move(itens));
 }
 
 std::vector<TEscolha> DasOrdens() {
-    return {{"arquivo", {TFamilia::Grafo}}, {"alfabetica", {TFamilia::Grafo}}};
+    return EmIngles<kOrdensEmIngles>({{"arquivo", {TFamilia::Grafo}}, {"alfabetica", {TFamilia::Grafo}}});
 }
 
 std::vector<TEscolha> DosRepetidos() {
@@ -62,12 +94,16 @@ std::vector<TEscolha> DosRepetidos() {
     for (const TRepetidos repetidos : RepetidosEscolhiveis()) {
         itens.push_back({NomeDosRepetidos(repetidos), {}});
     }
-    return itens;
+    return EmIngles<kRepetidosEmIngles>(std::move(itens));
 }
 
-// In the order the language switch offers them.
+// In the order the language switch offers them; a language's code is the same in either.
 std::vector<TEscolha> DosIdiomas() {
-    return {{CodigoDoIdioma(TIdioma::Portugues), {}}, {CodigoDoIdioma(TIdioma::Ingles), {}}};
+    std::vector<TEscolha> itens;
+    for (const TIdioma idioma : {TIdioma::Portugues, TIdioma::Ingles}) {
+        itens.push_back({CodigoDoIdioma(idioma), {}, CodigoDoIdioma(idioma)});
+    }
+    return itens;
 }
 
 const TListaDeEscolhas kListas[] = {
@@ -91,6 +127,24 @@ std::vector<TEscolha> TListaDeEscolhas::Itens(TFamilia familia) const {
     return todos;
 }
 
+std::optional<TEscolha> TListaDeEscolhas::DoNome(std::string_view nome, TFamilia familia) const {
+    for (TEscolha& item : Itens(familia)) {
+        if (nome == item.id || nome == item.NomeEm(TIdioma::Ingles)) {
+            return std::move(item);
+        }
+    }
+    return std::nullopt;
+}
+
+TEscolha TListaDeEscolhas::DoId(std::string_view id) const {
+    for (TEscolha& item : itens()) {
+        if (id == item.id) {
+            return std::move(item);
+        }
+    }
+    throw std::out_of_range("no item " + std::string(id) + " in the list " + this->id);
+}
+
 std::string TListaDeEscolhas::Nome(const TEscolha& escolha, const TCatalogo& textos) const {
     if (prefixo == nullptr) {
         return Catalogo(*IdiomaDoCodigo(escolha.id))["idioma.nome"];
@@ -98,10 +152,11 @@ std::string TListaDeEscolhas::Nome(const TEscolha& escolha, const TCatalogo& tex
     return textos[std::string(prefixo) + "." + escolha.id + ".nome"];
 }
 
-// The one value an item's description names is the longest rowing time `remo:M:C` takes.
-std::string TListaDeEscolhas::Descricao(const TEscolha& escolha, const TCatalogo& textos) const {
-    return textos(std::string(prefixo) + "." + escolha.id + ".descricao",
-                  {{"maior", std::to_string(kMaiorRemo)}});
+// The one number an item's description names is the longest rowing time `remo:M:C` takes.
+std::string TListaDeEscolhas::Descricao(const TEscolha& escolha, const TCatalogo& textos,
+                                        std::vector<TValorNoTexto> valores) const {
+    valores.emplace_back("maior", std::to_string(kMaiorRemo));
+    return textos(std::string(prefixo) + "." + escolha.id + ".descricao", valores);
 }
 
 std::span<const TListaDeEscolhas> ListasDeEscolhas() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,13 +9,18 @@
 #include "idiomas/catalogo.h"
 #include "problemas/problema.h"
 
-// One value an option may take from a list: its name on the command line and in links, and the
-// problems it belongs to (none: every problem).
+// One value an option may take from a list: its identifier, its name on the command line in
+// Portuguese, in links, CSV and JSON; the problems it belongs to (none: every problem); and its name
+// on the command line in English (empty: the identifier).
 struct TEscolha {
     std::string id;
     std::vector<TFamilia> familias;
+    std::string ingles = {};
 
     bool De(TFamilia familia) const;
+    const std::string& NomeEm(TIdioma idioma) const {
+        return idioma == TIdioma::Ingles && !ingles.empty() ? ingles : id;
+    }
 };
 
 // A list an option's value is chosen from. The reader, the help and the description all read it from
@@ -29,9 +35,15 @@ struct TListaDeEscolhas {
 
     // Those of `familia`.
     std::vector<TEscolha> Itens(TFamilia familia) const;
-    // What an item is, in the catalogue's language.
+    // The item of `familia` called `nome` in either language, or nothing.
+    std::optional<TEscolha> DoNome(std::string_view nome, TFamilia familia) const;
+    // The item of that identifier: one the list lacks is a fault of the program, std::out_of_range.
+    TEscolha DoId(std::string_view id) const;
+    // What an item is, in the catalogue's language; the options and values its description names, by
+    // `valores` ({--opcao}, {lista.id}).
     std::string Nome(const TEscolha& escolha, const TCatalogo& textos) const;
-    std::string Descricao(const TEscolha& escolha, const TCatalogo& textos) const;
+    std::string Descricao(const TEscolha& escolha, const TCatalogo& textos,
+                          std::vector<TValorNoTexto> valores) const;
 };
 
 std::span<const TListaDeEscolhas> ListasDeEscolhas();

@@ -8,6 +8,7 @@
 #include "analise/heuristicas.h"
 #include "analise/nomes.h"
 #include "tools/compara/opcoes/escolhas.h"
+#include "tools/compara/opcoes/vistas.h"
 #include "tools/compara/pagina/pagina.h"
 #include "tools/compara/vistas/arvore.h"
 #include "tools/compara/vistas/curva.h"
@@ -61,38 +62,25 @@ constexpr long long kMenorInt = std::numeric_limits<int>::min();
 constexpr long long kMaiorInt = std::numeric_limits<int>::max();
 
 // "I,A/fora-do-lugar,A/manhattan": strategies by letter, each with the heuristic it runs with where it
-// takes one, each pair once.
-TFalhou LeEstrategiasPedidas(TPedido& pedido, const TOpcao& opcao, const std::string& valor) {
+// takes one (by its name in either language), each pair once.
+TFalhou LeEstrategiasPedidas(TPedido& pedido, const TOpcao& opcao, const TNomes& nomes,
+                             const std::string& valor) {
+    const std::string dada = nomes(opcao.id);
     std::size_t inicio = 0;
     while (true) {
         const std::size_t virgula = valor.find(',', inicio);
         const std::string item =
             valor.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
-        const std::size_t barra = item.find('/');
-        const std::string letra = item.substr(0, barra);
-        const TEstrategia* estrategia = nullptr;
-        if (TFalhou falha = EstrategiaDada(opcao.nome, letra, estrategia)) {
+        TEstrategiaPedida pedida;
+        if (TFalhou falha = EstrategiaPedidaDada(opcao.nome, dada, item, pedido.familia, nomes, pedida)) {
             return falha;
-        }
-        TEstrategiaPedida pedida{estrategia, std::nullopt};
-        if (barra != std::string::npos) {
-            const std::string heuristica = item.substr(barra + 1);
-            if (!estrategia->usaHeuristica) {
-                return Falha("heuristica_sem_uso", {opcao.nome}, {{"opcao", opcao.nome}, {"valor", item}});
-            }
-            if (HeuristicaNomeada(heuristica, pedido.familia) == nullptr) {
-                return NomeDesconhecido(opcao, heuristica,
-                                        ComVirgulas(ListaDeEscolhas("heuristicas").Itens(pedido.familia),
-                                                    [](const TEscolha& h) { return h.id; }));
-            }
-            pedida.heuristica = heuristica;
         }
         if (std::any_of(pedido.estrategiasPedidas.begin(), pedido.estrategiasPedidas.end(),
                         [&](const TEstrategiaPedida& outra) {
                             return outra.estrategia == pedida.estrategia &&
                                    outra.heuristica == pedida.heuristica;
                         })) {
-            return Falha("repetida", {opcao.nome}, {{"opcao", opcao.nome + std::string(" ") + item}});
+            return Falha("repetida", {opcao.nome}, {{"opcao", dada + " " + item}});
         }
         pedido.estrategiasPedidas.push_back(pedida);
         if (virgula == std::string::npos) {
@@ -104,25 +92,25 @@ TFalhou LeEstrategiasPedidas(TPedido& pedido, const TOpcao& opcao, const std::st
 
 // A board: its tiles row by row, a square number of them from 4 to 25, each once.
 template <std::vector<int> TPedido::*kTabuleiro>
-TFalhou LeTabuleiro(TPedido& pedido, const TOpcao& opcao, const std::string& valor) {
+TFalhou LeTabuleiro(TPedido& pedido, const TOpcao& opcao, const TNomes& nomes, const std::string& valor) {
     const auto lido = ListaDeNumeros(valor, 0, TDeslizante::kMaisCasas - 1);
     const auto falha = lido ? TDeslizante::Verifica(*lido) : std::nullopt;
     if (falha && falha->tipo == TDeslizante::TFalha::Repetida) {
         return Falha("tabuleiro_com_peca_repetida", {opcao.nome},
-                     {{"opcao", opcao.nome}, {"valor", valor}, {"peca", std::to_string(falha->peca)}});
+                     {{"opcao", nomes(opcao.id)}, {"valor", valor}, {"peca", std::to_string(falha->peca)}});
     }
     if (!lido || falha) {
-        return Falha("tabuleiro_invalido", {opcao.nome}, {{"opcao", opcao.nome}, {"valor", valor}});
+        return Falha("tabuleiro_invalido", {opcao.nome}, {{"opcao", nomes(opcao.id)}, {"valor", valor}});
     }
     pedido.*kTabuleiro = *lido;
     return std::nullopt;
 }
 
-TFalhou LeJarros(TPedido& pedido, const TOpcao& opcao, const std::string& valor) {
+TFalhou LeJarros(TPedido& pedido, const TOpcao& opcao, const TNomes& nomes, const std::string& valor) {
     const auto lido = ListaDeNumeros(valor, 1, TJarros::kMaiorJarro);
     if (!lido || lido->size() > static_cast<std::size_t>(TJarros::kMaisJarros)) {
         return Falha("jarros_invalidos", {opcao.nome},
-                     {{"opcao", opcao.nome},
+                     {{"opcao", nomes(opcao.id)},
                       {"valor", valor},
                       {"jarros", std::to_string(TJarros::kMaisJarros)},
                       {"maior", std::to_string(TJarros::kMaiorJarro)}});
@@ -133,22 +121,25 @@ TFalhou LeJarros(TPedido& pedido, const TOpcao& opcao, const std::string& valor)
 
 // What a step costs: for the jugs, one or the litres it moves; for the crossing, a cost model, and for
 // `remo` the two rowing times, "remo:M:C".
-TFalhou PoeCusto(TPedido& pedido, const TOpcao& opcao, const std::string& escolha, const std::string& valor) {
+TFalhou PoeCusto(TPedido& pedido, const TOpcao& opcao, const TNomes& nomes, const std::string& escolha,
+                 const std::string& valor) {
+    const std::size_t parametros = valor.find(':');
     if (pedido.familia == TFamilia::Jarros) {
-        if (escolha != valor) {
-            return NomeDesconhecido(opcao, valor,
-                                    ComVirgulas(ListaDeEscolhas("custos").Itens(pedido.familia),
-                                                [](const TEscolha& custo) { return custo.id; }));
+        if (parametros != std::string::npos) {
+            return NomeDesconhecido(
+                opcao, nomes, valor,
+                ComVirgulas(ListaDeEscolhas("custos").Itens(pedido.familia),
+                            [&](const TEscolha& custo) { return custo.NomeEm(nomes.Idioma()); }));
         }
         pedido.custoEmLitros = escolha == "litros";
         return std::nullopt;
     }
     const TModeloDeCusto modelo = *ModeloDeCustoDoNome(escolha);
     pedido.custos = {.modelo = modelo};
-    if (escolha == valor) {
+    if (parametros == std::string::npos) {
         return std::nullopt;
     }
-    const std::string tempos = valor.substr(escolha.size() + 1);
+    const std::string tempos = valor.substr(parametros + 1);
     const std::size_t doisPontos = tempos.find(':');
     const auto tempo = [&](const std::string& texto, int& lido) {
         const char* fim = texto.data() + texto.size();
@@ -159,39 +150,49 @@ TFalhou PoeCusto(TPedido& pedido, const TOpcao& opcao, const std::string& escolh
         !tempo(tempos.substr(0, doisPontos), pedido.custos.remoDoMissionario) ||
         !tempo(tempos.substr(doisPontos + 1), pedido.custos.remoDoCanibal)) {
         return Falha("custo_invalido", {opcao.nome},
-                     {{"opcao", opcao.nome}, {"valor", valor}, {"maior", std::to_string(kMaiorRemo)}});
+                     {{"opcao", nomes(opcao.id)},
+                      {"valor", valor},
+                      {"maior", std::to_string(kMaiorRemo)},
+                      {"travessia", nomes.Escolha("custos", "travessia")},
+                      {"carga", nomes.Escolha("custos", "carga")},
+                      {"remo", nomes.Escolha("custos", "remo")}});
     }
     return std::nullopt;
 }
 
-TFalhou PoeProblema(TPedido& pedido, const TOpcao&, const std::string& escolha, const std::string&) {
+TFalhou PoeProblema(TPedido& pedido, const TOpcao&, const TNomes&, const std::string& escolha,
+                    const std::string&) {
     pedido.familia = *FamiliaDoNome(escolha);
     return std::nullopt;
 }
 
-TFalhou PoeOrdem(TPedido& pedido, const TOpcao&, const std::string& escolha, const std::string&) {
+TFalhou PoeOrdem(TPedido& pedido, const TOpcao&, const TNomes&, const std::string& escolha,
+                 const std::string&) {
     pedido.ordemAlfabetica = escolha == "alfabetica";
     return std::nullopt;
 }
 
-TFalhou PoeHeuristica(TPedido& pedido, const TOpcao&, const std::string& escolha, const std::string&) {
+TFalhou PoeHeuristica(TPedido& pedido, const TOpcao&, const TNomes&, const std::string& escolha,
+                      const std::string&) {
     pedido.heuristica = escolha;
     return std::nullopt;
 }
 
-TFalhou PoeRepetidos(TPedido& pedido, const TOpcao&, const std::string& escolha, const std::string&) {
+TFalhou PoeRepetidos(TPedido& pedido, const TOpcao&, const TNomes&, const std::string& escolha,
+                     const std::string&) {
     const auto escolhiveis = RepetidosEscolhiveis();
     pedido.repetidos = *std::find_if(escolhiveis.begin(), escolhiveis.end(),
                                      [&](TRepetidos r) { return escolha == NomeDosRepetidos(r); });
     return std::nullopt;
 }
 
-TFalhou PoeIdioma(TPedido& pedido, const TOpcao&, const std::string& escolha, const std::string&) {
+TFalhou PoeIdioma(TPedido& pedido, const TOpcao&, const TNomes&, const std::string& escolha,
+                  const std::string&) {
     pedido.idioma = *IdiomaDoCodigo(escolha);
     return std::nullopt;
 }
 
-TFalhou LeArquivo(TPedido& pedido, const TOpcao&, const std::string& valor) {
+TFalhou LeArquivo(TPedido& pedido, const TOpcao&, const TNomes&, const std::string& valor) {
     pedido.arquivo = valor;
     return std::nullopt;
 }
@@ -265,111 +266,111 @@ std::string Idiomas(const TCatalogo& textos) {
 
 // clang-format off
 const TOpcao kOpcoes[] = {
-    {.id = TIdDaOpcao::Missionarios, .nome = "--missionarios", .valor = "M",
+    {.id = TIdDaOpcao::Missionarios, .nome = "--missionarios", .ingles = "--missionaries", .valor = "M",
      .tipo = TNumero{.menor = 0, .maior = kMaisPessoas, .poe = Em<&TPedido::missionarios>},
      .padrao = Padrao<kMissionariosPadrao>, .chave = "m", .grupo = "problema",
      .familias = {TFamilia::Travessia}},
-    {.id = TIdDaOpcao::Canibais, .nome = "--canibais", .valor = "C",
+    {.id = TIdDaOpcao::Canibais, .nome = "--canibais", .ingles = "--cannibals", .valor = "C",
      .tipo = TNumero{.menor = 0, .maior = kMaisPessoas, .poe = Em<&TPedido::canibais>},
      .padrao = Padrao<kCanibaisPadrao>, .chave = "c", .grupo = "problema",
      .familias = {TFamilia::Travessia}},
-    {.id = TIdDaOpcao::Barco, .nome = "--barco", .valor = "K",
+    {.id = TIdDaOpcao::Barco, .nome = "--barco", .ingles = "--boat", .valor = "K",
      .tipo = TNumero{.menor = 1, .maior = kMaiorBarco, .poe = Em<&TPedido::lugaresNoBarco>},
      .padrao = Padrao<kBarcoPadrao>, .chave = "k", .grupo = "problema",
      .familias = {TFamilia::Travessia}},
-    {.id = TIdDaOpcao::Problema, .nome = "--problema", .valor = "NOME",
+    {.id = TIdDaOpcao::Problema, .nome = "--problema", .ingles = "--problem", .valor = "NOME",
      .tipo = TEscolhaDaLista{.lista = "problemas", .poe = PoeProblema},
      .padrao = [] { return std::optional<std::string>(NomeDaFamilia(kFamiliaPadrao)); },
      .chave = "p", .grupo = "problema"},
-    {.id = TIdDaOpcao::Tabuleiro, .nome = "--tabuleiro", .valor = "T",
+    {.id = TIdDaOpcao::Tabuleiro, .nome = "--tabuleiro", .ingles = "--board", .valor = "T",
      .tipo = TTexto{LeTabuleiro<&TPedido::tabuleiro>},
      .padrao = PadraoEscrito<kTabuleiroPadrao>, .chave = "tab", .grupo = "problema",
      .familias = {TFamilia::Deslizante}},
-    {.id = TIdDaOpcao::Objetivo, .nome = "--objetivo", .valor = "T",
+    {.id = TIdDaOpcao::Objetivo, .nome = "--objetivo", .ingles = "--goal", .valor = "T",
      .tipo = TTexto{LeTabuleiro<&TPedido::objetivo>},
      .chave = "obj", .grupo = "problema",
      .familias = {TFamilia::Deslizante}},
-    {.id = TIdDaOpcao::Jarros, .nome = "--jarros", .valor = "L",
+    {.id = TIdDaOpcao::Jarros, .nome = "--jarros", .ingles = "--jugs", .valor = "L",
      .tipo = TTexto{LeJarros},
      .padrao = PadraoEscrito<kJarrosPadrao>, .chave = "j", .grupo = "problema",
      .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"jarros", std::to_string(TJarros::kMaisJarros)}, {"litros", std::to_string(TJarros::kMaiorJarro)}}; },
      .familias = {TFamilia::Jarros}},
-    {.id = TIdDaOpcao::Alvo, .nome = "--alvo", .valor = "N",
+    {.id = TIdDaOpcao::Alvo, .nome = "--alvo", .ingles = "--target", .valor = "N",
      .tipo = TNumero{.menor = 1, .maior = TJarros::kMaiorJarro, .poe = Em<&TPedido::alvo>},
      .padrao = Padrao<kAlvoPadrao>, .chave = "alvo", .grupo = "problema",
      .familias = {TFamilia::Jarros}},
-    {.id = TIdDaOpcao::Arquivo, .nome = "--arquivo", .valor = "F",
+    {.id = TIdDaOpcao::Arquivo, .nome = "--arquivo", .ingles = "--file", .valor = "F",
      .tipo = TTexto{LeArquivo},
-     .familias = {TFamilia::Grafo}},
-    {.id = TIdDaOpcao::Ordem, .nome = "--ordem", .valor = "NOME",
+     .familias = {TFamilia::Grafo}, .exigida = true},
+    {.id = TIdDaOpcao::Ordem, .nome = "--ordem", .ingles = "--order", .valor = "NOME",
      .tipo = TEscolhaDaLista{.lista = "ordens", .poe = PoeOrdem},
      .padrao = [] { return std::optional<std::string>("arquivo"); }, .chave = "ordem", .grupo = "problema",
      .familias = {TFamilia::Grafo}},
-    {.id = TIdDaOpcao::Estrategias, .nome = "--estrategias", .valor = "LISTA",
+    {.id = TIdDaOpcao::Estrategias, .nome = "--estrategias", .ingles = "--strategies", .valor = "LISTA",
      .tipo = TTexto{LeEstrategiasPedidas},
      .valoresDaAjuda = [](const TCatalogo& t) { return std::vector<TValorNoTexto>{{"na_curva", EstrategiasDaCurva(t)}}; }},
-    {.id = TIdDaOpcao::Amostras, .nome = "--amostras", .valor = "N",
+    {.id = TIdDaOpcao::Amostras, .nome = "--amostras", .ingles = "--samples", .valor = "N",
      .tipo = TNumero{.menor = 1, .maior = kMaisAmostras, .poe = Em<&TPedido::amostras>},
      .padrao = Padrao<kAmostrasPadrao>,
      .familias = {TFamilia::Deslizante}},
-    {.id = TIdDaOpcao::Semente, .nome = "--semente", .valor = "S",
+    {.id = TIdDaOpcao::Semente, .nome = "--semente", .ingles = "--seed", .valor = "S",
      .tipo = TNumero{.menor = 0, .maior = kMaiorInt, .poe = Em<&TPedido::semente>},
      .padrao = Padrao<kSementePadrao>,
      .familias = {TFamilia::Deslizante}},
-    {.id = TIdDaOpcao::MaxNos, .nome = "--max-nos", .valor = "N",
+    {.id = TIdDaOpcao::MaxNos, .nome = "--max-nos", .ingles = "--max-nodes", .valor = "N",
      .tipo = TNumero{.menor = 1, .maior = kMaiorMaxNos, .poe = Em<&TPedido::maxNos>},
      .padrao = Padrao<kMaxNosPadrao>, .chave = "max", .grupo = "problema"},
-    {.id = TIdDaOpcao::Limite, .nome = "--limite", .valor = "N",
+    {.id = TIdDaOpcao::Limite, .nome = "--limite", .ingles = "--limit", .valor = "N",
      .tipo = TNumero{.menor = kMenorInt, .maior = kMaiorInt, .poe = Em<&TPedido::limite>},
      .padrao = Padrao<kLimitePadrao>, .chave = "limite", .grupo = "busca"},
-    {.id = TIdDaOpcao::Custo, .nome = "--custo", .valor = "NOME",
+    {.id = TIdDaOpcao::Custo, .nome = "--custo", .ingles = "--cost", .valor = "NOME",
      .tipo = TEscolhaDaLista{.lista = "custos", .poe = PoeCusto, .parametros = true},
      .padrao = [] { return std::optional<std::string>(NomeDoModeloDeCusto(TModeloDeCusto::Travessia)); },
      .chave = "custo", .grupo = "problema",
      .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"maior_remo", std::to_string(kMaiorRemo)}}; },
      .familias = {TFamilia::Travessia, TFamilia::Jarros}},
-    {.id = TIdDaOpcao::Peso, .nome = "--peso", .valor = "W",
+    {.id = TIdDaOpcao::Peso, .nome = "--peso", .ingles = "--weight", .valor = "W",
      .tipo = TNumero{.menor = 1, .maior = static_cast<long long>(kMaiorPeso), .poe = Em<&TPedido::peso>, .decimais = 2, .falha = "peso_invalido"},
      .padrao = Padrao<kPesoPadrao>, .chave = "peso", .grupo = "busca"},
-    {.id = TIdDaOpcao::Heuristica, .nome = "--heuristica", .valor = "NOME",
+    {.id = TIdDaOpcao::Heuristica, .nome = "--heuristica", .ingles = "--heuristic", .valor = "NOME",
      .tipo = TEscolhaDaLista{.lista = "heuristicas", .poe = PoeHeuristica},
      .padrao = [] { return std::optional<std::string>(kHeuristicaPadrao); }, .chave = "h", .grupo = "busca",
      .valoresDaAjuda = [](const TCatalogo& t) { return std::vector<TValorNoTexto>{{"estrategias", EstrategiasComHeuristica(t)}}; }},
-    {.id = TIdDaOpcao::Repetidos, .nome = "--repetidos", .valor = "NOME",
+    {.id = TIdDaOpcao::Repetidos, .nome = "--repetidos", .ingles = "--repeated", .valor = "NOME",
      .tipo = TEscolhaDaLista{.lista = "repetidos", .poe = PoeRepetidos},
      .chave = "r", .grupo = "busca",
      .valoresDaAjuda = [](const TCatalogo& t) { return std::vector<TValorNoTexto>{{"proprias", ChecagensProprias(t)}}; }},
-    {.id = TIdDaOpcao::Csv, .nome = "--csv", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::csv>}},
-    {.id = TIdDaOpcao::EstadosDistintos, .nome = "--estados-distintos", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::estadosDistintos>},
+    {.id = TIdDaOpcao::Csv, .nome = "--csv", .ingles = "--csv", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::csv>}},
+    {.id = TIdDaOpcao::EstadosDistintos, .nome = "--estados-distintos", .ingles = "--distinct-states", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::estadosDistintos>},
      .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"gerados", std::to_string(kGeradosComEstados)}}; }},
-    {.id = TIdDaOpcao::De, .nome = "--de", .valor = "N",
+    {.id = TIdDaOpcao::De, .nome = "--de", .ingles = "--from", .valor = "N",
      .tipo = TNumero{.menor = kMenorInt, .maior = kMaiorInt, .poe = Em<&TPedido::de>, .satura = true},
      .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"maior_da_curva", std::to_string(kMaiorLimiteDaCurva)},
                                                              {"maior_da_escala", std::to_string(kMaisPessoas)},
                                                              {"maior_da_profundidade", std::to_string(kMaiorProfundidadeDoOito)},
                                                              {"profundidade_de", std::to_string(kProfundidadeDe)}}; }},
-    {.id = TIdDaOpcao::Ate, .nome = "--ate", .valor = "M",
+    {.id = TIdDaOpcao::Ate, .nome = "--ate", .ingles = "--to", .valor = "M",
      .tipo = TNumero{.menor = kMenorInt, .maior = kMaiorInt, .poe = Em<&TPedido::ate>, .satura = true},
      .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"maior_da_profundidade", std::to_string(kMaiorProfundidadeDoOito)},
                                                              {"profundidade_ate", std::to_string(kProfundidadeAte)}}; }},
-    {.id = TIdDaOpcao::Profundidade, .nome = "--profundidade", .valor = "N",
+    {.id = TIdDaOpcao::Profundidade, .nome = "--profundidade", .ingles = "--depth", .valor = "N",
      .tipo = TNumero{.menor = 0, .maior = kMaiorInt, .poe = Em<&TPedido::corte, &TCorte::profundidade>},
      .chave = "corte", .grupo = "busca"},
-    {.id = TIdDaOpcao::SemDescartes, .nome = "--sem-descartes", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::corte, &TCorte::semDescartes>}},
-    {.id = TIdDaOpcao::Forca, .nome = "--forca", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::corte, &TCorte::forca>},
+    {.id = TIdDaOpcao::SemDescartes, .nome = "--sem-descartes", .ingles = "--no-rejected", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::corte, &TCorte::semDescartes>}},
+    {.id = TIdDaOpcao::Forca, .nome = "--forca", .ingles = "--force", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::corte, &TCorte::forca>},
      .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"nos", std::to_string(kMaisNosDesenhados)}}; }},
-    {.id = TIdDaOpcao::MaxPassos, .nome = "--max-passos", .valor = "K",
+    {.id = TIdDaOpcao::MaxPassos, .nome = "--max-passos", .ingles = "--max-steps", .valor = "K",
      .tipo = TNumero{.menor = 0, .maior = kMaiorInt, .poe = Em<&TPedido::passos, &TPassosPedidos::maxPassos>},
      .valoresDaAjuda = [](const TCatalogo&) { return std::vector<TValorNoTexto>{{"passos", std::to_string(kPassosSemPedido)},
                                                              {"passos_da_pagina", std::to_string(kPassosDaPagina)}}; }},
-    {.id = TIdDaOpcao::Tarefas, .nome = "--tarefas", .curta = "-j", .valor = "N",
+    {.id = TIdDaOpcao::Tarefas, .nome = "--tarefas", .ingles = "--jobs", .curta = "-j", .valor = "N",
      .tipo = TNumero{.menor = 1, .maior = kMaisTarefas, .poe = Em<&TPedido::tarefas>}},
-    {.id = TIdDaOpcao::Json, .nome = "--json", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::passos, &TPassosPedidos::json>}},
-    {.id = TIdDaOpcao::Idioma, .nome = "--idioma", .valor = "pt|en",
+    {.id = TIdDaOpcao::Json, .nome = "--json", .ingles = "--json", .valor = nullptr, .tipo = TSinal{Liga<&TPedido::passos, &TPassosPedidos::json>}},
+    {.id = TIdDaOpcao::Idioma, .nome = "--idioma", .ingles = "--language", .valor = "pt|en",
      .tipo = TEscolhaDaLista{.lista = "idiomas", .poe = PoeIdioma},
      .chave = "lang",
      .valoresDaAjuda = [](const TCatalogo& t) { return std::vector<TValorNoTexto>{{"idiomas", Idiomas(t)}}; }},
-    {.id = TIdDaOpcao::Ajuda, .nome = "--help", .curta = "-h", .valor = nullptr, .tipo = TAjuda{}},
+    {.id = TIdDaOpcao::Ajuda, .nome = "--help", .ingles = "--help", .curta = "-h", .valor = nullptr, .tipo = TAjuda{}},
 };
 // clang-format on
 
@@ -379,15 +380,21 @@ bool TOpcao::De(TFamilia familia) const {
     return DaFamilia(familias, familia);
 }
 
-std::string TOpcao::Ajuda(const TCatalogo& textos) const {
-    std::vector<TValorNoTexto> valores =
-        valoresDaAjuda ? valoresDaAjuda(textos) : std::vector<TValorNoTexto>{};
+std::string TOpcao::Ajuda(const TCatalogo& textos, const TNomes& nomes) const {
+    std::vector<TValorNoTexto> valores = nomes.NoTexto();
+    if (valoresDaAjuda) {
+        for (TValorNoTexto& valor : valoresDaAjuda(textos)) {
+            valores.push_back(std::move(valor));
+        }
+    }
     if (const TNumero* numero = Numero()) {
         valores.emplace_back("menor", std::to_string(numero->menor));
         valores.emplace_back("maior", std::to_string(numero->maior));
     }
     if (padrao) {
-        valores.emplace_back("padrao", padrao().value_or(""));
+        const std::string dado = padrao().value_or("");
+        valores.emplace_back("padrao",
+                             Escolha() && !dado.empty() ? nomes.Escolha(Escolha()->lista, dado) : dado);
     }
     return textos("opcao." + std::string(nome + 2) + ".ajuda", valores);
 }
@@ -397,9 +404,8 @@ std::span<const TOpcao> Opcoes() {
 }
 
 const TOpcao* OpcaoDeNome(std::string_view nome) {
-    const auto it = std::find_if(std::begin(kOpcoes), std::end(kOpcoes), [&](const TOpcao& opcao) {
-        return nome == opcao.nome || (opcao.curta && nome == opcao.curta);
-    });
+    const auto it = std::find_if(std::begin(kOpcoes), std::end(kOpcoes),
+                                 [&](const TOpcao& opcao) { return opcao.Chamada(nome); });
     return it == std::end(kOpcoes) ? nullptr : &*it;
 }
 
@@ -430,19 +436,48 @@ std::optional<std::vector<int>> ListaDeNumeros(const std::string& valor, int men
     }
 }
 
-TFalhaDeOpcoes NomeDesconhecido(const TOpcao& opcao, const std::string& valor, std::string validas) {
+TFalhaDeOpcoes NomeDesconhecido(const TOpcao& opcao, const TNomes& nomes, const std::string& valor,
+                                std::string validas) {
     return Falha("nome_desconhecido", {opcao.nome},
-                 {{"opcao", opcao.nome}, {"valor", valor}, {"validas", std::move(validas)}});
+                 {{"opcao", nomes(opcao.id)}, {"valor", valor}, {"validas", std::move(validas)}});
 }
 
-TFalhou EstrategiaDada(const char* opcao, const std::string& letra, const TEstrategia*& estrategia) {
+TFalhou EstrategiaDada(const char* campo, const std::string& opcao, const std::string& letra,
+                       const TEstrategia*& estrategia) {
     estrategia = letra.size() == 1 ? EstrategiaDaLetra(letra[0]) : nullptr;
     if (estrategia != nullptr) {
         return std::nullopt;
     }
     return Falha(
-        "estrategia_invalida", {opcao},
+        "estrategia_invalida", {campo},
         {{"opcao", opcao}, {"valor", letra}, {"validas", ComVirgulas(Estrategias(), [](const TEstrategia& e) {
                                                   return std::string(1, e.letra);
                                               })}});
+}
+
+TFalhou EstrategiaPedidaDada(const char* campo, const std::string& opcao, const std::string& item,
+                             TFamilia familia, const TNomes& nomes, TEstrategiaPedida& pedida) {
+    const std::size_t barra = item.find('/');
+    if (TFalhou falha = EstrategiaDada(campo, opcao, item.substr(0, barra), pedida.estrategia)) {
+        return falha;
+    }
+    pedida.heuristica = std::nullopt;
+    if (barra == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string heuristica = item.substr(barra + 1);
+    if (!pedida.estrategia->usaHeuristica) {
+        return Falha("heuristica_sem_uso", {campo}, {{"opcao", opcao}, {"valor", item}});
+    }
+    const TListaDeEscolhas& heuristicas = ListaDeEscolhas("heuristicas");
+    const std::optional<TEscolha> escolhida = heuristicas.DoNome(heuristica, familia);
+    if (!escolhida) {
+        return Falha("nome_desconhecido", {campo},
+                     {{"opcao", opcao},
+                      {"valor", heuristica},
+                      {"validas", ComVirgulas(heuristicas.Itens(familia),
+                                              [&](const TEscolha& h) { return h.NomeEm(nomes.Idioma()); })}});
+    }
+    pedida.heuristica = escolhida->id;
+    return std::nullopt;
 }

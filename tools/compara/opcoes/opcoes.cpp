@@ -10,21 +10,24 @@
 
 namespace {
 
-// The strategies a view's value names: "X", or "X,Y" where the view shows two.
-TFalhou LeEstrategias(const TVista& vista, const std::string& letras,
-                      std::vector<const TEstrategia*>& estrategias) {
+// The strategies a view's value names: "X", or "X,Y" where the view shows two, each with the heuristic
+// it runs with where it names one: "A/fora-do-lugar,A/manhattan".
+TFalhou LeEstrategias(const TVista& vista, const TNomes& nomes, const std::string& valor, TPedido& pedido) {
     std::size_t inicio = 0;
     while (true) {
-        const std::size_t virgula = estrategias.size() + 1 < static_cast<std::size_t>(vista.estrategias)
-                                        ? letras.find(',', inicio)
-                                        : std::string::npos;
-        const std::string letra =
-            letras.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
-        const TEstrategia* estrategia = nullptr;
-        if (TFalhou falha = EstrategiaDada(vista.nome, letra, estrategia)) {
+        const std::size_t virgula =
+            pedido.estrategias.size() + 1 < static_cast<std::size_t>(vista.estrategias)
+                ? valor.find(',', inicio)
+                : std::string::npos;
+        const std::string item =
+            valor.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
+        TEstrategiaPedida pedida;
+        if (TFalhou falha =
+                EstrategiaPedidaDada(vista.nome, nomes(vista), item, pedido.familia, nomes, pedida)) {
             return falha;
         }
-        estrategias.push_back(estrategia);
+        pedido.estrategias.push_back(pedida.estrategia);
+        pedido.heuristicasDosLados.push_back(pedida.heuristica);
         if (virgula == std::string::npos) {
             return std::nullopt;
         }
@@ -80,7 +83,8 @@ std::optional<long long> Unidades(std::string_view texto, int decimais, bool sat
 }
 
 // A number in the row's range, or the row's fault naming that range.
-TFalhou LeNumero(TPedido& pedido, const TOpcao& opcao, const TNumero& numero, const std::string& texto) {
+TFalhou LeNumero(TPedido& pedido, const TOpcao& opcao, const TNomes& nomes, const TNumero& numero,
+                 const std::string& texto) {
     const long long escala = Escala(numero.decimais);
     std::optional<long long> unidades = Unidades(texto, numero.decimais, numero.satura);
     if (unidades && numero.satura) {
@@ -88,7 +92,7 @@ TFalhou LeNumero(TPedido& pedido, const TOpcao& opcao, const TNumero& numero, co
     }
     if (!unidades || *unidades < numero.menor * escala || *unidades > numero.maior * escala) {
         return Falha(numero.falha, {opcao.nome},
-                     {{"opcao", opcao.nome},
+                     {{"opcao", nomes(opcao.id)},
                       {"valor", texto},
                       {"menor", std::to_string(numero.menor)},
                       {"maior", std::to_string(numero.maior)}});
@@ -97,46 +101,59 @@ TFalhou LeNumero(TPedido& pedido, const TOpcao& opcao, const TNumero& numero, co
     return std::nullopt;
 }
 
-// A name among the items of the problem asked for: where the option takes parameters, the name
-// ends at the first ':'.
-TFalhou LeEscolha(TPedido& pedido, const TOpcao& opcao, const TEscolhaDaLista& escolha,
+// A name among the items of the problem asked for, in either language: where the option takes
+// parameters, the name ends at the first ':'. A name that is none of them is told with the names of
+// the language `nomes` gives values in.
+TFalhou LeEscolha(TPedido& pedido, const TOpcao& opcao, const TNomes& nomes, const TEscolhaDaLista& escolha,
                   const std::string& valor) {
     const std::string nome = escolha.parametros ? valor.substr(0, valor.find(':')) : valor;
-    const std::vector<TEscolha> itens = ListaDeEscolhas(escolha.lista).Itens(pedido.familia);
-    if (std::none_of(itens.begin(), itens.end(), [&](const TEscolha& item) { return item.id == nome; })) {
-        return NomeDesconhecido(opcao, valor,
-                                ComVirgulas(itens, [](const TEscolha& item) { return item.id; }));
+    const TListaDeEscolhas& lista = ListaDeEscolhas(escolha.lista);
+    const std::optional<TEscolha> item = lista.DoNome(nome, pedido.familia);
+    if (!item) {
+        return NomeDesconhecido(opcao, nomes, valor,
+                                ComVirgulas(lista.Itens(pedido.familia),
+                                            [&](const TEscolha& i) { return i.NomeEm(nomes.Idioma()); }));
     }
-    return escolha.poe(pedido, opcao, nome, valor);
+    return escolha.poe(pedido, opcao, nomes, item->id, valor);
 }
 
 // Reads `valor` by the option's row into `pedido`. The help's row sets nothing of it: LeOpcoes reads
 // that one itself.
-TFalhou LeValor(TPedido& pedido, const TOpcao& opcao, const std::string& valor) {
+TFalhou LeValor(TPedido& pedido, const TOpcao& opcao, const TNomes& nomes, const std::string& valor) {
     if (const TNumero* numero = opcao.Numero()) {
-        return LeNumero(pedido, opcao, *numero, valor);
+        return LeNumero(pedido, opcao, nomes, *numero, valor);
     }
     if (const TEscolhaDaLista* escolha = opcao.Escolha()) {
-        return LeEscolha(pedido, opcao, *escolha, valor);
+        return LeEscolha(pedido, opcao, nomes, *escolha, valor);
     }
     if (const auto* sinal = std::get_if<TSinal>(&opcao.tipo)) {
         sinal->poe(pedido);
         return std::nullopt;
     }
-    return std::get<TTexto>(opcao.tipo).le(pedido, opcao, valor);
+    return std::get<TTexto>(opcao.tipo).le(pedido, opcao, nomes, valor);
 }
 
-// The value a command line gives `opcao` first, wherever it stands ("--opcao V" or "--opcao=V"), for
-// what must be known before the options are read in order.
-std::optional<std::string_view> ValorAntecipado(const std::vector<std::string>& argumentos,
-                                                std::string_view opcao) {
+// An argument as an option's name and the value it carries after '=' ("--opcao=V"), if it does.
+std::pair<std::string, std::optional<std::string>> NomeEValor(const std::string& argumento) {
+    const auto igual = argumento.find('=');
+    if (argumento.rfind("--", 0) != 0 || igual == std::string::npos) {
+        return {argumento, std::nullopt};
+    }
+    return {argumento.substr(0, igual), argumento.substr(igual + 1)};
+}
+
+// The value a command line gives `opcao` first, by either of its names, wherever it stands ("--opcao
+// V" or "--opcao=V"), for what must be known before the options are read in order.
+std::optional<std::string> ValorAntecipado(const std::vector<std::string>& argumentos, TIdDaOpcao opcao) {
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
-        const std::string_view argumento = argumentos[i];
-        if (argumento.starts_with(opcao) && argumento.size() > opcao.size() &&
-            argumento[opcao.size()] == '=') {
-            return argumento.substr(opcao.size() + 1);
+        const auto [nome, valor] = NomeEValor(argumentos[i]);
+        if (!Opcao(opcao).Chamada(nome)) {
+            continue;
         }
-        if (argumento == opcao && i + 1 < argumentos.size()) {
+        if (valor) {
+            return valor;
+        }
+        if (i + 1 < argumentos.size()) {
             return argumentos[i + 1];
         }
     }
@@ -146,26 +163,42 @@ std::optional<std::string_view> ValorAntecipado(const std::vector<std::string>& 
 // The language a command line asks for with a valid --idioma, so that even a fault before it is told
 // in that language.
 std::optional<TIdioma> IdiomaPedido(const std::vector<std::string>& argumentos) {
-    const auto valor = ValorAntecipado(argumentos, Opcao(TIdDaOpcao::Idioma).nome);
+    const auto valor = ValorAntecipado(argumentos, TIdDaOpcao::Idioma);
     return valor ? IdiomaDoCodigo(*valor) : std::nullopt;
 }
 
-// The problem a command line asks for with a valid --problema, so that the options read before it
-// are read as that problem's.
+// The problem a command line asks for with a valid --problema, in either language, so that the
+// options read before it are read as that problem's.
 std::optional<TFamilia> FamiliaPedida(const std::vector<std::string>& argumentos) {
-    const auto valor = ValorAntecipado(argumentos, Opcao(TIdDaOpcao::Problema).nome);
-    return valor ? FamiliaDoNome(*valor) : std::nullopt;
+    const auto valor = ValorAntecipado(argumentos, TIdDaOpcao::Problema);
+    const auto item = valor ? ListaDeEscolhas("problemas").DoNome(*valor, kFamiliaPadrao) : std::nullopt;
+    return item ? FamiliaDoNome(item->id) : std::nullopt;
+}
+
+// The language of the names a command line gives its options and views in: English where it gives
+// one by an English name that is not its Portuguese one, Portuguese otherwise.
+TIdioma IdiomaDosNomes(const std::vector<std::string>& argumentos) {
+    for (const std::string& argumento : argumentos) {
+        const std::string nome = NomeEValor(argumento).first;
+        const TOpcao* opcao = OpcaoDeNome(nome);
+        const TVista* vista = VistaDaOpcao(nome);
+        if ((opcao && nome == opcao->NomeEm(TIdioma::Ingles) && nome != opcao->nome) ||
+            (vista && nome == vista->NomeEm(TIdioma::Ingles) && nome != vista->nome)) {
+            return TIdioma::Ingles;
+        }
+    }
+    return TIdioma::Portugues;
 }
 
 // The fault of an option of another problem than `familia`, or nothing.
-TFalhou DeOutroProblema(const TOpcao& opcao, TFamilia familia) {
+TFalhou DeOutroProblema(const TOpcao& opcao, const TNomes& nomes, TFamilia familia) {
     if (opcao.De(familia)) {
         return std::nullopt;
     }
     return Falha("opcao_de_outro_problema", {opcao.nome},
-                 {{"opcao", opcao.nome},
-                  {"problema", NomeDaFamilia(familia)},
-                  {"problemas", ComVirgulas(opcao.familias, NomeDaFamilia)}});
+                 {{"opcao", nomes(opcao.id)},
+                  {"problema", nomes(familia)},
+                  {"problemas", ComVirgulas(opcao.familias, [&](TFamilia f) { return nomes(f); })}});
 }
 
 }  // namespace
@@ -177,7 +210,8 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
     pedido.idioma = leitura.idioma;
     pedido.familia = FamiliaPedida(argumentos).value_or(kFamiliaPadrao);
     const bool problemaLegivel =
-        FamiliaPedida(argumentos) || !ValorAntecipado(argumentos, Opcao(TIdDaOpcao::Problema).nome);
+        FamiliaPedida(argumentos) || !ValorAntecipado(argumentos, TIdDaOpcao::Problema);
+    TNomes nomes(IdiomaDosNomes(argumentos));
     const TVista* vista = nullptr;
     std::vector<TIdDaOpcao> dadas;
     const auto falha = [&](TFalhaDeOpcoes falha) {
@@ -187,41 +221,39 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
         return falhou;
     };
     for (std::size_t i = 0; i < argumentos.size(); ++i) {
-        std::string nome = argumentos[i];
-        std::optional<std::string> valor;
-        if (const auto igual = nome.find('='); nome.rfind("--", 0) == 0 && igual != std::string::npos) {
-            valor = nome.substr(igual + 1);
-            nome.resize(igual);
-        }
-        const TVista* vistaPedida = VistaDaOpcao(nome);
-        const TOpcao* opcao = OpcaoDeNome(nome);
+        auto [chamada, valor] = NomeEValor(argumentos[i]);
+        const TVista* vistaPedida = VistaDaOpcao(chamada);
+        const TOpcao* opcao = OpcaoDeNome(chamada);
         if (vistaPedida == nullptr && opcao == nullptr) {
             return falha(Falha("opcao_desconhecida", {}, {{"opcao", argumentos[i]}}));
         }
-        if (opcao != nullptr) {
-            nome = opcao->nome;
-        }
+        // The faults' fields name it by its identifier; their texts, by the name the command line gave
+        // it, a short form by its long name.
+        const std::string nome = opcao != nullptr ? opcao->nome : vistaPedida->nome;
+        const std::string dado =
+            opcao && opcao->curta && chamada == opcao->curta ? opcao->NomeEm(nomes.Idioma()) : chamada;
         const bool levaValor = vistaPedida ? vistaPedida->valor != nullptr : opcao && opcao->LevaValor();
         if (levaValor && !valor) {
             if (i + 1 == argumentos.size()) {
-                return falha(Falha("falta_valor", {nome}, {{"opcao", nome}}));
+                return falha(Falha("falta_valor", {nome}, {{"opcao", dado}}));
             }
             valor = argumentos[++i];
         } else if (!levaValor && valor) {
-            return falha(Falha("nao_leva_valor", {nome}, {{"opcao", nome}}));
+            return falha(Falha("nao_leva_valor", {nome}, {{"opcao", dado}}));
         }
         if ((opcao && std::find(dadas.begin(), dadas.end(), opcao->id) != dadas.end()) ||
             (vistaPedida && vista == vistaPedida)) {
-            return falha(Falha("repetida", {nome}, {{"opcao", nome}}));
+            return falha(Falha("repetida", {nome}, {{"opcao", dado}}));
         }
         if (vistaPedida != nullptr) {
             if (vista != nullptr) {
                 return falha(
-                    Falha("vistas_juntas", {vista->nome, nome}, {{"opcao", vista->nome}, {"outra", nome}}));
+                    Falha("vistas_juntas", {vista->nome, nome}, {{"opcao", nomes(*vista)}, {"outra", dado}}));
             }
             vista = vistaPedida;
+            nomes.ComoDada(*vista, dado);
             if (vista->estrategias > 0) {
-                if (TFalhou erro = LeEstrategias(*vista, *valor, pedido.estrategias)) {
+                if (TFalhou erro = LeEstrategias(*vista, nomes, *valor, pedido)) {
                     return falha(*erro);
                 }
             }
@@ -233,10 +265,11 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
         }
         // An option of another problem is told so before its value is read as that problem's. While
         // --problema names no problem, its own reading tells that first.
-        if (TFalhou erro = problemaLegivel ? DeOutroProblema(*opcao, pedido.familia) : std::nullopt) {
+        nomes.ComoDada(opcao->id, dado);
+        if (TFalhou erro = problemaLegivel ? DeOutroProblema(*opcao, nomes, pedido.familia) : std::nullopt) {
             return falha(*erro);
         }
-        if (TFalhou erro = LeValor(pedido, *opcao, valor.value_or(""))) {
+        if (TFalhou erro = LeValor(pedido, *opcao, nomes, valor.value_or(""))) {
             return falha(*erro);
         }
         dadas.push_back(opcao->id);
@@ -245,7 +278,7 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
         return leitura;
     }
     leitura.vista = vista != nullptr ? vista : &Vistas().front();
-    if (TFalhou erro = ConfereOPedido(*leitura.vista, pedido, dadas)) {
+    if (TFalhou erro = ConfereOPedido(*leitura.vista, pedido, dadas, nomes)) {
         return falha(*erro);
     }
     leitura.pedido = pedido;

@@ -53,7 +53,9 @@ struct TPedido {
     int canibais = kCanibaisPadrao;
     int lugaresNoBarco = kBarcoPadrao;
     std::vector<const TEstrategia*> estrategias;  // of a tree, a trace, or a page (one or two)
-    std::optional<int> limite;                    // of the depth-limited strategy
+    // Each one's own heuristic, where the view's value names one ("A/manhattan"); --heuristica otherwise.
+    std::vector<std::optional<std::string>> heuristicasDosLados;
+    std::optional<int> limite;  // of the depth-limited strategy
     std::uint64_t maxNos = kMaxNosPadrao;
     TCustos custos;                         // what a crossing costs
     std::optional<double> peso;             // of h, for weighted A*
@@ -76,6 +78,11 @@ struct TPedido {
     const TCatalogo& Textos() const { return Catalogo(idioma); }
 
     std::string NomeDaHeuristica() const { return heuristica.value_or(HeuristicaPadrao(familia)); }
+    // The heuristic the `lado`-th strategy of the view runs with.
+    std::string NomeDaHeuristica(std::size_t lado) const {
+        return lado < heuristicasDosLados.size() && heuristicasDosLados[lado] ? *heuristicasDosLados[lado]
+                                                                              : NomeDaHeuristica();
+    }
     TProblema Problema() const {
         switch (familia) {
             case TFamilia::Travessia:
@@ -90,11 +97,12 @@ struct TPedido {
         return TProblema(missionarios, canibais, lugaresNoBarco, custos);
     }
     // What the searches of `problema` run with: the limit, the cap, the heuristic, and who follows them.
-    TParametrosBusca ParametrosPara(const TProblema& problema,
-                                    TAcompanhamento* acompanhamento = nullptr) const {
+    // `lado`: of the view's `lado`-th strategy, with its own heuristic.
+    TParametrosBusca ParametrosPara(const TProblema& problema, TAcompanhamento* acompanhamento = nullptr,
+                                    std::size_t lado = 0) const {
         return {.limite = limite.value_or(kLimitePadrao),
                 .maxNos = maxNos,
-                .heuristica = *HeuristicaDoNome(NomeDaHeuristica(), problema),
+                .heuristica = *HeuristicaDoNome(NomeDaHeuristica(lado), problema),
                 .peso = peso.value_or(kPesoPadrao),
                 .repetidos = repetidos,
                 .acompanhamento = acompanhamento};

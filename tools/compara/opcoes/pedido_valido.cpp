@@ -17,6 +17,7 @@ bool DeTodaVista(TIdDaOpcao opcao) {
     return std::find(std::begin(kDeTodaVista), std::end(kDeTodaVista), opcao) != std::end(kDeTodaVista);
 }
 
+// An option's identifier, for the faults' fields.
 const char* Nome(TIdDaOpcao opcao) {
     return Opcao(opcao).nome;
 }
@@ -38,8 +39,26 @@ void PoeFaixaPadrao(const TVista& vista, TPedido& pedido, const std::vector<TIdD
     }
 }
 
+// The problem's own options the command line did not give, each its row's default read by its row, as
+// if given: the board and the jugs, the problems' values of a form of their own. A default its row
+// refuses is a fault of the program, told as the row tells it.
+TFalhou PoeOsPadroesDoProblema(TPedido& pedido, const std::vector<TIdDaOpcao>& dadas, const TNomes& nomes) {
+    for (const TIdDaOpcao id : OpcoesDosProblemas()) {
+        const TOpcao& opcao = Opcao(id);
+        const auto* texto = std::get_if<TTexto>(&opcao.tipo);
+        const std::optional<std::string> padrao = opcao.padrao ? opcao.padrao() : std::nullopt;
+        if (texto && padrao && !opcao.familias.empty() && opcao.De(pedido.familia) && !Dada(dadas, id)) {
+            if (TFalhou falha = texto->le(pedido, opcao, nomes, *padrao)) {
+                return falha;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // What is wrong with options that each read well but do not go together, or nothing. Changes nothing.
-TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vector<TIdDaOpcao>& dadas) {
+TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vector<TIdDaOpcao>& dadas,
+                      const TNomes& nomes) {
     for (const TIdDaOpcao opcao : dadas) {
         if (!vista.Aceita(opcao) && !DeTodaVista(opcao)) {
             std::vector<const TVista*> com;
@@ -49,9 +68,9 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
                 }
             }
             return Falha("nao_se_aplica", {Nome(opcao)},
-                         {{"opcao", Nome(opcao)},
-                          {"vista", vista.nome},
-                          {"vistas", ComVirgulas(com, [](const TVista* v) { return v->nome; })}});
+                         {{"opcao", nomes(opcao)},
+                          {"vista", nomes(vista)},
+                          {"vistas", ComVirgulas(com, [&](const TVista* v) { return nomes(*v); })}});
         }
     }
     // The strategies --estrategias may name, where the view's row narrows them: the curve's.
@@ -59,14 +78,16 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
         for (const TEstrategiaPedida& pedida : pedido.estrategiasPedidas) {
             if (!vista.daLista(*pedida.estrategia)) {
                 return Falha("estrategia_fora_da_curva", {Nome(TIdDaOpcao::Estrategias)},
-                             {{"estrategia", std::string(1, pedida.estrategia->letra)}});
+                             {{"estrategia", std::string(1, pedida.estrategia->letra)},
+                              {"curva", nomes(vista)},
+                              {"opcao", nomes(TIdDaOpcao::Estrategias)}});
             }
         }
     }
     // With two strategies side by side, an option applies when it applies to one of them.
     // An option given for strategies none of which takes it (`aceita` says which do): the fault that
     // names them and those that would.
-    const auto naoSeAplica = [&](bool dada, const std::string& opcao,
+    const auto naoSeAplica = [&](bool dada, TIdDaOpcao opcao, const std::string& valor,
                                  const std::function<bool(const TEstrategia&)>& aceita) -> TFalhou {
         if (!dada || pedido.estrategias.empty() ||
             std::any_of(pedido.estrategias.begin(), pedido.estrategias.end(),
@@ -80,20 +101,21 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
             }
         }
         const auto letra = [](const TEstrategia* e) { return std::string(1, e->letra); };
-        return Falha("nao_se_aplica_a_estrategia", {opcao.substr(0, opcao.find(' '))},
-                     {{"opcao", opcao},
+        return Falha("nao_se_aplica_a_estrategia", {Nome(opcao)},
+                     {{"opcao", nomes(opcao) + valor},
                       {"estrategias", ComVirgulas(pedido.estrategias, letra)},
                       {"validas", ComVirgulas(validas, letra)}});
     };
-    const std::string repetidos = pedido.repetidos ? NomeDosRepetidos(*pedido.repetidos) : "";
+    const std::string repetidos =
+        pedido.repetidos ? " " + nomes.Escolha("repetidos", NomeDosRepetidos(*pedido.repetidos)) : "";
     for (TFalhou falha :
-         {naoSeAplica(pedido.heuristica.has_value(), Nome(TIdDaOpcao::Heuristica),
+         {naoSeAplica(pedido.heuristica.has_value(), TIdDaOpcao::Heuristica, "",
                       [](const TEstrategia& e) { return e.usaHeuristica; }),
-          naoSeAplica(pedido.limite.has_value(), Nome(TIdDaOpcao::Limite),
+          naoSeAplica(pedido.limite.has_value(), TIdDaOpcao::Limite, "",
                       [](const TEstrategia& e) { return e.pedeLimite; }),
-          naoSeAplica(pedido.peso.has_value(), Nome(TIdDaOpcao::Peso),
+          naoSeAplica(pedido.peso.has_value(), TIdDaOpcao::Peso, "",
                       [](const TEstrategia& e) { return e.usaPeso; }),
-          naoSeAplica(pedido.repetidos.has_value(), Nome(TIdDaOpcao::Repetidos) + (" " + repetidos),
+          naoSeAplica(pedido.repetidos.has_value(), TIdDaOpcao::Repetidos, repetidos,
                       [&](const TEstrategia& e) { return e.AceitaChecagem(*pedido.repetidos); })}) {
         if (falha) {
             return falha;
@@ -104,15 +126,20 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
         const int maior = doProblema ? doProblema->maior : faixa->maior;
         if (pedido.de < 0 || pedido.ate < pedido.de || pedido.ate > maior) {
             return Falha("faixa_invalida", {pedido.de < 0 ? Nome(TIdDaOpcao::De) : Nome(TIdDaOpcao::Ate)},
-                         {{"vista", vista.nome},
-                          {"de", Nome(TIdDaOpcao::De)},
-                          {"ate", Nome(TIdDaOpcao::Ate)},
+                         {{"vista", nomes(vista)},
+                          {"de", nomes(TIdDaOpcao::De)},
+                          {"ate", nomes(TIdDaOpcao::Ate)},
                           {"maior", std::to_string(maior)}});
         }
         // The sliding puzzle's scale runs over the even depths alone, as the textbook's table does.
         if (doProblema && ProfundidadesDaEscala(pedido.de, pedido.ate).empty()) {
             return Falha("escala_sem_profundidade_par", {Nome(TIdDaOpcao::De), Nome(TIdDaOpcao::Ate)},
-                         {{"de", std::to_string(pedido.de)}, {"ate", std::to_string(pedido.ate)}});
+                         {{"de", std::to_string(pedido.de)},
+                          {"ate", std::to_string(pedido.ate)},
+                          {"problema", nomes(pedido.familia)},
+                          {"vista", nomes(vista)},
+                          {"opcao_de", nomes(TIdDaOpcao::De)},
+                          {"opcao_ate", nomes(TIdDaOpcao::Ate)}});
         }
     }
     if (pedido.familia == TFamilia::Travessia && vista.Aceita(TIdDaOpcao::Canibais) &&
@@ -126,19 +153,16 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
 
 // What is wrong with the problem itself: a board that cannot be solved, a target no jug can hold, a
 // graph file that cannot be read or has faults. Reads the graph into `pedido`.
-TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
-    const std::string familia = NomeDaFamilia(pedido.familia);
+TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido, const TNomes& nomes) {
+    const std::string familia = nomes(pedido.familia);
     switch (pedido.familia) {
         case TFamilia::Travessia:
             break;
         case TFamilia::Deslizante: {
-            if (pedido.tabuleiro.empty()) {
-                pedido.tabuleiro = *ListaDeNumeros(kTabuleiroPadrao, 0, 8);
-            }
             if (!pedido.objetivo.empty() && pedido.objetivo.size() != pedido.tabuleiro.size()) {
                 return Falha(
                     "objetivo_de_outro_tamanho", {Nome(TIdDaOpcao::Objetivo)},
-                    {{"objetivo", Nome(TIdDaOpcao::Objetivo)}, {"tabuleiro", Nome(TIdDaOpcao::Tabuleiro)}});
+                    {{"objetivo", nomes(TIdDaOpcao::Objetivo)}, {"tabuleiro", nomes(TIdDaOpcao::Tabuleiro)}});
             }
             const std::vector<int> objetivo = pedido.objetivo.empty()
                                                   ? TDeslizante::ObjetivoPadrao(pedido.tabuleiro.size())
@@ -149,9 +173,6 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
             break;
         }
         case TFamilia::Jarros:
-            if (pedido.jarros.empty()) {
-                pedido.jarros = *ListaDeNumeros(kJarrosPadrao, 1, TJarros::kMaiorJarro);
-            }
             if (!TJarros::AlvoPossivel(pedido.jarros, pedido.alvo)) {
                 return Falha("alvo_impossivel", {Nome(TIdDaOpcao::Alvo)},
                              {{"alvo", std::to_string(pedido.alvo)}});
@@ -160,7 +181,7 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
         case TFamilia::Grafo: {
             if (pedido.arquivo.empty()) {
                 return Falha("falta_arquivo", {Nome(TIdDaOpcao::Arquivo)},
-                             {{"opcao", Nome(TIdDaOpcao::Arquivo)}});
+                             {{"opcao", nomes(TIdDaOpcao::Arquivo)}, {"problema", familia}});
             }
             std::ifstream arquivo;
             if (pedido.arquivo != "-") {
@@ -187,7 +208,10 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
     }
     // The problems the view takes, where its row narrows them: the scale's, which its fault names.
     if (!DaFamilia(vista.familias, pedido.familia)) {
-        return Falha("escala_do_problema", {Nome(TIdDaOpcao::Problema)}, {{"problema", familia}});
+        return Falha("escala_do_problema", {Nome(TIdDaOpcao::Problema)},
+                     {{"problema", familia},
+                      {"travessia", nomes(TFamilia::Travessia)},
+                      {"deslizante", nomes(TFamilia::Deslizante)}});
     }
     // On a problem where the view has a range of its own, it runs puzzles of its own, not the one asked
     // for: nothing more of that one is checked.
@@ -198,11 +222,13 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
     const TProblema problema = pedido.Problema();
     if (problema.EstadosNumerados() == 0) {
         if (vista.numerados) {
-            return Falha("espaco_grande", {vista.nome}, {{"vista", vista.nome}});
+            return Falha("espaco_grande", {vista.nome}, {{"vista", nomes(vista)}});
         }
-        if (pedido.NomeDaHeuristica() == "exata") {
-            return Falha("espaco_grande", {Nome(TIdDaOpcao::Heuristica)},
-                         {{"vista", Nome(TIdDaOpcao::Heuristica) + std::string(" exata")}});
+        const auto exata = [&](std::size_t lado) { return pedido.NomeDaHeuristica(lado) == "exata"; };
+        if (exata(0) || exata(1)) {
+            return Falha(
+                "espaco_grande", {Nome(TIdDaOpcao::Heuristica)},
+                {{"vista", nomes(TIdDaOpcao::Heuristica) + " " + nomes.Escolha("heuristicas", "exata")}});
         }
     }
     // A strategy its problem cannot run: bidirectional search where steps cannot be walked back.
@@ -217,10 +243,14 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido) {
 
 }  // namespace
 
-TFalhou ConfereOPedido(const TVista& vista, TPedido& pedido, const std::vector<TIdDaOpcao>& dadas) {
+TFalhou ConfereOPedido(const TVista& vista, TPedido& pedido, const std::vector<TIdDaOpcao>& dadas,
+                       const TNomes& nomes) {
     PoeFaixaPadrao(vista, pedido, dadas);
-    if (TFalhou falha = Incompativeis(vista, pedido, dadas)) {
+    if (TFalhou falha = PoeOsPadroesDoProblema(pedido, dadas, nomes)) {
         return falha;
     }
-    return ProblemaInvalido(vista, pedido);
+    if (TFalhou falha = Incompativeis(vista, pedido, dadas, nomes)) {
+        return falha;
+    }
+    return ProblemaInvalido(vista, pedido, nomes);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "tools/compara/opcoes/escolhas.h"
 #include "tools/compara/pagina/pagina.h"
 #include "tools/compara/vistas/arvore.h"
 #include "tools/compara/vistas/busca_registrada.h"
@@ -59,10 +60,10 @@ std::vector<std::unique_ptr<TBuscaRegistrada>> Buscas(const TPedido& pedido, TSa
                                                       std::optional<int> passos = std::nullopt) {
     const TProblema problema = pedido.Problema();
     std::vector<std::unique_ptr<TBuscaRegistrada>> buscas;
-    for (const TEstrategia* estrategia : pedido.estrategias) {
+    for (std::size_t lado = 0; lado < pedido.estrategias.size(); ++lado) {
         buscas.push_back(std::make_unique<TBuscaRegistrada>(
-            *estrategia, problema, pedido.ParametrosPara(problema, &saidas.progresso),
-            pedido.NomeDaHeuristica(), passos, false, pedido.Textos()));
+            *pedido.estrategias[lado], problema, pedido.ParametrosPara(problema, &saidas.progresso, lado),
+            pedido.NomeDaHeuristica(lado), passos, false, pedido.Textos()));
     }
     return buscas;
 }
@@ -140,13 +141,16 @@ int GrafoDeEstados(const TPedido& pedido, TSaidas& saidas) {
     const TProblema problema = pedido.Problema();
     const TBuscaRegistrada busca(*pedido.estrategias.front(), problema,
                                  pedido.ParametrosPara(problema, &saidas.progresso),
-                                 pedido.NomeDaHeuristica(), 0, true, pedido.Textos());
+                                 pedido.NomeDaHeuristica(0), 0, true, pedido.Textos());
     return pedido.csv ? ImprimeGrafoDeEstadosCsv(saidas.saida, saidas.erros, busca)
                       : ImprimeGrafoDeEstados(saidas.saida, saidas.erros, busca, pedido.corte.forca);
 }
 
+// Its searches stop at the page's own cap too (NosDaPagina).
 int Pagina(const TPedido& pedido, TSaidas& saidas) {
-    const auto buscas = Buscas(pedido, saidas, pedido.passos.maxPassos.value_or(kPassosDaPagina));
+    TPedido daPagina = pedido;
+    daPagina.maxNos = NosDaPagina(pedido.maxNos);
+    const auto buscas = Buscas(daPagina, saidas, pedido.passos.maxPassos.value_or(kPassosDaPagina));
     std::vector<const TBuscaRegistrada*> lados;
     for (const auto& busca : buscas) {
         lados.push_back(busca.get());
@@ -162,17 +166,17 @@ std::string AjudaComFaixa(const TCatalogo& textos, const char* chave) {
 
 // clang-format off
 const TVista kVistas[] = {
-    {.id = "tabela", .nome = "tabela", .valor = nullptr, .estrategias = 0, .opcoes = kDaTabela,
+    {.id = "tabela", .nome = "tabela", .ingles = "tabela", .valor = nullptr, .estrategias = 0, .opcoes = kDaTabela,
      .qualquerProblema = true, .faixa = std::nullopt, .aba = "tabela",
      .ajuda = [](const TCatalogo& t) { return t["vista.tabela.ajuda"]; },
      .mostra = Tabela},
-    {.id = "curva", .nome = "--curva", .valor = nullptr, .estrategias = 0, .opcoes = kDaCurva,
+    {.id = "curva", .nome = "--curva", .ingles = "--curve", .valor = nullptr, .estrategias = 0, .opcoes = kDaCurva,
      .qualquerProblema = true,
      .faixa = TFaixa{kCurvaDe, kCurvaAte, kMaiorLimiteDaCurva, "curva_de", "curva_ate"}, .aba = "curva",
      .ajuda = [](const TCatalogo& t) { return AjudaComFaixa<kCurvaDe, kCurvaAte>(t, "vista.curva.ajuda"); },
      // It sets beside its rows the totals of the strategies that run it again and again.
      .mostra = Curva, .daLista = NaCurva},
-    {.id = "escala", .nome = "--escala", .valor = nullptr, .estrategias = 0, .opcoes = kDaEscala,
+    {.id = "escala", .nome = "--escala", .ingles = "--scale", .valor = nullptr, .estrategias = 0, .opcoes = kDaEscala,
      .qualquerProblema = false,
      .faixa = TFaixa{kEscalaDe, kEscalaAte, kMaisPessoas, "escala_de", "escala_ate",
                      TFaixaDoProblema{TFamilia::Deslizante, kProfundidadeDe, kProfundidadeAte,
@@ -180,29 +184,29 @@ const TVista kVistas[] = {
      .aba = "escala",
      .ajuda = [](const TCatalogo& t) { return AjudaComFaixa<kEscalaDe, kEscalaAte>(t, "vista.escala.ajuda"); },
      .mostra = Escala, .familias = {TFamilia::Travessia, TFamilia::Deslizante}},
-    {.id = "heuristicas", .nome = "--heuristicas", .valor = nullptr, .estrategias = 0, .opcoes = kDoLaboratorio,
+    {.id = "heuristicas", .nome = "--heuristicas", .ingles = "--heuristics", .valor = nullptr, .estrategias = 0, .opcoes = kDoLaboratorio,
      .qualquerProblema = true, .faixa = std::nullopt, .aba = "heuristicas",
      .ajuda = [](const TCatalogo& t) { return t["vista.heuristicas.ajuda"]; },
      .mostra = Laboratorio, .numerados = true},
-    {.id = "arvore", .nome = "--arvore", .valor = "X", .estrategias = 1, .opcoes = kDaArvore,
+    {.id = "arvore", .nome = "--arvore", .ingles = "--tree", .valor = "X", .estrategias = 1, .opcoes = kDaArvore,
      .qualquerProblema = true, .faixa = std::nullopt, .aba = nullptr,
      .ajuda = [](const TCatalogo& t) { return t["vista.arvore.ajuda"]; },
      .mostra = Arvore},
-    {.id = "passos", .nome = "--passos", .valor = "X", .estrategias = 1, .opcoes = kDosPassos,
+    {.id = "passos", .nome = "--passos", .ingles = "--steps", .valor = "X", .estrategias = 1, .opcoes = kDosPassos,
      .qualquerProblema = true, .faixa = std::nullopt, .aba = nullptr,
      .ajuda = [](const TCatalogo& t) { return t["vista.passos.ajuda"]; },
      .mostra = Passos},
-    {.id = "grafo", .nome = "--grafo", .valor = "X", .estrategias = 1, .opcoes = kDoGrafoDeEstados,
+    {.id = "grafo", .nome = "--grafo", .ingles = "--graph", .valor = "X", .estrategias = 1, .opcoes = kDoGrafoDeEstados,
      .qualquerProblema = true, .faixa = std::nullopt, .aba = nullptr,
      .ajuda = [](const TCatalogo& t) { return t["vista.grafo.ajuda"]; },
      .mostra = GrafoDeEstados, .numerados = true},
     // Its tab keeps the name the explorer's links have always had. It draws the states' graph.
-    {.id = "html", .nome = "--html", .valor = "X[,Y]", .estrategias = 2, .opcoes = kDaPagina,
+    {.id = "html", .nome = "--html", .ingles = "--html", .valor = "X[,Y]", .estrategias = 2, .opcoes = kDaPagina,
      .qualquerProblema = true, .faixa = std::nullopt, .aba = "passos",
-     .ajuda = [](const TCatalogo& t) { return t["vista.html.ajuda"]; },
+     .ajuda = [](const TCatalogo& t) { return t("vista.html.ajuda", {{"nos", std::to_string(kNosDaPagina)}}); },
      .mostra = Pagina, .numerados = true},
     // The description names every option and view: the command line's reader, above this table, writes it.
-    {.id = "descreve", .nome = "--descreve", .valor = nullptr, .estrategias = 0, .opcoes = {},
+    {.id = "descreve", .nome = "--descreve", .ingles = "--describe", .valor = nullptr, .estrategias = 0, .opcoes = {},
      .qualquerProblema = false, .faixa = std::nullopt, .aba = nullptr,
      .ajuda = [](const TCatalogo& t) { return t["vista.descreve.ajuda"]; },
      .mostra = nullptr},
@@ -224,6 +228,10 @@ constexpr TIdDaOpcao kDosProblemas[] = {TIdDaOpcao::Problema, TIdDaOpcao::Tabule
 
 std::span<const TIdDaOpcao> OpcoesDaTravessia() {
     return kDaTravessia;
+}
+
+std::span<const TIdDaOpcao> OpcoesDosProblemas() {
+    return kDosProblemas;
 }
 
 std::vector<TIdDaOpcao> TVista::Opcoes() const {
@@ -264,7 +272,69 @@ std::span<const char* const> VistasDoExplorador() {
 }
 
 const TVista* VistaDaOpcao(std::string_view nome) {
-    const auto it = std::find_if(std::begin(kVistas) + 1, std::end(kVistas),
-                                 [&](const TVista& vista) { return nome == vista.nome; });
+    const auto it = std::find_if(std::begin(kVistas) + 1, std::end(kVistas), [&](const TVista& vista) {
+        return nome == vista.nome || nome == vista.NomeEm(TIdioma::Ingles);
+    });
     return it == std::end(kVistas) ? nullptr : &*it;
+}
+
+void TNomes::ComoDada(TIdDaOpcao opcao, std::string nome) {
+    opcoes.emplace_back(opcao, std::move(nome));
+}
+
+void TNomes::ComoDada(const TVista& vista, std::string nome) {
+    vistas.emplace_back(&vista, std::move(nome));
+}
+
+std::string TNomes::operator()(TIdDaOpcao opcao) const {
+    const auto dada =
+        std::find_if(opcoes.begin(), opcoes.end(), [&](const auto& o) { return o.first == opcao; });
+    return dada != opcoes.end() ? dada->second : Opcao(opcao).NomeEm(idioma);
+}
+
+std::string TNomes::operator()(const TVista& vista) const {
+    const auto dada =
+        std::find_if(vistas.begin(), vistas.end(), [&](const auto& v) { return v.first == &vista; });
+    return dada != vistas.end() ? dada->second : vista.NomeEm(idioma);
+}
+
+std::string TNomes::operator()(TFamilia familia) const {
+    return Escolha("problemas", NomeDaFamilia(familia));
+}
+
+std::string TNomes::Escolha(std::string_view lista, std::string_view id) const {
+    return ListaDeEscolhas(lista).DoId(id).NomeEm(idioma);
+}
+
+std::vector<TValorNoTexto> TNomes::NoTexto() const {
+    // The keys the values are filed under live as long as the program.
+    static const std::vector<std::string> kChavesDasEscolhas = [] {
+        std::vector<std::string> chaves;
+        for (const TListaDeEscolhas& lista : ListasDeEscolhas()) {
+            for (const TEscolha& item : lista.itens()) {
+                chaves.push_back(std::string(lista.id) + "." + item.id);
+            }
+        }
+        return chaves;
+    }();
+    std::vector<TValorNoTexto> valores;
+    for (const TOpcao& opcao : ::Opcoes()) {
+        valores.emplace_back(opcao.nome, (*this)(opcao.id));
+    }
+    for (const TVista& vista : kVistas) {
+        if (vista.nome != vista.id) {
+            valores.emplace_back(vista.nome, (*this)(vista));
+        }
+    }
+    std::size_t chave = 0;
+    for (const TListaDeEscolhas& lista : ListasDeEscolhas()) {
+        for (const TEscolha& item : lista.itens()) {
+            valores.emplace_back(kChavesDasEscolhas[chave++], item.NomeEm(idioma));
+        }
+    }
+    return valores;
+}
+
+std::string TNomes::Preenche(std::string_view texto) const {
+    return PreencheTexto(texto, NoTexto());
 }

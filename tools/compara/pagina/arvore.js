@@ -8,15 +8,21 @@
 import { dados, escreveF, esquecido, estadoEscrito, ordemNaRodada, plural, textoDe, valorGuardado } from "./dados.js";
 import { passo } from "./andamento.js";
 import { escolheNos } from "./escolha_dos_nos.js";
+import { tabuleiroPequeno } from "./figura_do_estado.js";
 
 export const SVG = "http://www.w3.org/2000/svg";
-const larguraDoNo = 86;
-// A node shows its state and its order of taking; a third line holds the numbers its strategy's rule
-// weighs (g, h, f), on a page where a side has them.
-const comNumeros = dados.lados.some((lado) => lado.numeros);
-const alturaDoNo = comNumeros ? 48 : 34;
-const entreNiveis = comNumeros ? 78 : 64;
+// Each box is as wide as its widest line, and the boxes of a side as tall as its fullest label: its
+// state (on the sliding puzzle, its board), its order of taking, and the numbers its strategy's rule
+// weighs, f on a line of its own and g and h on the next.
+const entreLinhas = 14;
+const folgaDoTexto = 6;
+const folgaDaDobra = 10;
+const menorLargura = 40;
+const entreIrmaos = 10;
+const entrePrimos = 22;
+const entreNiveis = 30;
 const margemDaVista = 24;
+const comTabuleiros = dados.lados[0].problema.familia === "deslizante";
 // The position of the root, not drawn, that two trees hang from.
 const semNo = -2;
 
@@ -38,7 +44,7 @@ function hierarquia(lado, k, visiveis) {
   const ordenados = [...visiveis].sort((a, b) => a - b);
   const porPosicao = new Map();
   for (const j of ordenados) {
-    const no = { j, filhos: [] };
+    const no = { j, filhos: [], linhas: linhasDoNo(lado, j, k) };
     porPosicao.set(j, no);
     if (lado.pai[j] >= 0) {
       porPosicao.get(lado.pai[j]).filhos.push(no);
@@ -50,7 +56,7 @@ function hierarquia(lado, k, visiveis) {
       }
     }
     if (dobrados > 0) {
-      no.dobra = { j: -1, dono: j, dobrados };
+      no.dobra = { j: -1, dono: j, dobrados, linhas: [{ texto: "+" + plural(dobrados, "replay.no"), classe: "dobra" }] };
     }
   }
   for (const no of porPosicao.values()) {
@@ -119,17 +125,72 @@ function numerosDoNo(lado, j) {
   return Object.keys(numeros).length > 0 ? numeros : null;
 }
 
-// "g 3 · h 2 · f 5", or "f 5 ≤ 7" against a bound: the third line of a node.
-function linhaDosNumeros(numeros) {
-  const partes = [];
-  for (const nome of ["g", "h", "f"]) {
-    if (numeros[nome] !== undefined) {
-      partes.push(nome === "f" && numeros.limite !== undefined
-        ? `f ${escreveF(numeros.f)} ${numeros.f <= numeros.limite ? "≤" : ">"} ${numeros.limite}`
-        : `${nome} ${escreveF(numeros[nome])}`);
-    }
+// "f 5" (or "f 5 ≤ 7" against a bound), then "g 3 · h 2": a node's lines of numbers.
+function linhasDosNumeros(numeros) {
+  const linhas = [];
+  if (numeros.f !== undefined) {
+    linhas.push(numeros.limite !== undefined
+      ? `f ${escreveF(numeros.f)} ${numeros.f <= numeros.limite ? "≤" : ">"} ${numeros.limite}` : `f ${escreveF(numeros.f)}`);
   }
-  return partes.join(" · ");
+  const partes = ["g", "h"].filter((nome) => numeros[nome] !== undefined).map((nome) => `${nome} ${escreveF(numeros[nome])}`);
+  if (partes.length > 0) {
+    linhas.push(partes.join(" · "));
+  }
+  return linhas;
+}
+
+// The lines of node j's label at step k, each with the class that sets its font.
+function linhasDoNo(lado, j, k) {
+  const numeros = numerosDoNo(lado, j);
+  return [
+    ...(comTabuleiros ? [] : [{ texto: estadoEscrito(lado.estado[j]), classe: "rotulo" }]),
+    { texto: segundaLinha(lado, j, k), classe: "linha2" },
+    ...(numeros ? linhasDosNumeros(numeros).map((texto) => ({ texto, classe: "numeros" })) : []),
+  ].filter((linha) => linha.texto);
+}
+
+// The size of a side's boards, all alike, and the room a board takes above the lines of its node.
+function tamanhoDoTabuleiro(lado) {
+  if (!lado.tamanhoDoTabuleiro) {
+    const { largura, altura } = comTabuleiros ? tabuleiroPequeno(lado.estado[0]) : { largura: 0, altura: -4 };
+    lado.tamanhoDoTabuleiro = { largura, acima: altura + 4 };
+  }
+  return lado.tamanhoDoTabuleiro;
+}
+
+// How tall a side's boxes are: as its fullest label, with the board above it.
+function alturaDoNo(lado) {
+  const quais = lado.numeros;
+  const linhas = (comTabuleiros ? 1 : 2) + (quais.includes("f") ? 1 : 0) + (quais.includes("g") || quais.includes("h") ? 1 : 0);
+  return linhas * entreLinhas + 8 + tamanhoDoTabuleiro(lado).acima;
+}
+
+// The width of each label's text as the page's rules draw it, measured on a canvas: the drawing may be
+// hidden (another tab, or a phone's other side), where SVG text has no length. The fonts are read
+// once, from a label of each class put in the drawing for a moment.
+function medeTextos(lado) {
+  if (!lado.desenho.medida) {
+    const molde = elementoSvg("g", { class: "node" }, lado.desenho.vista);
+    const dobra = elementoSvg("g", { class: "dobra" }, lado.desenho.vista);
+    const fontes = {};
+    for (const classe of ["rotulo", "linha2", "numeros", "dobra"]) {
+      const estilo = getComputedStyle(elementoSvg("text", { class: classe }, classe === "dobra" ? dobra : molde));
+      fontes[classe] = `${estilo.fontStyle} ${estilo.fontWeight} ${estilo.fontSize} ${estilo.fontFamily}`;
+    }
+    molde.remove();
+    dobra.remove();
+    const contexto = document.createElement("canvas").getContext("2d");
+    const medidas = new Map();
+    lado.desenho.medida = ({ texto, classe }) => {
+      const chave = classe + "\n" + texto;
+      if (!medidas.has(chave)) {
+        contexto.font = fontes[classe];
+        medidas.set(chave, Math.ceil(contexto.measureText(texto).width));
+      }
+      return medidas.get(chave);
+    };
+  }
+  return lado.desenho.medida;
 }
 
 // The same numbers in words, for the node's tooltip and a screen reader.
@@ -178,8 +239,20 @@ function descricaoDoNo(lado, j, k) {
 // Lays out and draws the tree of `lado` at step k. `foco` is the position the view keeps in sight.
 export function desenhaArvore(lado, k, r, obrigatorios, foco) {
   const visiveis = escolheNos(lado, k, r, obrigatorios);
+  const mede = medeTextos(lado);
+  const altura = alturaDoNo(lado);
+  lado.alturaDoNo = altura;
   const raiz = d3.hierarchy(hierarquia(lado, k, visiveis), (no) => no.filhos);
-  d3.tree().nodeSize([larguraDoNo + 12, entreNiveis]).separation((a, b) => (a.parent === b.parent ? 1 : 1.25))(raiz);
+  const tabuleiro = tamanhoDoTabuleiro(lado);
+  for (const { data: dado } of raiz.descendants()) {
+    if (dado.j >= 0) {
+      dado.largura = Math.max(menorLargura, Math.max(...dado.linhas.map(mede), tabuleiro.largura) + 2 * folgaDoTexto);
+    } else if (dado.j !== semNo) {
+      dado.largura = Math.max(menorLargura, mede(dado.linhas[0]) + 2 * folgaDaDobra);
+    }
+  }
+  d3.tree().nodeSize([1, altura + entreNiveis])
+    .separation((a, b) => (a.data.largura + b.data.largura) / 2 + (a.parent === b.parent ? entreIrmaos : entrePrimos))(raiz);
   const vista = lado.desenho.vista;
   vista.replaceChildren();
   const arestas = elementoSvg("g", { class: "arestas" }, vista);
@@ -192,20 +265,21 @@ export function desenhaArvore(lado, k, r, obrigatorios, foco) {
       continue;
     }
     const { x, y } = no;
-    lado.limites.x0 = Math.min(lado.limites.x0, x - larguraDoNo / 2);
-    lado.limites.x1 = Math.max(lado.limites.x1, x + larguraDoNo / 2);
-    lado.limites.y0 = Math.min(lado.limites.y0, y - alturaDoNo / 2);
-    lado.limites.y1 = Math.max(lado.limites.y1, y + alturaDoNo / 2);
     const dado = no.data;
+    const largura = dado.largura;
+    lado.limites.x0 = Math.min(lado.limites.x0, x - largura / 2);
+    lado.limites.x1 = Math.max(lado.limites.x1, x + largura / 2);
+    lado.limites.y0 = Math.min(lado.limites.y0, y - altura / 2);
+    lado.limites.y1 = Math.max(lado.limites.y1, y + altura / 2);
     if (no.parent && no.parent.data.j !== semNo) {
       const classeDaAresta = dado.j < 0 ? "dobrada" : classeDoNo(lado, dado.j, k, r);
       elementoSvg("path", {
         class: "aresta " + (classeDaAresta === "atual" || classeDaAresta === "fronteira" ? "tomado" : classeDaAresta),
-        d: `M${no.parent.x},${no.parent.y + alturaDoNo / 2}V${(no.parent.y + y) / 2}H${x}V${y - alturaDoNo / 2}`,
+        d: `M${no.parent.x},${no.parent.y + altura / 2}V${(no.parent.y + y) / 2}H${x}V${y - altura / 2}`,
       }, arestas);
       // Where crossings cost other than 1, each edge says what its crossing costs.
       if (lado.dados.custos && dado.j >= 0 && lado.g) {
-        elementoSvg("text", { class: "custo-da-aresta", x: x + 4, y: y - alturaDoNo / 2 - 6 }, arestas).textContent =
+        elementoSvg("text", { class: "custo-da-aresta", x: x + 4, y: y - altura / 2 - 6 }, arestas).textContent =
           String(lado.g[dado.j] - lado.g[no.parent.data.j]);
       }
     }
@@ -215,13 +289,14 @@ export function desenhaArvore(lado, k, r, obrigatorios, foco) {
         "data-de": lado.indice[dado.dono], tabindex: 0, role: "button",
         "aria-label": textoDe("replay.abrir_dobra", { nos: plural(dado.dobrados, "replay.dobrados"), estado: estadoEscrito(lado.estado[dado.dono]) }),
       }, grupos);
-      elementoSvg("rect", { x: -larguraDoNo / 2, y: -alturaDoNo / 2 + 4, width: larguraDoNo, height: alturaDoNo - 8, rx: 12 }, dobra);
-      elementoSvg("text", { y: 4 }, dobra).textContent = "+" + plural(dado.dobrados, "replay.no");
+      const alturaDaDobra = Math.min(altura - 8, 26);
+      elementoSvg("rect", { x: -largura / 2, y: -alturaDaDobra / 2, width: largura, height: alturaDaDobra, rx: 12 }, dobra);
+      elementoSvg("text", { y: 4 }, dobra).textContent = dado.linhas[0].texto;
       continue;
     }
     const j = dado.j;
     desenhados += 1;
-    lado.lugares.set(j, { x, y });
+    lado.lugares.set(j, { x, y, largura });
     const classe = classeDoNo(lado, j, k, r);
     const grupo = elementoSvg("g", { class: "node " + classe, transform: `translate(${x},${y})`, "data-no": lado.indice[j] }, grupos);
     if (lado.outro && lado.tomadoNoPasso[j] > 0 && lado.tomadoNoPasso[j] <= k && !lado.outro.estadosTomados.has(lado.estado[j])) {
@@ -246,14 +321,17 @@ export function desenhaArvore(lado, k, r, obrigatorios, foco) {
       grupo.classList.add("candidato");
     }
     elementoSvg("title", {}, grupo).textContent = descricaoDoNo(lado, j, k);
-    elementoSvg("rect", { x: -larguraDoNo / 2, y: -alturaDoNo / 2, width: larguraDoNo, height: alturaDoNo, rx: 6 }, grupo);
-    const segunda = segundaLinha(lado, j, k);
-    const numeros = numerosDoNo(lado, j);
-    const linhas = [estadoEscrito(lado.estado[j]), segunda, numeros && linhaDosNumeros(numeros)].filter((x) => x);
-    linhas.forEach((linha, i) => {
-      elementoSvg("text", { y: 4 + 14 * (i - (linhas.length - 1) / 2), class: ["rotulo", "linha2", "numeros"][i] }, grupo)
-        .textContent = linha;
+    elementoSvg("rect", { x: -largura / 2, y: -altura / 2, width: largura, height: altura, rx: 6 }, grupo);
+    // The board and the lines under it, centred in the box.
+    const topo = -(tabuleiro.acima + dado.linhas.length * entreLinhas) / 2;
+    dado.linhas.forEach(({ texto, classe }, i) => {
+      elementoSvg("text", { y: topo + tabuleiro.acima + entreLinhas * (i + 0.5) + 4, class: classe }, grupo).textContent = texto;
     });
+    if (comTabuleiros) {
+      elementoSvg("g", { class: "tabuleiro", transform: `translate(${-tabuleiro.largura / 2},${topo})`, "aria-hidden": "true" }, grupo)
+        .append(...tabuleiroPequeno(lado.estado[j]).partes);
+    }
+    const numeros = numerosDoNo(lado, j);
     if (numeros) {
       for (const nome of ["g", "h", "f"]) {
         if (numeros[nome] !== undefined) {
@@ -282,27 +360,53 @@ function tamanhoDaCaixa(lado) {
   return { largura: caixa.width || 600, altura: caixa.height || 400 };
 }
 
-// Brings position j into the box, centred, if it is not in it already.
+// The translation on one axis that brings the span [a0, a1] of the tree, at scale s, into a box
+// `comprimento` long (with a margin, where there is room for one), moved as little as it can be from
+// `atual`; null where the span does not fit.
+function trazParaDentro(atual, s, a0, a1, comprimento) {
+  const inicio = a0 * s + atual;
+  const fim = a1 * s + atual;
+  const margem = Math.min(margemDaVista, (comprimento - (fim - inicio)) / 2);
+  if (margem < -0.25) {
+    return null;
+  }
+  return atual + Math.max(0, margem - inicio) - Math.max(0, fim - (comprimento - margem));
+}
+
+// Where the view stands on one axis to show node j with what its step did: the whole tree as `inteira`
+// places it, where it fits; otherwise moved the least that shows the widest of `emVolta` (spans, the
+// node's own first) that fits, so that nothing in sight leaves it for a node already in sight.
+function posicaoNoEixo(atual, s, [t0, t1], inteira, emVolta, comprimento) {
+  const comATodaEmVista = trazParaDentro(atual, s, t0, t1, comprimento);
+  if (comATodaEmVista !== null) {
+    return comATodaEmVista === atual ? atual : inteira;
+  }
+  for (const [a0, a1] of [...emVolta].reverse()) {
+    const posicao = trazParaDentro(atual, s, a0, a1, comprimento);
+    if (posicao !== null) {
+      return posicao;
+    }
+  }
+  return comprimento / 2 - ((emVolta[0][0] + emVolta[0][1]) / 2) * s;
+}
+
+// Keeps position j in the box with its children, its parent and its siblings. A tree that fits whole
+// is shown whole, centred, from the top.
 export function mantemEmVista(lado, j) {
-  const lugar = lado.lugares.get(j);
-  if (!lugar) {
+  if (!lado.lugares.has(j)) {
     aplicaVista(lado);
     return;
   }
   const { largura, altura } = tamanhoDaCaixa(lado);
-  const { x, y, s } = lado.olhar;
-  const naTela = { x: lugar.x * s + x, y: lugar.y * s + y };
-  const dentro = naTela.x > margemDaVista + larguraDoNo * s / 2 && naTela.x < largura - margemDaVista - larguraDoNo * s / 2 &&
-    naTela.y > margemDaVista + alturaDoNo * s / 2 && naTela.y < altura - margemDaVista - alturaDoNo * s / 2;
-  if (!dentro) {
-    // Centred on the node, or on the whole tree where it fits; from the top where the tree's height
-    // fits, and otherwise low enough for the way up to show.
-    const { x0, x1, y0, y1 } = lado.limites;
-    lado.olhar.x = (x1 - x0) * s + 2 * margemDaVista <= largura ? (largura - (x1 - x0) * s) / 2 - x0 * s
-      : largura / 2 - lugar.x * s;
-    lado.olhar.y = (y1 - y0) * s + 2 * margemDaVista <= altura ? margemDaVista - y0 * s
-      : altura * 0.6 - lugar.y * s;
-  }
+  const { x0, x1, y0, y1 } = lado.limites;
+  const { s } = lado.olhar;
+  const pai = lado.pai[j];
+  const filhos = lado.filhos[j] ?? [];
+  const emVolta = [[j], [j, ...filhos], [j, ...filhos, ...(pai >= 0 ? [pai, ...lado.filhos[pai]] : [])]].map((nos) => caixaDosNos(lado, nos));
+  const doTopo = Math.min(margemDaVista, (altura - (y1 - y0) * s) / 2);
+  lado.olhar.x = posicaoNoEixo(lado.olhar.x, s, [x0, x1], (largura - (x1 - x0) * s) / 2 - x0 * s,
+    emVolta.map((caixa) => [caixa.x0, caixa.x1]), largura);
+  lado.olhar.y = posicaoNoEixo(lado.olhar.y, s, [y0, y1], doTopo - y0 * s, emVolta.map((caixa) => [caixa.y0, caixa.y1]), altura);
   aplicaVista(lado);
 }
 
@@ -345,34 +449,50 @@ export function caixaDosNos(lado, nos) {
   for (const j of nos) {
     const lugar = lado.lugares.get(j);
     if (lugar) {
-      const { x, y } = lugar;
-      caixa = { x0: Math.min(caixa?.x0 ?? Infinity, x - larguraDoNo / 2), x1: Math.max(caixa?.x1 ?? -Infinity, x + larguraDoNo / 2),
-        y0: Math.min(caixa?.y0 ?? Infinity, y - alturaDoNo / 2), y1: Math.max(caixa?.y1 ?? -Infinity, y + alturaDoNo / 2) };
+      const { x, y, largura } = lugar;
+      const altura = lado.alturaDoNo;
+      caixa = { x0: Math.min(caixa?.x0 ?? Infinity, x - largura / 2), x1: Math.max(caixa?.x1 ?? -Infinity, x + largura / 2),
+        y0: Math.min(caixa?.y0 ?? Infinity, y - altura / 2), y1: Math.max(caixa?.y1 ?? -Infinity, y + altura / 2) };
     }
   }
   return caixa;
 }
 
 // Frames `caixa` (tree coordinates) in the side's box, centred, never so small that a label falls
-// below 8 px: what is still too large stays centred, to be moved about.
+// below 8 px: what is still too large stays centred, to be moved about, as far as the box `nucleo`
+// in it stays in view.
 const menorEscala = 8 / 11;
-export function enquadra(lado, caixa) {
+export function enquadra(lado, caixa, nucleo = null) {
   const { largura, altura } = tamanhoDaCaixa(lado);
   const { x0, x1, y0, y1 } = caixa;
   const s = Math.max(menorEscala,
     Math.min(1.5, (largura - 2 * margemDaVista) / (x1 - x0), (altura - 2 * margemDaVista) / (y1 - y0)));
-  lado.olhar = { s, x: (largura - (x1 - x0) * s) / 2 - x0 * s, y: (altura - (y1 - y0) * s) / 2 - y0 * s };
+  const x = (largura - (x1 - x0) * s) / 2 - x0 * s;
+  const y = (altura - (y1 - y0) * s) / 2 - y0 * s;
+  const cabe = (a0, a1, comprimento) => (a1 - a0) * s <= comprimento;
+  lado.olhar = {
+    s,
+    x: nucleo && !cabe(x0, x1, largura) ? trazParaDentro(x, s, nucleo.x0, nucleo.x1, largura) ?? x : x,
+    y: nucleo && !cabe(y0, y1, altura) ? trazParaDentro(y, s, nucleo.y0, nucleo.y1, altura) ?? y : y,
+  };
   aplicaVista(lado);
 }
 
-// Fitting frames the step's neighbourhood (the node taken, its path up and its children, the head of
-// the frontier) and, pressed again at the same step, the whole tree drawn.
+// Fitting frames the whole tree drawn where it fits with labels of 8 px, and otherwise the step's
+// neighbourhood (the node taken, its path up and its children, the head of the frontier), the node
+// taken and its children kept in view where that is still too large; pressed again at the same step,
+// the whole tree drawn.
 export function ajusta(lado) {
   const k = Math.min(passo, lado.dados.passos);
   const inteira = lado.ajustadoNoPasso === k && !lado.ajusteInteiro;
   lado.ajustadoNoPasso = k;
   lado.ajusteInteiro = inteira;
-  enquadra(lado, (!inteira && caixaDosNos(lado, vizinhancaDoPasso(lado, k))) || lado.limites);
+  const { largura, altura } = tamanhoDaCaixa(lado);
+  const { x0, x1, y0, y1 } = lado.limites;
+  const cabeInteira = (x1 - x0) * menorEscala <= largura && (y1 - y0) * menorEscala <= altura;
+  const tomado = k > 0 ? lado.posicao(lado.dados.etapas[k].a) : -1;
+  const vizinhanca = !inteira && !cabeInteira && caixaDosNos(lado, vizinhancaDoPasso(lado, k));
+  enquadra(lado, vizinhanca || lado.limites, vizinhanca && tomado >= 0 ? caixaDosNos(lado, [tomado, ...lado.filhos[tomado]]) : null);
 }
 
 // The drawing of a side: an SVG that fills its box, with a title and a description that say what it

@@ -76,14 +76,17 @@ function legendaDaFigura(copia) {
 // state of the node taken at the step.
 function legendaDoGrafo(original) {
   const luz = (cor) => (cor.match(/\d+(\.\d+)?/g) ?? [255, 255, 255]).slice(0, 3).reduce((soma, x) => soma + Number(x), 0);
-  const formas = [...original.querySelectorAll("g.node path, g.node polygon")].map((f) => getComputedStyle(f))
+  const formas = [...original.querySelectorAll("g.node path, g.node polygon, g.node ellipse")].map((f) => getComputedStyle(f))
     .filter((estilo) => estilo.fill.startsWith("rgb"));
+  // A state's own outline, not the one of the state outlined, which the next item tells.
+  const comum = original.querySelector("g.node:not(.estado-atual) path, g.node:not(.estado-atual) polygon, g.node:not(.estado-atual) ellipse");
   const itens = [];
   if (formas.length > 0) {
     const escura = formas.reduce((a, b) => (luz(b.fill) < luz(a.fill) ? b : a));
-    itens.push({ texto: textoDe("replay.figura.grafo_tons"), fundo: escura.fill, contorno: escura.stroke, largura: 1, tracejado: "none" });
+    itens.push({ texto: textoDe("replay.figura.grafo_tons"), fundo: escura.fill, contorno: comum ? getComputedStyle(comum).stroke : escura.stroke,
+      largura: 1, tracejado: "none" });
   }
-  const atual = original.querySelector("g.node.estado-atual path, g.node.estado-atual polygon");
+  const atual = original.querySelector("g.node.estado-atual path, g.node.estado-atual polygon, g.node.estado-atual ellipse");
   if (atual) {
     const estilo = getComputedStyle(atual);
     itens.push({ texto: textoDe("replay.figura.grafo_atual"), fundo: "#fff", contorno: estilo.stroke,
@@ -180,7 +183,10 @@ function svgDaFigura() {
   copia.setAttribute("viewBox", `0 0 ${largura} ${altura}`);
   copia.prepend(elementoSvg("rect", { width: "100%", height: "100%", fill: "white" }));
   poeTituloELegenda(copia, largura, altura, linhas, qual === "arvore" ? legendaDaFigura(copia) : legendaDoGrafo(original), base);
-  const nome = nomeDeArquivo(textoDe("replay.arquivo." + qual) + " " + lado.dados.titulo + " " + textoDe("replay.arquivo.passo") + " " + k);
+  // The slide and the whole tree of the same step are files of their own.
+  const figura = qual === "grafo" ? textoDe("replay.arquivo.grafo")
+    : textoDe("replay.arquivo.arvore") + " " + textoDe(slide ? "replay.arquivo.slide" : "replay.arquivo.inteira");
+  const nome = nomeDeArquivo(figura + " " + lado.dados.titulo + " " + textoDe("replay.arquivo.passo") + " " + k);
   const svg = new XMLSerializer().serializeToString(copia);
   return { texto: '<?xml version="1.0" encoding="UTF-8"?>\n' + svg, nome, slide };
 }

@@ -50,24 +50,34 @@ function figuraDaTravessia(problema, numeros) {
 }
 
 // The board: "1 2 5/3 4 _/6 7 8", a row by slash, the blank as _.
-function figuraDoTabuleiro(texto) {
-  const linhas = texto.split("/").map((linha) => linha.trim().split(/\s+/));
-  const lado = 30;
+const linhasDoTabuleiro = (texto) => texto.split("/").map((linha) => linha.trim().split(/\s+/));
+
+// The board's tiles, `lado` pixels wide, their numbers `letra` pixels high.
+function pecasDoTabuleiro(linhas, lado, letra) {
   const partes = [];
   linhas.forEach((linha, i) => linha.forEach((peca, j) => {
     const vazia = peca === "_";
-    partes.push(elementoDaFigura("rect", { x: j * lado + 1, y: i * lado + 1, width: lado - 2, height: lado - 2, rx: 3,
+    partes.push(elementoDaFigura("rect", { x: j * lado + 1, y: i * lado + 1, width: lado - 2, height: lado - 2, rx: lado / 10,
       fill: vazia ? "#eeeeee" : "#f3d9a4", stroke: "#7a5c1e", "stroke-width": vazia ? 0 : 1 }));
     if (!vazia) {
-      partes.push(elementoDaFigura("text", { x: j * lado + lado / 2, y: i * lado + lado / 2 + 5, "text-anchor": "middle",
-        "font-size": 14, "font-family": "sans-serif", fill: "#222222" }, peca));
+      partes.push(elementoDaFigura("text", { x: j * lado + lado / 2, y: i * lado + (lado + letra * 5 / 7) / 2, "text-anchor": "middle",
+        "font-size": letra, "font-family": "sans-serif", fill: "#222222" }, peca));
     }
   }));
+  return { largura: linhas[0].length * lado, altura: linhas.length * lado, partes };
+}
+
+function figuraDoTabuleiro(texto) {
+  const linhas = linhasDoTabuleiro(texto);
   const rotulo = textoDe("replay.estado.deslizante", {
     linhas: linhas.map((linha) => linha.map((p) => (p === "_" ? textoDe("replay.estado.vazio") : p)).join(" ")).join("; "),
   });
-  return { largura: linhas[0].length * lado, altura: linhas.length * lado, partes, rotulo };
+  return { ...pecasDoTabuleiro(linhas, 30, 14), rotulo };
 }
+
+// The board small, as a node of the tree draws it: its tiles 14 pixels wide, their numbers as high as
+// the tree's smaller labels.
+export const tabuleiroPequeno = (texto) => pecasDoTabuleiro(linhasDoTabuleiro(texto), 14, 11);
 
 // The jugs: each a vessel as tall as its capacity, filled to its level, with its litres under it.
 function figuraDosJarros(problema, niveis) {

@@ -5,9 +5,13 @@
 import { $, dados, textoDe } from "./dados.js";
 import { kSvg, poeFiguraDoEstado } from "./figura_do_estado.js";
 import { montaExercicio, respostaEscrita, valoresDoLado } from "./exercicios.js";
-import { lados, para } from "./andamento.js";
+import { embutida, lados, para } from "./andamento.js";
 
 const folha = $("#folha");
+const tituloDaFolha = $("#titulo-da-folha");
+// Room for a list's answer: the lines its key takes written by hand, at about this many characters a
+// line, and one more.
+const kLetrasPorLinha = 45;
 
 // The questions of a side's sheet: the first nodes taken, the frontier after the second step, a value
 // of a node generated at that step, and the plan; each where the side can pose it.
@@ -56,11 +60,21 @@ function figurasDoProblema(lado) {
   return figuras;
 }
 
+// The lines to answer on: one short line for a number, and for a list as many as its key needs.
+function linhasDaResposta(ex) {
+  const quantas = ex.lista ? Math.ceil(respostaEscrita(ex).length / kLetrasPorLinha) + 1 : 1;
+  const linhas = elementoDaFolha("div", "", ex.lista ? "linhas-de-resposta" : "linhas-de-resposta numero");
+  for (let i = 0; i < quantas; i += 1) {
+    linhas.append(elementoDaFolha("div", "", "linha-de-resposta"));
+  }
+  return linhas;
+}
+
 function montaFolha() {
   const perguntas = elementoDaFolha("div", "", "perguntas-da-folha");
   const gabarito = elementoDaFolha("div", "", "gabarito");
   perguntas.append(
-    elementoDaFolha("h1", textoDe("replay.folha.titulo", { titulo: dados.sobre_o_problema })),
+    elementoDaFolha("h1", tituloDaFolha.value.trim() || tituloDaFolha.defaultValue),
     elementoDaFolha("p", textoDe("replay.folha.nome"), "nome-na-folha"),
     elementoDaFolha("p", textoDe("replay.folha.instrucao")),
   );
@@ -78,7 +92,7 @@ function montaFolha() {
     lista.start = respostas.start = n + 1;
     for (const ex of exercicios) {
       const item = elementoDaFolha("li");
-      item.append(elementoDaFolha("p", ex.pergunta), elementoDaFolha("div", "", ex.lista ? "linhas-de-resposta" : "linha-de-resposta"));
+      item.append(elementoDaFolha("p", ex.pergunta), linhasDaResposta(ex));
       lista.append(item);
       respostas.append(elementoDaFolha("li", respostaEscrita(ex)));
     }
@@ -88,19 +102,38 @@ function montaFolha() {
     gabarito.append(elementoDaFolha("h2", lado.dados.titulo), respostas);
   }
   $("#folha-conteudo").replaceChildren(perguntas, gabarito);
+  entregaAPaginaDeFora();
+}
+
+// Embedded, the page around the replay gets the sheet as it stands, so that printing that page prints
+// the sheet as pages of its own (a frame prints as one slice of its page): its content and the rules
+// that draw it, or null once it is closed (docs/replay-mensagens.md).
+function entregaAPaginaDeFora() {
+  if (embutida) {
+    window.parent.postMessage({ folha: folha.hidden ? null
+      : { html: $("#folha-conteudo").innerHTML, estilo: document.querySelector("head style").textContent } }, "*");
+  }
 }
 
 function abreFolha(aberta) {
   para();
+  folha.hidden = !aberta;
   if (aberta) {
     montaFolha();
+  } else {
+    entregaAPaginaDeFora();
   }
-  folha.hidden = !aberta;
   document.body.classList.toggle("folha-aberta", aberta);
   (aberta ? $("#imprimir-folha") : $("#abrir-folha")).focus();
 }
 
 export function preparaFolha() {
+  // The lecturer's title, on top of the sheet as it is typed; the problem's, until one is typed.
+  tituloDaFolha.defaultValue = textoDe("replay.folha.titulo", { titulo: dados.sobre_o_problema });
+  tituloDaFolha.addEventListener("input", () => {
+    $("#folha-conteudo h1").textContent = tituloDaFolha.value.trim() || tituloDaFolha.defaultValue;
+    entregaAPaginaDeFora();
+  });
   $("#abrir-folha").addEventListener("click", () => abreFolha(true));
   $("#fechar-folha").addEventListener("click", () => abreFolha(false));
   $("#imprimir-folha").addEventListener("click", () => window.print());

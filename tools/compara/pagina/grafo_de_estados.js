@@ -27,9 +27,34 @@ function ateOPasso(passos, k) {
   return baixo;
 }
 
+// A graph's states are its nodes: its state graph is the graph as its text gives it (each edge's cost,
+// each node's h, the one-way edges with their arrows), on screen and in the pictures exported, instead of
+// the map of states every problem has. Each node keeps what that map wrote under it (its cost to the
+// goal), for its title. Returns the drawing, and the words of each state's node by its id.
+function grafoDoProblema(lado, svg) {
+  const desenho = document.querySelector("#desenho-do-problema")?.content.querySelector("svg");
+  if (!svg || !desenho || lado.dados.problema?.familia !== "grafo") {
+    return { svg, falta: new Map() };
+  }
+  const copia = document.importNode(desenho, true);
+  [copia, ...copia.querySelectorAll("[id]")].forEach((elemento) => elemento.removeAttribute("id"));
+  const noDoEstado = new Map([...copia.querySelectorAll("g.node")].map((grupo) => [grupo.querySelector("text")?.textContent, grupo]));
+  const falta = new Map();
+  for (const estado of lado.dados.estados || []) {
+    const grupo = noDoEstado.get(estadoEscrito(estado.e));
+    if (grupo) {
+      falta.set(estado.id, [...(document.getElementById(estado.id)?.querySelectorAll("text") ?? [])].slice(1)
+        .map((texto) => texto.textContent).join(" "));
+      grupo.id = estado.id;
+    }
+  }
+  svg.replaceWith(copia);
+  return { svg: copia, falta };
+}
+
 // Each state's element of a side's graph, marked with its state for the tests and the reader.
 export function preparaGrafoDeEstados(lado) {
-  const svg = lado.secao.querySelector(".grafo svg");
+  const { svg, falta } = grafoDoProblema(lado, lado.secao.querySelector(".grafo svg"));
   if (svg) {
     svg.setAttribute("role", "img");
     const titulo = svg.querySelector("title") || elementoSvg("title");
@@ -42,12 +67,15 @@ export function preparaGrafoDeEstados(lado) {
     if (grupo) {
       grupo.dataset.estado = estado.e;
     }
+    // Only the words inside the shape follow its tone: a graph's h stands beside it.
+    const textos = grupo ? [...grupo.querySelectorAll("text")] : [];
     return {
       dados: estado,
       grupo,
-      forma: grupo ? grupo.querySelector("path, polygon") : null,
-      textos: grupo ? [...grupo.querySelectorAll("text")] : [],
+      forma: grupo ? grupo.querySelector("path, polygon, ellipse") : null,
+      textos: falta.has(estado.id) ? textos.slice(0, 1) : textos,
       titulo: grupo ? grupo.querySelector("title") : null,
+      falta: falta.get(estado.id) || null,
     };
   });
 }
@@ -88,7 +116,7 @@ export function mostraEstados(lado, k) {
     if (estado.titulo) {
       estado.titulo.textContent = [textoDe("replay.estado_no_grafo", {
         estado: estadoEscrito(estado.dados.e), gerados: plural(gerados, "replay.gerados"), tomados: plural(tomados, "replay.tomados"),
-      }), ...frentes].join("; ");
+      }), ...(estado.falta ? [estado.falta] : []), ...frentes].join("; ");
     }
   }
   if (lado.tituloDoGrafo) {

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "analise/estados.h"
+#include "analise/heuristicas.h"
 #include "analise/nomes.h"
 #include "nucleo/texto.h"
+#include "problemas/familias.h"
 #include "tools/compara/graphviz/desenho_do_grafo.h"
 #include "tools/compara/graphviz/graphviz.h"
 #include "tools/compara/saida/json.h"
@@ -29,6 +31,57 @@ namespace {
 
 std::string TituloNaPagina(const TBuscaRegistrada& busca) {
     return busca.Titulo();
+}
+
+// What the heuristic lab knows of a side's heuristic over the states it enumerates: its values on the
+// reachable states, in the order a walk from the start meets them, and whether it is admissible.
+struct THeuristicaDoLado {
+    std::vector<int> valores;
+    bool admissivel = true;
+};
+
+// Of each side whose strategy takes a heuristic, on a puzzle whose states can be numbered; nothing of
+// the others.
+std::vector<std::optional<THeuristicaDoLado>> HeuristicasDosLados(
+    const std::vector<const TBuscaRegistrada*>& buscas) {
+    std::vector<std::optional<THeuristicaDoLado>> lados(buscas.size());
+    const TProblema& problema = buscas.front()->problema;
+    if (problema.EstadosNumerados() == 0 ||
+        std::none_of(buscas.begin(), buscas.end(),
+                     [](const TBuscaRegistrada* busca) { return busca->estrategia.usaHeuristica; })) {
+        return lados;
+    }
+    const TMapaDeEstados mapa(problema);
+    for (std::size_t l = 0; l < buscas.size(); ++l) {
+        if (!buscas[l]->estrategia.usaHeuristica) {
+            continue;
+        }
+        const THeuristica& heuristica = buscas[l]->parametros.heuristica;
+        THeuristicaDoLado& lado = lados[l].emplace();
+        lado.admissivel = Analisa(heuristica, mapa).Admissivel();
+        lado.valores.reserve(mapa.EmOrdemDeAlcance().size());
+        for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
+            lado.valores.push_back(heuristica(estado));
+        }
+    }
+    return lados;
+}
+
+// Of two sides under different admissible heuristics, the one whose heuristic dominates the other's,
+// and that other: [maior, menor]; nothing where neither does.
+std::optional<std::pair<std::size_t, std::size_t>> Dominancia(
+    const std::vector<const TBuscaRegistrada*>& buscas,
+    const std::vector<std::optional<THeuristicaDoLado>>& heuristicas) {
+    if (buscas.size() != 2 || !heuristicas[0] || !heuristicas[1] || !heuristicas[0]->admissivel ||
+        !heuristicas[1]->admissivel || buscas[0]->nomeDaHeuristica == buscas[1]->nomeDaHeuristica) {
+        return std::nullopt;
+    }
+    for (const auto& [maior, menor] : {std::pair<std::size_t, std::size_t>{0, 1}, {1, 0}}) {
+        if (Domina(heuristicas[maior]->valores, heuristicas[menor]->valores)) {
+            return std::pair{maior, menor};
+        }
+    }
+    return std::nullopt;
 }
 
 // The nodes the page carries of every run of `busca` it shows, cut by `corte`, in the order of the
@@ -61,8 +114,8 @@ std::string PrefixoDosEstados(int lado) {
 // generated (a root when its run starts) and taken, in order, among the steps the page shows: what the
 // state graph counts up to each step; then the tones it shades them with, and the least count of each
 // tone, as the native graph draws them. Two members of the side's JSON object: "estados" and "tons".
-void EscreveEstadosETons(std::ostream& json, const TBuscaRegistrada& busca, int lado) {
-    const TMapaDeEstados mapa(busca.problema);
+void EscreveEstadosETons(std::ostream& json, const TBuscaRegistrada& busca, const TMapaDeEstados& mapa,
+                         int lado) {
     // Generated and taken, by all the nodes and by those of the search back from the goal.
     struct TPassosDoEstado {
         std::vector<int> gerados, tomados, geradosNaVolta, tomadosNaVolta;
@@ -181,6 +234,42 @@ void EscreveNos(std::ostream& json, const TBuscaRegistrada& busca,
     EscreveListaJson(json, caminho, [&](std::size_t indice) { json << indice; });
 }
 
+// Why a search stopped by its cap had not ended, by the check against repeated states it makes: with
+// none, a tree search, and with the current path's alone, it comes back to states again and again;
+// with one of the graph, each state enters once at most ("fechados") or is expanded once at most.
+const char* PorQueNaoTerminou(const TBuscaRegistrada& busca) {
+    const std::optional<TRepetidos> escolhida = RepetidosEscolhidos(busca.estrategia, busca.parametros);
+    const std::optional<TRepetidos> checagem =
+        escolhida ? escolhida : RepetidosProprios(busca.estrategia, busca.parametros);
+    if (!checagem) {
+        return "expandidos";  // A*'s and greedy search's closed list of the nodes taken
+    }
+    switch (*checagem) {
+        case TRepetidos::Nenhum:
+            return "arvore";
+        case TRepetidos::Caminho:
+            return "caminho";
+        case TRepetidos::Fechados:
+            return "fechados";
+        case TRepetidos::Expandidos:
+            break;
+    }
+    return "expandidos";
+}
+
+// A search stopped by its cap, as the page tells it: the cap, whether it was the page's own or the one
+// asked for, why the search had not ended (PorQueNaoTerminou) and the states its puzzle can reach.
+void EscreveParada(std::ostream& json, const TBuscaRegistrada& busca, const TMapaDeEstados& mapa) {
+    const std::uint64_t teto = busca.parametros.maxNos;
+    json << ",\"parada\":{\"max\":" << teto << ",\"teto\":\"" << (teto < kNosDaPagina ? "pedido" : "pagina")
+         << "\",\"motivo\":\"" << PorQueNaoTerminou(busca) << "\",\"estados\":" << mapa.Alcancaveis() << "}";
+}
+
+// Whether a side draws its state graph: where it is small enough, or forced.
+bool GrafoDesenhado(const TMapaDeEstados& mapa, const TCorte& corte) {
+    return mapa.Alcancaveis() <= static_cast<std::size_t>(kMaisNosDesenhados) || corte.forca;
+}
+
 // The first nodes of the frontier after step `passo`, in the order they will be taken, among those
 // the page carries.
 constexpr std::size_t kFronteiraNaPagina = 8;
@@ -188,7 +277,8 @@ constexpr std::size_t kFronteiraNaPagina = 8;
 // What the page's script needs of one side: its nodes, each run, and each step: the figures after it,
 // the node taken (and the nearest carried node on its way up, when the cut left it out), and the head
 // of the frontier.
-std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int lado) {
+std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int lado,
+                        const std::optional<THeuristicaDoLado>& heuristica) {
     const TVetorCobrado<TNoRegistrado>& nos = busca.registro.Nos();
     const TVetorCobrado<TRodadaRegistrada>& rodadas = busca.registro.Rodadas();
     const std::vector<TNoDesenhado> carregados = NosDesenhados(busca, corte);
@@ -196,16 +286,26 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
     for (const TNoDesenhado& no : carregados) {
         desenhados[no.indice] = true;
     }
-    // A page shows the steps the record kept in detail; the search may have gone on past them.
-    const int mostrados = busca.registro.PassosDetalhados();
-    const int total = busca.registro.Passos();
+    // A page shows the steps the record kept in detail; the search may have gone on past them. One
+    // stopped by its cap in the middle of a step took the steps before it.
+    const int mostrados = busca.PassosDetalhados();
+    const int total =
+        busca.resultado.Concluida() || busca.registro.Passos() > busca.registro.PassosDetalhados()
+            ? busca.registro.Passos()
+            : mostrados;
+    const TMapaDeEstados mapa(busca.problema);
     std::ostringstream json;
     json << "{\"titulo\":" << TextoJson(TituloNaPagina(busca)) << ",\"regra\":"
          << TextoJson(busca.textos["estrategia." + std::string(1, busca.estrategia.letra) + ".descricao"])
          << ",\"achou\":" << (busca.resumo.achou && mostrados == total ? "true" : "false")
          << ",\"custos\":" << (busca.problema.CustosUnitarios() ? "false" : "true")
          << ",\"numeros\":" << TextoJson(busca.estrategia.numerosNoNo) << ",\"passos\":" << mostrados
-         << ",\"total\":" << total << ",\"rodadas\":[";
+         << ",\"total\":" << total
+         << ",\"admissivel\":" << (heuristica ? (heuristica->admissivel ? "true" : "false") : "null");
+    if (busca.resultado.Desfecho() == TDesfecho::Interrompida) {
+        EscreveParada(json, busca, mapa);
+    }
+    json << ",\"rodadas\":[";
     for (std::size_t r = 0; r < busca.RodadasDetalhadas(); ++r) {
         json << (r == 0 ? "" : ",") << "{\"limite\":" << NumeroOuNulo(rodadas[r].limite)
              << ",\"inicio\":" << rodadas[r].passosAntes << ",\"passos\":" << rodadas[r].Passos() << "}";
@@ -237,8 +337,12 @@ std::string DadosDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int 
     }
     json << ",\"nos\":";
     EscreveNos(json, busca, carregados);
-    json << ",";
-    EscreveEstadosETons(json, busca, lado);
+    // The states, for the state graph the page draws: a puzzle too large to draw carries none, for it
+    // would be most of the page (181,440 on the 8-puzzle).
+    if (GrafoDesenhado(mapa, corte)) {
+        json << ",";
+        EscreveEstadosETons(json, busca, mapa, lado);
+    }
     // The problem, for the picture of each state taken.
     json << ",\"problema\":";
     EscreveProblemaJson(json, busca.problema);
@@ -307,8 +411,13 @@ std::string SobreOGrafo(const TBuscaRegistrada& busca, const TMapaDeEstados& map
             }
         }
     }
-    return busca.textos("replay.sobre_o_grafo", {{"alcancaveis", std::to_string(mapa.Alcancaveis())},
-                                                 {"distintos", std::to_string(distintos.size())}});
+    const TIdioma idioma = busca.textos.Idioma();
+    // The family's word for a step: the states some sequence of crossings, moves or edges reaches.
+    const std::string passos =
+        std::string("laboratorio.passo.") + NomeDaFamilia(busca.problema.Familia()) + ".n";
+    return busca.textos("replay.sobre_o_grafo", {{"alcancaveis", NumeroAgrupado(mapa.Alcancaveis(), idioma)},
+                                                 {"distintos", NumeroAgrupado(distintos.size(), idioma)},
+                                                 {"passos", busca.textos[passos]}});
 }
 
 // The check against repeated states a side's search makes, in words: what its heading says under the
@@ -326,23 +435,30 @@ std::string ChecagemDoLado(const TBuscaRegistrada& busca) {
 // One side of the page: its title, its figures, the node taken, the box the script draws the tree
 // in, and under it the state graph, laid out by Graphviz.
 std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCorte& corte, int lado,
-                                       std::string& erro) {
+                                       bool naoAdmissivel, std::string& erro) {
     const std::string numero = std::to_string(lado);
-    std::string secao = "<section class=\"lado\" data-lado=\"" + numero + "\" aria-labelledby=\"titulo-" +
-                        numero + "\">\n  <h2 id=\"titulo-" + numero + "\">" + TituloNaPagina(busca) +
-                        "</h2>\n  <p class=\"checagem\">" + ChecagemDoLado(busca) +
-                        "</p>\n  <p class=\"rodada\"></p>\n  <p class=\"contadores\"" +
-                        (lado == 0 ? " id=\"contadores\"" : "") + "></p>\n  <p class=\"tomado\"></p>\n" +
-                        "  <svg class=\"figura-estado\" id=\"figura-estado" +
-                        (lado == 0 ? "" : "-" + numero) +
-                        "\" role=\"img\" xmlns=\"http://www.w3.org/2000/svg\"></svg>\n" +
-                        "  <div class=\"arvore\" tabindex=\"0\"></div>\n";
+    // A heuristic that may overestimate is told by the strategy's name, where A*'s promise rests on it.
+    const std::string marca = naoAdmissivel ? " <span class=\"nao-admissivel\">(" +
+                                                  busca.textos["replay.nao_admissivel"] + ")</span>"
+                                            : "";
+    std::string secao =
+        "<section class=\"lado\" data-lado=\"" + numero + "\" aria-labelledby=\"titulo-" + numero +
+        "\">\n  <h2 id=\"titulo-" + numero + "\">" + TituloNaPagina(busca) + marca +
+        "</h2>\n  <p class=\"checagem\">" + ChecagemDoLado(busca) + "</p>\n" +
+        // Where a search stopped by its cap stopped, and why: the script writes it.
+        (busca.resultado.Desfecho() == TDesfecho::Interrompida ? "  <p class=\"parada\"></p>\n" : "") +
+        "  <p class=\"rodada\"></p>\n  <p class=\"contadores\"" + (lado == 0 ? " id=\"contadores\"" : "") +
+        "></p>\n  <p class=\"tomado\"></p>\n" + "  <svg class=\"figura-estado\" id=\"figura-estado" +
+        (lado == 0 ? "" : "-" + numero) + "\" role=\"img\" xmlns=\"http://www.w3.org/2000/svg\"></svg>\n" +
+        "  <div class=\"arvore\" tabindex=\"0\"></div>\n";
     // The states under the tree: the same puzzle as a graph, shaded step by step by the script.
     const TMapaDeEstados mapa(busca.problema);
-    if (mapa.Alcancaveis() > static_cast<std::size_t>(kMaisNosDesenhados) && !corte.forca) {
+    if (!GrafoDesenhado(mapa, corte)) {
         return secao + "  <div class=\"grafo\"><p class=\"sobre-o-grafo\">" +
-               busca.textos("replay.grafo_grande", {{"estados", std::to_string(mapa.Alcancaveis())},
-                                                    {"maximo", std::to_string(kMaisNosDesenhados)}}) +
+               busca.textos("replay.grafo_grande",
+                            {{"estados", NumeroAgrupado(mapa.Alcancaveis(), busca.textos.Idioma())},
+                             {"maximo", NumeroAgrupado(static_cast<std::uint64_t>(kMaisNosDesenhados),
+                                                       busca.textos.Idioma())}}) +
                "</p></div>\n</section>\n";
     }
     std::ostringstream dot;
@@ -360,24 +476,27 @@ std::optional<std::string> SecaoDoLado(const TBuscaRegistrada& busca, const TCor
 
 int ImprimePagina(std::ostream& saida, std::ostream& erros,
                   const std::vector<const TBuscaRegistrada*>& buscas, const TCorte& corte) {
+    // A search stopped by its cap is drawn as it stood; one that ran out of memory is not.
     for (const TBuscaRegistrada* busca : buscas) {
-        if (DizSeNaoConcluiu(*busca, erros)) {
+        if (busca->resultado.Desfecho() == TDesfecho::SemMemoria && DizSeNaoConcluiu(*busca, erros)) {
             return 1;
         }
     }
+    const std::vector<std::optional<THeuristicaDoLado>> heuristicas = HeuristicasDosLados(buscas);
     std::string lados;
     std::string dados = "{\"lados\":[";
     int passos = 0;
     for (std::size_t l = 0; l < buscas.size(); ++l) {
         std::string erro;
-        const std::optional<std::string> secao = SecaoDoLado(*buscas[l], corte, static_cast<int>(l), erro);
+        const std::optional<std::string> secao = SecaoDoLado(
+            *buscas[l], corte, static_cast<int>(l), heuristicas[l] && !heuristicas[l]->admissivel, erro);
         if (!secao) {
             erros << "travessia-compara: " << erro << "\n" << std::flush;
             return 1;
         }
         lados += *secao;
-        dados += (l == 0 ? "" : ",") + DadosDoLado(*buscas[l], corte, static_cast<int>(l));
-        passos = std::max(passos, buscas[l]->registro.PassosDetalhados());
+        dados += (l == 0 ? "" : ",") + DadosDoLado(*buscas[l], corte, static_cast<int>(l), heuristicas[l]);
+        passos = std::max(passos, buscas[l]->PassosDetalhados());
     }
     // The page's words: the catalogue's for the replay, in the language asked for.
     const TCatalogo& textos = buscas.front()->textos;
@@ -385,7 +504,11 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
     for (const TDescarte motivo : {TDescarte::Invalido, TDescarte::AlemDoLimite, TDescarte::Repetido}) {
         dados += (motivo == TDescarte::Invalido ? "" : ",") + TextoJson(NomeDoDescarte(motivo, textos));
     }
-    dados += "],\"sobre_o_problema\":" + TextoJson(NomeDoProblema(buscas.front()->problema, textos));
+    const auto dominancia = Dominancia(buscas, heuristicas);
+    dados += "],\"dominancia\":" + (dominancia ? "{\"maior\":" + std::to_string(dominancia->first) +
+                                                     ",\"menor\":" + std::to_string(dominancia->second) + "}"
+                                               : std::string("null"));
+    dados += ",\"sobre_o_problema\":" + TextoJson(NomeDoProblema(buscas.front()->problema, textos));
     dados += ",\"textos\":{";
     const char* separador = "";
     for (const auto& [chave, texto] : textos.Entradas()) {
@@ -412,6 +535,19 @@ int ImprimePagina(std::ostream& saida, std::ostream& erros,
                     textos("replay.checagens_diferem",
                            {{"a", TituloNaPagina(*buscas.front())}, {"b", TituloNaPagina(*buscas.back())}}) +
                     "</p>";
+    }
+    // Under the pair, where one side's heuristic dominates the other's: why it takes fewer nodes.
+    if (dominancia) {
+        const auto nome = [&](std::size_t l) {
+            return textos["heuristica." + buscas[l]->nomeDaHeuristica + ".nome"];
+        };
+        diferenca +=
+            "<p class=\"dominancia\">" +
+            textos("replay.domina",
+                   {{"maior", nome(dominancia->first)},
+                    {"menor", nome(dominancia->second)},
+                    {"estados", NumeroAgrupado(heuristicas.front()->valores.size(), textos.Idioma())}}) +
+            "</p>";
     }
     Substitui(pagina, "<!--DIFERENCA-->", diferenca);
     // A graph's sheet to print draws the graph as its text gives it: costs on the edges, h by the nodes.

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <ostream>
-
 #include <vector>
 
 #include "tools/compara/vistas/arvore.h"
@@ -10,6 +11,17 @@
 // The most steps a page carries unless --max-passos says otherwise: about 100 bytes each, so that a
 // page stays within a few megabytes however long its search.
 inline constexpr int kPassosDaPagina = 20000;
+
+// The most nodes a search of the page generates, whatever --max-nos allows: the step-by-step view's own
+// cap, so that a search that cannot end soon stops soon and shows its tree as it stood there. On the
+// 8-puzzle's textbook board (181,440 states) breadth-first and uniform-cost search in graph form end
+// within it, and so does A* under misplaced tiles.
+inline constexpr std::uint64_t kNosDaPagina = 250000;
+
+// The cap of the page's searches, under `maxNos`, the cap asked for.
+inline std::uint64_t NosDaPagina(std::uint64_t maxNos) {
+    return std::min(maxNos, kNosDaPagina);
+}
 
 // Writes one self-contained HTML page, in UTF-8 and needing nothing from the network, that replays the
 // search of `buscas` (one, or two side by side on the same puzzle) step by step on its tree. Each tree
@@ -23,8 +35,9 @@ inline constexpr int kPassosDaPagina = 20000;
 // with id `contadores`. A quiz (`modo-pergunta`) asks for the node the first side takes next before
 // showing it, and keeps the score on `pontuacao` (`data-acertos`, `data-tentativas`).
 // Each side shows the steps its record kept in detail (a search recorded with fewer steps than it took
-// says in the page that its replay ends there, and why).
-// Returns the exit status: 0; 1 when Graphviz is missing or fails, or a search does not conclude; 2
+// says in the page that its replay ends there, and why). A search stopped by its cap shows its tree as
+// it stood there, and says where it stopped and why it had not ended (its data's `parada`).
+// Returns the exit status: 0; 1 when Graphviz is missing or fails, or a search ran out of memory; 2
 // for a tree too large to draw.
 int ImprimePagina(std::ostream& saida, std::ostream& erros,
                   const std::vector<const TBuscaRegistrada*>& buscas, const TCorte& corte);

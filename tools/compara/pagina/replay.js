@@ -6,11 +6,12 @@ import { $, escreveF, estadoEscrito, numero, plural, rodadaDoPasso, textoDe, ult
 import { embutida, fazAsAcoes, lados, passo, poePasso } from "./andamento.js";
 import { ajusta, amplia, caixaDosNos, desenhaArvore, enquadra, noFim, preparaDesenho } from "./arvore.js";
 import { mostraEstados, preparaGrafoDeEstados } from "./grafo_de_estados.js";
-import { atualizaPergunta, avanca, chuta, escolhe, ladoDoTeclado, perguntando, preparaPergunta } from "./pergunta.js";
+import { atualizaPergunta, avanca, caixaPergunta, chuta, escolhe, ladoDoTeclado, perguntando, preparaPergunta } from "./pergunta.js";
 import { preparaFiguras } from "./exporta.js";
 import { desenhaFiguraDoEstado } from "./figura_do_estado.js";
 import { atualizaExercicio, entraNoModoExercicio, liberado, modoExercicio, passoPermitido, preparaExercicios } from "./exercicios.js";
 import { preparaFolha } from "./folha.js";
+import { escreveParadas } from "./parada.js";
 
 const barra = $("#barra");
 const botaoTocar = $("#tocar");
@@ -102,6 +103,8 @@ function mostraLado(lado) {
     const frases = [textoDe(tomado, { no }) + daChamada + (etapa.a !== etapa.no ? " " + textoDe("replay.abaixo_do_corte") : "")];
     if (k === lado.dados.passos && lado.dados.total > lado.dados.passos) {
       frases.push(textoDe("replay.so_os_primeiros", { passos: numero(lado.dados.passos), total: numero(lado.dados.total) }));
+    } else if (k === lado.dados.passos && lado.dados.parada) {
+      frases.push(textoDe("replay.parou_aqui"));
     } else if (k === lado.dados.passos) {
       // Bidirectional search ends on whichever node proved no cheaper plan is left, the goal or not.
       const encontro = lado.dados.achou ? lado.dados.encontro : null;
@@ -120,7 +123,9 @@ function mostraLado(lado) {
     dito = frases.join(". ") + ".";
   }
   if (passo > lado.dados.passos) {
-    dito += " " + textoDe(lado.dados.total > lado.dados.passos ? "replay.acaba_no_passo" : "replay.terminou_no_passo", { passos: lado.dados.passos });
+    const ficou = lado.dados.total > lado.dados.passos ? "replay.acaba_no_passo"
+      : lado.dados.parada ? "replay.parou_no_passo" : "replay.terminou_no_passo";
+    dito += " " + textoDe(ficou, { passos: lado.dados.passos });
   }
   lado.tomado.textContent = dito;
   // At step 0, the start: the state the first step takes.
@@ -301,6 +306,15 @@ function preparaControles() {
       }
       if (evento.data.modo === "exercicio") {
         entraNoModoExercicio(Number.isInteger(evento.data.passo) ? evento.data.passo : passo);
+      } else if (evento.data.modo === "so-a-arvore") {
+        // A slide or a course page: the step controls and the trees alone, filling the frame, drawn
+        // again to its size.
+        document.body.classList.add("so-a-arvore");
+        mostra(passo);
+      } else if (evento.data.modo === "pergunta") {
+        document.body.classList.add("com-pergunta");
+        caixaPergunta.checked = true;
+        caixaPergunta.dispatchEvent(new Event("change"));
       } else if (Number.isInteger(evento.data.passo)) {
         para();
         mostra(evento.data.passo);
@@ -336,6 +350,7 @@ function preparaLegenda() {
 }
 
 fazAsAcoes(mostra, para);
+escreveParadas(lados);
 lados.forEach((lado) => {
   preparaDesenho(lado, (aberto) => desenhaLado(aberto));
   preparaGrafoDeEstados(lado);

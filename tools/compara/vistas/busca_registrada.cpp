@@ -1,5 +1,7 @@
 #include "tools/compara/vistas/busca_registrada.h"
 
+#include <algorithm>
+
 #include "nucleo/execucao.h"
 
 TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblema& problema,
@@ -19,11 +21,11 @@ TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblem
                             return &registro;
                         }())),
       textos(textos) {
+    noCaminho.assign(registro.Nos().size(), false);
     if (!resultado.Concluida()) {
         return;
     }
     resumo = Resume(resultado);
-    noCaminho.assign(registro.Nos().size(), false);
     if (!resumo.achou) {
         return;
     }
@@ -54,9 +56,23 @@ TBuscaRegistrada::TBuscaRegistrada(const TEstrategia& estrategia, const TProblem
     }
 }
 
+int TBuscaRegistrada::PassosDetalhados() const {
+    const int detalhados = registro.PassosDetalhados();
+    if (resultado.Concluida()) {
+        return detalhados;
+    }
+    int inteiros = 0;
+    for (const TRodadaRegistrada& rodada : registro.Rodadas()) {
+        if (!rodada.fronteiras.empty()) {
+            inteiros = rodada.passosAntes + rodada.Passos();
+        }
+    }
+    return std::min(detalhados, inteiros);
+}
+
 std::size_t TBuscaRegistrada::RodadasDetalhadas() const {
     const auto& rodadas = registro.Rodadas();
-    const int detalhados = registro.PassosDetalhados();
+    const int detalhados = PassosDetalhados();
     std::size_t quantas = 1;
     while (quantas < rodadas.size() && rodadas[quantas].passosAntes < detalhados) {
         ++quantas;

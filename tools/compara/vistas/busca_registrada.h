@@ -16,7 +16,7 @@
 // One run of a strategy with a record of how its tree grew: what the views of the comparison tool
 // (the tree picture, the step trace, the replay page) are drawn from. For iterative deepening, the
 // record of all its runs. A run that does not conclude (out of memory, or past its cap) keeps no
-// figures: the views say so instead.
+// figures: the views say so instead, or draw its record as it stood when it stopped.
 struct TBuscaRegistrada {
     // With `passosDetalhados`, the record keeps the details of that many steps only (a trace that shows
     // no more), and counts the rest.
@@ -39,6 +39,10 @@ struct TBuscaRegistrada {
     // first, when it found one.
     std::optional<std::pair<int, int>> encontro;
     const TCatalogo& textos;
+
+    // The steps whose details the record kept whole: those it was asked to keep, but of a run stopped by
+    // its cap in the middle of a step, only the steps before it, whose frontier after them it recorded.
+    int PassosDetalhados() const;
 
     // The runs whose steps the record kept in detail (those that start before its last such step), the
     // first always: what a picture of every run draws.

@@ -12,6 +12,7 @@
 #include "analise/estados.h"
 #include "analise/nomes.h"
 #include "nucleo/texto.h"
+#include "problemas/familias.h"
 #include "tools/compara/saida/texto_escapado.h"
 #include "tools/compara/vistas/arvore.h"
 
@@ -70,7 +71,7 @@ void EscreveArestas(std::ostream& saida, const TMapaDeEstados& mapa, const std::
 }
 
 // What the goal is from a state, in words.
-// What is left from `estado` to the goal: crossings, or the cheapest cost where crossings cost other
+// What is left from `estado` to the goal: its steps, or the cheapest cost where steps cost other
 // than 1.
 std::string Falta(const TMapaDeEstados& mapa, TEstado estado, const TCatalogo& textos) {
     const std::optional<int> travessias = mapa.Distancia(estado);
@@ -83,7 +84,11 @@ std::string Falta(const TMapaDeEstados& mapa, TEstado estado, const TCatalogo& t
     if (!mapa.Problema().CustosUnitarios()) {
         return textos("grafo.falta_custo", {{"n", std::to_string(*mapa.Custo(estado))}});
     }
-    return textos(*travessias == 1 ? "grafo.falta.1" : "grafo.falta.n", {{"n", std::to_string(*travessias)}});
+    // In the family's word for a step: crossings, moves, a jug's steps, edges.
+    const std::string passo = std::string("laboratorio.passo.") + NomeDaFamilia(mapa.Problema().Familia());
+    return textos(*travessias == 1 ? "grafo.falta.1" : "grafo.falta.n", {{"n", std::to_string(*travessias)},
+                                                                         {"passo", textos[passo + ".1"]},
+                                                                         {"passos", textos[passo + ".n"]}});
 }
 
 std::string Decimal(double valor) {

@@ -67,17 +67,7 @@ std::string Dominancia(const std::vector<std::string>& nomes, const std::vector<
                        const std::vector<std::vector<int>>& valores, const TCatalogo& textos) {
     const std::size_t n = nomes.size();
     const auto domina = [&](std::size_t i, std::size_t j) {
-        if (i == j || !admissivel[i] || !admissivel[j]) {
-            return false;
-        }
-        bool acima = false;
-        for (std::size_t k = 0; k < valores[i].size(); ++k) {
-            if (valores[i][k] < valores[j][k]) {
-                return false;
-            }
-            acima = acima || valores[i][k] > valores[j][k];
-        }
-        return acima;
+        return i != j && admissivel[i] && admissivel[j] && Domina(valores[i], valores[j]);
     };
     std::vector<std::vector<bool>> sobre(n, std::vector<bool>(n));
     for (std::size_t i = 0; i < n; ++i) {
@@ -106,7 +96,9 @@ std::string Dominancia(const std::vector<std::string>& nomes, const std::vector<
 void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
                        std::uint64_t maxNos, unsigned tarefas, bool csv, const TCatalogo& textos) {
     if (!csv) {
-        saida << NomeDoProblema(problema, textos) << "\n" << textos["laboratorio.checagens"] << "\n\n";
+        saida << NomeDoProblema(problema, textos) << "\n"
+              << textos["laboratorio.checagens"] << "\n"
+              << textos["laboratorio.checagens_do_passo_a_passo"] << "\n\n";
     }
     std::vector<TColunaDaGrade> colunas = {{"heuristica", 12},
                                            {"admissivel", 3},

@@ -62,8 +62,8 @@ std::vector<TPasso> PassosDe(const TBuscaRegistrada& busca) {
         }
     }
     std::vector<TPasso> passos;
-    // The steps whose details the record kept.
-    for (int k = 1; k < static_cast<int>(tomados.size()) && tomados[static_cast<std::size_t>(k)] >= 0; ++k) {
+    // The steps whose details the record kept whole.
+    for (int k = 1; k <= busca.PassosDetalhados() && tomados[static_cast<std::size_t>(k)] >= 0; ++k) {
         const int tomado = tomados[static_cast<std::size_t>(k)];
         const TRodadaRegistrada& rodada = busca.registro.RodadaDoPasso(k);
         passos.push_back({k,

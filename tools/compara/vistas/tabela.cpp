@@ -10,6 +10,7 @@
 #include "analise/nomes.h"
 #include "idiomas/texto_na_tela.h"
 #include "nucleo/execucao.h"
+#include "tools/compara/vistas/padroes.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& p
     }
     const TCatalogo* naTela = csv ? nullptr : &textos;
     std::vector<TColunaDaGrade> colunas = ColunasDasFiguras(kFiguras, csv);
-    const std::vector<TEstrategiaPedida> linhas = LinhasPedidas(pedidas);
+    const std::vector<TEstrategiaPedida> linhas =
+        pedidas.empty() ? LinhasPadrao(problema.Familia()) : pedidas;
     colunas.front().largura = LarguraDasLinhas(linhas, parametros, naTela);
     TEscritorDeGrade grade(saida, csv, colunas, naTela);
     std::vector<const TEstrategia*> foraDoProblema;

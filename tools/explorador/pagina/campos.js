@@ -5,6 +5,7 @@ import { $, catalogos, elemento, idioma, t } from "./textos.js";
 import { familiaEscolhida, opcoesDoGrafo } from "./problema_escolhido.js";
 import { grafoCabeNoEndereco, grafoNoEndereco, montaGrafo, mostraOGrafo } from "./texto_do_grafo.js";
 import { camposDaDescricao, eLista, ordemNoEndereco } from "./descricao.js";
+import { escreveTetoDaPagina, poePadroesDoProblema } from "./padroes.js";
 
 // The engine's description of itself (travessia-compara --descreve), in each language: its
 // strategies, heuristics, checks, views and options. The controls and the tabs are built from it.
@@ -17,6 +18,15 @@ export const campos = [];
 const campo = (id) => campos.find((c) => c.id === id);
 // The strategies chosen, as the engine and the address take them: "A", or "A,L" for two side by side.
 const estrategiasEscolhidas = () => [$("#estrategia").value, $("#estrategia-2").value].filter((x) => x !== "").join(",");
+// Whether the strategy of letter `id` takes a heuristic.
+const usaHeuristica = (id) => Boolean(descricao.estrategias.find((e) => e.id === id)?.opcoes.includes("--heuristica"));
+// The strategies as the step-by-step view takes them, the second with its own heuristic where it takes
+// one: "A,A/manhattan"; the first runs with --heuristica.
+const estrategiasDaPagina = () => {
+  const segunda = $("#estrategia-2").value;
+  return segunda === "" ? $("#estrategia").value
+    : `${$("#estrategia").value},${segunda}${usaHeuristica(segunda) ? "/" + $("#heuristica-2").value : ""}`;
+};
 export const valor = (id) => (id === "estrategia" ? estrategiasEscolhidas() : id === "custo" ? custoEscolhido()
   : $("#" + id).value.trim());
 // The slowest rower's cost takes each rower's time: "remo" for the default times, "remo:M:C" otherwise.
@@ -39,6 +49,9 @@ export const nomeDaHeuristica = (id) => descricao.heuristicas.find((h) => h.id =
 function rotulo(c) {
   if (c.id === "estrategia") {
     return t("pagina.estrategia");
+  }
+  if (c.id === "heuristica-2") {
+    return t("pagina.heuristica_2");
   }
   if (c.vista) {
     const faixa = descricao.vistas.find((v) => v.aba === c.vista).faixa;
@@ -136,12 +149,22 @@ export function montaControles(todas) {
     } else {
       $("#grupo-" + c.grupo).append(rotulado);
     }
+    // The second side's own heuristic, of the same choices.
+    if (id === "heuristica") {
+      const segunda = controle.cloneNode(true);
+      $("#grupo-" + c.grupo).append(controleRotulado({ ...c, id: "heuristica-2", chave: "h2" }, segunda, nota));
+    }
     if (id === "custo") {
       $("#grupo-problema").append(temposDoRemo());
       controle.addEventListener("change", mostraTemposDoRemo);
     }
   }
-  $("#problema").addEventListener("change", () => mostraOpcoesDaFamilia(true));
+  // A problem picked runs what it runs when no strategy is named.
+  $("#problema").addEventListener("change", () => {
+    mostraOpcoesDaFamilia(true);
+    poePadroesDoProblema(descricao, familiaEscolhida());
+    explicaEscolhas();
+  });
   montaGrafo();
   campos.sort((a, b) => ordemNoEndereco(a) - ordemNoEndereco(b));
   notas.busca.unshift("sobre-desativados");
@@ -162,7 +185,7 @@ export function montaControles(todas) {
     faixa.append(mostrar);
     $("#vista-" + vista.aba).querySelector(".sobre").after(faixa);
   }
-  for (const id of ["estrategia", "estrategia-2", "heuristica"]) {
+  for (const id of ["estrategia", "estrategia-2", "heuristica", "heuristica-2"]) {
     $("#" + id).addEventListener("change", explicaEscolhas);
   }
 }
@@ -183,8 +206,9 @@ export function escreveDescricao() {
   }
   for (const opcao of descricao.opcoes.filter((o) => o.grupo)) {
     const controle = $("#" + opcao.nome.slice(2));
-    if (opcao.escolhas) {
-      for (const item of controle.options) {
+    const comOsDoSegundo = opcao.nome === "--heuristica" ? [controle, $("#heuristica-2")] : [controle];
+    for (const lista of opcao.escolhas ? comOsDoSegundo : []) {
+      for (const item of lista.options) {
         item.textContent = item.value === "" ? t("repetidos.proprios") : descricao[opcao.escolhas].find((x) => x.id === item.value).nome;
       }
     }
@@ -192,7 +216,15 @@ export function escreveDescricao() {
       $(`#sobre-${opcao.nome.slice(2)}`).textContent = opcao.nota;
     }
   }
+  escreveTetoDaPagina(descricao);
+  escreveOProblema();
   explicaEscolhas();
+}
+
+// The subtitle's first sentence: the problem chosen, by its name and what it is, in the engine's words.
+function escreveOProblema() {
+  const problema = descricao.problemas.find((p) => p.id === familiaEscolhida());
+  $("#sobre-o-problema").textContent = t("pagina.subtitulo_problema", problema);
 }
 
 // Under the choices, what the strategies chosen do and what the heuristic is.
@@ -203,6 +235,9 @@ export function explicaEscolhas() {
   const heuristica = descricao.heuristicas.find((h) => h.id === $("#heuristica").value);
   $("#sobre-heuristica").textContent = heuristica ? t("pagina.sobre_heuristica", heuristica) : "";
   desativaOsSemUso(escolhidas);
+  // The second side's heuristic, where its strategy takes one.
+  $("#heuristica-2").disabled = !usaHeuristica($("#estrategia-2").value);
+  $("#heuristica-2").closest("label").hidden = $("#estrategia-2").value === "";
 }
 
 // A search's control that none of the strategies chosen uses is disabled, and a note says why.
@@ -239,7 +274,8 @@ export function mostraOpcoesDaFamilia(novo) {
     }
   }
   const problema = descricao.problemas.find((p) => p.id === familiaEscolhida());
-  for (const [id, lista] of [["heuristica", "heuristicas"], ["custo", "custos"], ["ordem", "ordens"]]) {
+  for (const [id, lista] of [["heuristica", "heuristicas"], ["heuristica-2", "heuristicas"], ["custo", "custos"],
+    ["ordem", "ordens"]]) {
     const controle = $("#" + id);
     for (const item of controle.options) {
       const escolha = descricao[lista].find((x) => x.id === item.value);
@@ -247,11 +283,12 @@ export function mostraOpcoesDaFamilia(novo) {
     }
     const visiveis = [...controle.options].filter((o) => !o.hidden);
     const semEscolha = !controle.selectedOptions[0] || controle.selectedOptions[0].hidden;
-    if (semEscolha || (novo && id === "heuristica")) {
-      controle.value = id === "heuristica" ? problema.heuristica : visiveis[0]?.value ?? "";
+    if (semEscolha || (novo && lista === "heuristicas")) {
+      controle.value = lista === "heuristicas" ? problema.heuristica : visiveis[0]?.value ?? "";
     }
   }
   $("#grupo-grafo").hidden = familiaEscolhida() !== "grafo";
+  escreveOProblema();
   mostraOGrafo();
   mostraTemposDoRemo();
   explicaEscolhas();
@@ -341,7 +378,7 @@ export function opcoesDasBuscas(letras = null, vista = null) {
     .flatMap((o) => [o.nome, valor(o.nome.slice(2))]);
 }
 export function opcoesDaPagina() {
-  const opcoes = ["--html", valor("estrategia"), ...opcoesDoProblema(), ...opcoesDasBuscas(valor("estrategia"))];
+  const opcoes = ["--html", estrategiasDaPagina(), ...opcoesDoProblema(), ...opcoesDasBuscas(valor("estrategia"))];
   if (valor("profundidade") !== "") {
     opcoes.push("--profundidade", valor("profundidade"));
   }
@@ -352,6 +389,13 @@ export function opcoesDaPagina() {
 export let passoAtual = 0;
 export let embutida = false;  // embutir=1: the replay alone, for a frame in another page
 export let modoExercicio = false;  // modo=exercicio: the replay as exercises, its answers hidden until given
+// Homework: a link with modo=exercicio, which the student cannot undo: no form, no box and no search.
+export let tarefa = false;
+export let comPergunta = false;  // pergunta=1: the replay opens with its quiz on
+// Whether the link carries the language: only once one has been asked for, by the switch or by the link
+// that opened the page; otherwise whoever opens it reads the page in their browser's language.
+let idiomaNoLink = false;
+export const pedeIdiomaNoLink = () => { idiomaNoLink = true; };
 export let vistaAtual = "passos";
 // The step and the view the address writes, as the replay and the tabs move them.
 export const mudaPassoAtual = (k) => { passoAtual = k; };
@@ -366,6 +410,16 @@ export function poeModoExercicio(ligado) {
   document.body.classList.toggle("modo-exercicio", ligado);
 }
 
+// Homework from a link: the form, the box of the mode and the search hidden, and the form's controls
+// disabled, so that nothing the student can reach takes the exercises away.
+function poeTarefa(ligada) {
+  tarefa = ligada;
+  document.body.classList.toggle("tarefa", ligada);
+  for (const controle of document.querySelectorAll("#configuracao fieldset, #buscar, #modo-exercicio")) {
+    controle.disabled = ligada;
+  }
+}
+
 export function escreveEndereco(empilha = false) {
   const partes = [];
   for (const c of campos) {
@@ -373,6 +427,10 @@ export function escreveEndereco(empilha = false) {
       continue;
     }
     const v = valor(c.id);
+    // The second side's heuristic, where it has one.
+    if (c.id === "heuristica-2" && !usaHeuristica($("#estrategia-2").value)) {
+      continue;
+    }
     // The crossing needs no key: a link of before there were other problems reads the same.
     if (c.id === "problema" && v === "travessia") {
       continue;
@@ -384,12 +442,17 @@ export function escreveEndereco(empilha = false) {
   if (familiaEscolhida() === "grafo" && grafoNoEndereco.texto === $("#grafo-texto").value && grafoCabeNoEndereco()) {
     partes.push(`g=${grafoNoEndereco.codigo}`);
   }
-  partes.push(`lang=${idioma}`);
+  if (idiomaNoLink) {
+    partes.push(`lang=${idioma}`);
+  }
   if (embutida) {
     partes.push("embutir=1");
   }
   if (modoExercicio) {
     partes.push("modo=exercicio");
+  }
+  if (comPergunta) {
+    partes.push("pergunta=1");
   }
   if (vistaAtual !== "passos") {
     partes.push(`vista=${vistaAtual}`);
@@ -485,6 +548,9 @@ export function leEndereco({ abas, escolheVista, trocaIdioma }) {
   escolheVista("passos", false);
   mostraTemposDoRemo();
   poeModoExercicio(false);
+  poeTarefa(false);
+  comPergunta = false;
+  idiomaNoLink = false;
   let passo = 0;
   const lidas = new Set();
   for (const parte of texto.split("&")) {
@@ -519,6 +585,15 @@ export function leEndereco({ abas, escolheVista, trocaIdioma }) {
         return { erro: t("pagina.endereco.modo", { valor: v }) };
       }
       poeModoExercicio(true);
+      poeTarefa(true);
+      continue;
+    }
+    // The quiz on from the start: embedded, the replay shows it only when asked for.
+    if (chave === "pergunta") {
+      if (v !== "1") {
+        return { erro: t("pagina.endereco.pergunta", { valor: v }) };
+      }
+      comPergunta = true;
       continue;
     }
     if (chave === "passo") {
@@ -538,6 +613,7 @@ export function leEndereco({ abas, escolheVista, trocaIdioma }) {
       if (v !== idioma) {
         trocaIdioma(v);
       }
+      idiomaNoLink = true;
     } else {
       const c = campos.find((x) => x.chave === chave);
       if (!c) {
@@ -548,6 +624,20 @@ export function leEndereco({ abas, escolheVista, trocaIdioma }) {
         return { erro: recusa, campo: c };
       }
     }
+  }
+  // Exercises are posed in the step-by-step view alone: the other views, with their tabs, would give
+  // the answers away.
+  if (modoExercicio) {
+    escolheVista("passos", false);
+  }
+  // A link that names no strategy runs what its problem runs when none is named.
+  if (!lidas.has(campo("estrategia").chave)) {
+    poePadroesDoProblema(descricao, familiaEscolhida(), !lidas.has(campo("heuristica").chave),
+      !lidas.has(campo("heuristica-2").chave));
+  }
+  // A link of before each side had its own heuristic: its one heuristic is both sides'.
+  if (lidas.has(campo("heuristica").chave) && !lidas.has(campo("heuristica-2").chave)) {
+    $("#heuristica-2").value = $("#heuristica").value;
   }
   mostraOpcoesDaFamilia(false);
   return { passo };

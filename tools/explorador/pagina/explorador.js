@@ -4,8 +4,9 @@
 import { $, elemento, idioma, mudaIdioma, t } from "./textos.js";
 import { familiaEscolhida, opcoesDoGrafo } from "./problema_escolhido.js";
 import { BuscaCancelada, anuncia, botaoCancelar, cancela, comProgresso, executa, iniciaTrabalhador, trabalhadorPronto, trabalhando } from "./execucao.js";
-import { campos, daFamilia, descricao, escreveDescricao, escreveEndereco, explicaEscolhas, leEndereco, limpaErro, montaControles, mostraErro, mostraOpcoesDaFamilia, opcoesDaPagina, passoAtual, mudaVistaAtual, poeModoExercicio, valor, vistaAtual } from "./campos.js";
-import { confereGrafo, guardaGrafoNoEndereco, leGrafoDoEndereco } from "./texto_do_grafo.js";
+import { campos, daFamilia, descricao, escreveDescricao, escreveEndereco, explicaEscolhas, leEndereco, limpaErro, montaControles, mostraErro, mostraOpcoesDaFamilia, opcoesDaPagina, passoAtual, mudaVistaAtual, pedeIdiomaNoLink, poeModoExercicio, tarefa, valor, vistaAtual } from "./campos.js";
+import { confereGrafo, grafoComErros, guardaGrafoNoEndereco, leGrafoDoEndereco } from "./texto_do_grafo.js";
+import { guardaFolha } from "./folha_do_replay.js";
 import { falhou, mostraNaVista, quadro, resumoDoLado, rolaParaAArvore, tabelaDoCsv, telaEstreita, vistaCurva, vistaEscala, vistaHeuristicas, vistaPassos, vistaTabela } from "./vistas.js";
 
 // The views the page draws in a way of its own; any other tab the engine offers shows its CSV as a table.
@@ -152,6 +153,10 @@ async function buscaDaGeracao(minha, passo, nova, empilha) {
   if (minha !== geracao) {
     return;
   }
+  // The graph's text went wrong while this ran: what it drew is of a graph no longer there.
+  if (grafoComErros()) {
+    apagaTodos();
+  }
   // A refused value stays out of the address, which keeps describing what last ran.
   if (!recusada) {
     escreveEndereco(empilha);
@@ -193,10 +198,19 @@ function apagaResultados(vista) {
     mostraNaVista("resumos");
     $("#aviso-passos").hidden = true;
     quadro.hidden = true;
+    guardaFolha(null);
     $("#traco-0").textContent = "";
   } else {
     mostraNaVista("resultado-" + vista);
   }
+}
+
+function apagaTodos() {
+  feitas.clear();
+  for (const aba of abas) {
+    apagaResultados(aba.dataset.vista);
+  }
+  $("#dica-passo").hidden = true;
 }
 
 function marcaCancelada(vista) {
@@ -212,6 +226,10 @@ function marcaCancelada(vista) {
 function ligaControles() {
 $("#configuracao").addEventListener("submit", (evento) => {
   evento.preventDefault();
+  // Homework runs what its link says, and nothing else.
+  if (tarefa) {
+    return;
+  }
   mostrarResultados = true;
   busca(0, true, { substitui: true, empilha: true });
 });
@@ -226,7 +244,15 @@ for (const faixa of document.querySelectorAll(".faixa")) {
 }
 // The lecturer's mode changes what the replay shows: it runs again, at the same step.
 $("#modo-exercicio").addEventListener("change", () => {
+  if (tarefa) {
+    $("#modo-exercicio").checked = true;
+    return;
+  }
   poeModoExercicio($("#modo-exercicio").checked);
+  // Exercises are posed in the step-by-step view: the others give the answers.
+  if ($("#modo-exercicio").checked && vistaAtual !== "passos") {
+    escolheVista("passos", false);
+  }
   busca(passoAtual, false, { substitui: true, empilha: true });
 });
 $("#copiar-link").addEventListener("click", () => {
@@ -234,6 +260,8 @@ $("#copiar-link").addEventListener("click", () => {
   copiaLink(location.href);
 });
 botaoCancelar.addEventListener("click", cancela);
+// While the graph's text has bad lines, no result of another graph, or of another problem, stays under it.
+$("#grafo-texto").addEventListener("invalido", apagaTodos);
 document.addEventListener("keydown", (evento) => {
   if (evento.key === "Escape" && trabalhando) {
     cancela();
@@ -270,6 +298,8 @@ for (const aba of abas) {
 }
 $("#idioma").addEventListener("change", () => {
   trocaIdioma($("#idioma").value);
+  // A language chosen goes into the link; one never chosen is left to the browser of whoever opens it.
+  pedeIdiomaNoLink();
   escreveEndereco(true);
   if (!trabalhando) {
     busca(passoAtual, true);
@@ -291,7 +321,7 @@ async function copiaLink(link) {
   }
 }
 // A page opened with no link shows something at once: breadth-first against depth-first search on the
-// classic puzzle, the trees in view.
+// classic puzzle, drawn below the form, the page staying where it opened.
 let primeiraAbertura = true;
 // A link opened here, or pasted into the address bar of this tab, runs its configuration.
 async function abreEndereco() {
@@ -317,7 +347,6 @@ async function abreEndereco() {
     $("#estrategia").value = "L";
     $("#estrategia-2").value = "P";
     explicaEscolhas();
-    rolarParaAsArvores = true;
     busca(0, true, { substitui: true });
   } else if (trabalhando) {
     cancela();

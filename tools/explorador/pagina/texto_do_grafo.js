@@ -43,10 +43,21 @@ export async function leGrafoDoEndereco() {
   return null;
 }
 
+// The numbers beside the text's lines, at the text's scroll.
+function numeraLinhas() {
+  const linhas = $("#grafo-texto").value.split("\n").length;
+  const numeros = Array.from({ length: linhas }, (_, i) => String(i + 1)).join("\n");
+  if ($("#grafo-numeros").textContent !== numeros) {
+    $("#grafo-numeros").textContent = numeros;
+  }
+  $("#grafo-numeros").scrollTop = $("#grafo-texto").scrollTop;
+}
+
 // The bad lines of the text, each with its number and the engine's message, in the language chosen;
 // the text area is marked invalid while there are any.
 let conferencia = 0;
 export async function confereGrafo() {
+  numeraLinhas();
   const minha = ++conferencia;
   const resposta = await executa([t("pagina.grafo.no_erro")], "falhasDoGrafo");
   if (minha !== conferencia) {
@@ -60,15 +71,20 @@ export async function confereGrafo() {
   }));
   if (falhas.length > 0) {
     $("#grafo-texto").setAttribute("aria-invalid", "true");
-    // A drawing of the text before it went wrong would mislead.
+    // A drawing of the text before it went wrong would mislead, and so would the results of another
+    // graph, or of another problem, under it.
     $("#grafo-desenho").replaceChildren();
     delete $("#grafo-desenho").dataset.nos;
     delete $("#grafo-desenho").dataset.arestas;
+    $("#grafo-texto").dispatchEvent(new CustomEvent("invalido"));
   } else {
     $("#grafo-texto").removeAttribute("aria-invalid");
     await desenhaGrafo(minha);
   }
 }
+
+// Whether the graph chosen has bad lines in its text.
+export const grafoComErros = () => familiaEscolhida() === "grafo" && $("#grafo-erro").childElementCount > 0;
 
 // The text's graph drawn by Graphviz, once it has no bad line: each edge's cost on it, each node's h
 // beside it.
@@ -106,6 +122,7 @@ export function montaGrafo() {
   };
   let espera = null;
   const aoDigitar = () => {
+    numeraLinhas();
     clearTimeout(espera);
     espera = setTimeout(() => {
       confereGrafo().catch(() => {});
@@ -114,6 +131,7 @@ export function montaGrafo() {
   };
   $("#grafo-carregar").addEventListener("click", carrega);
   $("#grafo-texto").addEventListener("input", aoDigitar);
+  $("#grafo-texto").addEventListener("scroll", numeraLinhas);
   // A file chosen, or dropped on the text, takes the text's place.
   const abre = async (arquivo) => {
     if (arquivo) {
@@ -136,6 +154,7 @@ export function montaGrafo() {
     }
   });
   $("#grafo-texto").value = exemplos[0].textContent.replace(/^\n/, "");
+  numeraLinhas();
   guardaGrafoNoEndereco();
 }
 

@@ -2,8 +2,9 @@
 
 import { $, elemento, formatoDeNumero, t } from "./textos.js";
 import { familiaEscolhida } from "./problema_escolhido.js";
+import { guardaFolha } from "./folha_do_replay.js";
 import { BuscaCancelada, comProgresso, executa, trabalhando } from "./execucao.js";
-import { descricao, embutida, escrevePasso, letraDoCsv, modoExercicio, mostraErro, mudaPassoAtual, nomeDaHeuristica, opcoesDaPagina, opcoesDasBuscas, opcoesDoProblema, textoDaFalha, valor } from "./campos.js";
+import { comPergunta, descricao, embutida, escrevePasso, letraDoCsv, modoExercicio, mostraErro, mudaPassoAtual, nomeDaHeuristica, opcoesDaPagina, opcoesDasBuscas, opcoesDoProblema, textoDaFalha, valor } from "./campos.js";
 
 function celula(linha, texto, tag = "td") {
   return linha.appendChild(elemento(tag, { textContent: texto }));
@@ -30,6 +31,12 @@ const celulaNaPagina = (nome, texto) => {
   }
   if (/^\d+$/.test(texto) && nome !== "limite" && nome !== "n") {
     return formatoDeNumero.format(Number(texto));
+  }
+  // A decimal keeps its places, with the language's marks: "1.796,20" and "0,400", "1,796.20" and "0.400".
+  if (/^\d+\.\d+$/.test(texto)) {
+    const casas = texto.length - texto.indexOf(".") - 1;
+    return new Intl.NumberFormat(formatoDeNumero.resolvedOptions().locale,
+      { minimumFractionDigits: casas, maximumFractionDigits: casas }).format(Number(texto));
   }
   return descricao.celulas[texto] ?? texto;
 };
@@ -152,7 +159,9 @@ export async function vistaHeuristicas() {
     }
   }
   const comExemplos = lista.children.length ? [titulo(t("pagina.lab.contraexemplos")), lista] : [];
-  mostraNaVista("resultado-heuristicas", tabela, ...comExemplos);
+  // Why A*'s counts here and in the step-by-step view may differ: the check against repeated states.
+  const checagens = elemento("p", { className: "dica", textContent: t("laboratorio.checagens_do_passo_a_passo") });
+  mostraNaVista("resultado-heuristicas", tabela, checagens, ...comExemplos);
 }
 
 // Each line its own style, colour and dash together, for the scale's eleven strategies and more.
@@ -276,9 +285,13 @@ export function resumoDoLado(lado, letra, solucao, profundidade, custo, visitado
   resumo.className = "resumo";
   Object.assign(resumo.dataset, { estrategia: letra, solucao, profundidade, custo, visitados, gerados });
   const titulo = descricao.estrategias.find((e) => e.id === letra)?.titulo ?? letra;
+  // The step-by-step view's searches stop at its own cap, when that is below the most nodes asked for.
+  const naPagina = solucao === "interrompida" && Number(valor("max-nos")) >= descricao.nos_da_pagina;
   // A plan's steps are named as the problem names them: crossings, moves, actions, edges.
-  const chave = solucao === "sim" ? `pagina.resumo.sim.${familiaEscolhida()}` : "pagina.resumo." + solucao;
-  const desfecho = t(chave, { profundidade, custo, max: formatoDeNumero.format(valor("max-nos")) });
+  const chave = solucao === "sim" ? `pagina.resumo.sim.${familiaEscolhida()}`
+    : "pagina.resumo." + solucao + (naPagina ? "_na_pagina" : "");
+  const max = Math.min(Number(valor("max-nos")), descricao.nos_da_pagina);
+  const desfecho = t(chave, { profundidade, custo, max: formatoDeNumero.format(max) });
   resumo.textContent = visitados !== "-"
     ? t("pagina.resumo.com_numeros", { titulo, desfecho, visitados: formatoDeNumero.format(visitados), gerados: formatoDeNumero.format(gerados) })
     : t("pagina.resumo.sem_numeros", { titulo, desfecho });
@@ -298,12 +311,9 @@ export async function vistaPassos(passo) {
   });
   mostraNaVista("resumos", ...lados.map((campos, lado) => resumoDoLado(lado, ...campos)));
   const avisoDosPassos = $("#aviso-passos");
-  const naoTerminaram = lados.map(([, solucao]) => solucao).filter((s) => s === "interrompida" || s === "memoria");
-  if (naoTerminaram.length > 0) {
-    // Replaying a search needs the whole of it; running it again would only stop at the same place.
-    avisoDosPassos.textContent = naoTerminaram.includes("memoria")
-      ? t("pagina.aviso.memoria", { checagem: descricao.repetidos.find((r) => r.id === "fechados").nome })
-      : t("pagina.aviso.interrompida");
+  // A search stopped by its cap is replayed as it stood there; one that ran out of memory is not.
+  if (lados.some(([, solucao]) => solucao === "memoria")) {
+    avisoDosPassos.textContent = t("pagina.aviso.memoria", { checagem: descricao.repetidos.find((r) => r.id === "fechados").nome });
     avisoDosPassos.hidden = false;
     quadro.hidden = true;
     $("#dica-passo").hidden = true;
@@ -325,6 +335,7 @@ export async function vistaPassos(passo) {
   // browser's history, and Back would step through the frames instead of the configurations.
   const novo = quadro.cloneNode(false);
   topoDosControles = null;
+  guardaFolha(null);  // the sheet of the frame that goes
   novo.removeAttribute("style");
   await new Promise((resolve) => {
     novo.onload = resolve;
@@ -332,6 +343,13 @@ export async function vistaPassos(passo) {
     quadro.replaceWith(novo);
     quadro = novo;
   });
+  // Embedded, the replay shows its trees and step controls alone, and the quiz when the link asks for it.
+  if (embutida) {
+    quadro.contentWindow.postMessage({ modo: "so-a-arvore" }, "*");
+  }
+  if (comPergunta) {
+    quadro.contentWindow.postMessage({ modo: "pergunta" }, "*");
+  }
   // The replay opens at its first step. Another is sent to it only when asked for: sent anyway, it could
   // come after a step the user has already taken, and take the replay back.
   if (modoExercicio) {
@@ -346,6 +364,9 @@ export async function vistaPassos(passo) {
 window.addEventListener("message", (evento) => {
   if (evento.source !== quadro.contentWindow) {
     return;
+  }
+  if (evento.data && Object.hasOwn(evento.data, "folha")) {
+    guardaFolha(evento.data.folha);
   }
   if (Number.isInteger(evento.data?.passo)) {
     mudaPassoAtual(evento.data.passo);

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "idiomas/catalogo.h"
+#include "tools/compara/saida/progresso.h"
+#include "tools/compara/vistas/locais.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+
+TPedidoLocal Pedido(std::vector<const char*> estrategias, std::vector<int> tabuleiro = {}) {
+    TPedidoLocal pedido;
+    for (const char* nome : estrategias) {
+        pedido.estrategias.push_back(EstrategiaLocal(nome));
+    }
+    pedido.tabuleiro = std::move(tabuleiro);
+    pedido.semente = 2027;
+    pedido.csv = true;
+    return pedido;
+}
+
+std::vector<std::string> Linhas(const std::string& texto) {
+    std::vector<std::string> linhas;
+    std::istringstream entrada(texto);
+    for (std::string linha; std::getline(entrada, linha);) {
+        linhas.push_back(linha);
+    }
+    return linhas;
+}
+
+std::string Ensaios(const TPedidoLocal& pedido, std::uint64_t ensaios, unsigned tarefas) {
+    std::ostringstream saida;
+    TProgresso progresso(nullptr);
+    MostraEnsaios(saida, progresso, pedido, ensaios, tarefas, Catalogo(TIdioma::Portugues));
+    return saida.str();
+}
+
+TEST(VistasLocais, TrialsGiveOneRowAStrategyWithTheTextbooksFiguresOnAnyNumberOfThreads) {
+    const TPedidoLocal pedido = Pedido({"subida", "reinicios"});
+    const std::string umaTarefa = Ensaios(pedido, 2000, 1);
+    const std::vector<std::string> linhas = Linhas(umaTarefa);
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_EQ(linhas[0],
+              "estrategia,ensaios,resolvidos,taxa,passos_sucesso,passos_falha,reinicios,avaliacoes");
+    EXPECT_THAT(linhas[1], StartsWith("subida,2000,"));
+    EXPECT_THAT(linhas[2], StartsWith("reinicios,2000,2000,1.0000,"));
+    const double taxa = std::stod(linhas[1].substr(linhas[1].find(",0.") + 1));
+    EXPECT_NEAR(taxa, 0.14, 0.03);
+    EXPECT_EQ(Ensaios(pedido, 2000, 4), umaTarefa);
+    EXPECT_EQ(Ensaios(pedido, 2000, 16), umaTarefa);
+}
+
+// The same run wherever the program is built: the draws are the engine's, which the standard fixes, and
+// no standard library's own algorithm breaks a tie. The board's text is one field of the CSV.
+TEST(VistasLocais, OneRunOfEachStrategyFromTheTextbooksBoardIsTheSameEverywhere) {
+    std::ostringstream saida;
+    TPedidoLocal pedido = Pedido({}, {5, 6, 7, 4, 5, 6, 7, 6});
+    for (const TEstrategiaLocal& estrategia : EstrategiasLocais()) {
+        pedido.estrategias.push_back(&estrategia);
+    }
+    MostraLocais(saida, pedido, Catalogo(TIdioma::Portugues));
+    EXPECT_EQ(saida.str(),
+              "estrategia,resolvido,passos,avaliacoes,reinicios,h,estado\n"
+              "subida,nao,6,392,0,1,\"5,8,2,4,7,3,1,6\"\n"
+              "primeira-escolha,nao,10,148,0,1,\"2,6,1,3,8,3,7,4\"\n"
+              "reinicios,sim,13,840,2,0,\"7,5,3,1,6,8,2,4\"\n"
+              "tempera,sim,651,1248,0,0,\"3,7,2,8,6,4,1,5\"\n"
+              "feixe,nao,2,1680,0,1,\"7,6,3,1,8,5,2,4\"\n"
+              "genetico,sim,952,95300,0,0,\"1,7,4,6,8,2,5,3\"\n");
+}
+
+TEST(VistasLocais, TheStepsOfAClimbStartFromTheBoardGivenAndSayWhatEachMoveDoes) {
+    std::ostringstream reinicios;
+    MostraPassosLocais(reinicios, Pedido({"reinicios"}), false, Catalogo(TIdioma::Portugues));
+    EXPECT_THAT(reinicios.str(), HasSubstr("\nreinício 1, de um tabuleiro sorteado:\npasso "));
+
+    const TPedidoLocal pedido = Pedido({"subida"}, {5, 6, 7, 4, 5, 6, 7, 6});
+    std::ostringstream texto;
+    MostraPassosLocais(texto, pedido, false, Catalogo(TIdioma::Portugues));
+    const std::vector<std::string> linhas = Linhas(texto.str());
+    ASSERT_GE(linhas.size(), 3u);
+    // The textbook's board: h = 17, and its best successors have h = 12.
+    EXPECT_THAT(
+        linhas[0],
+        StartsWith("passo 0: 5,6,7,4,5,6,7,6, h = 17; melhor vizinho h = 12; move a rainha da coluna "));
+    EXPECT_THAT(linhas.back(), ::testing::AnyOf(StartsWith("resolvido em "), StartsWith("parou em h = ")));
+
+    std::ostringstream json;
+    MostraPassosLocais(json, pedido, true, Catalogo(TIdioma::Portugues));
+    EXPECT_THAT(json.str(), StartsWith("{\"estrategia\":\"subida\",\"rainhas\":8,\"semente\":2027,"));
+    EXPECT_THAT(json.str(), HasSubstr("{\"estado\":\"5,6,7,4,5,6,7,6\",\"h\":17,\"movimento\":{\"coluna\":"));
+    EXPECT_THAT(json.str(),
+                HasSubstr("\"melhor_vizinho\":12,\"sorteado\":null,\"lateral\":false,\"aceito\":true,"
+                          "\"temperatura\":null,\"probabilidade\":null,\"reinicio\":0}"));
+
+    std::ostringstream tempera;
+    MostraPassosLocais(tempera, Pedido({"tempera"}, {5, 6, 7, 4, 5, 6, 7, 6}), false,
+                       Catalogo(TIdioma::Ingles));
+    EXPECT_THAT(tempera.str(), StartsWith("step 0: 5,6,7,4,5,6,7,6, h = 17; neighbour drawn h = "));
+    EXPECT_THAT(tempera.str(), HasSubstr("; temperature 2.0000, probability "));
+}
+
+}  // namespace
