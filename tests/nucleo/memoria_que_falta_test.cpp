@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,10 @@
 #include "nucleo/execucao.h"
 #include "nucleo/resultado.h"
 #include "problemas/problema.h"
+#include "problemas/rainhas/rainhas_incrementais.h"
+#include "search/busca.h"
+#include "search/busca_a_estrela.h"
+#include "search/busca_iterativa.h"
 #include "search/registro_busca.h"
 #include "tests/apoio/alocacao_que_falha.h"
 #include "tests/apoio/guardas.h"
@@ -137,6 +143,71 @@ TEST(MemoriaQueFalta, EveryStrategyGivesBackAllItMadeWhereverAnAllocationFails) 
                     ConfereOQueFicou(executa, resultado, esperadas,
                                      "a budget of " + std::to_string(orcamento) + " bytes");
                 }
+            }
+        }
+    }
+}
+
+// The searches over a family whose states are its own, N queens placed one by one: as above, with the
+// failure passed on to the caller, std::bad_alloc, and nothing of the run left once the idle memory is
+// given back, as a run gives it back.
+TEST(MemoriaQueFalta, TheSearchesOverAFamilysOwnStatesGiveBackAllTheyMade) {
+    using TResultadoDasRainhas = TResultadoBuscaDe<TRainhasIncrementais::Estado>;
+    const TRainhasIncrementais rainhas(8);
+    const TRainhasSemColocar h{8};
+    const TControleBusca controle{.maxNos = 20000};  // iterative deepening takes some 6,000 nodes
+    const std::pair<const char*, std::function<TResultadoDasRainhas()>> buscas[] = {
+        {"largura", [&] { return BuscaEmLargura(rainhas, controle); }},
+        {"profundidade", [&] { return BuscaEmProfundidade(rainhas, controle); }},
+        {"limitada", [&] { return BuscaLimitada(rainhas, 6, controle); }},
+        {"iterativa", [&] { return BuscaIterativa(rainhas, controle); }},
+        {"uniforme", [&] { return BuscaDeCustoUniforme(rainhas, controle); }},
+        {"A*", [&] { return BuscaAEstrela(rainhas, h, controle); }},
+        {"ponderada", [&] { return BuscaAEstrelaPonderada(rainhas, h, 2.0, controle); }},
+        {"gulosa", [&] { return BuscaGulosa(rainhas, h, controle); }},
+        {"IDA*", [&] { return BuscaIdaEstrela(rainhas, h, controle); }},
+    };
+    const auto figuras = [](const TResultadoDasRainhas& resultado) {
+        const TEstatisticas& f = resultado.figuras;
+        return std::vector<std::int64_t>{f.nosVisitados, f.nosGerados, f.maxNosMemoria, f.nosNaArvore,
+                                         resultado.noFinal->Profundidade()};
+    };
+    for (const auto& [nome, corre] : buscas) {
+        const std::vector<std::int64_t> esperadas = figuras(corre());
+        const auto confere = [&](const std::string& onde) {
+            ASSERT_EQ(MemoriaDosPools(), 0u)
+                << nome << ", " << onde << ": a node is still held, or was released twice";
+            ASSERT_EQ(figuras(corre()), esperadas) << nome << ", after " << onde;
+        };
+        for (long n = 0; n < 4000; n += n < 120 ? 1 : 151) {
+            FalhaNaChamada(n);
+            bool semMemoria = false;
+            try {
+                corre();
+            } catch (const std::bad_alloc&) {
+                semMemoria = true;
+                DevolveMemoriaOciosa();  // as a run does: every node is back, so its memory goes back too
+            }
+            const bool falhou = Falhou();
+            if (!falhou) {
+                break;  // the run made fewer calls than n
+            }
+            ASSERT_TRUE(semMemoria) << nome << ": call " << n << " failed and the search went on";
+            confere("call " + std::to_string(n) + " failed");
+        }
+        for (std::size_t orcamento = 4096; orcamento < (std::size_t{3} << 19); orcamento += 96 * 1024 + 88) {
+            bool semMemoria = false;
+            {
+                const TGuardaOrcamento guarda(orcamento);
+                try {
+                    corre();
+                } catch (const std::bad_alloc&) {
+                    semMemoria = true;
+                    DevolveMemoriaOciosa();
+                }
+            }
+            if (semMemoria) {
+                confere("a budget of " + std::to_string(orcamento) + " bytes");
             }
         }
     }
