@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "analise/estados.h"
 #include "analise/heuristicas.h"
 #include "analise/nomes.h"
 #include "nucleo/estrategias.h"
@@ -516,3 +517,34 @@ TEST(ChecagemDoCaminho, AnswersAsTheWalkOfTheAncestorsOnShortAndLongPaths) {
         sai();
     }
 }
+
+namespace {
+
+// The state graph of a graph given as text, as the page draws it.
+std::string DotDosEstados(const std::string& texto) {
+    std::istringstream entrada(texto);
+    std::vector<TGrafo::TFalha> falhas;
+    const auto grafo = std::make_shared<const TGrafo>(TGrafo::Le(entrada, falhas));
+    EXPECT_TRUE(falhas.empty());
+    std::ostringstream dot;
+    EscreveDotDosEstados(dot, TMapaDeEstados(TProblema(grafo)), "", Catalogo(TIdioma::Portugues));
+    return dot.str();
+}
+
+// Every step is drawn once: one that goes both ways as a line, one way as an arrow to where it goes,
+// from the state nearer the start whichever way it points. A step back towards the start was left out.
+TEST(GrafoDeEstados, DrawsEachStepOnceAndAOneWayStepAsAnArrow) {
+    const std::string dot = DotDosEstados("inicio S\nobjetivo G\nS A 1\nA -> G 1\nG -> S 1\n");
+    const auto linhas = [&](const std::string& parte) {
+        std::size_t vezes = 0;
+        for (std::size_t i = dot.find(parte); i != std::string::npos; i = dot.find(parte, i + 1)) {
+            ++vezes;
+        }
+        return vezes;
+    };
+    EXPECT_EQ(linhas(" -- "), 3u) << dot;
+    EXPECT_EQ(linhas("dir=forward"), 1u) << dot;  // A -> G, away from the start
+    EXPECT_EQ(linhas("dir=back"), 1u) << dot;     // G -> S, back to it
+}
+
+}  // namespace

@@ -46,26 +46,38 @@ void EscreveRanks(std::ostream& saida, const TMapaDeEstados& mapa, const std::st
     }
 }
 
-// Each crossing once, from the state nearer the start, so that the layout ranks the states by their
-// distance; a crossing between two states at the same distance does not rank them. Those of
-// `daSolucao` in bold.
+// Each step between two states once, from the state nearer the start, so that the layout ranks the
+// states by their distance; a step between two states at the same distance does not rank them. A step
+// that no step undoes (a jug poured, an edge one way) is an arrow, drawn whichever state is nearer.
+// Those of `daSolucao` in bold.
 void EscreveArestas(std::ostream& saida, const TMapaDeEstados& mapa, const std::string& prefixo,
                     const std::set<std::pair<std::string, std::string>>& daSolucao) {
     for (const TEstado estado : mapa.EmOrdemDeAlcance()) {
         const int daqui = *mapa.DistanciaDoInicio(estado);
         for (const TEstado vizinho : mapa.Vizinhos(estado)) {
             const int dali = *mapa.DistanciaDoInicio(vizinho);
+            const std::vector<TEstado> daVolta = mapa.Vizinhos(vizinho);
+            const bool deMaoUnica = std::find(daVolta.begin(), daVolta.end(), estado) == daVolta.end();
             const std::string a = IdDoEstado(estado, prefixo);
             const std::string b = IdDoEstado(vizinho, prefixo);
-            if (daqui > dali || (daqui == dali && a > b)) {
+            if (!deMaoUnica && (daqui > dali || (daqui == dali && a > b))) {
                 continue;
             }
             std::string atributos =
                 daSolucao.count({std::min(a, b), std::max(a, b)}) ? "penwidth=3, color=\"#a3206b\"" : "";
+            const auto junta = [&](const std::string& atributo) {
+                atributos += std::string(atributos.empty() ? "" : ", ") + atributo;
+            };
             if (daqui == dali) {
-                atributos += std::string(atributos.empty() ? "" : ", ") + "constraint=false";
+                junta("constraint=false");
             }
-            saida << "  " << a << " -- " << b << (atributos.empty() ? "" : " [" + atributos + "]") << ";\n";
+            // The state nearer the start is written first; the arrow points to where the step goes.
+            const bool deLonge = daqui > dali;
+            if (deMaoUnica) {
+                junta(deLonge ? "dir=back" : "dir=forward");
+            }
+            saida << "  " << (deLonge ? b : a) << " -- " << (deLonge ? a : b)
+                  << (atributos.empty() ? "" : " [" + atributos + "]") << ";\n";
         }
     }
 }
