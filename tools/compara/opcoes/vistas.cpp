@@ -85,9 +85,16 @@ unsigned Tarefas(const TPedido& pedido) {
 }
 
 int Curva(const TPedido& pedido, TSaidas& saidas) {
-    MostraCurva(saidas.saida, saidas.progresso, pedido.Problema(), pedido.de, pedido.ate, pedido.maxNos,
-                pedido.NomeDaHeuristica(), pedido.repetidos, Tarefas(pedido), pedido.csv, pedido.Textos(),
-                pedido.estrategiasPedidas);
+    MostraCurva(saidas.saida, saidas.progresso,
+                {.problema = pedido.Problema(),
+                 .de = pedido.de,
+                 .ate = pedido.ate,
+                 .maxNos = pedido.maxNos,
+                 .heuristica = pedido.NomeDaHeuristica(),
+                 .repetidos = pedido.repetidos,
+                 .tarefas = Tarefas(pedido),
+                 .colunas = pedido.estrategiasPedidas},
+                pedido.csv, pedido.Textos());
     return 0;
 }
 

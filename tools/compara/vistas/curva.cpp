@@ -98,10 +98,16 @@ bool NaCurva(const TEstrategia& estrategia) {
     return estrategia.letra == kIterativa || estrategia.letra == kIdaEstrela;
 }
 
-void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& problema, int de, int ate,
-                 std::uint64_t maxNos, const std::string& heuristica, std::optional<TRepetidos> repetidos,
-                 unsigned tarefas, bool csv, const TCatalogo& textos,
-                 const std::vector<TEstrategiaPedida>& pedidas) {
+void MostraCurva(std::ostream& saida, TProgresso& progresso, const TCurvaPedida& curva, bool csv,
+                 const TCatalogo& textos) {
+    const TProblema& problema = curva.problema;
+    const int de = curva.de;
+    const int ate = curva.ate;
+    const std::uint64_t maxNos = curva.maxNos;
+    const std::string& heuristica = curva.heuristica;
+    const std::optional<TRepetidos> repetidos = curva.repetidos;
+    const unsigned tarefas = curva.tarefas;
+    const std::vector<TEstrategiaPedida>& pedidas = curva.colunas;
     const auto pedida = [&](char letra) -> const TEstrategiaPedida* {
         const auto e = std::find_if(pedidas.begin(), pedidas.end(),
                                     [&](const TEstrategiaPedida& p) { return p.estrategia->letra == letra; });

@@ -14,6 +14,20 @@
 // The largest limit the curve runs: with each run capped, the whole curve stays within seconds.
 inline constexpr int kMaiorLimiteDaCurva = 100;
 
+// What the curve is asked: its problem, its first and last limits, the cap of each run, IDA*'s heuristic
+// by name, a check against repeated states other than each strategy's own, the threads its limits run
+// on, and the strategies whose totals stand beside its rows (none: both).
+struct TCurvaPedida {
+    TProblema problema;
+    int de = 0;
+    int ate = 0;
+    std::uint64_t maxNos = 0;
+    std::string heuristica;
+    std::optional<TRepetidos> repetidos;
+    unsigned tarefas = 1;
+    std::vector<TEstrategiaPedida> colunas;
+};
+
 // The depth-limited search limit by limit, from `de` to `ate`, on `problema`, each run capped at
 // `maxNos`: for each limit its figures as `B n` reports them (limite, solucao, profundidade,
 // visitados, gerados, max_nos_memoria, nos_na_arvore), then the totals that iterative deepening would
@@ -28,10 +42,8 @@ inline constexpr int kMaiorLimiteDaCurva = 100;
 // With `repetidos`, every run makes that check against repeated states.
 // `colunas`, when not empty, names the strategies whose totals stand beside the rows: iterative
 // deepening (I), IDA* (E, with the heuristic it names, or `heuristica`), or both.
-void MostraCurva(std::ostream& saida, TProgresso& progresso, const TProblema& problema, int de, int ate,
-                 std::uint64_t maxNos, const std::string& heuristica, std::optional<TRepetidos> repetidos,
-                 unsigned tarefas, bool csv, const TCatalogo& textos,
-                 const std::vector<TEstrategiaPedida>& colunas = {});
+void MostraCurva(std::ostream& saida, TProgresso& progresso, const TCurvaPedida& pedida, bool csv,
+                 const TCatalogo& textos);
 
 // Whether the curve can set `estrategia`'s totals beside its rows.
 bool NaCurva(const TEstrategia& estrategia);
