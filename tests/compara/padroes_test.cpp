@@ -92,8 +92,8 @@ TEST(PadroesDasFamilias, TheTableRunsTheFamilysRowsAndEachFindsAPlan) {
 TEST(PadroesDasFamilias, TheSearchesSideBySideEndWithinThePagesCapAndTheDescriptionNamesThem) {
     const char* naDescricao[] = {
         R"("lado_a_lado": [{"estrategia": "L", "heuristica": null}, {"estrategia": "P", "heuristica": null}])",
-        R"("padroes": {"tabela": [{"estrategia": "A", "heuristica": "fora-do-lugar"}, )"
-        R"({"estrategia": "A", "heuristica": "manhattan"}], "lado_a_lado": [)",
+        (R"("padroes": {"tabela": [{"estrategia": "A", "heuristica": "fora-do-lugar"}, )"
+         R"({"estrategia": "A", "heuristica": "manhattan"}], "lado_a_lado": [)"),
         R"("lado_a_lado": [{"estrategia": "L", "heuristica": null}, {"estrategia": "P", "heuristica": null}])",
         R"("lado_a_lado": [{"estrategia": "A", "heuristica": null}, {"estrategia": "G", "heuristica": null}])",
     };

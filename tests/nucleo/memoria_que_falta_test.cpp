@@ -172,7 +172,10 @@ TEST(MemoriaQueFalta, TheSearchesOverAFamilysOwnStatesGiveBackAllTheyMade) {
         return std::vector<std::int64_t>{f.nosVisitados, f.nosGerados, f.maxNosMemoria, f.nosNaArvore,
                                          resultado.noFinal->Profundidade()};
     };
-    for (const auto& [nome, corre] : buscas) {
+    for (const auto& busca : buscas) {
+        // Named, not bound: clang 14 captures no structured binding in a lambda.
+        const char* const nome = busca.first;
+        const std::function<TResultadoDasRainhas()>& corre = busca.second;
         const std::vector<std::int64_t> esperadas = figuras(corre());
         const auto confere = [&](const std::string& onde) {
             ASSERT_EQ(MemoriaDosPools(), 0u)
