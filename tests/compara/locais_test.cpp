@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "idiomas/catalogo.h"
+#include "tests/apoio/comparacao.h"
 #include "tools/compara/saida/progresso.h"
 #include "tools/compara/vistas/locais.h"
 
@@ -25,15 +26,6 @@ TPedidoLocal Pedido(std::vector<const char*> estrategias, std::vector<int> tabul
     return pedido;
 }
 
-std::vector<std::string> Linhas(const std::string& texto) {
-    std::vector<std::string> linhas;
-    std::istringstream entrada(texto);
-    for (std::string linha; std::getline(entrada, linha);) {
-        linhas.push_back(linha);
-    }
-    return linhas;
-}
-
 std::string Ensaios(const TPedidoLocal& pedido, std::uint64_t ensaios, unsigned tarefas) {
     std::ostringstream saida;
     TProgresso progresso(nullptr);
@@ -44,7 +36,7 @@ std::string Ensaios(const TPedidoLocal& pedido, std::uint64_t ensaios, unsigned 
 TEST(VistasLocais, TrialsGiveOneRowAStrategyWithTheTextbooksFiguresOnAnyNumberOfThreads) {
     const TPedidoLocal pedido = Pedido({"subida", "reinicios"});
     const std::string umaTarefa = Ensaios(pedido, 2000, 1);
-    const std::vector<std::string> linhas = Linhas(umaTarefa);
+    const std::vector<std::string> linhas = Divide(umaTarefa, '\n');
     ASSERT_EQ(linhas.size(), 3u);
     EXPECT_EQ(linhas[0],
               "estrategia,ensaios,resolvidos,taxa,passos_sucesso,passos_falha,reinicios,avaliacoes");
@@ -83,7 +75,7 @@ TEST(VistasLocais, TheStepsOfAClimbStartFromTheBoardGivenAndSayWhatEachMoveDoes)
     const TPedidoLocal pedido = Pedido({"subida"}, {5, 6, 7, 4, 5, 6, 7, 6});
     std::ostringstream texto;
     MostraPassosLocais(texto, pedido, false, Catalogo(TIdioma::Portugues));
-    const std::vector<std::string> linhas = Linhas(texto.str());
+    const std::vector<std::string> linhas = Divide(texto.str(), '\n');
     ASSERT_GE(linhas.size(), 3u);
     // The textbook's board: h = 17, and its best successors have h = 12.
     EXPECT_THAT(

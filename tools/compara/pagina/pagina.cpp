@@ -244,17 +244,7 @@ const char* PorQueNaoTerminou(const TBuscaRegistrada& busca) {
     if (!checagem) {
         return "expandidos";  // A*'s and greedy search's closed list of the nodes taken
     }
-    switch (*checagem) {
-        case TRepetidos::Nenhum:
-            return "arvore";
-        case TRepetidos::Caminho:
-            return "caminho";
-        case TRepetidos::Fechados:
-            return "fechados";
-        case TRepetidos::Expandidos:
-            break;
-    }
-    return "expandidos";
+    return *checagem == TRepetidos::Nenhum ? "arvore" : NomeDosRepetidos(*checagem);
 }
 
 // A search stopped by its cap, as the page tells it: the cap, whether it was the page's own or the one

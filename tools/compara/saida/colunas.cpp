@@ -51,6 +51,12 @@ std::string Memoria(std::uint32_t nos, bool emBytes) {
 
 }  // namespace
 
+std::string ComCasas(double valor, int casas) {
+    char texto[32];
+    std::snprintf(texto, sizeof(texto), "%.*f", casas, valor);
+    return texto;
+}
+
 TCorridaMedida CorridaMedida(std::string estrategia, const TResultado& resultado) {
     return {std::move(estrategia), resultado.Desfecho(),
             resultado.Concluida() ? std::optional(Resume(resultado)) : std::nullopt, std::nullopt,

@@ -49,6 +49,9 @@ TColunaDaGrade ColunaDaFigura(TFigura figura, bool emBytes, const std::string& p
 std::vector<TColunaDaGrade> ColunasDasFiguras(std::span<const TFigura> figuras, bool emBytes,
                                               const std::string& prefixo = "");
 
+// `valor` with `casas` decimals, "0.1425".
+std::string ComCasas(double valor, int casas);
+
 // A figure of `corrida` as text: memory amounts as the reports show them ("631 KB"), or in whole
 // bytes (`emBytes`, for the CSV).
 std::string TextoDaFigura(TFigura figura, const TCorridaMedida& corrida, bool emBytes);

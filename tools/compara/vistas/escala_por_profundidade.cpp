@@ -10,6 +10,7 @@
 #include "analise/nomes.h"
 #include "idiomas/texto_na_tela.h"
 #include "nucleo/execucao.h"
+#include "tools/compara/saida/colunas.h"
 #include "tools/compara/saida/grade.h"
 #include "tools/compara/vistas/paralelo.h"
 
@@ -139,12 +140,7 @@ void MostraEscalaPorProfundidade(std::ostream& saida, TProgresso& progresso,
 
     const TCatalogo* naTela = csv ? nullptr : &textos;
     const auto numero = [](std::optional<double> valor, int casas) {
-        if (!valor) {
-            return std::string("-");
-        }
-        char texto[32];
-        std::snprintf(texto, sizeof(texto), "%.*f", casas, *valor);
-        return std::string(texto);
+        return valor ? ComCasas(*valor, casas) : std::string("-");
     };
     const auto bEfetivo = [&](std::optional<double> gerados, int d) -> std::optional<double> {
         if (!gerados) {

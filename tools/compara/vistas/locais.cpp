@@ -6,6 +6,7 @@
 #include <string>
 
 #include "search/local/ensaios.h"
+#include "tools/compara/saida/colunas.h"
 #include "tools/compara/saida/grade.h"
 #include "tools/compara/saida/json.h"
 #include "tools/compara/saida/texto_escapado.h"
@@ -14,12 +15,6 @@
 namespace {
 
 using TPassoDasRainhas = TPassoLocal<TRainhas>;
-
-std::string ComCasas(double valor, int casas) {
-    char texto[64];
-    std::snprintf(texto, sizeof texto, "%.*f", casas, valor);
-    return texto;
-}
 
 // A temperature or a probability in JSON, with its significant digits: it falls far below 0.01.
 std::string RealJson(const std::optional<double>& valor) {
