@@ -4,7 +4,7 @@
 #include <span>
 
 // The families of problems the searches run on.
-enum class TFamilia { Travessia, Deslizante, Jarros, Grafo };
+enum class TFamilia { Travessia, Deslizante, Jarros, Grafo, Rainhas };
 
 // A heuristic a family offers, by its identifier, in options, links, CSV and JSON; its name and h in
 // words for people are in the catalogues, under "heuristica." and it.
@@ -26,7 +26,8 @@ struct TBuscaPadrao {
 // them; and the one its searches use unless another is asked for. Then what its problems run when no
 // strategy is named, searches that end in seconds and show what the family teaches: the rows of its
 // table (none: every strategy, in menu order), and the two searches its step-by-step view sets side
-// by side, each with its own heuristic.
+// by side, each with its own heuristic. A local family's strategies are the local ones, by their
+// letters: it runs in the views that climb (the table, the steps and the trials) and in no other.
 struct TDescritorDaFamilia {
     TFamilia familia;
     const char* nome;
@@ -34,6 +35,7 @@ struct TDescritorDaFamilia {
     const char* heuristicaPadrao;
     std::span<const TBuscaPadrao> tabela;
     std::array<TBuscaPadrao, 2> ladoALado;
+    bool local = false;
 };
 
 // The words every family has in each catalogue, the family's identifier in place of "{}": its name and

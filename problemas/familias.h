@@ -12,14 +12,13 @@
 #include "problemas/familia.h"
 #include "problemas/grafo/descritor.h"
 #include "problemas/jarros/descritor.h"
+#include "problemas/rainhas/descritor.h"
 #include "problemas/travessia/descritor.h"
 
 // Every family, one line each, in the order the views list them.
 inline constexpr const TDescritorDaFamilia* kDescritores[] = {
-    &kDescritorDaTravessia,
-    &kDescritorDoDeslizante,
-    &kDescritorDosJarros,
-    &kDescritorDoGrafo,
+    &kDescritorDaTravessia, &kDescritorDoDeslizante, &kDescritorDosJarros,
+    &kDescritorDoGrafo,     &kDescritorDasRainhas,
 };
 
 // The families alone, in the same order.
@@ -37,7 +36,8 @@ inline const TDescritorDaFamilia& Descritor(TFamilia familia) {
         [&](const TDescritorDaFamilia* descritor) { return descritor->familia == familia; });
 }
 
-// Each family's identifier, in options, links, CSV and JSON: "travessia", "deslizante", "jarros", "grafo".
+// Each family's identifier, in options, links, CSV and JSON: "travessia", "deslizante", "jarros", "grafo",
+// "rainhas".
 inline const char* NomeDaFamilia(TFamilia familia) {
     return Descritor(familia).nome;
 }
@@ -53,4 +53,8 @@ inline std::optional<TFamilia> FamiliaDoNome(std::string_view nome) {
 // Whether something that belongs to `familias` (none: to every family) belongs to `familia`.
 inline bool DaFamilia(const std::vector<TFamilia>& familias, TFamilia familia) {
     return familias.empty() || std::find(familias.begin(), familias.end(), familia) != familias.end();
+}
+// Whether the family's strategies are the local ones (Descritor(familia).local).
+inline bool FamiliaLocal(TFamilia familia) {
+    return Descritor(familia).local;
 }

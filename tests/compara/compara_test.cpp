@@ -158,7 +158,8 @@ TEST(MostraTabela, CountsTheDistinctStatesOfTheRowsWithinTheBoundAlone) {
     const auto tabela = [&](std::uint64_t geradosComEstados) {
         std::ostringstream saida;
         TProgresso progresso(nullptr);
-        MostraTabela(saida, progresso, problema, pedido.ParametrosPara(problema), true, pedido.Textos(),
+        MostraTabela(saida, progresso, problema, pedido.ParametrosPara(problema), TFormatoDaGrade::Csv,
+                     pedido.Textos(),
                      {{EstrategiaDaLetra('L'), std::nullopt}, {EstrategiaDaLetra('A'), std::nullopt}},
                      {.geradosComEstados = geradosComEstados});
         return CamposDaTabela(saida.str());
@@ -503,10 +504,11 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"-j=2", "--curva"}, "opção desconhecida: '-j=2'"},
         // Other problems: each family's options, and what cannot be played.
         {{"--problema", "xadrez"},
-         "valor desconhecido para --problema: 'xadrez' (use travessia, deslizante, jarros, grafo)"},
+         "valor desconhecido para --problema: 'xadrez' (use travessia, deslizante, jarros, grafo, rainhas)"},
         {{"--problema", "deslizante", "--missionarios", "3"},
          "--missionarios não vale para o problema deslizante (vale com travessia)"},
-        {{"--tabuleiro", "1,0,2,3"}, "--tabuleiro não vale para o problema travessia (vale com deslizante)"},
+        {{"--tabuleiro", "1,0,2,3"},
+         "--tabuleiro não vale para o problema travessia (vale com deslizante, rainhas)"},
         {{"--problema", "grafo", "--custo", "litros"},
          "--custo não vale para o problema grafo (vale com travessia, jarros)"},
         {{"--problema", "deslizante", "--tabuleiro", "1,1,2,0"},
@@ -546,6 +548,42 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
         {{"--estrategias", "A,Q"}, "estratégia inválida para --estrategias: 'Q'"},
         {{"--passos", "A", "--estrategias", "A"}, "--estrategias não vale para --passos"},
         {{"--amostras", "5"}, "--amostras não vale para o problema travessia (vale com deslizante)"},
+        // N queens: its size, its board, its strategies and their parameters, and the views it runs in.
+        {{"--problema", "rainhas", "--rainhas", "3"},
+         "número de rainhas inválido para --rainhas: '3' (use de 4 a 64; com 2 e 3 rainhas não há solução"},
+        {{"--problema", "rainhas", "--rainhas", "0"}, "número de rainhas inválido para --rainhas: '0'"},
+        {{"--problema", "rainhas", "--rainhas", "1000"}, "número de rainhas inválido para --rainhas: '1000'"},
+        {{"--problema", "rainhas", "--tabuleiro", "1,2,3"},
+         "--tabuleiro dá 3 rainhas, e o tabuleiro tem 8 colunas (--rainhas 8): dê uma linha por coluna"},
+        {{"--problema", "rainhas", "--rainhas", "4", "--tabuleiro", "1,2,3,5"},
+         "--tabuleiro põe uma rainha fora do tabuleiro: as linhas vão de 1 a 4"},
+        {{"--problema", "rainhas", "--tabuleiro", "1,a,3,4,5,6,7,8"},
+         "tabuleiro inválido para --tabuleiro: '1,a,3,4,5,6,7,8'"},
+        {{"--problema", "rainhas", "--laterais", "-1"},
+         "número inválido para --laterais: '-1' (use de 0 a 100000)"},
+        {{"--problema", "rainhas", "--feixe", "0"}, "número inválido para --feixe: '0' (use de 1 a 1000)"},
+        {{"--problema", "rainhas", "--mutacao", "2"}, "probabilidade inválida para --mutacao: '2'"},
+        {{"--problema", "rainhas", "--temperatura", "0"}, "temperatura inválida para --temperatura: '0'"},
+        {{"--problema", "rainhas", "--resfriamento", "1"}, "resfriamento inválido para --resfriamento: '1'"},
+        {{"--problema", "rainhas", "--estrategias", "H,subida"}, "--estrategias subida repetida"},
+        {{"--problema", "rainhas", "--estrategias", "H", "--feixe", "3"},
+         "--feixe não se aplica à estratégia subida (vale com feixe)"},
+        {{"--problema", "rainhas", "--passos", "T", "--laterais", "3"},
+         "--laterais não se aplica à estratégia tempera (vale com subida, reinicios)"},
+        {{"--problema", "rainhas", "--passos", "A"},
+         "estratégia local inválida para --passos: 'A' (use H (subida), F (primeira-escolha), C (reinicios), "
+         "T (tempera), K (feixe), N (genetico))"},
+        {{"--problema", "rainhas", "--arvore", "A"},
+         "--arvore não se aplica ao problema rainhas, que roda só as estratégias locais (vale com a tabela, "
+         "--passos, --ensaios)"},
+        {{"--problema", "rainhas", "--max-nos", "5"},
+         "--max-nos não vale para o problema rainhas (vale com travessia, deslizante, jarros, grafo)"},
+        {{"--problema", "rainhas", "--passos", "H", "--csv"},
+         "--csv não vale para --passos (vale com a tabela, --ensaios)"},
+        {{"--problema", "rainhas", "--ensaios", "0"},
+         "número de ensaios inválido para --ensaios: '0' (use de 1 a 1000000)"},
+        {{"--ensaios", "10"}, "--ensaios não se aplica ao problema travessia (vale com rainhas)"},
+        {{"--laterais", "3"}, "--laterais não vale para o problema travessia (vale com rainhas)"},
     };
     for (const Caso& caso : casos) {
         const Execucao execucao = Compara(caso.argumentos);

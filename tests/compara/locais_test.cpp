@@ -98,4 +98,41 @@ TEST(VistasLocais, TheStepsOfAClimbStartFromTheBoardGivenAndSayWhatEachMoveDoes)
     EXPECT_THAT(tempera.str(), HasSubstr("; temperature 2.0000, probability "));
 }
 
+// The command line reaches the same views with what it reads: the board, the seed, the strategies by
+// letter or id, and their parameters, under either language's names. A mean over no run is '-'.
+TEST(VistasLocais, TheCommandLineRunsTheLocalViewsItNames) {
+    const std::vector<std::string> doLivro = {"--problema",      "rainhas",   "--tabuleiro",
+                                              "5,6,7,4,5,6,7,6", "--semente", "2027"};
+    const auto com = [&](std::vector<std::string> argumentos) {
+        argumentos.insert(argumentos.begin(), doLivro.begin(), doLivro.end());
+        return argumentos;
+    };
+    const Execucao tabela = Compara(com({"--estrategias", "H,tempera", "--csv"}));
+    EXPECT_EQ(tabela.status, 0) << tabela.erros;
+    EXPECT_EQ(tabela.saida,
+              "estrategia,resolvido,passos,avaliacoes,reinicios,h,estado\n"
+              "subida,nao,6,392,0,1,\"5,8,2,4,7,3,1,6\"\n"
+              "tempera,sim,651,1248,0,0,\"3,7,2,8,6,4,1,5\"\n");
+
+    const Execucao passos = Compara(com({"--passos", "h", "--json"}));
+    EXPECT_EQ(passos.status, 0) << passos.erros;
+    EXPECT_THAT(passos.saida,
+                HasSubstr("{\"estado\":\"5,6,7,4,5,6,7,6\",\"h\":17,\"movimento\":{\"coluna\":"));
+
+    const std::vector<std::string> ensaios = {"--problem", "queens",     "--trials", "300",  "--strategies",
+                                              "H,C",       "--sideways", "100",      "--csv"};
+    std::vector<std::string> umaTarefa = ensaios;
+    umaTarefa.insert(umaTarefa.end(), {"-j", "1"});
+    std::vector<std::string> quatro = ensaios;
+    quatro.insert(quatro.end(), {"--jobs", "4"});
+    const Execucao uma = Compara(umaTarefa);
+    EXPECT_EQ(uma.status, 0) << uma.erros;
+    EXPECT_EQ(Compara(quatro).saida, uma.saida);
+    const std::vector<std::string> linhas = Divide(uma.saida, '\n');
+    ASSERT_EQ(linhas.size(), 3u) << uma.saida;
+    EXPECT_THAT(linhas[1], StartsWith("subida,300,"));
+    EXPECT_THAT(linhas[2], StartsWith("reinicios,300,300,1.0000,"));
+    EXPECT_EQ(Divide(linhas[2], ',')[5], "-") << "no run of random restarts got stuck";
+}
+
 }  // namespace

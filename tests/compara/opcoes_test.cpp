@@ -57,6 +57,14 @@ std::string Resumo(const TLeituraOpcoes& leitura) {
     for (const TEstrategiaPedida& pedida : p.estrategiasPedidas) {
         resumo << " " << pedida.estrategia->letra << "/" << pedida.heuristica.value_or("-");
     }
+    const TParametrosLocais& locais = p.parametrosLocais;
+    resumo << " | " << p.rainhas << testing::PrintToString(p.linhasDasRainhas) << " " << locais.laterais
+           << " " << locais.reiniciosMax << " " << locais.resfriamento.inicial << " "
+           << locais.resfriamento.fator << " " << locais.feixe << " " << locais.criacao.populacao << " "
+           << locais.criacao.geracoes << " " << locais.criacao.mutacao << " " << p.ensaios << " |";
+    for (const TEstrategiaLocal* local : p.estrategiasLocais) {
+        resumo << " " << local->nome;
+    }
     return resumo.str();
 }
 
@@ -99,6 +107,32 @@ TEST(TabelaDeOpcoes, EnglishNamesReadAsThePortugueseOnes) {
         {{"--heuristicas", "--problema", "travessia", "--custo", "carga"},
          {"--heuristics", "--problem", "crossing", "--cost", "load"}},
         {{"--descreve"}, {"--describe"}},
+        {{"--problema",      "rainhas",
+          "--rainhas",       "6",
+          "--tabuleiro",     "1,2,3,4,5,6",
+          "--ensaios",       "20",
+          "--estrategias",   "C,tempera,K,N",
+          "--laterais",      "3",
+          "--reinicios-max", "7",
+          "--temperatura",   "1.5",
+          "--resfriamento",  "0.99",
+          "--feixe",         "4",
+          "--populacao",     "30",
+          "--geracoes",      "50",
+          "--mutacao",       "0.25"},
+         {"--problem",      "queens",
+          "--queens",       "6",
+          "--board",        "1,2,3,4,5,6",
+          "--trials",       "20",
+          "--strategies",   "C,tempera,K,N",
+          "--sideways",     "3",
+          "--max-restarts", "7",
+          "--temperature",  "1.5",
+          "--cooling",      "0.99",
+          "--beam",         "4",
+          "--population",   "30",
+          "--generations",  "50",
+          "--mutation",     "0.25"}},
         // Mixed: an option of one language, its value or the next option of the other; and "=".
         {{"--problema", "deslizante", "--heuristica", "fora-do-lugar", "--estrategias", "A/manhattan"},
          {"--problema=sliding", "--heuristic", "fora-do-lugar", "--estrategias=A/manhattan"}},
@@ -150,8 +184,11 @@ TEST(TabelaDeOpcoes, AProblemsOptionLeftOutIsItsRowsDefault) {
         for (const TIdDaOpcao id : doProblemaEDaTravessia) {
             const TOpcao& opcao = Opcao(id);
             const std::optional<std::string> padrao = opcao.padrao ? opcao.padrao() : std::nullopt;
-            // A default of another problem's list is the help's to tell (the jugs' cost).
+            // A default of another problem's list is the help's to tell (the jugs' cost). A local family's
+            // board left out is drawn from the seed: the row's default board is the sliding puzzle's.
             if (id == TIdDaOpcao::Problema || !padrao || !opcao.De(familia) ||
+                (FamiliaLocal(familia) &&
+                 (id == TIdDaOpcao::Tabuleiro || !Vistas().front().Aceita(id, familia))) ||
                 (opcao.Escolha() && !ListaDeEscolhas(opcao.Escolha()->lista).DoNome(*padrao, familia))) {
                 continue;
             }
@@ -212,11 +249,26 @@ TEST(LeituraDeOpcoes, FaultsNameOptionsAsTheLineGaveThem) {
         {{"--problem", "jugs", "--board", "1,0,2,3"},
          "opcao_de_outro_problema",
          {"--tabuleiro"},
-         "--board does not apply to the problem jugs (it applies to sliding)"},
+         "--board does not apply to the problem jugs (it applies to sliding, queens)"},
         {{"--jugs", "3,5"},
          "opcao_de_outro_problema",
          {"--jarros"},
          "the problem crossing (it applies to jugs)"},
+        {{"--problem", "queens", "--queens", "2"},
+         "rainhas_invalidas",
+         {"--rainhas"},
+         "invalid number of queens for --queens: '2' (use 4 to 64; 2 and 3 queens have no solution"},
+        {{"--problem", "queens", "--board", "1,2,3,4,5,6,7,8", "--trials", "5", "--strategies", "T", "--beam",
+          "2"},
+         "nao_se_aplica_a_estrategia",
+         {"--feixe"},
+         "--beam does not apply to strategy tempera (it does to feixe)"},
+        {{"--problem", "queens", "--tree", "A"},
+         "vista_sem_busca_local",
+         {"--arvore"},
+         "--tree does not apply to the problem queens, which runs the local strategies alone (it applies to "
+         "the "
+         "table, --steps, --trials)"},
         {{"--problem", "jugs", "--jugs", "0"},
          "jarros_invalidos",
          {"--jarros"},
@@ -532,7 +584,9 @@ TEST(TabelaDeOpcoes, EveryChoiceIsTakenForItsProblemsAndAnUnknownOneNamesThem) {
         }
         const TListaDeEscolhas& lista = ListaDeEscolhas(escolha->lista);
         for (const TFamilia familia : kFamilias) {
-            if (!opcao.De(familia) || std::string_view(opcao.nome) == "--problema") {
+            // An option of the searches that build paths is refused on a local family, whatever its value.
+            if (!opcao.De(familia) || std::string_view(opcao.nome) == "--problema" ||
+                (FamiliaLocal(familia) && !Vistas().front().Aceita(opcao.id, familia))) {
                 continue;
             }
             const std::vector<std::string> doProblema = {"--problema", NomeDaFamilia(familia)};
@@ -574,8 +628,12 @@ TEST(AjudaDasOpcoes, ListsEveryChoiceAndEveryStrategyWhereItsLinesNameThem) {
                 continue;
             }
             for (const TEscolha& item : ListaDeEscolhas(escolha->lista).itens()) {
-                const bool deTodas = item.familias.empty() || item.familias.size() == std::size(kFamilias) ||
-                                     item.familias == opcao.familias;
+                // Of every problem the option is for; an option of every problem is not for a local one.
+                const bool deTodas =
+                    item.familias.empty() || item.familias == opcao.familias ||
+                    std::all_of(std::begin(kFamilias), std::end(kFamilias), [&](TFamilia f) {
+                        return !opcao.De(f) || (FamiliaLocal(f) && opcao.familias.empty()) || item.De(f);
+                    });
                 const std::string linha = nome(item) + " ";
                 EXPECT_THAT(entrada, testing::HasSubstr("  " + linha)) << nome(opcao);
                 if (!deTodas) {

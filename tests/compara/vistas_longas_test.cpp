@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analise/metricas.h"
@@ -92,6 +93,145 @@ TEST(TEscritorDeGrade, AnOutputThatCannotBeWrittenStopsTheView) {
     Cheio cheio;
     std::ostream saida(&cheio);
     EXPECT_THROW(TEscritorDeGrade(saida, true, {{"n", 0}}), TEscritaInterrompida);
+}
+
+// Each cell as JSON takes it: a number as a number, "-" and an empty cell as null, any other text as a
+// string, escaped.
+TEST(TEscritorDeGrade, JsonWritesEachCellAsItsKind) {
+    struct Caso {
+        const char* celula;
+        const char* json;
+    };
+    const Caso casos[] = {
+        {"12", "12"},
+        {"0", "0"},
+        {"-1", "-1"},
+        {"0.400", "0.400"},
+        {"5.5e-07", "5.5e-07"},  // a penetrance's three figures
+        {"-", "null"},
+        {"", "null"},
+        {"sim", "\"sim\""},
+        {"sem memoria", "\"sem memoria\""},
+        {"limitada(11)[fechados]", "\"limitada(11)[fechados]\""},
+        {"007", "\"007\""},
+        {"1.", "\"1.\""},
+        {".5", "\".5\""},
+        {"1e", "\"1e\""},
+        {"--", "\"--\""},
+        {"7,2,4", "\"7,2,4\""},
+        {"a\"b", "\"a\\\"b\""},
+    };
+    for (const Caso& caso : casos) {
+        std::ostringstream saida;
+        {
+            TEscritorDeGrade grade(saida, TFormatoDaGrade::Json, {{"x", 3}});
+            grade.Linha({caso.celula});
+        }
+        EXPECT_EQ(saida.str(), std::string("[\n{\"x\": ") + caso.json + "}\n]\n") << caso.celula;
+    }
+}
+
+// A JSON grid is one document however far it got: its rows flushed one by one, the array closed when the
+// writer goes, none if no row came; the catalogue's words stay out of it.
+TEST(TEscritorDeGrade, JsonIsOneArrayOfRowsClosedWhenTheWriterGoes) {
+    ContaDescargas buffer;
+    std::ostream saida(&buffer);
+    {
+        TEscritorDeGrade grade(saida, TFormatoDaGrade::Json, {{"n", 3}, {"solucao", 9}},
+                               &Catalogo(TIdioma::Ingles));
+        EXPECT_EQ(buffer.descargas, 1) << "the array opened at once";
+        grade.Linha({"1", "interrompida"});
+        EXPECT_EQ(buffer.descargas, 2);
+        EXPECT_EQ(buffer.str(), "[\n{\"n\": 1, \"solucao\": \"interrompida\"}");
+        grade.Linha({"2", "sim"});
+    }
+    EXPECT_EQ(buffer.str(),
+              "[\n{\"n\": 1, \"solucao\": \"interrompida\"},\n{\"n\": 2, \"solucao\": \"sim\"}\n]\n");
+    std::ostringstream vazia;
+    { TEscritorDeGrade grade(vazia, TFormatoDaGrade::Json, {{"n", 3}}); }
+    EXPECT_EQ(vazia.str(), "[]\n");
+}
+
+namespace {
+
+// The rows of the JSON a grid writes (one object a line, as TEscritorDeGrade writes them), each as its
+// keys and its values' texts, a string's without its quotes.
+std::vector<std::vector<std::pair<std::string, std::string>>> LinhasDoJson(const std::string& json) {
+    std::vector<std::vector<std::pair<std::string, std::string>>> linhas;
+    std::istringstream in(json);
+    for (std::string linha; std::getline(in, linha);) {
+        if (linha.empty() || linha.front() != '{') {
+            continue;
+        }
+        auto& objeto = linhas.emplace_back();
+        std::size_t i = 1;
+        const auto texto = [&] {
+            std::string lido;
+            for (++i; linha[i] != '"'; ++i) {
+                lido += linha[i] == '\\' ? linha[++i] : linha[i];
+            }
+            ++i;
+            return lido;
+        };
+        while (linha[i] == '"') {
+            const std::string chave = texto();
+            i += 2;  // ": "
+            std::string valor;
+            if (linha[i] == '"') {
+                valor = texto();
+            } else {
+                const std::size_t fim = linha.find_first_of(",}", i);
+                valor = linha.substr(i, fim - i);
+                i = fim;
+            }
+            objeto.emplace_back(chave, valor);
+            if (linha[i] == ',') {
+                i += 2;
+            }
+        }
+    }
+    return linhas;
+}
+
+}  // namespace
+
+// Every view that writes a grid writes in JSON the rows and the columns of its CSV, each cell as it
+// stands there ("-" as null); only the times, measured again, differ.
+TEST(TravessiaCompara, EachGridViewWritesInJsonWhatItsCsvHolds) {
+    const std::vector<std::vector<std::string>> vistas = {
+        {"--estrategias", "L,A,I"},
+        {"--curva", "--ate", "6", "--max-nos", "300"},
+        {"--heuristicas", "--max-nos", "50"},
+        {"--escala", "--ate", "3", "--estrategias", "L,G"},
+        {"--escala", "--problema", "deslizante", "--de", "2", "--ate", "4", "--amostras", "2"},
+    };
+    for (const auto& vista : vistas) {
+        std::vector<std::string> csv = vista;
+        csv.push_back("--csv");
+        std::vector<std::string> json = vista;
+        json.push_back("--json");
+        const std::vector<std::string> linhas = Linhas(csv);
+        std::ostringstream saida;
+        std::ostringstream erros;
+        ASSERT_EQ(ExecutaCompara(json, saida, erros), 0) << erros.str();
+        EXPECT_THAT(saida.str(), ::testing::StartsWith("[\n{"));
+        EXPECT_THAT(saida.str(), ::testing::EndsWith("}\n]\n"));
+        const auto objetos = LinhasDoJson(saida.str());
+        ASSERT_EQ(objetos.size() + 1, linhas.size()) << vista.front();
+        const std::vector<std::string> cabecalho = Campos(linhas.front());
+        for (std::size_t l = 0; l < objetos.size(); ++l) {
+            const std::vector<std::string> campos = Campos(linhas[l + 1]);
+            ASSERT_EQ(objetos[l].size(), cabecalho.size()) << vista.front() << " row " << l;
+            for (std::size_t c = 0; c < cabecalho.size(); ++c) {
+                const auto& [chave, valor] = objetos[l][c];
+                EXPECT_EQ(chave, cabecalho[c]);
+                if (chave != "tempo_ms") {
+                    EXPECT_EQ(valor, campos[c] == "-" || campos[c].empty() ? "null" : campos[c])
+                        << vista.front() << " row " << l << ", " << chave;
+                }
+            }
+        }
+    }
 }
 
 TEST(TProgresso, OneLineReplacedInPlaceAndRemovedAtTheEnd) {

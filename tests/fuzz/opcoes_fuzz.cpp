@@ -14,6 +14,7 @@
 #include "memoria/pool.h"
 #include "tools/compara/compara.h"
 #include "tools/compara/opcoes/opcoes.h"
+#include "tools/compara/opcoes/vistas.h"
 
 namespace {
 
@@ -43,6 +44,52 @@ std::vector<std::string> Argumentos(const std::string& entrada) {
         argumentos.push_back(linha);
     }
     return argumentos;
+}
+
+// The command line of a local family with its runs held short: the local strategies have no cap on
+// nodes, so each count that makes a run long is brought down to a small one where a strategy of the
+// line takes it (a count given to none is refused, as the reader would refuse it).
+std::vector<std::string> LocaisCurtos(const std::vector<std::string>& argumentos, const TPedido& pedido) {
+    constexpr TIdDaOpcao kLongas[] = {TIdDaOpcao::Laterais, TIdDaOpcao::ReiniciosMax,
+                                      TIdDaOpcao::Resfriamento, TIdDaOpcao::Populacao, TIdDaOpcao::Geracoes};
+    std::vector<std::string> curtos;
+    for (std::size_t i = 0; i < argumentos.size(); ++i) {
+        const std::string nome = argumentos[i].substr(0, argumentos[i].find('='));
+        const TVista* vista = VistaDaOpcao(nome);
+        const bool ensaios = vista != nullptr && vista->numero.has_value();
+        const bool longa = std::any_of(std::begin(kLongas), std::end(kLongas),
+                                       [&](TIdDaOpcao id) { return DaOpcao(argumentos[i], id); });
+        if (ensaios) {
+            curtos.push_back(nome);
+            curtos.push_back(std::to_string(std::min<std::uint64_t>(pedido.ensaios, 3)));
+        }
+        if (ensaios || longa) {
+            i += ComValor(argumentos[i]) ? 0 : 1;
+        } else {
+            curtos.push_back(argumentos[i]);
+        }
+    }
+    const auto usa = [&](bool TEstrategiaLocal::*parametro) {
+        const auto estrategias = pedido.PedidoLocal().estrategias;
+        return std::any_of(estrategias.begin(), estrategias.end(),
+                           [&](const TEstrategiaLocal* e) { return e->*parametro; });
+    };
+    const TParametrosLocais& parametros = pedido.parametrosLocais;
+    if (usa(&TEstrategiaLocal::usaLaterais)) {
+        curtos.push_back("--laterais=" + std::to_string(std::min(parametros.laterais, 20)));
+    }
+    if (usa(&TEstrategiaLocal::usaReinicios)) {
+        curtos.push_back("--reinicios-max=" +
+                         std::to_string(std::min<std::uint32_t>(parametros.reiniciosMax, 5)));
+    }
+    if (usa(&TEstrategiaLocal::usaResfriamento)) {
+        curtos.push_back(parametros.resfriamento.fator > 0.9 ? "--resfriamento=0.9" : "--resfriamento=0.5");
+    }
+    if (usa(&TEstrategiaLocal::usaCriacao)) {
+        curtos.push_back("--populacao=" + std::to_string(std::min(parametros.criacao.populacao, 20)));
+        curtos.push_back("--geracoes=" + std::to_string(std::min(parametros.criacao.geracoes, 10)));
+    }
+    return curtos;
 }
 
 }  // namespace
@@ -100,8 +147,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
         (pedido.familia == TFamilia::Grafo && pedido.grafo == nullptr)) {
         std::abort();
     }
+    if (pedido.familia == TFamilia::Rainhas &&
+        (pedido.rainhas < TRainhas::kMenos || pedido.rainhas > TRainhas::kMais || !leitura.vista->local ||
+         (!pedido.linhasDasRainhas.empty() && TRainhas::Verifica(pedido.linhasDasRainhas, pedido.rainhas)))) {
+        std::abort();
+    }
     if (std::string_view(leitura.vista->nome) == "--html") {
         return 0;  // the page starts Graphviz, another program
+    }
+    if (FamiliaLocal(pedido.familia)) {
+        std::ostringstream saida;
+        std::ostringstream erros;
+        const int status = ExecutaCompara(LocaisCurtos(argumentos, pedido), saida, erros);
+        if ((status != 0 && status != 2) || (status != 0 && erros.str().empty())) {
+            std::abort();
+        }
+        return 0;
     }
     // Run it, with the cap on nodes replaced by a small one, and a range by a short one.
     const bool comFaixa = leitura.vista->faixa.has_value();

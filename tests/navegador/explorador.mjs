@@ -14,7 +14,7 @@ const paginas = [];
 
 const nativo = programaNativo(compara);
 // The engine's strategies by letter, in its table's order.
-const letras = JSON.parse(nativo(["--descreve"]).saida).estrategias.map((e) => e.letra).join("");
+const letras = JSON.parse(nativo(["--descreve"]).saida).estrategias.filter((e) => e.tipo !== "local").map((e) => e.letra).join("");
 
 // The explorer at `fragmento`, ready to take input, on a screen `largura` by `altura`, in a browser
 // that speaks `idioma`; `antes`, when given, runs in the page before its own scripts.

@@ -125,7 +125,7 @@ try {
   // The quiz asks each strategy's own next node, for every strategy of the engine: answered from the page's data at every step it
   // asks, chosen with the arrows (the view follows the choice) and Enter, every guess is right; where
   // it cannot ask, it steps on.
-  const letras = JSON.parse(readFileSync(join(pasta, "descricao.json"), "utf8")).estrategias.map((e) => e.letra);
+  const letras = JSON.parse(readFileSync(join(pasta, "descricao.json"), "utf8")).estrategias.filter((e) => e.tipo !== "local").map((e) => e.letra);
   for (const arquivo of letras.map((letra) => `${letra.toLowerCase()}-remo.html`)) {
     const page = await abre(arquivo);
     const dados = await page.$eval("#dados", (e) => JSON.parse(e.textContent).lados[0]);

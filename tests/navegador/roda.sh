@@ -21,7 +21,7 @@ trap 'rm -rf "$tmp"' EXIT
 "$compara" --grafo A > "$tmp/a.dot"
 # A page of every strategy of the engine's table, under rowing times.
 "$compara" --descreve > "$tmp/descricao.json"
-for letra in $(node -e 'for (const e of JSON.parse(require("fs").readFileSync(process.argv[1])).estrategias) console.log(e.letra)' "$tmp/descricao.json"); do
+for letra in $(node -e 'for (const e of JSON.parse(require("fs").readFileSync(process.argv[1])).estrategias) if (e.tipo !== "local") console.log(e.letra)' "$tmp/descricao.json"); do
   "$compara" --html "$letra" --custo remo > "$tmp/${letra,,}-remo.html"
 done
 "$compara" --passos D --custo remo --json > "$tmp/d-remo.json"

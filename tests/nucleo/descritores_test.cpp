@@ -2,6 +2,7 @@
 // families; a family whose descriptor or words are incomplete fails here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "analise/heuristicas.h"
 #include "idiomas/catalogo.h"
 #include "nucleo/estrategias.h"
+#include "nucleo/estrategias_locais.h"
 #include "problemas/familias.h"
 #include "problemas/problema.h"
 
@@ -20,8 +22,15 @@ std::string ComONome(std::string chave, const char* nome) {
 }
 
 TEST(DescritoresDasFamilias, EveryFamilyIsListedOnceWithItsNameItsHeuristicsAndItsWords) {
-    // One alternative of the problem's handle per family, in the list's order.
-    ASSERT_EQ(std::variant_size_v<TProblema::TOutra>, std::size(kDescritores));
+    // One alternative of the problem's handle per family whose strategies build paths, in the list's
+    // order; the local families come after them.
+    const auto locais = std::count_if(std::begin(kDescritores), std::end(kDescritores),
+                                      [](const TDescritorDaFamilia* d) { return d->local; });
+    ASSERT_EQ(std::variant_size_v<TProblema::TOutra> + static_cast<std::size_t>(locais),
+              std::size(kDescritores));
+    for (std::size_t i = 0; i < std::variant_size_v<TProblema::TOutra>; ++i) {
+        EXPECT_FALSE(kDescritores[i]->local) << kDescritores[i]->nome << " comes before a family of paths";
+    }
     std::set<std::string> nomes;
     std::set<int> familias;
     for (std::size_t i = 0; i < std::size(kDescritores); ++i) {
@@ -63,6 +72,12 @@ TEST(DescritoresDasFamilias, EveryFamilysDefaultsNameItsOwnStrategiesAndHeuristi
     for (const TDescritorDaFamilia* descritor : kDescritores) {
         SCOPED_TRACE(descritor->nome);
         const auto confere = [&](const TBuscaPadrao& busca) {
+            if (descritor->local) {
+                EXPECT_NE(EstrategiaLocal(std::string(1, busca.estrategia)), nullptr)
+                    << "no local strategy " << busca.estrategia;
+                EXPECT_EQ(busca.heuristica, nullptr) << "a local strategy brings down the family's one h";
+                return;
+            }
             const TEstrategia* estrategia = EstrategiaDaLetra(busca.estrategia);
             ASSERT_NE(estrategia, nullptr) << "no strategy " << busca.estrategia;
             if (busca.heuristica != nullptr) {
@@ -77,7 +92,7 @@ TEST(DescritoresDasFamilias, EveryFamilysDefaultsNameItsOwnStrategiesAndHeuristi
         std::set<std::pair<char, std::string>> lados;
         for (const TBuscaPadrao& lado : descritor->ladoALado) {
             confere(lado);
-            const TEstrategia* estrategia = EstrategiaDaLetra(lado.estrategia);
+            const TEstrategia* estrategia = descritor->local ? nullptr : EstrategiaDaLetra(lado.estrategia);
             const bool comHeuristica = estrategia != nullptr && estrategia->usaHeuristica;
             lados.insert({lado.estrategia, !comHeuristica    ? ""
                                            : lado.heuristica ? lado.heuristica

@@ -31,6 +31,7 @@ constexpr const char* kExemplos[] = {
     ("{--problema} {problemas.deslizante} {--tabuleiro} 8,7,6,5,4,3,2,1,0 {--estrategias} A {--heuristica} "
      "{heuristicas.manhattan}"),
     "{--problema} {problemas.jarros} {--jarros} 3,5 {--alvo} 4 {--passos} U",
+    "{--problema} {problemas.rainhas} {--ensaios} 1000 {--estrategias} H,C {--laterais} 100",
 };
 
 // The name of an option's value in the help: "NOME" and "LISTA" in the language's words, the letters
@@ -60,6 +61,14 @@ std::string UsoDaVista(const TVista& vista, const TCatalogo& textos, const TNome
     std::string uso = "travessia-compara";
     if (&vista != &Vistas().front()) {
         uso += " " + nomes(vista) + (vista.valor ? std::string(" ") + vista.valor : "");
+    }
+    // A view of one local family alone: that problem, and what its strategies take.
+    if (vista.familias.size() == 1 && FamiliaLocal(vista.familias.front())) {
+        uso += " " + nomes(TIdDaOpcao::Problema) + " " + nomes(vista.familias.front());
+        for (const TIdDaOpcao opcao : vista.opcoesLocais) {
+            uso += " " + Uso(opcao, textos, nomes);
+        }
+        return uso;
     }
     for (const TIdDaOpcao opcao : vista.opcoes) {
         if (!eDaTravessia(opcao)) {
@@ -94,6 +103,16 @@ std::vector<std::string> UsoDosProblemas(const TCatalogo& textos, const TNomes& 
                 }
             }
         };
+        if (FamiliaLocal(familia)) {
+            // Its own options alone: its strategies climb no crossing and have no cap of nodes.
+            for (const TOpcao& opcao : Opcoes()) {
+                if (!opcao.familias.empty() && opcao.De(familia)) {
+                    linha += " " + Uso(opcao.id, textos, nomes, true);
+                }
+            }
+            linhas.push_back(linha);
+            continue;
+        }
         poe(OpcoesDosProblemas(), true);
         poe(OpcoesDaTravessia(), false);
         linhas.push_back(linha);
@@ -111,8 +130,12 @@ std::string EntradaDeAjuda(const std::string& nome, const std::string& valor, co
     inicio.resize(std::max(kColunaDaAjuda, inicio.size() + 1), ' ');
     std::string entrada = inicio + Quebrado(texto, kLarguraDaAjuda, kColunaDaAjuda) + "\n";
     for (const auto& [item, descricao] : itens) {
+        // A name as wide as its column has its text on the next line.
+        const std::string nome = "  " + item;
+        const bool cabe = LarguraNaTela(nome) < kColunaDosItens - kColunaDaAjuda;
         entrada += std::string(kColunaDaAjuda, ' ') +
-                   Alinhado("  " + item, kColunaDosItens - kColunaDaAjuda) +
+                   (cabe ? Alinhado(nome, kColunaDosItens - kColunaDaAjuda)
+                         : nome + "\n" + std::string(kColunaDosItens, ' ')) +
                    Quebrado(descricao, kLarguraDaAjuda, kColunaDosItens) + "\n";
     }
     return entrada;
@@ -137,8 +160,12 @@ TItensDaAjuda ItensDaOpcao(const TOpcao& opcao, const TCatalogo& textos, const T
                 familias += (familias.empty() ? "" : ", ") + nomes(familia);
             }
         }
+        // An option of every problem is, on a local family, one no view takes there.
+        const auto daOpcao = [&](TFamilia f) {
+            return opcao.De(f) && (!FamiliaLocal(f) || !opcao.familias.empty());
+        };
         const bool deTodasAsDaOpcao = std::all_of(std::begin(kFamilias), std::end(kFamilias),
-                                                  [&](TFamilia f) { return !opcao.De(f) || item.De(f); });
+                                                  [&](TFamilia f) { return !daOpcao(f) || item.De(f); });
         itens.emplace_back(item.NomeEm(nomes.Idioma()), (deTodasAsDaOpcao ? "" : familias + ": ") +
                                                             lista.Descricao(item, textos, nomes.NoTexto()));
     }
@@ -172,6 +199,17 @@ std::string TextoDeAjuda(const TCatalogo& textos) {
         return em(TIdDaOpcao::Problema) + " " + em(TFamilia::Deslizante);
     };
     ajuda += Quebrado(textos("ajuda.resumo", {{"estrategias", estrategias}, {"problema", padrao}}),
+                      kLarguraDaAjuda) +
+             "\n" +
+             Quebrado(nomes.Preenche(textos(
+                          "ajuda.locais",
+                          {{"estrategias",
+                            ComVirgulas(EstrategiasLocais(),
+                                        [&](const TEstrategiaLocal& e) {
+                                            return std::string(1, e.letra) + " " + e.nome + " (" +
+                                                   textos["estrategia." + std::string(1, e.letra) + ".nome"] +
+                                                   ")";
+                                        })}})),
                       kLarguraDaAjuda) +
              "\n" +
              Quebrado(textos("ajuda.nomes", {{"portugues", exemplo(portugues)}, {"ingles", exemplo(ingles)}}),

@@ -1,8 +1,11 @@
 #include "tools/compara/opcoes/descricao.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "analise/heuristicas.h"
@@ -101,7 +104,33 @@ void EscreveEstrategia(std::ostream& saida, const TEstrategia& estrategia, const
           << (estrategia.repetidos ? Texto(NomeDosRepetidos(*estrategia.repetidos)) : "null")
           << ", \"opcoes\": ";
     EscreveTextos(saida, opcoes);
-    saida << "}";
+    saida << ", \"tipo\": \"caminho\"}";
+}
+
+// A local strategy: its letter, its words, its id in CSV, the options it takes, and its kind.
+void EscreveEstrategiaLocal(std::ostream& saida, const TEstrategiaLocal& estrategia,
+                            const TCatalogo& textos) {
+    const std::string letra(1, estrategia.letra);
+    std::vector<std::string_view> opcoes;
+    const auto poe = [&](bool usa, std::initializer_list<TIdDaOpcao> ids) {
+        for (const TIdDaOpcao id : ids) {
+            if (usa) {
+                opcoes.emplace_back(Opcao(id).nome);
+            }
+        }
+    };
+    poe(estrategia.usaLaterais, {TIdDaOpcao::Laterais});
+    poe(estrategia.usaReinicios, {TIdDaOpcao::ReiniciosMax});
+    poe(estrategia.usaResfriamento, {TIdDaOpcao::Temperatura, TIdDaOpcao::Resfriamento});
+    poe(estrategia.usaFeixe, {TIdDaOpcao::Feixe});
+    poe(estrategia.usaCriacao, {TIdDaOpcao::Populacao, TIdDaOpcao::Geracoes, TIdDaOpcao::Mutacao});
+    saida << "{\"id\": " << Texto(letra) << ", \"letra\": " << Texto(letra)
+          << ", \"nome\": " << Texto(textos["estrategia." + letra + ".nome"])
+          << ", \"titulo\": " << Texto(textos["estrategia." + letra + ".titulo"]) << ", \"descricao\": "
+          << Texto(Identificadores().Preenche(textos["estrategia." + letra + ".descricao"]))
+          << ", \"csv\": " << Texto(estrategia.nome) << ", \"opcoes\": ";
+    EscreveTextos(saida, opcoes);
+    saida << ", \"tipo\": \"local\"}";
 }
 
 // The measurement's figures as the page writes numbers: "500.000 nós", "500,000 nodes".
@@ -211,6 +240,13 @@ std::vector<TRecusa> Recusas(TFamilia familia) {
             recusas = {{"estrategia", "D", "estrategia_nao_se_aplica_ao_problema", "mao_unica"},
                        {"vista", "escala", "nao_se_aplica", "sempre"}};
             break;
+        case TFamilia::Rainhas:
+            for (const TVista& vista : Vistas()) {
+                if (!vista.local && vista.mostra != nullptr) {
+                    recusas.push_back({"vista", vista.id, "vista_sem_busca_local", "sempre"});
+                }
+            }
+            break;
     }
     return recusas;
 }
@@ -242,6 +278,32 @@ void EscrevePadroes(std::ostream& saida, TFamilia familia) {
             },
             "", ", ");
     };
+    if (FamiliaLocal(familia)) {
+        // Local strategies by letter, with no heuristic to choose: the table runs each one.
+        const auto letras = [&](const std::vector<char>& lista) {
+            EscreveListaJson(
+                saida, lista,
+                [&](char letra) {
+                    saida << "{\"estrategia\": " << Texto(std::string(1, letra)) << ", \"heuristica\": null}";
+                },
+                "", ", ");
+        };
+        std::vector<char> tabela;
+        for (const TBuscaPadrao& busca : Descritor(familia).tabela) {
+            tabela.push_back(busca.estrategia);
+        }
+        if (tabela.empty()) {
+            for (const TEstrategiaLocal& estrategia : EstrategiasLocais()) {
+                tabela.push_back(estrategia.letra);
+            }
+        }
+        saida << "{\"tabela\": ";
+        letras(tabela);
+        saida << ", \"lado_a_lado\": ";
+        letras({Descritor(familia).ladoALado[0].estrategia, Descritor(familia).ladoALado[1].estrategia});
+        saida << "}";
+        return;
+    }
     saida << "{\"tabela\": ";
     buscas(LinhasPadrao(familia));
     saida << ", \"lado_a_lado\": ";
@@ -264,7 +326,8 @@ void EscreveEscolhas(std::ostream& saida, const TListaDeEscolhas& lista, const T
         }
         if (const auto familia =
                 std::string_view(lista.id) == "problemas" ? FamiliaDoNome(item.id) : std::nullopt) {
-            saida << ", \"heuristica\": " << Texto(HeuristicaPadrao(*familia)) << ", \"padroes\": ";
+            saida << ", \"local\": " << Booleano(FamiliaLocal(*familia))
+                  << ", \"heuristica\": " << Texto(HeuristicaPadrao(*familia)) << ", \"padroes\": ";
             EscrevePadroes(saida, *familia);
             saida << ", \"recusas\": ";
             EscreveRecusas(saida, *familia);
@@ -279,8 +342,24 @@ void EscreveDescricao(std::ostream& saida, const TCatalogo& textos) {
     saida << "{\n  \"versao\": 2,\n  \"idioma\": " << Texto(CodigoDoIdioma(textos.Idioma())) << ",\n";
     EscreveEscolhas(saida, ListaDeEscolhas("idiomas"), textos);
     saida << ",\n";
-    EscreveLista(saida, "estrategias", Estrategias(),
-                 [&](const TEstrategia& estrategia) { EscreveEstrategia(saida, estrategia, textos); });
+    std::vector<std::variant<const TEstrategia*, const TEstrategiaLocal*>> estrategias;
+    for (const TEstrategia& estrategia : Estrategias()) {
+        estrategias.emplace_back(&estrategia);
+    }
+    for (const TEstrategiaLocal& estrategia : EstrategiasLocais()) {
+        estrategias.emplace_back(&estrategia);
+    }
+    EscreveLista(saida, "estrategias", estrategias, [&](const auto& estrategia) {
+        std::visit(
+            [&](const auto* e) {
+                if constexpr (std::is_same_v<decltype(e), const TEstrategia*>) {
+                    EscreveEstrategia(saida, *e, textos);
+                } else {
+                    EscreveEstrategiaLocal(saida, *e, textos);
+                }
+            },
+            estrategia);
+    });
     saida << ",\n";
     for (const char* lista : {"heuristicas", "problemas", "custos", "ordens", "repetidos"}) {
         EscreveEscolhas(saida, ListaDeEscolhas(lista), textos);

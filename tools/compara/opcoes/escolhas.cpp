@@ -15,11 +15,15 @@ struct TEmIngles {
     const char* id;
     const char* ingles;
 };
-constexpr TEmIngles kProblemasEmIngles[] = {
-    {"travessia", "crossing"}, {"deslizante", "sliding"}, {"jarros", "jugs"}, {"grafo", "graph"}};
+constexpr TEmIngles kProblemasEmIngles[] = {{"travessia", "crossing"},
+                                            {"deslizante", "sliding"},
+                                            {"jarros", "jugs"},
+                                            {"grafo", "graph"},
+                                            {"rainhas", "queens"}};
 constexpr TEmIngles kHeuristicasEmIngles[] = {
-    {"zero", "zero"},   {"missionarios", "missionaries"}, {"pessoas", "people"},      {"viagens", "trips"},
-    {"exata", "exact"}, {"fora-do-lugar", "misplaced"},   {"manhattan", "manhattan"}, {"arquivo", "file"}};
+    {"zero", "zero"},      {"missionarios", "missionaries"}, {"pessoas", "people"},      {"viagens", "trips"},
+    {"exata", "exact"},    {"fora-do-lugar", "misplaced"},   {"manhattan", "manhattan"}, {"arquivo", "file"},
+    {"ataques", "attacks"}};
 constexpr TEmIngles kCustosEmIngles[] = {{"travessia", "crossing"},
                                          {"remo", "rowing"},
                                          {"carga", "load"},

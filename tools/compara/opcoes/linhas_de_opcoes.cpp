@@ -10,6 +10,7 @@
 #include "tools/compara/opcoes/escolhas.h"
 #include "tools/compara/opcoes/vistas.h"
 #include "tools/compara/pagina/pagina.h"
+#include "tools/compara/saida/colunas.h"
 #include "tools/compara/vistas/arvore.h"
 #include "tools/compara/vistas/curva.h"
 #include "tools/compara/vistas/passos.h"
@@ -61,8 +62,21 @@ std::optional<std::string> PadraoEscrito() {
 constexpr long long kMenorInt = std::numeric_limits<int>::min();
 constexpr long long kMaiorInt = std::numeric_limits<int>::max();
 
+// A number as the command line writes it, with the decimals it has: "2", "0.999".
+std::string Decimal(double valor) {
+    std::string texto = ComCasas(valor, 6);
+    while (texto.back() == '0') {
+        texto.pop_back();
+    }
+    if (texto.back() == '.') {
+        texto.pop_back();
+    }
+    return texto;
+}
+
 // "I,A/fora-do-lugar,A/manhattan": strategies by letter, each with the heuristic it runs with where it
-// takes one (by its name in either language), each pair once.
+// takes one (by its name in either language), each pair once. On a local family, local strategies by
+// letter or id, each once: "H,tempera".
 TFalhou LeEstrategiasPedidas(TPedido& pedido, const TOpcao& opcao, const TNomes& nomes,
                              const std::string& valor) {
     const std::string dada = nomes(opcao.id);
@@ -71,6 +85,22 @@ TFalhou LeEstrategiasPedidas(TPedido& pedido, const TOpcao& opcao, const TNomes&
         const std::size_t virgula = valor.find(',', inicio);
         const std::string item =
             valor.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
+        if (FamiliaLocal(pedido.familia)) {
+            const TEstrategiaLocal* local = nullptr;
+            if (TFalhou falha = EstrategiaLocalDada(opcao.nome, dada, item, local)) {
+                return falha;
+            }
+            if (std::find(pedido.estrategiasLocais.begin(), pedido.estrategiasLocais.end(), local) !=
+                pedido.estrategiasLocais.end()) {
+                return Falha("repetida", {opcao.nome}, {{"opcao", dada + " " + item}});
+            }
+            pedido.estrategiasLocais.push_back(local);
+            if (virgula == std::string::npos) {
+                return std::nullopt;
+            }
+            inicio = virgula + 1;
+            continue;
+        }
         TEstrategiaPedida pedida;
         if (TFalhou falha = EstrategiaPedidaDada(opcao.nome, dada, item, pedido.familia, nomes, pedida)) {
             return falha;
@@ -90,9 +120,27 @@ TFalhou LeEstrategiasPedidas(TPedido& pedido, const TOpcao& opcao, const TNomes&
     }
 }
 
-// A board: its tiles row by row, a square number of them from 4 to 25, each once.
+// N queens' board: each column's row, from 1, left to right. Whether it has N of them, each at most
+// N, is checked once N is known.
+TFalhou LeTabuleiroDasRainhas(TPedido& pedido, const TOpcao& opcao, const TNomes& nomes,
+                              const std::string& valor) {
+    const auto lido = ListaDeNumeros(valor, 1, TRainhas::kMais);
+    if (!lido) {
+        return Falha(
+            "tabuleiro_das_rainhas_invalido", {opcao.nome},
+            {{"opcao", nomes(opcao.id)}, {"valor", valor}, {"maior", std::to_string(TRainhas::kMais)}});
+    }
+    pedido.linhasDasRainhas = *lido;
+    return std::nullopt;
+}
+
+// A board: its tiles row by row, a square number of them from 4 to 25, each once. On N queens, --tabuleiro
+// gives each column's row.
 template <std::vector<int> TPedido::*kTabuleiro>
 TFalhou LeTabuleiro(TPedido& pedido, const TOpcao& opcao, const TNomes& nomes, const std::string& valor) {
+    if (pedido.familia == TFamilia::Rainhas) {
+        return LeTabuleiroDasRainhas(pedido, opcao, nomes, valor);
+    }
     const auto lido = ListaDeNumeros(valor, 0, TDeslizante::kMaisCasas - 1);
     const auto falha = lido ? TDeslizante::Verifica(*lido) : std::nullopt;
     if (falha && falha->tipo == TDeslizante::TFalha::Repetida) {
@@ -285,7 +333,7 @@ const TOpcao kOpcoes[] = {
     {.id = TIdDaOpcao::Tabuleiro, .nome = "--tabuleiro", .ingles = "--board", .valor = "T",
      .tipo = TTexto{LeTabuleiro<&TPedido::tabuleiro>},
      .padrao = PadraoEscrito<kTabuleiroPadrao>, .chave = "tab", .grupo = "problema",
-     .familias = {TFamilia::Deslizante}},
+     .familias = {TFamilia::Deslizante, TFamilia::Rainhas}},
     {.id = TIdDaOpcao::Objetivo, .nome = "--objetivo", .ingles = "--goal", .valor = "T",
      .tipo = TTexto{LeTabuleiro<&TPedido::objetivo>},
      .chave = "obj", .grupo = "problema",
@@ -306,6 +354,10 @@ const TOpcao kOpcoes[] = {
      .tipo = TEscolhaDaLista{.lista = "ordens", .poe = PoeOrdem},
      .padrao = [] { return std::optional<std::string>("arquivo"); }, .chave = "ordem", .grupo = "problema",
      .familias = {TFamilia::Grafo}},
+    {.id = TIdDaOpcao::Rainhas, .nome = "--rainhas", .ingles = "--queens", .valor = "N",
+     .tipo = TNumero{.menor = TRainhas::kMenos, .maior = TRainhas::kMais, .poe = Em<&TPedido::rainhas>, .falha = "rainhas_invalidas"},
+     .padrao = Padrao<kRainhasPadrao>,
+     .familias = {TFamilia::Rainhas}},
     {.id = TIdDaOpcao::Estrategias, .nome = "--estrategias", .ingles = "--strategies", .valor = "LISTA",
      .tipo = TTexto{LeEstrategiasPedidas},
      .valoresDaAjuda = [](const TCatalogo& t) { return std::vector<TValorNoTexto>{{"na_curva", EstrategiasDaCurva(t)}}; }},
@@ -316,7 +368,39 @@ const TOpcao kOpcoes[] = {
     {.id = TIdDaOpcao::Semente, .nome = "--semente", .ingles = "--seed", .valor = "S",
      .tipo = TNumero{.menor = 0, .maior = kMaiorInt, .poe = Em<&TPedido::semente>},
      .padrao = Padrao<kSementePadrao>,
-     .familias = {TFamilia::Deslizante}},
+     .familias = {TFamilia::Deslizante, TFamilia::Rainhas}},
+    {.id = TIdDaOpcao::Laterais, .nome = "--laterais", .ingles = "--sideways", .valor = "K",
+     .tipo = TNumero{.menor = 0, .maior = kMaisLaterais, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::laterais>},
+     .padrao = Padrao<TParametrosLocais{}.laterais>,
+     .familias = {TFamilia::Rainhas}},
+    {.id = TIdDaOpcao::ReiniciosMax, .nome = "--reinicios-max", .ingles = "--max-restarts", .valor = "N",
+     .tipo = TNumero{.menor = 0, .maior = kMaisReinicios, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::reiniciosMax>},
+     .padrao = Padrao<TParametrosLocais{}.reiniciosMax>,
+     .familias = {TFamilia::Rainhas}},
+    {.id = TIdDaOpcao::Temperatura, .nome = "--temperatura", .ingles = "--temperature", .valor = "T0",
+     .tipo = TNumero{.menor = 0, .maior = kMaiorTemperatura, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::resfriamento, &TResfriamento::inicial>, .decimais = 3, .falha = "temperatura_invalida"},
+     .padrao = [] { return std::optional<std::string>(Decimal(TResfriamento{}.inicial)); },
+     .familias = {TFamilia::Rainhas}},
+    {.id = TIdDaOpcao::Resfriamento, .nome = "--resfriamento", .ingles = "--cooling", .valor = "R",
+     .tipo = TNumero{.menor = 0, .maior = 1, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::resfriamento, &TResfriamento::fator>, .decimais = 6, .falha = "resfriamento_invalido"},
+     .padrao = [] { return std::optional<std::string>(Decimal(TResfriamento{}.fator)); },
+     .familias = {TFamilia::Rainhas}},
+    {.id = TIdDaOpcao::Feixe, .nome = "--feixe", .ingles = "--beam", .valor = "K",
+     .tipo = TNumero{.menor = 1, .maior = kMaiorFeixe, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::feixe>},
+     .padrao = Padrao<TParametrosLocais{}.feixe>,
+     .familias = {TFamilia::Rainhas}},
+    {.id = TIdDaOpcao::Populacao, .nome = "--populacao", .ingles = "--population", .valor = "N",
+     .tipo = TNumero{.menor = 2, .maior = kMaiorPopulacao, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::criacao, &TCriacao::populacao>},
+     .padrao = Padrao<TCriacao{}.populacao>,
+     .familias = {TFamilia::Rainhas}},
+    {.id = TIdDaOpcao::Geracoes, .nome = "--geracoes", .ingles = "--generations", .valor = "G",
+     .tipo = TNumero{.menor = 0, .maior = kMaisGeracoes, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::criacao, &TCriacao::geracoes>},
+     .padrao = Padrao<TCriacao{}.geracoes>,
+     .familias = {TFamilia::Rainhas}},
+    {.id = TIdDaOpcao::Mutacao, .nome = "--mutacao", .ingles = "--mutation", .valor = "P",
+     .tipo = TNumero{.menor = 0, .maior = 1, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::criacao, &TCriacao::mutacao>, .decimais = 4, .falha = "probabilidade_invalida"},
+     .padrao = [] { return std::optional<std::string>(Decimal(TCriacao{}.mutacao)); },
+     .familias = {TFamilia::Rainhas}},
     {.id = TIdDaOpcao::MaxNos, .nome = "--max-nos", .ingles = "--max-nodes", .valor = "N",
      .tipo = TNumero{.menor = 1, .maior = kMaiorMaxNos, .poe = Em<&TPedido::maxNos>},
      .padrao = Padrao<kMaxNosPadrao>, .chave = "max", .grupo = "problema"},
@@ -453,6 +537,20 @@ TFalhou EstrategiaDada(const char* campo, const std::string& opcao, const std::s
         {{"opcao", opcao}, {"valor", letra}, {"validas", ComVirgulas(Estrategias(), [](const TEstrategia& e) {
                                                   return std::string(1, e.letra);
                                               })}});
+}
+
+TFalhou EstrategiaLocalDada(const char* campo, const std::string& opcao, const std::string& item,
+                            const TEstrategiaLocal*& estrategia) {
+    estrategia = EstrategiaLocal(item);
+    if (estrategia != nullptr) {
+        return std::nullopt;
+    }
+    return Falha("estrategia_local_invalida", {campo},
+                 {{"opcao", opcao},
+                  {"valor", item},
+                  {"validas", ComVirgulas(EstrategiasLocais(), [](const TEstrategiaLocal& e) {
+                       return std::string(1, e.letra) + " (" + e.nome + ")";
+                   })}});
 }
 
 TFalhou EstrategiaPedidaDada(const char* campo, const std::string& opcao, const std::string& item,

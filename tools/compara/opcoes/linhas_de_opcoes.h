@@ -26,9 +26,18 @@ enum class TIdDaOpcao {
     Alvo,
     Arquivo,
     Ordem,
+    Rainhas,
     Estrategias,
     Amostras,
     Semente,
+    Laterais,
+    ReiniciosMax,
+    Temperatura,
+    Resfriamento,
+    Feixe,
+    Populacao,
+    Geracoes,
+    Mutacao,
     MaxNos,
     Limite,
     Custo,
@@ -140,6 +149,10 @@ TFalhaDeOpcoes NomeDesconhecido(const TOpcao& opcao, const TNomes& nomes, const 
 // the option's identifier, `opcao` its name as the command line gave it.
 TFalhou EstrategiaDada(const char* campo, const std::string& opcao, const std::string& letra,
                        const TEstrategia*& estrategia);
+// The local strategy of an item, by its letter or id ("H", "tempera"), or the fault that names them all;
+// `campo` and `opcao` as there.
+TFalhou EstrategiaLocalDada(const char* campo, const std::string& opcao, const std::string& item,
+                            const TEstrategiaLocal*& estrategia);
 // The strategy of an item, "A", and the heuristic it runs with where it names one, "A/manhattan" (by
 // the heuristic's name in either language, one of `familia`'s), or the fault; `campo` and `opcao` as
 // there.

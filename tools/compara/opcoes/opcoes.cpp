@@ -13,6 +13,19 @@ namespace {
 // The strategies a view's value names: "X", or "X,Y" where the view shows two, each with the heuristic
 // it runs with where it names one: "A/fora-do-lugar,A/manhattan".
 TFalhou LeEstrategias(const TVista& vista, const TNomes& nomes, const std::string& valor, TPedido& pedido) {
+    // On a local family, a local strategy by letter or id; a view that does not climb is refused once the
+    // command line is read.
+    if (FamiliaLocal(pedido.familia)) {
+        if (!vista.local) {
+            return std::nullopt;
+        }
+        const TEstrategiaLocal* local = nullptr;
+        if (TFalhou falha = EstrategiaLocalDada(vista.nome, nomes(vista), valor, local)) {
+            return falha;
+        }
+        pedido.estrategiasLocais.push_back(local);
+        return std::nullopt;
+    }
     std::size_t inicio = 0;
     while (true) {
         const std::size_t virgula =
@@ -256,6 +269,17 @@ TLeituraOpcoes LeOpcoes(const std::vector<std::string>& argumentos, TIdioma idio
                 if (TFalhou erro = LeEstrategias(*vista, nomes, *valor, pedido)) {
                     return falha(*erro);
                 }
+            }
+            if (const auto& numero = vista->numero) {
+                const std::optional<long long> lido = Unidades(*valor, 0, false);
+                if (!lido || *lido < numero->menor || *lido > numero->maior) {
+                    return falha(Falha(numero->falha, {vista->nome},
+                                       {{"opcao", dado},
+                                        {"valor", *valor},
+                                        {"menor", std::to_string(numero->menor)},
+                                        {"maior", std::to_string(numero->maior)}}));
+                }
+                numero->poe(pedido, static_cast<double>(*lido));
             }
             continue;
         }

@@ -3,15 +3,19 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "analise/heuristicas.h"
 #include "idiomas/catalogo.h"
 #include "nucleo/estrategias.h"
+#include "nucleo/estrategias_locais.h"
 #include "problemas/problema.h"
+#include "tools/compara/saida/grade.h"
 #include "tools/compara/vistas/arvore.h"
 #include "tools/compara/vistas/escala_por_profundidade.h"
+#include "tools/compara/vistas/locais.h"
 #include "tools/compara/vistas/passos.h"
 
 // The defaults and bounds of what the command line asks for.
@@ -35,6 +39,14 @@ inline constexpr int kAmostrasPadrao = 100;                           // --amost
 inline constexpr int kMaisAmostras = 10000;
 inline constexpr std::uint64_t kSementePadrao = 1;   // --semente
 inline constexpr int kMaiorProfundidadeDoOito = 31;  // the 8-puzzle's deepest board
+inline constexpr int kRainhasPadrao = 8;             // --rainhas
+inline constexpr int kMaisLaterais = 100000;         // --laterais
+inline constexpr int kMaisReinicios = 1000000;       // --reinicios-max
+inline constexpr int kMaiorTemperatura = 1000;       // --temperatura
+inline constexpr int kMaiorFeixe = 1000;             // --feixe
+inline constexpr int kMaiorPopulacao = 1000;         // --populacao
+inline constexpr int kMaisGeracoes = 100000;         // --geracoes
+inline constexpr int kMaisEnsaios = 1000000;         // --ensaios
 
 // What the command line of travessia-compara asks for, read and checked: the puzzle, the strategies,
 // what their searches run with, and each view's own settings. The table of views hands each view the
@@ -49,6 +61,8 @@ struct TPedido {
     std::string arquivo;                  // --arquivo: the graph's file, "-" for standard input
     bool ordemAlfabetica = false;         // --ordem alfabetica
     std::shared_ptr<const TGrafo> grafo;  // read from it
+    int rainhas = kRainhasPadrao;         // N queens
+    std::vector<int> linhasDasRainhas;  // their board: each column's row from 1 (empty: drawn from the seed)
     int missionarios = kMissionariosPadrao;
     int canibais = kCanibaisPadrao;
     int lugaresNoBarco = kBarcoPadrao;
@@ -72,10 +86,19 @@ struct TPedido {
         estrategiasPedidas;          // --estrategias: the table's rows, the scale's columns
     int amostras = kAmostrasPadrao;  // the sliding puzzle's scale: boards per depth
     std::uint64_t semente = kSementePadrao;
+    // On a local family, the strategies of the view's value, or of --estrategias (none: every one).
+    std::vector<const TEstrategiaLocal*> estrategiasLocais;
+    TParametrosLocais parametrosLocais;
+    std::uint64_t ensaios = 0;            // --ensaios: runs of each
     std::optional<unsigned> tarefas;      // threads of the curve, the scale and the lab (default: the cores)
     TIdioma idioma = TIdioma::Portugues;  // of every text a person reads
 
     const TCatalogo& Textos() const { return Catalogo(idioma); }
+    // How the grids are written: one JSON document (--json), comma-separated values (--csv), or aligned
+    // for a person.
+    TFormatoDaGrade FormatoDaGrade() const {
+        return passos.json ? TFormatoDaGrade::Json : csv ? TFormatoDaGrade::Csv : TFormatoDaGrade::Texto;
+    }
 
     std::string NomeDaHeuristica() const { return heuristica.value_or(HeuristicaPadrao(familia)); }
     // The heuristic the `lado`-th strategy of the view runs with.
@@ -93,8 +116,26 @@ struct TPedido {
                 return TProblema(std::make_shared<const TJarros>(jarros, alvo, custoEmLitros));
             case TFamilia::Grafo:
                 return TProblema(grafo);
+            case TFamilia::Rainhas:
+                // Its strategies climb a board of its own (PedidoLocal): no view asks it for a problem.
+                throw std::logic_error("N queens runs local strategies only");
         }
         return TProblema(missionarios, canibais, lugaresNoBarco, custos);
+    }
+    // What the views of a local family are asked: the strategies named, or every one.
+    TPedidoLocal PedidoLocal() const {
+        TPedidoLocal local{.rainhas = rainhas,
+                           .estrategias = estrategiasLocais,
+                           .tabuleiro = linhasDasRainhas,
+                           .semente = semente,
+                           .parametros = parametrosLocais,
+                           .csv = csv};
+        if (local.estrategias.empty()) {
+            for (const TEstrategiaLocal& estrategia : EstrategiasLocais()) {
+                local.estrategias.push_back(&estrategia);
+            }
+        }
+        return local;
     }
     // What the searches of `problema` run with: the limit, the cap, the heuristic, and who follows them.
     // `lado`: of the view's `lado`-th strategy, with its own heuristic.

@@ -43,6 +43,10 @@ void PoeFaixaPadrao(const TVista& vista, TPedido& pedido, const std::vector<TIdD
 // if given: the board and the jugs, the problems' values of a form of their own. A default its row
 // refuses is a fault of the program, told as the row tells it.
 TFalhou PoeOsPadroesDoProblema(TPedido& pedido, const std::vector<TIdDaOpcao>& dadas, const TNomes& nomes) {
+    // A local family starts from the board given, or one drawn from the seed.
+    if (FamiliaLocal(pedido.familia)) {
+        return std::nullopt;
+    }
     for (const TIdDaOpcao id : OpcoesDosProblemas()) {
         const TOpcao& opcao = Opcao(id);
         const auto* texto = std::get_if<TTexto>(&opcao.tipo);
@@ -57,21 +61,100 @@ TFalhou PoeOsPadroesDoProblema(TPedido& pedido, const std::vector<TIdDaOpcao>& d
 }
 
 // What is wrong with options that each read well but do not go together, or nothing. Changes nothing.
+// What is wrong with the parameters of the local strategies: one given to strategies none of which
+// takes it, or one out of its range; or nothing.
+TFalhou LocaisIncompativeis(const TPedido& pedido, const std::vector<TIdDaOpcao>& dadas,
+                            const TNomes& nomes) {
+    const std::vector<const TEstrategiaLocal*> estrategias = pedido.PedidoLocal().estrategias;
+    const auto naoSeAplica = [&](TIdDaOpcao opcao, bool TEstrategiaLocal::*usa) -> TFalhou {
+        if (!Dada(dadas, opcao) || std::any_of(estrategias.begin(), estrategias.end(),
+                                               [&](const TEstrategiaLocal* e) { return e->*usa; })) {
+            return std::nullopt;
+        }
+        std::vector<const TEstrategiaLocal*> validas;
+        for (const TEstrategiaLocal& estrategia : EstrategiasLocais()) {
+            if (estrategia.*usa) {
+                validas.push_back(&estrategia);
+            }
+        }
+        const auto nome = [](const TEstrategiaLocal* e) { return std::string(e->nome); };
+        return Falha("nao_se_aplica_a_estrategia", {Nome(opcao)},
+                     {{"opcao", nomes(opcao)},
+                      {"estrategias", ComVirgulas(estrategias, nome)},
+                      {"validas", ComVirgulas(validas, nome)}});
+    };
+    for (TFalhou falha : {naoSeAplica(TIdDaOpcao::Laterais, &TEstrategiaLocal::usaLaterais),
+                          naoSeAplica(TIdDaOpcao::ReiniciosMax, &TEstrategiaLocal::usaReinicios),
+                          naoSeAplica(TIdDaOpcao::Temperatura, &TEstrategiaLocal::usaResfriamento),
+                          naoSeAplica(TIdDaOpcao::Resfriamento, &TEstrategiaLocal::usaResfriamento),
+                          naoSeAplica(TIdDaOpcao::Feixe, &TEstrategiaLocal::usaFeixe),
+                          naoSeAplica(TIdDaOpcao::Populacao, &TEstrategiaLocal::usaCriacao),
+                          naoSeAplica(TIdDaOpcao::Geracoes, &TEstrategiaLocal::usaCriacao),
+                          naoSeAplica(TIdDaOpcao::Mutacao, &TEstrategiaLocal::usaCriacao)}) {
+        if (falha) {
+            return falha;
+        }
+    }
+    // The ends of the ranges the rows cannot hold: a temperature above 0, a rate between 0 and 1.
+    const TResfriamento& resfriamento = pedido.parametrosLocais.resfriamento;
+    if (resfriamento.inicial <= 0) {
+        return Falha("temperatura_invalida", {Nome(TIdDaOpcao::Temperatura)},
+                     {{"opcao", nomes(TIdDaOpcao::Temperatura)},
+                      {"valor", "0"},
+                      {"maior", std::to_string(kMaiorTemperatura)}});
+    }
+    if (resfriamento.fator <= 0 || resfriamento.fator >= 1) {
+        return Falha(
+            "resfriamento_invalido", {Nome(TIdDaOpcao::Resfriamento)},
+            {{"opcao", nomes(TIdDaOpcao::Resfriamento)}, {"valor", resfriamento.fator <= 0 ? "0" : "1"}});
+    }
+    return std::nullopt;
+}
+
 TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vector<TIdDaOpcao>& dadas,
                       const TNomes& nomes) {
+    // A local family runs in the views that climb alone.
+    if (FamiliaLocal(pedido.familia) && !vista.local) {
+        std::vector<const TVista*> locais;
+        for (const TVista& outra : Vistas()) {
+            if (outra.local) {
+                locais.push_back(&outra);
+            }
+        }
+        return Falha("vista_sem_busca_local", {vista.nome},
+                     {{"vista", nomes(vista)},
+                      {"problema", nomes(pedido.familia)},
+                      {"vistas", ComVirgulas(locais, [&](const TVista* v) { return nomes(*v); })}});
+    }
     for (const TIdDaOpcao opcao : dadas) {
-        if (!vista.Aceita(opcao) && !DeTodaVista(opcao)) {
+        if (!vista.Aceita(opcao, pedido.familia) && !DeTodaVista(opcao)) {
             std::vector<const TVista*> com;
             for (const TVista& outra : Vistas()) {
-                if (outra.Aceita(opcao)) {
+                if (outra.Aceita(opcao, pedido.familia)) {
                     com.push_back(&outra);
                 }
+            }
+            // An option of the searches that build paths, given on a local family.
+            if (com.empty()) {
+                std::vector<TFamilia> familias;
+                for (const TFamilia familia : kFamilias) {
+                    if (!FamiliaLocal(familia)) {
+                        familias.push_back(familia);
+                    }
+                }
+                return Falha("opcao_de_outro_problema", {Nome(opcao)},
+                             {{"opcao", nomes(opcao)},
+                              {"problema", nomes(pedido.familia)},
+                              {"problemas", ComVirgulas(familias, [&](TFamilia f) { return nomes(f); })}});
             }
             return Falha("nao_se_aplica", {Nome(opcao)},
                          {{"opcao", nomes(opcao)},
                           {"vista", nomes(vista)},
                           {"vistas", ComVirgulas(com, [&](const TVista* v) { return nomes(*v); })}});
         }
+    }
+    if (FamiliaLocal(pedido.familia)) {
+        return LocaisIncompativeis(pedido, dadas, nomes);
     }
     // The strategies --estrategias may name, where the view's row narrows them: the curve's.
     if (vista.daLista != nullptr) {
@@ -178,6 +261,25 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido, const TNomes& nom
                              {{"alvo", std::to_string(pedido.alvo)}});
             }
             break;
+        case TFamilia::Rainhas: {
+            if (pedido.linhasDasRainhas.empty()) {
+                break;
+            }
+            const auto falha = TRainhas::Verifica(pedido.linhasDasRainhas, pedido.rainhas);
+            if (falha == TRainhas::TFalha::Tamanho) {
+                return Falha("tabuleiro_das_rainhas_de_outro_tamanho", {Nome(TIdDaOpcao::Tabuleiro)},
+                             {{"opcao", nomes(TIdDaOpcao::Tabuleiro)},
+                              {"rainhas", std::to_string(pedido.rainhas)},
+                              {"dadas", std::to_string(pedido.linhasDasRainhas.size())},
+                              {"opcao_rainhas", nomes(TIdDaOpcao::Rainhas)}});
+            }
+            if (falha == TRainhas::TFalha::ForaDaFaixa) {
+                return Falha(
+                    "tabuleiro_das_rainhas_fora", {Nome(TIdDaOpcao::Tabuleiro)},
+                    {{"opcao", nomes(TIdDaOpcao::Tabuleiro)}, {"rainhas", std::to_string(pedido.rainhas)}});
+            }
+            break;
+        }
         case TFamilia::Grafo: {
             if (pedido.arquivo.empty()) {
                 return Falha("falta_arquivo", {Nome(TIdDaOpcao::Arquivo)},
@@ -206,7 +308,13 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido, const TNomes& nom
             break;
         }
     }
-    // The problems the view takes, where its row narrows them: the scale's, which its fault names.
+    // The problems the view takes, where its row narrows them: the trials', and the scale's, which its
+    // fault names.
+    if (!DaFamilia(vista.familias, pedido.familia) && vista.familias.size() == 1) {
+        return Falha(
+            "vista_do_problema", {vista.nome},
+            {{"vista", nomes(vista)}, {"problema", familia}, {"valido", nomes(vista.familias.front())}});
+    }
     if (!DaFamilia(vista.familias, pedido.familia)) {
         return Falha("escala_do_problema", {Nome(TIdDaOpcao::Problema)},
                      {{"problema", familia},
@@ -215,7 +323,7 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido, const TNomes& nom
     }
     // On a problem where the view has a range of its own, it runs puzzles of its own, not the one asked
     // for: nothing more of that one is checked.
-    if (vista.FaixaDoProblema(pedido.familia) != nullptr) {
+    if (vista.FaixaDoProblema(pedido.familia) != nullptr || FamiliaLocal(pedido.familia)) {
         return std::nullopt;
     }
     // What needs every state numbered: the views whose rows say so, and the exact heuristic.

@@ -26,23 +26,19 @@ constexpr int kEscalaDe = 1;
 constexpr int kEscalaAte = 10;
 
 // The options of each view besides those of the problem.
-constexpr TIdDaOpcao kDaTabela[] = {TIdDaOpcao::Limite,
-                                    TIdDaOpcao::Heuristica,
-                                    TIdDaOpcao::Peso,
-                                    TIdDaOpcao::Csv,
-                                    TIdDaOpcao::Repetidos,
-                                    TIdDaOpcao::Estrategias,
-                                    TIdDaOpcao::EstadosDistintos};
-constexpr TIdDaOpcao kDaCurva[] = {TIdDaOpcao::Heuristica, TIdDaOpcao::De,        TIdDaOpcao::Ate,
-                                   TIdDaOpcao::Csv,        TIdDaOpcao::Repetidos, TIdDaOpcao::Tarefas,
-                                   TIdDaOpcao::Estrategias};
+constexpr TIdDaOpcao kDaTabela[] = {
+    TIdDaOpcao::Limite, TIdDaOpcao::Heuristica, TIdDaOpcao::Peso,        TIdDaOpcao::Csv,
+    TIdDaOpcao::Json,   TIdDaOpcao::Repetidos,  TIdDaOpcao::Estrategias, TIdDaOpcao::EstadosDistintos};
+constexpr TIdDaOpcao kDaCurva[] = {TIdDaOpcao::Heuristica, TIdDaOpcao::De,         TIdDaOpcao::Ate,
+                                   TIdDaOpcao::Csv,        TIdDaOpcao::Json,       TIdDaOpcao::Repetidos,
+                                   TIdDaOpcao::Tarefas,    TIdDaOpcao::Estrategias};
 // The scale runs over n missionaries and n cannibals: of the crossing, it takes the boat alone.
-constexpr TIdDaOpcao kDaEscala[] = {TIdDaOpcao::Barco,     TIdDaOpcao::Custo,      TIdDaOpcao::MaxNos,
-                                    TIdDaOpcao::Limite,    TIdDaOpcao::Heuristica, TIdDaOpcao::Peso,
-                                    TIdDaOpcao::De,        TIdDaOpcao::Ate,        TIdDaOpcao::Csv,
-                                    TIdDaOpcao::Repetidos, TIdDaOpcao::Tarefas,    TIdDaOpcao::Problema,
-                                    TIdDaOpcao::Amostras,  TIdDaOpcao::Semente,    TIdDaOpcao::Estrategias};
-constexpr TIdDaOpcao kDoLaboratorio[] = {TIdDaOpcao::Csv, TIdDaOpcao::Tarefas};
+constexpr TIdDaOpcao kDaEscala[] = {
+    TIdDaOpcao::Barco,      TIdDaOpcao::Custo,    TIdDaOpcao::MaxNos,    TIdDaOpcao::Limite,
+    TIdDaOpcao::Heuristica, TIdDaOpcao::Peso,     TIdDaOpcao::De,        TIdDaOpcao::Ate,
+    TIdDaOpcao::Csv,        TIdDaOpcao::Json,     TIdDaOpcao::Repetidos, TIdDaOpcao::Tarefas,
+    TIdDaOpcao::Problema,   TIdDaOpcao::Amostras, TIdDaOpcao::Semente,   TIdDaOpcao::Estrategias};
+constexpr TIdDaOpcao kDoLaboratorio[] = {TIdDaOpcao::Csv, TIdDaOpcao::Json, TIdDaOpcao::Tarefas};
 constexpr TIdDaOpcao kDaArvore[] = {TIdDaOpcao::Limite,       TIdDaOpcao::Heuristica,   TIdDaOpcao::Peso,
                                     TIdDaOpcao::Profundidade, TIdDaOpcao::SemDescartes, TIdDaOpcao::Forca,
                                     TIdDaOpcao::Repetidos};
@@ -53,6 +49,22 @@ constexpr TIdDaOpcao kDoGrafoDeEstados[] = {TIdDaOpcao::Limite,    TIdDaOpcao::H
 constexpr TIdDaOpcao kDaPagina[] = {TIdDaOpcao::Limite,       TIdDaOpcao::Heuristica,   TIdDaOpcao::Peso,
                                     TIdDaOpcao::Profundidade, TIdDaOpcao::SemDescartes, TIdDaOpcao::Forca,
                                     TIdDaOpcao::MaxPassos,    TIdDaOpcao::Repetidos};
+
+// On a local family: what the table, the steps and the trials take besides --problema.
+constexpr TIdDaOpcao kDaTabelaLocal[] = {
+    TIdDaOpcao::Rainhas,  TIdDaOpcao::Tabuleiro,    TIdDaOpcao::Semente,     TIdDaOpcao::Estrategias,
+    TIdDaOpcao::Laterais, TIdDaOpcao::ReiniciosMax, TIdDaOpcao::Temperatura, TIdDaOpcao::Resfriamento,
+    TIdDaOpcao::Feixe,    TIdDaOpcao::Populacao,    TIdDaOpcao::Geracoes,    TIdDaOpcao::Mutacao,
+    TIdDaOpcao::Csv};
+constexpr TIdDaOpcao kDosPassosLocais[] = {
+    TIdDaOpcao::Rainhas,      TIdDaOpcao::Tabuleiro,   TIdDaOpcao::Semente,      TIdDaOpcao::Laterais,
+    TIdDaOpcao::ReiniciosMax, TIdDaOpcao::Temperatura, TIdDaOpcao::Resfriamento, TIdDaOpcao::Feixe,
+    TIdDaOpcao::Populacao,    TIdDaOpcao::Geracoes,    TIdDaOpcao::Mutacao,      TIdDaOpcao::Json};
+constexpr TIdDaOpcao kDosEnsaios[] = {
+    TIdDaOpcao::Rainhas,  TIdDaOpcao::Tabuleiro,    TIdDaOpcao::Semente,     TIdDaOpcao::Estrategias,
+    TIdDaOpcao::Laterais, TIdDaOpcao::ReiniciosMax, TIdDaOpcao::Temperatura, TIdDaOpcao::Resfriamento,
+    TIdDaOpcao::Feixe,    TIdDaOpcao::Populacao,    TIdDaOpcao::Geracoes,    TIdDaOpcao::Mutacao,
+    TIdDaOpcao::Csv,      TIdDaOpcao::Tarefas};
 
 // The search of each strategy the view names, with a record of its first `passos` steps (all of them
 // when not given).
@@ -69,13 +81,17 @@ std::vector<std::unique_ptr<TBuscaRegistrada>> Buscas(const TPedido& pedido, TSa
 }
 
 int Tabela(const TPedido& pedido, TSaidas& saidas) {
+    if (FamiliaLocal(pedido.familia)) {
+        MostraLocais(saidas.saida, pedido.PedidoLocal(), pedido.Textos());
+        return 0;
+    }
     const TProblema problema = pedido.Problema();
     TMedicao medicao;
     if (pedido.estadosDistintos) {
         medicao.geradosComEstados = kSempreComEstados;
     }
-    MostraTabela(saidas.saida, saidas.progresso, problema, pedido.ParametrosPara(problema), pedido.csv,
-                 pedido.Textos(), pedido.estrategiasPedidas, medicao);
+    MostraTabela(saidas.saida, saidas.progresso, problema, pedido.ParametrosPara(problema),
+                 pedido.FormatoDaGrade(), pedido.Textos(), pedido.estrategiasPedidas, medicao);
     return 0;
 }
 
@@ -94,7 +110,7 @@ int Curva(const TPedido& pedido, TSaidas& saidas) {
                  .repetidos = pedido.repetidos,
                  .tarefas = Tarefas(pedido),
                  .colunas = pedido.estrategiasPedidas},
-                pedido.csv, pedido.Textos());
+                pedido.FormatoDaGrade(), pedido.Textos());
     return 0;
 }
 
@@ -112,7 +128,8 @@ int Escala(const TPedido& pedido, TSaidas& saidas) {
                                   {EstrategiaDaLetra('A'), "fora-do-lugar"},
                                   {EstrategiaDaLetra('A'), "manhattan"}};
         }
-        MostraEscalaPorProfundidade(saidas.saida, saidas.progresso, pedida, pedido.csv, pedido.Textos());
+        MostraEscalaPorProfundidade(saidas.saida, saidas.progresso, pedida, pedido.FormatoDaGrade(),
+                                    pedido.Textos());
         return 0;
     }
     MostraEscalaDaTravessia(
@@ -120,13 +137,13 @@ int Escala(const TPedido& pedido, TSaidas& saidas) {
         {pedido.de, pedido.ate, pedido.lugaresNoBarco, pedido.custos, pedido.limite.value_or(kLimitePadrao),
          pedido.maxNos, pedido.NomeDaHeuristica(), pedido.peso.value_or(kPesoPadrao), pedido.repetidos,
          Tarefas(pedido), pedido.estrategiasPedidas},
-        pedido.csv, pedido.Textos());
+        pedido.FormatoDaGrade(), pedido.Textos());
     return 0;
 }
 
 int Laboratorio(const TPedido& pedido, TSaidas& saidas) {
     MostraLaboratorio(saidas.saida, saidas.progresso, pedido.Problema(), pedido.maxNos, Tarefas(pedido),
-                      pedido.csv, pedido.Textos());
+                      pedido.FormatoDaGrade(), pedido.Textos());
     return 0;
 }
 
@@ -135,6 +152,10 @@ int Arvore(const TPedido& pedido, TSaidas& saidas) {
 }
 
 int Passos(const TPedido& pedido, TSaidas& saidas) {
+    if (FamiliaLocal(pedido.familia)) {
+        MostraPassosLocais(saidas.saida, pedido.PedidoLocal(), pedido.passos.json, pedido.Textos());
+        return 0;
+    }
     // The record keeps the details of the steps the trace shows, and counts the others.
     const auto buscas = Buscas(pedido, saidas, pedido.passos.maxPassos.value_or(kPassosSemPedido));
     if (DizSeNaoConcluiu(*buscas.front(), saidas.erros)) {
@@ -165,6 +186,12 @@ int Pagina(const TPedido& pedido, TSaidas& saidas) {
     return ImprimePagina(saidas.saida, saidas.erros, lados, pedido.corte);
 }
 
+int Ensaios(const TPedido& pedido, TSaidas& saidas) {
+    MostraEnsaios(saidas.saida, saidas.progresso, pedido.PedidoLocal(), pedido.ensaios, Tarefas(pedido),
+                  pedido.Textos());
+    return 0;
+}
+
 // What the help says of a view, with its range's defaults.
 template <int kDe, int kAte>
 std::string AjudaComFaixa(const TCatalogo& textos, const char* chave) {
@@ -176,7 +203,7 @@ const TVista kVistas[] = {
     {.id = "tabela", .nome = "tabela", .ingles = "tabela", .valor = nullptr, .estrategias = 0, .opcoes = kDaTabela,
      .qualquerProblema = true, .faixa = std::nullopt, .aba = "tabela",
      .ajuda = [](const TCatalogo& t) { return t["vista.tabela.ajuda"]; },
-     .mostra = Tabela},
+     .mostra = Tabela, .local = true, .opcoesLocais = kDaTabelaLocal},
     {.id = "curva", .nome = "--curva", .ingles = "--curve", .valor = nullptr, .estrategias = 0, .opcoes = kDaCurva,
      .qualquerProblema = true,
      .faixa = TFaixa{kCurvaDe, kCurvaAte, kMaiorLimiteDaCurva, "curva_de", "curva_ate"}, .aba = "curva",
@@ -202,7 +229,7 @@ const TVista kVistas[] = {
     {.id = "passos", .nome = "--passos", .ingles = "--steps", .valor = "X", .estrategias = 1, .opcoes = kDosPassos,
      .qualquerProblema = true, .faixa = std::nullopt, .aba = nullptr,
      .ajuda = [](const TCatalogo& t) { return t["vista.passos.ajuda"]; },
-     .mostra = Passos},
+     .mostra = Passos, .local = true, .opcoesLocais = kDosPassosLocais},
     {.id = "grafo", .nome = "--grafo", .ingles = "--graph", .valor = "X", .estrategias = 1, .opcoes = kDoGrafoDeEstados,
      .qualquerProblema = true, .faixa = std::nullopt, .aba = nullptr,
      .ajuda = [](const TCatalogo& t) { return t["vista.grafo.ajuda"]; },
@@ -212,6 +239,11 @@ const TVista kVistas[] = {
      .qualquerProblema = true, .faixa = std::nullopt, .aba = "passos",
      .ajuda = [](const TCatalogo& t) { return t("vista.html.ajuda", {{"nos", std::to_string(kNosDaPagina)}}); },
      .mostra = Pagina, .numerados = true},
+    {.id = "ensaios", .nome = "--ensaios", .ingles = "--trials", .valor = "N", .estrategias = 0, .opcoes = {},
+     .qualquerProblema = false, .faixa = std::nullopt, .aba = nullptr,
+     .ajuda = [](const TCatalogo& t) { return t("vista.ensaios.ajuda", {{"maior", std::to_string(kMaisEnsaios)}}); },
+     .mostra = Ensaios, .familias = {TFamilia::Rainhas}, .local = true, .opcoesLocais = kDosEnsaios,
+     .numero = TNumero{.menor = 1, .maior = kMaisEnsaios, .poe = [](TPedido& p, double n) { p.ensaios = static_cast<std::uint64_t>(n); }, .falha = "ensaios_invalidos"}},
     // The description names every option and view: the command line's reader, above this table, writes it.
     {.id = "descreve", .nome = "--descreve", .ingles = "--describe", .valor = nullptr, .estrategias = 0, .opcoes = {},
      .qualquerProblema = false, .faixa = std::nullopt, .aba = nullptr,
@@ -242,6 +274,20 @@ std::span<const TIdDaOpcao> OpcoesDosProblemas() {
 }
 
 std::vector<TIdDaOpcao> TVista::Opcoes() const {
+    std::vector<TIdDaOpcao> todas = OpcoesDosCaminhos();
+    for (const TDescritorDaFamilia* descritor : kDescritores) {
+        if (local && descritor->local) {
+            for (const TIdDaOpcao id : Opcoes(descritor->familia)) {
+                if (std::find(todas.begin(), todas.end(), id) == todas.end()) {
+                    todas.push_back(id);
+                }
+            }
+        }
+    }
+    return todas;
+}
+
+std::vector<TIdDaOpcao> TVista::OpcoesDosCaminhos() const {
     std::vector<TIdDaOpcao> todas;
     // One by one: g++ 12 takes a range inserted into a vector of one-byte ids for an overflow.
     const auto junta = [&](std::span<const TIdDaOpcao> lista) {
@@ -259,8 +305,28 @@ std::vector<TIdDaOpcao> TVista::Opcoes() const {
     return todas;
 }
 
+std::vector<TIdDaOpcao> TVista::Opcoes(TFamilia familia) const {
+    if (!FamiliaLocal(familia)) {
+        return OpcoesDosCaminhos();
+    }
+    std::vector<TIdDaOpcao> todas;
+    if (!local) {
+        return todas;
+    }
+    todas.push_back(TIdDaOpcao::Problema);
+    for (const TIdDaOpcao id : opcoesLocais) {
+        todas.push_back(id);
+    }
+    return todas;
+}
+
 bool TVista::Aceita(TIdDaOpcao opcao) const {
     const auto todas = Opcoes();
+    return std::find(todas.begin(), todas.end(), opcao) != todas.end();
+}
+
+bool TVista::Aceita(TIdDaOpcao opcao, TFamilia familia) const {
+    const auto todas = Opcoes(familia);
     return std::find(todas.begin(), todas.end(), opcao) != todas.end();
 }
 

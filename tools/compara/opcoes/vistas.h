@@ -62,14 +62,29 @@ struct TVista {
     std::vector<TFamilia> familias = {};  // the problems it takes; none: every problem
     // The strategies its --estrategias may name; null: every one.
     bool (*daLista)(const TEstrategia& estrategia) = nullptr;
+    // It runs the local strategies of a local family too, taking there `opcoesLocais` besides the
+    // family's own options.
+    bool local = false;
+    std::span<const TIdDaOpcao> opcoesLocais = {};
+    // Its value is a number, not strategies ("--ensaios N").
+    std::optional<TNumero> numero = std::nullopt;
 
     const char* NomeEm(TIdioma idioma) const { return idioma == TIdioma::Ingles && ingles ? ingles : nome; }
     // Its range on the problem asked for, where it has one of its own there, or null.
     const TFaixaDoProblema* FaixaDoProblema(TFamilia familia) const;
 
+    // Whether it takes the option on some problem, or on `familia`'s.
     bool Aceita(TIdDaOpcao opcao) const;
-    // Every option it takes: where it takes any problem, the crossing's first and each problem's last.
+    bool Aceita(TIdDaOpcao opcao, TFamilia familia) const;
+    // Every option it takes: where it takes any problem, the crossing's first and each problem's last;
+    // then those it takes on a local family alone.
     std::vector<TIdDaOpcao> Opcoes() const;
+    // Those it takes on `familia`.
+    std::vector<TIdDaOpcao> Opcoes(TFamilia familia) const;
+
+private:
+    // Those it takes on the families whose strategies build paths.
+    std::vector<TIdDaOpcao> OpcoesDosCaminhos() const;
 };
 
 // The options that set the crossing and the cap of every search, in the order the help gives them.

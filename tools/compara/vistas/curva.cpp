@@ -98,8 +98,10 @@ bool NaCurva(const TEstrategia& estrategia) {
     return estrategia.letra == kIterativa || estrategia.letra == kIdaEstrela;
 }
 
-void MostraCurva(std::ostream& saida, TProgresso& progresso, const TCurvaPedida& curva, bool csv,
-                 const TCatalogo& textos) {
+void MostraCurva(std::ostream& saida, TProgresso& progresso, const TCurvaPedida& curva,
+                 TFormatoDaGrade formato, const TCatalogo& textos) {
+    // CSV or JSON, for programs: the names and words as they are, memory in whole bytes.
+    const bool dados = formato != TFormatoDaGrade::Texto;
     const TProblema& problema = curva.problema;
     const int de = curva.de;
     const int ate = curva.ate;
@@ -117,14 +119,14 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TCurvaPedida&
     const bool comIdaEstrela = pedidas.empty() || pedida(kIdaEstrela) != nullptr;
     const std::string heuristicaDaIdaEstrela =
         pedida(kIdaEstrela) != nullptr ? pedida(kIdaEstrela)->heuristica.value_or(heuristica) : heuristica;
-    if (!csv) {
+    if (!dados) {
         saida << NomeDoProblema(problema, textos) << "\n\n";
     }
     // The figures in the order of the columns; solucao first, then profundidade.
     constexpr TFigura kColunas[] = {TFigura::Solucao, TFigura::Profundidade,  TFigura::Visitados,
                                     TFigura::Gerados, TFigura::MaxNosMemoria, TFigura::NosNaArvore};
     std::vector<TColunaDaGrade> colunas = {{"limite", 6}};
-    for (const TColunaDaGrade& coluna : ColunasDasFiguras(kColunas, csv)) {
+    for (const TColunaDaGrade& coluna : ColunasDasFiguras(kColunas, dados)) {
         colunas.push_back(coluna);
     }
     if (comIterativa) {
@@ -135,7 +137,7 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TCurvaPedida&
         colunas.push_back({"visitados_ida_estrela", 10});
         colunas.push_back({"gerados_ida_estrela", 10});
     }
-    TEscritorDeGrade grade(saida, csv, colunas, &textos);
+    TEscritorDeGrade grade(saida, formato, colunas, &textos);
 
     // A run with limit n visits the nodes of the run with limit n - 1 in the same order, each after at
     // least as many nodes have entered, with the nodes at depth n among them. So when the run with
@@ -228,7 +230,7 @@ void MostraCurva(std::ostream& saida, TProgresso& progresso, const TCurvaPedida&
             return;
         }
         std::vector<std::string> campos = {std::to_string(limite)};
-        AcrescentaFiguras(campos, kColunas, corrida, csv);
+        AcrescentaFiguras(campos, kColunas, corrida, dados);
         if (comIterativa) {
             campos.push_back(totais ? std::to_string(totais->visitados) : "-");
             campos.push_back(totais ? std::to_string(totais->gerados) : "-");

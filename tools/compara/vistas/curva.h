@@ -9,6 +9,7 @@
 #include "nucleo/estrategias.h"
 #include "problemas/problema.h"
 #include "search/repetidos.h"
+#include "tools/compara/saida/grade.h"
 #include "tools/compara/saida/progresso.h"
 
 // The largest limit the curve runs: with each run capped, the whole curve stays within seconds.
@@ -42,8 +43,8 @@ struct TCurvaPedida {
 // With `repetidos`, every run makes that check against repeated states.
 // `colunas`, when not empty, names the strategies whose totals stand beside the rows: iterative
 // deepening (I), IDA* (E, with the heuristic it names, or `heuristica`), or both.
-void MostraCurva(std::ostream& saida, TProgresso& progresso, const TCurvaPedida& pedida, bool csv,
-                 const TCatalogo& textos);
+void MostraCurva(std::ostream& saida, TProgresso& progresso, const TCurvaPedida& pedida,
+                 TFormatoDaGrade formato, const TCatalogo& textos);
 
 // Whether the curve can set `estrategia`'s totals beside its rows.
 bool NaCurva(const TEstrategia& estrategia);

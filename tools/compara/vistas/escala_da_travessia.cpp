@@ -10,24 +10,26 @@
 #include "tools/compara/vistas/tabela.h"
 
 void MostraEscalaDaTravessia(std::ostream& saida, TProgresso& progresso, const TEscalaDaTravessia& pedida,
-                             bool csv, const TCatalogo& textos) {
+                             TFormatoDaGrade formato, const TCatalogo& textos) {
+    // CSV or JSON, for programs: the names and words as they are, memory in whole bytes.
+    const bool dados = formato != TFormatoDaGrade::Texto;
     constexpr TFigura kFiguras[] = {TFigura::Estrategia,    TFigura::Solucao,   TFigura::Profundidade,
                                     TFigura::Custo,         TFigura::Visitados, TFigura::Gerados,
                                     TFigura::MaxNosMemoria, TFigura::TempoMs};
-    if (!csv) {
+    if (!dados) {
         saida << textos("problema.escala", {{"barco", std::to_string(pedida.lugaresNoBarco)}}) << "\n\n";
     }
     std::vector<TColunaDaGrade> colunas = {
         {"n", 3}, {"estados", 7}, {"travessias_minimas", 4}, {"custo_minimo", 4}};
     constexpr std::size_t kColunaDaEstrategia = 4;
-    for (const TColunaDaGrade& coluna : ColunasDasFiguras(kFiguras, csv)) {
+    for (const TColunaDaGrade& coluna : ColunasDasFiguras(kFiguras, dados)) {
         colunas.push_back(coluna);
     }
-    const TCatalogo* naTela = csv ? nullptr : &textos;
+    const TCatalogo* naTela = dados ? nullptr : &textos;
     const std::vector<TEstrategiaPedida> linhasPorN = LinhasPedidas(pedida.estrategias);
     colunas[kColunaDaEstrategia].largura =
         LarguraDasLinhas(linhasPorN, {.limite = pedida.limite, .repetidos = pedida.repetidos}, naTela);
-    TEscritorDeGrade grade(saida, csv, colunas, naTela);
+    TEscritorDeGrade grade(saida, formato, colunas, naTela);
     // One piece per puzzle and strategy, so that with one thread each row comes as soon as it is run.
     const auto quantas = static_cast<std::size_t>(pedida.ate - pedida.de + 1) * linhasPorN.size();
     std::vector<std::vector<std::string>> linhas(quantas);

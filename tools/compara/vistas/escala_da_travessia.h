@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "nucleo/estrategias.h"
+#include "tools/compara/saida/grade.h"
 #include "tools/compara/saida/progresso.h"
 
 // What the scale runs: the puzzles of n missionaries and n cannibals for n from `de` to `ate`, with a
@@ -33,4 +34,4 @@ struct TEscalaDaTravessia {
 // are the same however many threads run them, but for tempo_ms: a run timed beside others may take longer
 // than alone.
 void MostraEscalaDaTravessia(std::ostream& saida, TProgresso& progresso, const TEscalaDaTravessia& pedida,
-                             bool csv, const TCatalogo& textos);
+                             TFormatoDaGrade formato, const TCatalogo& textos);

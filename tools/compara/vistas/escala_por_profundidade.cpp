@@ -82,7 +82,10 @@ std::vector<std::vector<int>> TabuleirosADistancia(int d) {
 }
 
 void MostraEscalaPorProfundidade(std::ostream& saida, TProgresso& progresso,
-                                 const TEscalaPorProfundidade& pedida, bool csv, const TCatalogo& textos) {
+                                 const TEscalaPorProfundidade& pedida, TFormatoDaGrade formato,
+                                 const TCatalogo& textos) {
+    // CSV or JSON, for programs: the names and words as they are.
+    const bool dados = formato != TFormatoDaGrade::Texto;
     const std::vector<int> profundidades = ProfundidadesDaEscala(pedida.de, pedida.ate);
     // The boards of each depth, drawn before any search so that they depend on the seed alone.
     std::mt19937_64 sorteio(pedida.semente);
@@ -138,7 +141,7 @@ void MostraEscalaPorProfundidade(std::ostream& saida, TProgresso& progresso,
         medias[i].gerados = amostras[linha].empty() ? 0 : soma / static_cast<double>(amostras[linha].size());
     };
 
-    const TCatalogo* naTela = csv ? nullptr : &textos;
+    const TCatalogo* naTela = dados ? nullptr : &textos;
     const auto numero = [](std::optional<double> valor, int casas) {
         return valor ? ComCasas(*valor, casas) : std::string("-");
     };
@@ -148,8 +151,8 @@ void MostraEscalaPorProfundidade(std::ostream& saida, TProgresso& progresso,
         }
         return FatorDeRamificacao(*gerados, d);
     };
-    if (csv) {
-        TEscritorDeGrade grade(saida, true,
+    if (dados) {
+        TEscritorDeGrade grade(saida, formato,
                                {{"profundidade", 3},
                                 {"estrategia", 3},
                                 {"heuristica", 3},

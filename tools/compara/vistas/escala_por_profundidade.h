@@ -8,6 +8,7 @@
 
 #include "idiomas/catalogo.h"
 #include "nucleo/estrategias.h"
+#include "tools/compara/saida/grade.h"
 #include "tools/compara/saida/progresso.h"
 
 // The depths the table runs over by default, as the textbook's table does.
@@ -28,11 +29,12 @@ struct TEscalaPorProfundidade {
 // The textbook's table of the 8-puzzle: for each even depth d from `de` to `ate`, `amostras` boards
 // drawn at random (from `semente`) among those whose fewest moves to the goal are exactly d, taken from
 // a walk back from the goal over the 181,440 boards it reaches; each strategy run on each. One row per
-// depth and strategy in the CSV (profundidade, estrategia, heuristica, amostras, gerados_media,
+// depth and strategy in the CSV and the JSON (profundidade, estrategia, heuristica, amostras, gerados_media,
 // b_efetivo, the b* of that mean as it is, not rounded); the text sets the strategies side by side,
 // nodes generated and then b*. A strategy stopped by --max-nos on some board of a depth has "-" there.
 void MostraEscalaPorProfundidade(std::ostream& saida, TProgresso& progresso,
-                                 const TEscalaPorProfundidade& pedida, bool csv, const TCatalogo& textos);
+                                 const TEscalaPorProfundidade& pedida, TFormatoDaGrade formato,
+                                 const TCatalogo& textos);
 
 // The depths the table has rows for from `de` to `ate`: the even ones, as in the textbook's table.
 std::vector<int> ProfundidadesDaEscala(int de, int ate);

@@ -94,8 +94,11 @@ std::string Dominancia(const std::vector<std::string>& nomes, const std::vector<
 }  // namespace
 
 void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                       std::uint64_t maxNos, unsigned tarefas, bool csv, const TCatalogo& textos) {
-    if (!csv) {
+                       std::uint64_t maxNos, unsigned tarefas, TFormatoDaGrade formato,
+                       const TCatalogo& textos) {
+    // CSV or JSON, for programs: the names and words as they are, memory in whole bytes.
+    const bool dados = formato != TFormatoDaGrade::Texto;
+    if (!dados) {
         saida << NomeDoProblema(problema, textos) << "\n"
               << textos["laboratorio.checagens"] << "\n"
               << textos["laboratorio.checagens_do_passo_a_passo"] << "\n\n";
@@ -106,12 +109,12 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
                                            {"consistente", 3},
                                            {"arestas_inconsistentes", 5}};
     for (const auto& grupo :
-         {ColunasDasFiguras(kAntesDaOtima, csv),
+         {ColunasDasFiguras(kAntesDaOtima, dados),
           std::vector<TColunaDaGrade>{{"otima", 3}, {"otima_fechados", 3}},
-          ColunasDasFiguras(kDepoisDaOtima, csv), ColunasDasFiguras(kDaGulosa, csv, "gulosa_")}) {
+          ColunasDasFiguras(kDepoisDaOtima, dados), ColunasDasFiguras(kDaGulosa, dados, "gulosa_")}) {
         colunas.insert(colunas.end(), grupo.begin(), grupo.end());
     }
-    TEscritorDeGrade grade(saida, csv, colunas, &textos);
+    TEscritorDeGrade grade(saida, formato, colunas, &textos);
 
     const auto mapa = std::make_shared<const TMapaDeEstados>(problema);
     const std::optional<TCusto> maisBarato = Alcance(*mapa).custoMinimo;
@@ -142,18 +145,18 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
         };
 
         std::vector<std::string>& campos = linhas[i];
-        campos = {csv ? nomeada.nome : nomeNaTela, SimOuNao(analise.Admissivel()),
+        campos = {dados ? nomeada.nome : nomeNaTela, SimOuNao(analise.Admissivel()),
                   std::to_string(analise.superestimados), SimOuNao(analise.Consistente()),
                   std::to_string(analise.arestasInconsistentes)};
-        AcrescentaFiguras(campos, kAntesDaOtima, aEstrela, csv);
+        AcrescentaFiguras(campos, kAntesDaOtima, aEstrela, dados);
         campos.push_back(otima(aEstrela));
         campos.push_back(otima(aEstrelaFechados));
-        AcrescentaFiguras(campos, kDepoisDaOtima, aEstrela, csv);
-        AcrescentaFiguras(campos, kDaGulosa, gulosa, csv);
+        AcrescentaFiguras(campos, kDepoisDaOtima, aEstrela, dados);
+        AcrescentaFiguras(campos, kDaGulosa, gulosa, dados);
         contraExemplosDe[i] = ContraExemplos(nomeNaTela, comEla.heuristica, analise, *mapa, textos);
         nomesNaTela[i] = nomeNaTela;
         admissivel[i] = analise.Admissivel();
-        if (!csv) {
+        if (!dados) {
             valores[i].reserve(mapa->EmOrdemDeAlcance().size());
             for (const TEstado estado : mapa->EmOrdemDeAlcance()) {
                 valores[i].push_back(comEla.heuristica(estado));
@@ -166,7 +169,7 @@ void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProble
         contraExemplos.insert(contraExemplos.end(), contraExemplosDe[i].begin(), contraExemplosDe[i].end());
     });
     progresso.Termina();
-    if (csv) {
+    if (dados) {
         return;
     }
     if (const std::string dominancia = Dominancia(nomesNaTela, admissivel, valores, textos);

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "problemas/problema.h"
+#include "tools/compara/saida/grade.h"
 #include "tools/compara/saida/progresso.h"
 
 // The heuristic lab: one row per heuristic, in the order of Heuristicas(). Each is checked against the
@@ -20,4 +21,5 @@
 // heuristics on the reachable states and the first counterexample of each property that fails, in
 // words, with the family's word for a step.
 void MostraLaboratorio(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                       std::uint64_t maxNos, unsigned tarefas, bool csv, const TCatalogo& textos);
+                       std::uint64_t maxNos, unsigned tarefas, TFormatoDaGrade formato,
+                       const TCatalogo& textos);

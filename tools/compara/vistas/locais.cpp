@@ -31,6 +31,11 @@ TRainhas::Estado Inicio(const TRainhas& rainhas, const TPedidoLocal& pedido, TSo
     return pedido.tabuleiro.empty() ? rainhas.Aleatorio(sorteio) : rainhas.DasLinhas(pedido.tabuleiro);
 }
 
+// A mean of moves over `execucoes` runs: '-' over none.
+std::string Media(double media, std::uint64_t execucoes) {
+    return execucoes == 0 ? "-" : ComCasas(media, 2);
+}
+
 struct TTrilha {
     std::vector<TPassoDasRainhas> passos;
     void Passo(const TPassoDasRainhas& passo) { passos.push_back(passo); }
@@ -104,7 +109,8 @@ void MostraEnsaios(std::ostream& saida, TProgresso& progresso, const TPedidoLoca
         const TFigurasDosEnsaios figuras = std::exchange(daEstrategia, {});
         grade.Linha({pedido.estrategias[i / pecasPorEstrategia]->nome, std::to_string(figuras.ensaios),
                      std::to_string(figuras.resolvidos), ComCasas(figuras.Taxa(), 4),
-                     ComCasas(figuras.MediaNoSucesso(), 2), ComCasas(figuras.MediaNaFalha(), 2),
+                     Media(figuras.MediaNoSucesso(), figuras.resolvidos),
+                     Media(figuras.MediaNaFalha(), figuras.ensaios - figuras.resolvidos),
                      ComCasas(figuras.MediaDeReinicios(), 2), ComCasas(figuras.MediaDeAvaliacoes(), 1)});
     };
     CalculaEmOrdem(pecas.size(), tarefas, progresso, calcula, entrega);

@@ -142,18 +142,20 @@ TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& pr
 }
 
 void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                  TParametrosBusca parametros, bool csv, const TCatalogo& textos,
+                  TParametrosBusca parametros, TFormatoDaGrade formato, const TCatalogo& textos,
                   const std::vector<TEstrategiaPedida>& pedidas, const TMedicao& medicao) {
+    // CSV or JSON, for programs: the names and words as they are, memory in whole bytes.
+    const bool dados = formato != TFormatoDaGrade::Texto;
     parametros.acompanhamento = &progresso;
-    if (!csv) {
+    if (!dados) {
         saida << NomeDoProblema(problema, textos) << "\n\n";
     }
-    const TCatalogo* naTela = csv ? nullptr : &textos;
-    std::vector<TColunaDaGrade> colunas = ColunasDasFiguras(kFiguras, csv);
+    const TCatalogo* naTela = dados ? nullptr : &textos;
+    std::vector<TColunaDaGrade> colunas = ColunasDasFiguras(kFiguras, dados);
     const std::vector<TEstrategiaPedida> linhas =
         pedidas.empty() ? LinhasPadrao(problema.Familia()) : pedidas;
     colunas.front().largura = LarguraDasLinhas(linhas, parametros, naTela);
-    TEscritorDeGrade grade(saida, csv, colunas, naTela);
+    TEscritorDeGrade grade(saida, formato, colunas, naTela);
     std::vector<const TEstrategia*> foraDoProblema;
     for (const TEstrategiaPedida& linha : linhas) {
         const TEstrategia& estrategia = *linha.estrategia;
@@ -176,7 +178,7 @@ void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& p
         };
         std::vector<std::string> campos;
         AcrescentaFiguras(campos, kFiguras,
-                          MedeEstrategia(estrategia, problema, daLinha, medicao, aoMedir, aoContar), csv);
+                          MedeEstrategia(estrategia, problema, daLinha, medicao, aoMedir, aoContar), dados);
         campos.front() = NomeDaLinhaPedida(linha, parametros, naTela);
         grade.Linha(campos);
     }

@@ -65,12 +65,11 @@ TCorridaMedida MedeEstrategia(const TEstrategia& estrategia, const TProblema& pr
                               const std::function<void()>& aoContar = {});
 
 // The table: the strategies on `problema`, one row each, with every figure of TFigura, as
-// comma-separated values (`csv`, memory in whole bytes) or aligned under the puzzle's name, in the
-// words of `textos`. Each row is written as soon as its strategy has run. `pedidas`, when not empty,
-// picks the rows and the heuristic of each ("A/manhattan" ends its name); when empty, the rows are
-// the problem's family's (LinhasPadrao: every strategy in menu order, but on the sliding puzzle A*
-// under misplaced tiles and under Manhattan distance).
-// Each row is measured as `medicao` says.
+// comma-separated values or JSON (`formato`, memory in whole bytes) or aligned under the puzzle's
+// name, in the words of `textos`. Each row is written as soon as its strategy has run. `pedidas`, when not
+// empty, picks the rows and the heuristic of each ("A/manhattan" ends its name); when empty, the rows are the
+// problem's family's (LinhasPadrao: every strategy in menu order, but on the sliding puzzle A* under
+// misplaced tiles and under Manhattan distance). Each row is measured as `medicao` says.
 void MostraTabela(std::ostream& saida, TProgresso& progresso, const TProblema& problema,
-                  TParametrosBusca parametros, bool csv, const TCatalogo& textos,
+                  TParametrosBusca parametros, TFormatoDaGrade formato, const TCatalogo& textos,
                   const std::vector<TEstrategiaPedida>& pedidas = {}, const TMedicao& medicao = {});

@@ -2,37 +2,29 @@
 // start, where the engine loads and the address, if it holds a configuration, runs.
 
 import { $, elemento, idioma, mudaIdioma, t } from "./textos.js";
-import { familiaEscolhida, opcoesDoGrafo } from "./problema_escolhido.js";
+import { familiaEscolhida } from "./problema_escolhido.js";
 import { BuscaCancelada, anuncia, botaoCancelar, cancela, comProgresso, executa, iniciaTrabalhador, trabalhadorPronto, trabalhando } from "./execucao.js";
-import { campos, daFamilia, descricao, escreveDescricao, escreveEndereco, explicaEscolhas, leEndereco, limpaErro, montaControles, mostraErro, mostraOpcoesDaFamilia, opcoesDaPagina, passoAtual, mudaVistaAtual, pedeIdiomaNoLink, poeModoExercicio, tarefa, valor, vistaAtual } from "./campos.js";
+import { descricao, escreveDescricao, explicaEscolhas, linhaDeComando, montaControles, mostraOpcoesDaFamilia, opcoesDaPagina, valor } from "./controles.js";
+import { escreveEndereco, leEndereco, mudaVistaAtual, passoAtual, pedeIdiomaNoLink, poeModoExercicio, tarefa, vistaAtual } from "./endereco.js";
+import { limpaErro, mostraErro } from "./recusas.js";
 import { confereGrafo, grafoComErros, guardaGrafoNoEndereco, leGrafoDoEndereco } from "./texto_do_grafo.js";
 import { guardaFolha } from "./folha_do_replay.js";
-import { falhou, mostraNaVista, quadro, resumoDoLado, rolaParaAArvore, tabelaDoCsv, telaEstreita, vistaCurva, vistaEscala, vistaHeuristicas, vistaPassos, vistaTabela } from "./vistas.js";
+import { falhou, mostraNaVista, quadro, resumoDoLado, rolaParaAArvore, tabelaDaGrade, telaEstreita, vistaCurva, vistaEscala, vistaHeuristicas, vistaPassos, vistaTabela } from "./vistas.js";
 
-// The views the page draws in a way of its own; any other tab the engine offers shows its CSV as a table.
+// The views the page draws in a way of its own; any other tab the engine offers shows its grid as a table.
 const vistas = { passos: vistaPassos, tabela: vistaTabela, heuristicas: vistaHeuristicas, escala: vistaEscala, curva: vistaCurva };
 let abas = [];
 const feitas = new Set();  // the views already drawn for the configuration on screen
 
-// A view the page has no drawing of its own for: the engine's CSV of it, with the options of the form
+// A view the page has no drawing of its own for: the engine's grid of it, with the options of the form
 // that it takes.
 function vistaComoTabela(vista) {
   return async () => {
-    const opcoes = [...(vista.opcao ? [vista.opcao] : []), "--csv"];
-    for (const c of campos) {
-      if (vista.opcoes.includes(c.opcao) && (!c.vista || c.vista === vista.aba) && daFamilia(c.familias)
-        && valor(c.id) !== "") {
-        opcoes.push(c.opcao, valor(c.id));
-      }
-    }
-    if (vista.opcoes.includes("--arquivo")) {
-      opcoes.push(...opcoesDoGrafo());
-    }
-    const resposta = await executa(opcoes);
+    const resposta = await executa([...linhaDeComando(vista.id), "--json"]);
     if (resposta.status !== 0) {
       return falhou("resultado-" + vista.aba, resposta);
     }
-    mostraNaVista("resultado-" + vista.aba, tabelaDoCsv(resposta.saida).tabela);
+    mostraNaVista("resultado-" + vista.aba, tabelaDaGrade(resposta.saida).tabela);
   };
 }
 
@@ -352,8 +344,17 @@ async function abreEndereco() {
     cancela();
   }
 }
+// The page draws the searches that build a path: the local strategies, and the problems that run them
+// alone, stay with the command line for now.
+function doCaminho(descricao) {
+  return {
+    ...descricao,
+    estrategias: descricao.estrategias.filter((e) => e.tipo !== "local"),
+    problemas: descricao.problemas.filter((p) => !p.local),
+  };
+}
 trabalhadorPronto.then((descritas) => {
-  montaControles(Object.fromEntries(Object.entries(descritas).map(([codigo, json]) => [codigo, JSON.parse(json)])));
+  montaControles(Object.fromEntries(Object.entries(descritas).map(([codigo, json]) => [codigo, doCaminho(JSON.parse(json))])));
   montaAbas();
   mudaIdioma(idioma);
   escreveDescricao();

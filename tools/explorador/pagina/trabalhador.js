@@ -99,7 +99,7 @@ CriaMotor()
     // Each search stops early, so that what the page asks for first waits little behind it.
     fila = fila.then(() => {
       const argumentos = new motor.Argumentos();
-      ["--csv", "--max-nos", "5000"].forEach((x) => argumentos.push_back(x));
+      ["--json", "--max-nos", "5000"].forEach((x) => argumentos.push_back(x));
       motor.executa(argumentos);
       argumentos.delete();
     });

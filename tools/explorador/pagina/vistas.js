@@ -2,18 +2,15 @@
 
 import { $, elemento, formatoDeNumero, t } from "./textos.js";
 import { familiaEscolhida } from "./problema_escolhido.js";
+import { leGrade } from "./grade.js";
 import { guardaFolha } from "./folha_do_replay.js";
 import { BuscaCancelada, comProgresso, executa, trabalhando } from "./execucao.js";
-import { comPergunta, descricao, embutida, escrevePasso, letraDoCsv, modoExercicio, mostraErro, mudaPassoAtual, nomeDaHeuristica, opcoesDaPagina, opcoesDasBuscas, opcoesDoProblema, textoDaFalha, valor } from "./campos.js";
+import { descricao, letraDoCsv, linhaDeComando, nomeDaHeuristica, opcoesDaPagina, valor } from "./controles.js";
+import { comPergunta, embutida, escrevePasso, modoExercicio, mudaPassoAtual } from "./endereco.js";
+import { mostraErro, textoDaFalha } from "./recusas.js";
 
 function celula(linha, texto, tag = "td") {
   return linha.appendChild(elemento(tag, { textContent: texto }));
-}
-
-function leCsv(texto) {
-  const linhas = texto.trim().split("\n").filter((l) => l !== "");
-  const cabecalho = linhas.shift().split(",");
-  return { cabecalho, linhas: linhas.map((l) => l.split(",")) };
 }
 
 // The engine's names of columns and words of cells, as a person reads them in the language chosen;
@@ -43,21 +40,21 @@ const celulaNaPagina = (nome, texto) => {
 
 const solucaoNoGancho = (texto) => (texto === "sem memoria" ? "memoria" : texto);
 
-// A table of the engine's CSV; `marca` gives each row its hooks.
-export function tabelaDoCsv(csv, marca) {
-  const { cabecalho, linhas } = leCsv(csv);
+// A table of the engine's grid (its --json); `marca` gives each row its hooks.
+export function tabelaDaGrade(json, marca) {
+  const { colunas, linhas } = leGrade(json);
   const tabela = document.createElement("table");
   const cabeca = tabela.createTHead().insertRow();
-  cabecalho.forEach((nome) => celula(cabeca, tituloDaColuna(nome), "th"));
+  colunas.forEach((nome) => celula(cabeca, tituloDaColuna(nome), "th"));
   const corpo = tabela.createTBody();
-  for (const campos of linhas) {
+  for (const registro of linhas) {
     const linha = corpo.insertRow();
-    campos.forEach((texto, i) => celula(linha, celulaNaPagina(cabecalho[i], texto)));
+    colunas.forEach((nome) => celula(linha, celulaNaPagina(nome, registro[nome])));
     if (marca) {
-      marca(linha, Object.fromEntries(cabecalho.map((nome, i) => [nome, campos[i]])));
+      marca(linha, registro);
     }
   }
-  return { tabela, cabecalho, linhas };
+  return { tabela, colunas, linhas };
 }
 
 function marcaFiguras(linha, registro) {
@@ -116,11 +113,11 @@ export function falhou(id, resposta) {
 }
 
 export async function vistaTabela() {
-  const resposta = await executa(["--csv", ...opcoesDoProblema(), ...opcoesDasBuscas()]);
+  const resposta = await executa([...linhaDeComando("tabela"), "--json"]);
   if (resposta.status !== 0) {
     return falhou("resultado-tabela", resposta);
   }
-  const { tabela } = tabelaDoCsv(resposta.saida, (linha, registro) => {
+  const { tabela } = tabelaDaGrade(resposta.saida, (linha, registro) => {
     const nome = registro.estrategia.split(/[[(]/)[0];
     linha.dataset.estrategia = letraDoCsv[nome] ?? nome;
     marcaFiguras(linha, registro);
@@ -129,26 +126,26 @@ export async function vistaTabela() {
 }
 
 export async function vistaHeuristicas() {
-  const resposta = await executa(["--heuristicas", "--csv", ...opcoesDoProblema()]);
+  const resposta = await executa([...linhaDeComando("heuristicas"), "--json"]);
   if (resposta.status !== 0) {
     return falhou("resultado-heuristicas", resposta);
   }
-  const { tabela, cabecalho } = tabelaDoCsv(resposta.saida, (linha, registro) => {
+  const { tabela, colunas } = tabelaDaGrade(resposta.saida, (linha, registro) => {
     linha.dataset.heuristica = registro.heuristica;
   });
   // Over the columns: what they tell of the heuristic, of A* with it, and of greedy search with it.
   const grupos = tabela.tHead.insertRow(0);
-  const primeiraDaGulosa = cabecalho.findIndex((nome) => nome.startsWith("gulosa_"));
+  const primeiraDaGulosa = colunas.findIndex((nome) => nome.startsWith("gulosa_"));
   celula(grupos, "", "td");
   for (const [titulo, largura] of [[t("pagina.lab.heuristica"), 4], [t("pagina.lab.a_estrela"), primeiraDaGulosa - 5],
-    [t("pagina.lab.gulosa"), cabecalho.length - primeiraDaGulosa]]) {
+    [t("pagina.lab.gulosa"), colunas.length - primeiraDaGulosa]]) {
     const grupo = celula(grupos, titulo, "th");
     grupo.colSpan = largura;
     grupo.scope = "colgroup";
   }
   // The text form of the lab adds, under its heading, for each heuristic that fails a test, the first
   // state that shows it.
-  const texto = await executa(["--heuristicas", ...opcoesDoProblema()]);
+  const texto = await executa(linhaDeComando("heuristicas"));
   const linhas = texto.saida.split("\n");
   const cabecalhoDosExemplos = linhas.indexOf(t("laboratorio.contraexemplos"));
   const lista = document.createElement("ul");
@@ -211,25 +208,22 @@ function desenhaGrafico(id, titulo, rotulos, series, eixoX) {
 const numeroOuNulo = (texto) => (/^\d+(\.\d+)?$/.test(texto) ? Number(texto) : null);
 
 export async function vistaEscala() {
-  const opcoes = ["--escala", "--csv", ...opcoesDoProblema("escala"), ...opcoesDasBuscas(), "--de", valor("escala-de"),
-    "--ate", valor("escala-ate")];
-  const resposta = await executa(opcoes);
+  const resposta = await executa([...linhaDeComando("escala"), "--json"]);
   if (resposta.status !== 0) {
     return falhou("resultado-escala", resposta);
   }
-  const { tabela, cabecalho, linhas } = tabelaDoCsv(resposta.saida, (linha, registro) => {
+  const { tabela, linhas } = tabelaDaGrade(resposta.saida, (linha, registro) => {
     linha.dataset.n = registro.n;
     linha.dataset.estrategia = letraDoCsv[registro.estrategia.split(/[[(]/)[0]] ?? registro.estrategia;
     marcaFiguras(linha, registro);
   });
-  const coluna = (nome) => cabecalho.indexOf(nome);
-  const ns = [...new Set(linhas.map((l) => l[coluna("n")]))];
-  const nomes = [...new Set(linhas.map((l) => l[coluna("estrategia")]))];
+  const ns = [...new Set(linhas.map((l) => l.n))];
+  const nomes = [...new Set(linhas.map((l) => l.estrategia))];
   const series = nomes.map((nome) => ({
     nome: celulaNaPagina("estrategia", nome),
     valores: ns.map((n) => {
-      const linha = linhas.find((l) => l[coluna("n")] === n && l[coluna("estrategia")] === nome);
-      return linha ? numeroOuNulo(linha[coluna("gerados")]) : null;
+      const linha = linhas.find((l) => l.n === n && l.estrategia === nome);
+      return linha ? numeroOuNulo(linha.gerados) : null;
     }),
   }));
   desenhaGrafico("grafico-escala", t("pagina.grafico.escala", { barco: valor("barco") }), ns, series, tituloDaColuna("n"));
@@ -237,26 +231,22 @@ export async function vistaEscala() {
 }
 
 export async function vistaCurva() {
-  const opcoes = ["--curva", "--csv", ...opcoesDoProblema("curva"), ...opcoesDasBuscas(null, "curva"), "--de", valor("curva-de"),
-    "--ate", valor("curva-ate")];
-  const resposta = await executa(opcoes);
+  const resposta = await executa([...linhaDeComando("curva"), "--json"]);
   if (resposta.status !== 0) {
     return falhou("resultado-curva", resposta);
   }
-  const { tabela, cabecalho, linhas } = tabelaDoCsv(resposta.saida, (linha, registro) => {
+  const { tabela, colunas, linhas } = tabelaDaGrade(resposta.saida, (linha, registro) => {
     linha.dataset.limite = registro.limite;
     marcaFiguras(linha, registro);
   });
-  const coluna = (nome) => cabecalho.indexOf(nome);
-  const series = [{ nome: t("pagina.grafico.limitada"), valores: linhas.map((l) => numeroOuNulo(l[coluna("gerados")])) }];
-  const totais = cabecalho.find((nome) => /iterativa.*gerados|gerados.*iterativa/.test(nome));
-  if (totais) {
-    series.push({ nome: t("pagina.grafico.iterativa"), valores: linhas.map((l) => numeroOuNulo(l[coluna(totais)])) });
+  const series = [{ nome: t("pagina.grafico.limitada"), valores: linhas.map((l) => numeroOuNulo(l.gerados)) }];
+  if (colunas.includes("gerados_iterativa")) {
+    series.push({ nome: t("pagina.grafico.iterativa"), valores: linhas.map((l) => numeroOuNulo(l.gerados_iterativa)) });
   }
-  if (cabecalho.includes("gerados_ida_estrela")) {
-    series.push({ nome: t("pagina.grafico.ida_estrela"), valores: linhas.map((l) => numeroOuNulo(l[coluna("gerados_ida_estrela")])) });
+  if (colunas.includes("gerados_ida_estrela")) {
+    series.push({ nome: t("pagina.grafico.ida_estrela"), valores: linhas.map((l) => numeroOuNulo(l.gerados_ida_estrela)) });
   }
-  desenhaGrafico("grafico-curva", t("pagina.grafico.curva"), linhas.map((l) => l[coluna("limite")]), series,
+  desenhaGrafico("grafico-curva", t("pagina.grafico.curva"), linhas.map((l) => l.limite), series,
     tituloDaColuna("limite"));
   mostraNaVista("resultado-curva", tabela);
 }
@@ -390,7 +380,7 @@ window.addEventListener("message", (evento) => {
 
 $("#mostrar-traco").addEventListener("click", async () => {
   const x = valor("estrategia").split(",")[0];
-  const opcoes = ["--passos", x, "--json", ...opcoesDoProblema(), ...opcoesDasBuscas(x)];
+  const opcoes = [...linhaDeComando("passos", { valor: x, letras: x }), "--json"];
   try {
     const resposta = await comProgresso(() => executa(opcoes));
     $("#traco-0").textContent = resposta.status !== 0 ? (resposta.falha ? textoDaFalha(resposta.falha) : textoDoMotor(resposta.erros))
