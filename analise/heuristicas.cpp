@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "problemas/deslizante/heuristicas.h"
 
@@ -22,6 +24,20 @@ const THeuristicaNomeada* HeuristicaNomeada(std::string_view nome, TFamilia fami
 
 namespace {
 
+// The exact cost `h`, read from `mapa`, as a table by the numbers of the states of `familia`: its value
+// on each state that can reach the goal (those the map lists back from it), and `semCaminho` on every
+// other.
+template <typename Familia, typename H>
+THeuristicaTabelada<Familia> Tabelada(std::shared_ptr<const Familia> familia, const TMapaDeEstados& mapa,
+                                      const H& h, TCusto semCaminho) {
+    auto valores =
+        std::make_shared<std::vector<int>>(familia->EstadosNumerados(), static_cast<int>(semCaminho));
+    for (const TEstado estado : mapa.EmOrdemDoObjetivo()) {
+        (*valores)[familia->NumeroDoEstado(estado)] = h(estado);
+    }
+    return {std::move(familia), std::move(valores)};
+}
+
 // The heuristic named `nome` on `problema`; `exata` reads the exact costs of `mapa`, walking the
 // puzzle's states first when it is null.
 std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& problema,
@@ -30,7 +46,7 @@ std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& proble
         return std::nullopt;
     }
     if (nome == "zero") {
-        return [](TEstado) { return 0; };
+        return THeuristicaNula{};
     }
     // A family's description is shared: the heuristic may outlive the problem it came from.
     if (const auto dele = problema.Partilhada<TDeslizante>()) {
@@ -42,7 +58,7 @@ std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& proble
         }
     }
     if (const auto dele = problema.Partilhada<TGrafo>(); dele != nullptr && nome == "arquivo") {
-        return [dele](TEstado estado) { return dele->H(estado); };
+        return THeuristicaDoArquivo{dele};
     }
     if (nome == "exata" && problema.EstadosNumerados() == 0) {
         return std::nullopt;
@@ -73,9 +89,17 @@ std::optional<THeuristica> DoNome(std::string_view nome, const TProblema& proble
                 ? kMaiorH
                 : static_cast<TCusto>(mapa->Alcancaveis()) *
                       (custos.empty() ? 1 : *std::max_element(custos.begin(), custos.end()));
-        return [mapa, inalcancavel](TEstado estado) {
+        const auto exata = [mapa, inalcancavel](TEstado estado) {
             return static_cast<int>(std::min(mapa->Custo(estado).value_or(inalcancavel), kMaiorH));
         };
+        // On the jugs and the graph, a table the searches read directly, which outlives the map.
+        if (auto jarros = problema.Partilhada<TJarros>()) {
+            return Tabelada(std::move(jarros), *mapa, exata, std::min(inalcancavel, kMaiorH));
+        }
+        if (auto grafo = problema.Partilhada<TGrafo>()) {
+            return Tabelada(std::move(grafo), *mapa, exata, std::min(inalcancavel, kMaiorH));
+        }
+        return exata;
     }
     return std::nullopt;
 }

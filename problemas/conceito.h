@@ -63,6 +63,16 @@ std::size_t NumeroDe(const P& problema, const typename P::Estado& estado) {
     }
 }
 
+// A family a search can walk back from its goal: each step undone by a step of the same cost, so that
+// the children of a state are also the states one step before it; one goal, UnicoObjetivo(); and its
+// states numbered, for the tables of a search from both ends. One that walks back on some of its
+// problems only (the graph, with every edge both ways and one goal) says which with Reversivel(), and
+// its callers ask.
+template <typename P>
+concept ProblemaReversivel = ProblemaNumerado<P> && requires(const P& problema) {
+    { problema.UnicoObjetivo() } -> std::same_as<typename P::Estado>;
+};
+
 // A family whose children include those that break its rule (the crossing's), which a search turns
 // away as it meets them, so that its record can show them.
 template <typename P>

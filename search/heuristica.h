@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "model/estado.h"
 #include "problemas/deslizante/heuristicas.h"
+#include "problemas/grafo/grafo.h"
+#include "problemas/jarros/jarros.h"
 #include "problemas/travessia/travessia.h"
 
 // An estimate of the cost still to pay from a state to the goal: what A* adds to a node's path cost g,
@@ -16,9 +20,26 @@ inline int MissionariosNaMargem(TEstado estado) {
     return estado.Missionarios();
 }
 
+// 0 on every state, of any family: A* then goes by g alone.
+struct THeuristicaNula {
+    int operator()(TEstado) const { return 0; }
+};
+
+// A heuristic read from a table of its values, by the number of each state of `Familia` (a family the
+// views hold shared, whose states are numbered): worked out once for the whole space, as the exact cost
+// to the goal is.
+template <typename Familia>
+struct THeuristicaTabelada {
+    std::shared_ptr<const Familia> familia;
+    std::shared_ptr<const std::vector<int>> valores;
+
+    int operator()(TEstado estado) const { return (*valores)[familia->NumeroDoEstado(estado)]; }
+};
+
 // Calls `f` with `heuristica` as what it holds, where that is a kind the searches know on the family
-// `P` (a plain function on the crossing, one of the board's on the sliding puzzle), so that a search
-// calls it directly rather than through std::function; with `heuristica` itself otherwise.
+// `P` (a plain function on the crossing, one of the board's on the sliding puzzle, the file's h, the
+// nil one or a table on the jugs and the graph), so that a search calls it directly rather than through
+// std::function; with `heuristica` itself otherwise.
 template <typename P, typename F>
 decltype(auto) ComHeuristica(const THeuristica& heuristica, F&& f) {
     if constexpr (std::is_same_v<P, TTravessia>) {
@@ -28,6 +49,18 @@ decltype(auto) ComHeuristica(const THeuristica& heuristica, F&& f) {
     } else if constexpr (std::is_same_v<P, TDeslizante>) {
         if (const auto* doTabuleiro = heuristica.target<THeuristicaDoTabuleiro>()) {
             return f(*doTabuleiro);
+        }
+    } else if constexpr (std::is_same_v<P, TJarros> || std::is_same_v<P, TGrafo>) {
+        if constexpr (std::is_same_v<P, TGrafo>) {
+            if (const auto* doArquivo = heuristica.target<THeuristicaDoArquivo>()) {
+                return f(*doArquivo);
+            }
+        }
+        if (const auto* nula = heuristica.target<THeuristicaNula>()) {
+            return f(*nula);
+        }
+        if (const auto* tabelada = heuristica.target<THeuristicaTabelada<P>>()) {
+            return f(*tabelada);
         }
     }
     return f(heuristica);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <istream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,4 +107,12 @@ private:
     std::size_t arestas = 0;
     bool maoUnica = false;
     bool unitarios = true;
+};
+
+// The h the graph's file gives each node, as the views hold a heuristic: the graph shared, so that it may
+// outlive the problem it came from.
+struct THeuristicaDoArquivo {
+    std::shared_ptr<const TGrafo> grafo;
+
+    int operator()(TEstado estado) const { return grafo->H(estado); }
 };
