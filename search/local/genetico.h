@@ -58,6 +58,8 @@ TResultadoLocal<P> Genetico(const P& problema, const H& h, typename P::Estado in
     std::vector<Estado> filhos(tamanho);
     for (int geracao = 0;; ++geracao) {
         TPassoLocal<P> passo(resultado.estado, resultado.h);
+        passo.populacao = populacao;
+        passo.hsDaPopulacao = hs;
         if (problema.Objetivo(resultado.estado) || geracao == criacao.geracoes) {
             resultado.resolvido = problema.Objetivo(resultado.estado);
             observador.Passo(passo);

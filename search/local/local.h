@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "problemas/conceito.h"
@@ -46,6 +47,9 @@ struct TPassoLocal {
     std::optional<double> temperatura;               // annealing
     std::optional<double> probabilidade;             // annealing: of making the move weighed
     std::uint32_t reinicio = 0;                      // the climb the step belongs to, from 0
+    // The genetic algorithm: the generation and the h of each of its members, for the call alone.
+    std::span<const typename P::Estado> populacao;
+    std::span<const int> hsDaPopulacao;
 };
 
 // Watches a run step by step; a run that nobody watches pays nothing for it.

@@ -89,13 +89,54 @@ TEST(VistasLocais, TheStepsOfAClimbStartFromTheBoardGivenAndSayWhatEachMoveDoes)
     EXPECT_THAT(json.str(), HasSubstr("{\"estado\":\"5,6,7,4,5,6,7,6\",\"h\":17,\"movimento\":{\"coluna\":"));
     EXPECT_THAT(json.str(),
                 HasSubstr("\"melhor_vizinho\":12,\"sorteado\":null,\"lateral\":false,\"aceito\":true,"
-                          "\"temperatura\":null,\"probabilidade\":null,\"reinicio\":0}"));
+                          "\"temperatura\":null,\"probabilidade\":null,\"reinicio\":0,\"vizinhos\":[[18,"));
 
     std::ostringstream tempera;
     MostraPassosLocais(tempera, Pedido({"tempera"}, {5, 6, 7, 4, 5, 6, 7, 6}), false,
                        Catalogo(TIdioma::Ingles));
     EXPECT_THAT(tempera.str(), StartsWith("step 0: 5,6,7,4,5,6,7,6, h = 17; neighbour drawn h = "));
     EXPECT_THAT(tempera.str(), HasSubstr("; temperature 2.0000, probability "));
+}
+
+// Pairs of queens that attack each other, counted pair by pair: rows from 1, column by column.
+int ParesQueSeAtacam(const std::vector<int>& linhas) {
+    int pares = 0;
+    for (std::size_t a = 0; a < linhas.size(); ++a) {
+        for (std::size_t b = a + 1; b < linhas.size(); ++b) {
+            const int dl = linhas[a] - linhas[b];
+            const int dc = static_cast<int>(b - a);
+            pares += dl == 0 || dl == dc || dl == -dc;
+        }
+    }
+    return pares;
+}
+
+// A step of a trace in JSON carries the h of every neighbour, the textbook's figure of a board with
+// the h of each successor, and a generation of the genetic algorithm its members with their h; the
+// trace stops at --max-passos.
+TEST(VistasLocais, AStepInJsonHasTheHOfEveryNeighbourAndAGenerationItsMembers) {
+    const std::vector<int> doLivro = {5, 6, 7, 4, 5, 6, 7, 6};
+    const Execucao subida = Compara({"--problema", "rainhas", "--tabuleiro", "5,6,7,4,5,6,7,6", "--passos", "H",
+                                     "--json", "--max-passos", "1"});
+    ASSERT_EQ(subida.status, 0) << subida.erros;
+    std::string vizinhos = "\"vizinhos\":[";
+    for (std::size_t coluna = 0; coluna < doLivro.size(); ++coluna) {
+        vizinhos += coluna == 0 ? "[" : ",[";
+        for (int linha = 1; linha <= 8; ++linha) {
+            std::vector<int> depois = doLivro;
+            depois[coluna] = linha;
+            vizinhos += (linha == 1 ? "" : ",") +
+                        (linha == doLivro[coluna] ? std::string("null") : std::to_string(ParesQueSeAtacam(depois)));
+        }
+        vizinhos += "]";
+    }
+    EXPECT_THAT(subida.saida, HasSubstr(vizinhos + "],\"populacao\":null}"));
+    EXPECT_EQ(Divide(subida.saida, '\n').size(), 3u) << "one step, between the figures and the end";
+
+    const Execucao genetico = Compara({"--problema", "rainhas", "--passos", "N", "--json", "--populacao", "3",
+                                       "--geracoes", "1", "--tabuleiro", "5,6,7,4,5,6,7,6"});
+    ASSERT_EQ(genetico.status, 0) << genetico.erros;
+    EXPECT_THAT(genetico.saida, HasSubstr("\"populacao\":[{\"estado\":\"5,6,7,4,5,6,7,6\",\"h\":17},{"));
 }
 
 // The command line reaches the same views with what it reads: the board, the seed, the strategies by

@@ -129,7 +129,8 @@ struct TPedido {
                            .tabuleiro = linhasDasRainhas,
                            .semente = semente,
                            .parametros = parametrosLocais,
-                           .csv = csv};
+                           .csv = csv,
+                           .maxPassos = passos.maxPassos};
         if (local.estrategias.empty()) {
             for (const TEstrategiaLocal& estrategia : EstrategiasLocais()) {
                 local.estrategias.push_back(&estrategia);

@@ -59,7 +59,8 @@ constexpr TIdDaOpcao kDaTabelaLocal[] = {
 constexpr TIdDaOpcao kDosPassosLocais[] = {
     TIdDaOpcao::Rainhas,      TIdDaOpcao::Tabuleiro,   TIdDaOpcao::Semente,      TIdDaOpcao::Laterais,
     TIdDaOpcao::ReiniciosMax, TIdDaOpcao::Temperatura, TIdDaOpcao::Resfriamento, TIdDaOpcao::Feixe,
-    TIdDaOpcao::Populacao,    TIdDaOpcao::Geracoes,    TIdDaOpcao::Mutacao,      TIdDaOpcao::Json};
+    TIdDaOpcao::Populacao,    TIdDaOpcao::Geracoes,    TIdDaOpcao::Mutacao,      TIdDaOpcao::MaxPassos,
+    TIdDaOpcao::Json};
 constexpr TIdDaOpcao kDosEnsaios[] = {
     TIdDaOpcao::Rainhas,  TIdDaOpcao::Tabuleiro,    TIdDaOpcao::Semente,     TIdDaOpcao::Estrategias,
     TIdDaOpcao::Laterais, TIdDaOpcao::ReiniciosMax, TIdDaOpcao::Temperatura, TIdDaOpcao::Resfriamento,

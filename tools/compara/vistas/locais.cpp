@@ -36,10 +36,46 @@ std::string Media(double media, std::uint64_t execucoes) {
     return execucoes == 0 ? "-" : ComCasas(media, 2);
 }
 
+// The steps of a run, up to `maxPassos`, each with its generation where it has one.
 struct TTrilha {
+    std::optional<int> maxPassos;
     std::vector<TPassoDasRainhas> passos;
-    void Passo(const TPassoDasRainhas& passo) { passos.push_back(passo); }
+    std::vector<std::vector<std::pair<TRainhas::Estado, int>>> populacoes;
+
+    void Passo(const TPassoDasRainhas& passo) {
+        if (maxPassos && passos.size() >= static_cast<std::size_t>(std::max(*maxPassos, 0))) {
+            return;
+        }
+        passos.push_back(passo);
+        passos.back().populacao = {};
+        passos.back().hsDaPopulacao = {};
+        std::vector<std::pair<TRainhas::Estado, int>> populacao;
+        for (std::size_t i = 0; i < passo.populacao.size(); ++i) {
+            populacao.emplace_back(passo.populacao[i], passo.hsDaPopulacao[i]);
+        }
+        populacoes.push_back(std::move(populacao));
+    }
 };
+
+// The h of each neighbour of `estado`, column by column and row by row, null where the column's queen
+// stands: the textbook's figure of a board with the h of every successor.
+void EscreveVizinhosJson(std::ostream& saida, const TRainhas& rainhas, const TParesEmAtaque& h,
+                         const TRainhas::Estado& estado) {
+    const auto n = static_cast<std::size_t>(rainhas.N());
+    std::vector<std::optional<int>> depois(n * n);
+    h.Vizinhos(estado, [&](TRainhas::Movimento movimento, int valor) {
+        depois[movimento.coluna * n + movimento.linha] = valor;
+    });
+    saida << "[";
+    for (std::size_t coluna = 0; coluna < n; ++coluna) {
+        saida << (coluna == 0 ? "[" : ",[");
+        for (std::size_t linha = 0; linha < n; ++linha) {
+            saida << (linha == 0 ? "" : ",") << NumeroOuNulo(depois[coluna * n + linha]);
+        }
+        saida << "]";
+    }
+    saida << "]";
+}
 
 }  // namespace
 
@@ -124,6 +160,7 @@ void MostraPassosLocais(std::ostream& saida, const TPedidoLocal& pedido, bool js
     const TRainhas::Estado inicio = Inicio(rainhas, pedido, sorteio);
     const TEstrategiaLocal& estrategia = *pedido.estrategias.front();
     TTrilha trilha;
+    trilha.maxPassos = pedido.maxPassos;
     const auto resultado = *CorreLocal(estrategia, rainhas, h, inicio, pedido.parametros, sorteio, trilha);
     if (json) {
         saida << "{\"estrategia\":" << TextoJson(estrategia.nome) << ",\"rainhas\":" << pedido.rainhas
@@ -132,9 +169,11 @@ void MostraPassosLocais(std::ostream& saida, const TPedidoLocal& pedido, bool js
               << ",\"passos_feitos\":" << resultado.passos << ",\"avaliacoes\":" << resultado.avaliacoes
               << ",\"reinicios\":" << resultado.reinicios << ",\"h\":" << resultado.h
               << ",\"estado\":" << TextoJson(rainhas.Texto(resultado.estado)) << ",\"passos\":";
+        std::size_t indice = 0;
         EscreveListaJson(
             saida, trilha.passos,
             [&](const TPassoDasRainhas& passo) {
+                const auto& populacao = trilha.populacoes[indice++];
                 saida << "{\"estado\":" << TextoJson(rainhas.Texto(passo.estado)) << ",\"h\":" << passo.h
                       << ",\"movimento\":";
                 if (passo.movimento) {
@@ -149,7 +188,22 @@ void MostraPassosLocais(std::ostream& saida, const TPedidoLocal& pedido, bool js
                       << ",\"aceito\":" << (passo.aceito ? "true" : "false")
                       << ",\"temperatura\":" << RealJson(passo.temperatura)
                       << ",\"probabilidade\":" << RealJson(passo.probabilidade)
-                      << ",\"reinicio\":" << passo.reinicio << "}";
+                      << ",\"reinicio\":" << passo.reinicio << ",\"vizinhos\":";
+                if (pedido.rainhas <= kMaisRainhasComVizinhos) {
+                    EscreveVizinhosJson(saida, rainhas, h, passo.estado);
+                } else {
+                    saida << "null";
+                }
+                saida << ",\"populacao\":";
+                if (populacao.empty()) {
+                    saida << "null";
+                } else {
+                    EscreveListaJson(saida, populacao, [&](const std::pair<TRainhas::Estado, int>& membro) {
+                        saida << "{\"estado\":" << TextoJson(rainhas.Texto(membro.first))
+                              << ",\"h\":" << membro.second << "}";
+                    });
+                }
+                saida << "}";
             },
             "\n", ",\n", "\n");
         saida << "}\n";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -19,7 +20,11 @@ struct TPedidoLocal {
     std::uint64_t semente = 1;
     TParametrosLocais parametros;
     bool csv = false;
+    std::optional<int> maxPassos;  // the steps a trace shows; none: every one
 };
+
+// The largest board whose steps, in JSON, carry the h of every neighbour.
+inline constexpr int kMaisRainhasComVizinhos = 16;
 
 // One run of each strategy from the same start: estrategia, resolvido (sim or nao), passos, avaliacoes,
 // reinicios, h (where it ended) and estado (that board).
@@ -34,7 +39,9 @@ void MostraLocais(std::ostream& saida, const TPedidoLocal& pedido, const TCatalo
 void MostraEnsaios(std::ostream& saida, TProgresso& progresso, const TPedidoLocal& pedido,
                    std::uint64_t ensaios, unsigned tarefas, const TCatalogo& textos);
 
-// The steps of one run of the first strategy: in text, a line a step, and a line where a climb starts
-// again; or one JSON document with the run's figures and its steps (estado, h, movimento, melhor_vizinho,
-// sorteado, lateral, aceito, temperatura, probabilidade, reinicio).
+// The steps of one run of the first strategy (the first maxPassos of them, where given): in text, a line
+// a step, and a line where a climb starts again; or one JSON document with the run's figures and its
+// steps (estado, h, movimento, melhor_vizinho, sorteado, lateral, aceito, temperatura, probabilidade,
+// reinicio; vizinhos, the h of each neighbour by column and row, on boards up to
+// kMaisRainhasComVizinhos; and populacao, the genetic algorithm's generation with each member's h).
 void MostraPassosLocais(std::ostream& saida, const TPedidoLocal& pedido, bool json, const TCatalogo& textos);
