@@ -36,6 +36,8 @@ struct TDescritorDaFamilia {
     std::span<const TBuscaPadrao> tabela;
     std::array<TBuscaPadrao, 2> ladoALado;
     bool local = false;
+    // A family of paths whose states the local strategies climb too, bringing its heuristic down.
+    bool comBuscaLocal = false;
 };
 
 // The words every family has in each catalogue, the family's identifier in place of "{}": its name and

@@ -58,3 +58,7 @@ inline bool DaFamilia(const std::vector<TFamilia>& familias, TFamilia familia) {
 inline bool FamiliaLocal(TFamilia familia) {
     return Descritor(familia).local;
 }
+// Whether the local strategies run on the family: its own, or those of a family of paths too.
+inline bool ComBuscaLocal(TFamilia familia) {
+    return Descritor(familia).local || Descritor(familia).comBuscaLocal;
+}

@@ -37,9 +37,9 @@ struct THeuristicaTabelada {
 };
 
 // Calls `f` with `heuristica` as what it holds, where that is a kind the searches know on the family
-// `P` (a plain function on the crossing, one of the board's on the sliding puzzle, the file's h, the
-// nil one or a table on the jugs and the graph), so that a search calls it directly rather than through
-// std::function; with `heuristica` itself otherwise.
+// `P` (a plain function on the crossing, one of the board's on the sliding puzzle), so that a search
+// calls it directly rather than through std::function; with `heuristica` itself otherwise. Each kind
+// is one more copy of every informed search.
 template <typename P, typename F>
 decltype(auto) ComHeuristica(const THeuristica& heuristica, F&& f) {
     if constexpr (std::is_same_v<P, TTravessia>) {
@@ -49,18 +49,6 @@ decltype(auto) ComHeuristica(const THeuristica& heuristica, F&& f) {
     } else if constexpr (std::is_same_v<P, TDeslizante>) {
         if (const auto* doTabuleiro = heuristica.target<THeuristicaDoTabuleiro>()) {
             return f(*doTabuleiro);
-        }
-    } else if constexpr (std::is_same_v<P, TJarros> || std::is_same_v<P, TGrafo>) {
-        if constexpr (std::is_same_v<P, TGrafo>) {
-            if (const auto* doArquivo = heuristica.target<THeuristicaDoArquivo>()) {
-                return f(*doArquivo);
-            }
-        }
-        if (const auto* nula = heuristica.target<THeuristicaNula>()) {
-            return f(*nula);
-        }
-        if (const auto* tabelada = heuristica.target<THeuristicaTabelada<P>>()) {
-            return f(*tabelada);
         }
     }
     return f(heuristica);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "model/estado.h"
 #include "problemas/deslizante/deslizante.h"
@@ -83,6 +85,41 @@ public:
             filho(novo, 1, Movimento{static_cast<std::uint8_t>(peca), destino, estado.branco});
         }
     }
+
+    // The board after `movimento`: its tile slides into the blank's square. Local search climbs by it.
+    Estado Aplica(const Estado& estado, const Movimento& movimento) const {
+        const TCodigo peca = static_cast<TCodigo>(movimento.peca);
+        return {(estado.pecas & ~(kMascara << (kBits * movimento.de))) | (peca << (kBits * movimento.para)),
+                movimento.de};
+    }
+    // A board drawn at random, each of those that reach the goal as likely: the tiles shuffled, and two
+    // of them swapped back where that shuffle could not reach it.
+    template <typename Sorteio>
+    Estado Aleatorio(Sorteio& sorteio) const {
+        std::vector<int> pecas(kCasas);
+        for (int i = 0; i < kCasas; ++i) {
+            pecas[static_cast<std::size_t>(i)] = i;
+        }
+        for (std::size_t i = pecas.size() - 1; i > 0; --i) {
+            std::swap(pecas[i], pecas[sorteio.Inteiro(static_cast<std::uint32_t>(i + 1))]);
+        }
+        std::vector<int> meta(kCasas);
+        for (int casa = 0; casa < kCasas; ++casa) {
+            meta[static_cast<std::size_t>(casa)] = Peca(objetivo, casa);
+        }
+        if (!TDeslizante::Soluvel(pecas, meta)) {
+            const std::size_t a = pecas[0] == 0 ? 2 : 0;
+            const std::size_t b = pecas[1] == 0 ? 2 : 1;
+            std::swap(pecas[a], pecas[b]);
+        }
+        TDeslizante::TTabuleiro tabuleiro{};
+        for (std::size_t casa = 0; casa < pecas.size(); ++casa) {
+            tabuleiro[casa] = static_cast<std::uint8_t>(pecas[casa]);
+        }
+        return DoTabuleiro(tabuleiro);
+    }
+    // The board of `tabuleiro`, its tiles square by square.
+    static Estado DeTabuleiro(const TDeslizante::TTabuleiro& tabuleiro) { return DoTabuleiro(tabuleiro); }
 
     static int Peca(const Estado& estado, int casa) {
         return static_cast<int>((estado.pecas >> (kBits * casa)) & kMascara);

@@ -13,4 +13,5 @@ inline constexpr TDescritorDaFamilia kDescritorDoDeslizante{
     .heuristicas = kHeuristicasDoDeslizante,
     .heuristicaPadrao = "manhattan",
     .tabela = kTabelaDoDeslizante,
-    .ladoALado = {{{'A', "fora-do-lugar"}, {'A', "manhattan"}}}};
+    .ladoALado = {{{'A', "fora-do-lugar"}, {'A', "manhattan"}}},
+    .comBuscaLocal = true};

@@ -61,6 +61,11 @@ public:
         const auto& peca = daPeca[movimento.peca];
         return doPai + peca[movimento.para] - peca[movimento.de];
     }
+    // The same, as local search asks it of a neighbour.
+    int Depois(const typename TProblema::Estado&, int doPai,
+               const typename TProblema::Movimento& movimento) const {
+        return DoFilho(doPai, movimento);
+    }
 
 private:
     // By tile and square; the blank's row stays 0.

@@ -582,8 +582,30 @@ TEST(TravessiaCompara, BadOptionsAreRefusedWithStatusTwo) {
          "--csv não vale para --passos (vale com a tabela, --ensaios)"},
         {{"--problema", "rainhas", "--ensaios", "0"},
          "número de ensaios inválido para --ensaios: '0' (use de 1 a 1000000)"},
-        {{"--ensaios", "10"}, "--ensaios não se aplica ao problema travessia (vale com rainhas)"},
-        {{"--laterais", "3"}, "--laterais não vale para o problema travessia (vale com rainhas)"},
+        {{"--ensaios", "10"}, "--ensaios não se aplica ao problema travessia (vale com rainhas, deslizante)"},
+        {{"--laterais", "3"}, "--laterais não vale para o problema travessia (vale com rainhas, deslizante)"},
+        // The local strategies on the sliding puzzle: the kinds of strategy kept apart, and what they take.
+        {{"--problema", "deslizante", "--estrategias", "N"},
+         "genetico não se aplica ao problema deslizante: um estado dele não é uma cadeia de genes"},
+        {{"--problema", "deslizante", "--estrategias", "H,A"},
+         "--estrategias mistura estratégias locais e estratégias que constroem caminhos"},
+        {{"--problema", "deslizante", "--estrategias", "H", "--heuristica", "zero"},
+         "a busca local no deslizante baixa fora-do-lugar ou manhattan, não zero"},
+        {{"--problema", "deslizante", "--estrategias", "A", "--laterais", "3"},
+         "--laterais vale só com as estratégias locais (H, F, C, T, K)"},
+        {{"--problema", "deslizante", "--passos", "H", "--limite", "3"},
+         "--limite não se aplica às estratégias locais (subida)"},
+        {{"--problema", "deslizante", "--curva", "--estrategias", "H"},
+         "as estratégias locais de --estrategias rodam na busca local (a tabela, --passos, --ensaios), não "
+         "em --curva"},
+        {{"--problema", "deslizante", "--ensaios", "10", "--estrategias", "A"},
+         "--ensaios roda só as estratégias locais, e A constrói um caminho"},
+        {{"--problema", "deslizante", "--estrategias", "H", "--objetivo", "0,1,2,3"},
+         "--objetivo tem outro número de peças que --tabuleiro"},
+        {{"--problema", "jarros", "--ensaios", "5"},
+         "--ensaios não se aplica ao problema jarros (vale com rainhas, deslizante)"},
+        {{"--problema", "rainhas", "--passos", "H", "--estrategias", "H"},
+         "--estrategias não vale para --passos (vale com a tabela, --ensaios)"},
     };
     for (const Caso& caso : casos) {
         const Execucao execucao = Compara(caso.argumentos);

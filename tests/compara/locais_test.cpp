@@ -116,8 +116,8 @@ int ParesQueSeAtacam(const std::vector<int>& linhas) {
 // trace stops at --max-passos.
 TEST(VistasLocais, AStepInJsonHasTheHOfEveryNeighbourAndAGenerationItsMembers) {
     const std::vector<int> doLivro = {5, 6, 7, 4, 5, 6, 7, 6};
-    const Execucao subida = Compara({"--problema", "rainhas", "--tabuleiro", "5,6,7,4,5,6,7,6", "--passos", "H",
-                                     "--json", "--max-passos", "1"});
+    const Execucao subida = Compara({"--problema", "rainhas", "--tabuleiro", "5,6,7,4,5,6,7,6", "--passos",
+                                     "H", "--json", "--max-passos", "1"});
     ASSERT_EQ(subida.status, 0) << subida.erros;
     std::string vizinhos = "\"vizinhos\":[";
     for (std::size_t coluna = 0; coluna < doLivro.size(); ++coluna) {
@@ -125,8 +125,9 @@ TEST(VistasLocais, AStepInJsonHasTheHOfEveryNeighbourAndAGenerationItsMembers) {
         for (int linha = 1; linha <= 8; ++linha) {
             std::vector<int> depois = doLivro;
             depois[coluna] = linha;
-            vizinhos += (linha == 1 ? "" : ",") +
-                        (linha == doLivro[coluna] ? std::string("null") : std::to_string(ParesQueSeAtacam(depois)));
+            vizinhos +=
+                (linha == 1 ? "" : ",") +
+                (linha == doLivro[coluna] ? std::string("null") : std::to_string(ParesQueSeAtacam(depois)));
         }
         vizinhos += "]";
     }
@@ -155,6 +156,12 @@ TEST(VistasLocais, TheCommandLineRunsTheLocalViewsItNames) {
               "subida,nao,6,392,0,1,\"5,8,2,4,7,3,1,6\"\n"
               "tempera,sim,651,1248,0,0,\"3,7,2,8,6,4,1,5\"\n");
 
+    const Execucao emJson = Compara(com({"--estrategias", "H", "--json", "--csv"}));
+    EXPECT_EQ(emJson.status, 0) << emJson.erros;
+    EXPECT_EQ(emJson.saida,
+              "[\n{\"estrategia\": \"subida\", \"resolvido\": \"nao\", \"passos\": 6, \"avaliacoes\": 392, "
+              "\"reinicios\": 0, \"h\": 1, \"estado\": \"5,8,2,4,7,3,1,6\"}\n]\n");
+
     const Execucao passos = Compara(com({"--passos", "h", "--json"}));
     EXPECT_EQ(passos.status, 0) << passos.erros;
     EXPECT_THAT(passos.saida,
@@ -174,6 +181,47 @@ TEST(VistasLocais, TheCommandLineRunsTheLocalViewsItNames) {
     EXPECT_THAT(linhas[1], StartsWith("subida,300,"));
     EXPECT_THAT(linhas[2], StartsWith("reinicios,300,300,1.0000,"));
     EXPECT_EQ(Divide(linhas[2], ',')[5], "-") << "no run of random restarts got stuck";
+}
+
+// On the sliding puzzle the local strategies bring the heuristic asked for down, from the board given,
+// and the trials from boards drawn at random, each of which can reach the goal.
+TEST(VistasLocais, TheSlidingPuzzleClimbsItsHeuristicDown) {
+    const Execucao passos =
+        Compara({"--problema", "deslizante", "--tabuleiro", "1,0,2,3", "--passos", "H", "--json"});
+    ASSERT_EQ(passos.status, 0) << passos.erros;
+    EXPECT_THAT(passos.saida,
+                StartsWith("{\"estrategia\":\"subida\",\"lado\":2,\"semente\":1,\"resolvido\":true,"));
+    // 1 _ / 2 3: tile 1 one square from home, one move from the goal, which the climb makes.
+    EXPECT_THAT(passos.saida, HasSubstr("{\"estado\":\"1 _/2 3\",\"h\":1,\"movimento\":{\"peca\":1},"));
+    EXPECT_THAT(passos.saida, HasSubstr("{\"estado\":\"_ 1/2 3\",\"h\":0,\"movimento\":null,"));
+
+    const Execucao foraDoLugar = Compara(
+        {"--problema", "deslizante", "--estrategias", "H,T", "--heuristica", "fora-do-lugar", "--csv"});
+    ASSERT_EQ(foraDoLugar.status, 0) << foraDoLugar.erros;
+    const std::vector<std::string> linhas = Divide(foraDoLugar.saida, '\n');
+    ASSERT_EQ(linhas.size(), 3u) << foraDoLugar.saida;
+    EXPECT_THAT(linhas[1], StartsWith("subida,"));
+    EXPECT_THAT(linhas[2], StartsWith("tempera,"));
+
+    const std::vector<std::string> ensaios = {"--problema", "deslizante", "--ensaios", "200", "--csv"};
+    const Execucao uma = Compara([&] {
+        auto a = ensaios;
+        a.insert(a.end(), {"-j", "1"});
+        return a;
+    }());
+    ASSERT_EQ(uma.status, 0) << uma.erros;
+    EXPECT_EQ(Compara([&] {
+                  auto a = ensaios;
+                  a.insert(a.end(), {"-j", "3"});
+                  return a;
+              }())
+                  .saida,
+              uma.saida);
+    // Every local strategy but the genetic algorithm, and random restarts solve most boards drawn.
+    const std::vector<std::string> porEstrategia = Divide(uma.saida, '\n');
+    ASSERT_EQ(porEstrategia.size(), 6u) << uma.saida;
+    EXPECT_THAT(porEstrategia[3], StartsWith("reinicios,200,"));
+    EXPECT_GT(std::stoi(Divide(porEstrategia[3], ',')[2]), 150) << porEstrategia[3];
 }
 
 }  // namespace

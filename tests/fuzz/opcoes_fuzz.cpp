@@ -70,7 +70,7 @@ std::vector<std::string> LocaisCurtos(const std::vector<std::string>& argumentos
         }
     }
     const auto usa = [&](bool TEstrategiaLocal::*parametro) {
-        const auto estrategias = pedido.PedidoLocal().estrategias;
+        const auto estrategias = pedido.EstrategiasLocaisPedidas();
         return std::any_of(estrategias.begin(), estrategias.end(),
                            [&](const TEstrategiaLocal* e) { return e->*parametro; });
     };
@@ -155,7 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dados, std::size_t tam
     if (std::string_view(leitura.vista->nome) == "--html") {
         return 0;  // the page starts Graphviz, another program
     }
-    if (FamiliaLocal(pedido.familia)) {
+    if (pedido.Local()) {
         std::ostringstream saida;
         std::ostringstream erros;
         const int status = ExecutaCompara(LocaisCurtos(argumentos, pedido), saida, erros);

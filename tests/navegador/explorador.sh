@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Usage: explorador.sh PATH/TO/travessia-compara PATH/TO/explorador.html : tests the explorer in
 # headless Chromium against the native tool (explorador.mjs), on every problem (explorador_problemas.mjs),
-# and it and the replay on the first screen and on a phone (telefone.mjs). Fails with a message where Node.js,
+# and it and the replay on the first screen and on a phone (telefone.mjs), and on N queens, local search step by step
+# (explorador_local.mjs). Fails with a message where Node.js,
 # pdftotext, Chromium or playwright-core is missing, or the explorer has not been built; `npm ci` in this folder
 # installs playwright-core.
 set -euo pipefail
@@ -14,4 +15,5 @@ pagina=$(realpath "$2")
 cd "$(dirname "$0")"
 node explorador.mjs "$compara" "$pagina"
 node telefone.mjs "$compara" "$pagina"
+node explorador_local.mjs "$compara" "$pagina"
 exec node explorador_problemas.mjs "$compara" "$pagina"

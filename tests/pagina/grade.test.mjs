@@ -36,3 +36,16 @@ test("each grid view's JSON, read, holds what its CSV holds", { skip: !process.e
     }));
   }
 });
+
+test("a grid of CSV: quoted cells keep their commas and lose their quotes", async () => {
+  const { leCsv } = await import("../../tools/explorador/pagina/grade.js");
+  const casos = [
+    ['estrategia,resolvido,h,estado\nsubida,nao,2,"2,2,7,3"\n', ["estrategia", "resolvido", "h", "estado"],
+      [{ estrategia: "subida", resolvido: "nao", h: "2", estado: "2,2,7,3" }]],
+    ['a,b,c\n"x,""y",-,0.1000\n1,2\n', ["a", "b", "c"], [{ a: 'x,"y', b: "-", c: "0.1000" }, { a: "1", b: "2", c: "-" }]],
+    ["", [], []],
+  ];
+  for (const [csv, colunas, linhas] of casos) {
+    assert.deepEqual(leCsv(csv), { colunas, linhas }, csv);
+  }
+});

@@ -62,9 +62,12 @@ std::string UsoDaVista(const TVista& vista, const TCatalogo& textos, const TNome
     if (&vista != &Vistas().front()) {
         uso += " " + nomes(vista) + (vista.valor ? std::string(" ") + vista.valor : "");
     }
-    // A view of one local family alone: that problem, and what its strategies take.
-    if (vista.familias.size() == 1 && FamiliaLocal(vista.familias.front())) {
-        uso += " " + nomes(TIdDaOpcao::Problema) + " " + nomes(vista.familias.front());
+    // A view of local search alone: its problems, and what its strategies take.
+    if (!vista.familias.empty() && std::all_of(vista.familias.begin(), vista.familias.end(), ComBuscaLocal)) {
+        uso += " " + nomes(TIdDaOpcao::Problema) + " ";
+        for (const TFamilia familia : vista.familias) {
+            uso += (familia == vista.familias.front() ? "" : "|") + nomes(familia);
+        }
         for (const TIdDaOpcao opcao : vista.opcoesLocais) {
             uso += " " + Uso(opcao, textos, nomes);
         }

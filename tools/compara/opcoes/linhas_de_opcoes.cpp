@@ -80,18 +80,21 @@ std::string Decimal(double valor) {
 TFalhou LeEstrategiasPedidas(TPedido& pedido, const TOpcao& opcao, const TNomes& nomes,
                              const std::string& valor) {
     const std::string dada = nomes(opcao.id);
+    // A view's own strategy, read before, is not one of these.
+    const std::size_t jaDadas = pedido.estrategiasLocais.size();
     std::size_t inicio = 0;
     while (true) {
         const std::size_t virgula = valor.find(',', inicio);
         const std::string item =
             valor.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
-        if (FamiliaLocal(pedido.familia)) {
+        if (FamiliaLocal(pedido.familia) ||
+            (ComBuscaLocal(pedido.familia) && EstrategiaLocal(item) != nullptr)) {
             const TEstrategiaLocal* local = nullptr;
             if (TFalhou falha = EstrategiaLocalDada(opcao.nome, dada, item, local)) {
                 return falha;
             }
-            if (std::find(pedido.estrategiasLocais.begin(), pedido.estrategiasLocais.end(), local) !=
-                pedido.estrategiasLocais.end()) {
+            const auto dadas = pedido.estrategiasLocais.begin() + static_cast<std::ptrdiff_t>(jaDadas);
+            if (std::find(dadas, pedido.estrategiasLocais.end(), local) != pedido.estrategiasLocais.end()) {
                 return Falha("repetida", {opcao.nome}, {{"opcao", dada + " " + item}});
             }
             pedido.estrategiasLocais.push_back(local);
@@ -356,7 +359,7 @@ const TOpcao kOpcoes[] = {
      .familias = {TFamilia::Grafo}},
     {.id = TIdDaOpcao::Rainhas, .nome = "--rainhas", .ingles = "--queens", .valor = "N",
      .tipo = TNumero{.menor = TRainhas::kMenos, .maior = TRainhas::kMais, .poe = Em<&TPedido::rainhas>, .falha = "rainhas_invalidas"},
-     .padrao = Padrao<kRainhasPadrao>,
+     .padrao = Padrao<kRainhasPadrao>, .chave = "n", .grupo = "problema",
      .familias = {TFamilia::Rainhas}},
     {.id = TIdDaOpcao::Estrategias, .nome = "--estrategias", .ingles = "--strategies", .valor = "LISTA",
      .tipo = TTexto{LeEstrategiasPedidas},
@@ -367,39 +370,39 @@ const TOpcao kOpcoes[] = {
      .familias = {TFamilia::Deslizante}},
     {.id = TIdDaOpcao::Semente, .nome = "--semente", .ingles = "--seed", .valor = "S",
      .tipo = TNumero{.menor = 0, .maior = kMaiorInt, .poe = Em<&TPedido::semente>},
-     .padrao = Padrao<kSementePadrao>,
+     .padrao = Padrao<kSementePadrao>, .chave = "semente", .grupo = "problema",
      .familias = {TFamilia::Deslizante, TFamilia::Rainhas}},
     {.id = TIdDaOpcao::Laterais, .nome = "--laterais", .ingles = "--sideways", .valor = "K",
      .tipo = TNumero{.menor = 0, .maior = kMaisLaterais, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::laterais>},
-     .padrao = Padrao<TParametrosLocais{}.laterais>,
-     .familias = {TFamilia::Rainhas}},
+     .padrao = Padrao<TParametrosLocais{}.laterais>, .chave = "laterais", .grupo = "busca",
+     .familias = {TFamilia::Rainhas, TFamilia::Deslizante}},
     {.id = TIdDaOpcao::ReiniciosMax, .nome = "--reinicios-max", .ingles = "--max-restarts", .valor = "N",
      .tipo = TNumero{.menor = 0, .maior = kMaisReinicios, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::reiniciosMax>},
-     .padrao = Padrao<TParametrosLocais{}.reiniciosMax>,
-     .familias = {TFamilia::Rainhas}},
+     .padrao = Padrao<TParametrosLocais{}.reiniciosMax>, .chave = "reinicios", .grupo = "busca",
+     .familias = {TFamilia::Rainhas, TFamilia::Deslizante}},
     {.id = TIdDaOpcao::Temperatura, .nome = "--temperatura", .ingles = "--temperature", .valor = "T0",
      .tipo = TNumero{.menor = 0, .maior = kMaiorTemperatura, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::resfriamento, &TResfriamento::inicial>, .decimais = 3, .falha = "temperatura_invalida"},
-     .padrao = [] { return std::optional<std::string>(Decimal(TResfriamento{}.inicial)); },
-     .familias = {TFamilia::Rainhas}},
+     .padrao = [] { return std::optional<std::string>(Decimal(TResfriamento{}.inicial)); }, .chave = "t0", .grupo = "busca",
+     .familias = {TFamilia::Rainhas, TFamilia::Deslizante}},
     {.id = TIdDaOpcao::Resfriamento, .nome = "--resfriamento", .ingles = "--cooling", .valor = "R",
      .tipo = TNumero{.menor = 0, .maior = 1, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::resfriamento, &TResfriamento::fator>, .decimais = 6, .falha = "resfriamento_invalido"},
-     .padrao = [] { return std::optional<std::string>(Decimal(TResfriamento{}.fator)); },
-     .familias = {TFamilia::Rainhas}},
+     .padrao = [] { return std::optional<std::string>(Decimal(TResfriamento{}.fator)); }, .chave = "resfriamento", .grupo = "busca",
+     .familias = {TFamilia::Rainhas, TFamilia::Deslizante}},
     {.id = TIdDaOpcao::Feixe, .nome = "--feixe", .ingles = "--beam", .valor = "K",
      .tipo = TNumero{.menor = 1, .maior = kMaiorFeixe, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::feixe>},
-     .padrao = Padrao<TParametrosLocais{}.feixe>,
-     .familias = {TFamilia::Rainhas}},
+     .padrao = Padrao<TParametrosLocais{}.feixe>, .chave = "feixe", .grupo = "busca",
+     .familias = {TFamilia::Rainhas, TFamilia::Deslizante}},
     {.id = TIdDaOpcao::Populacao, .nome = "--populacao", .ingles = "--population", .valor = "N",
      .tipo = TNumero{.menor = 2, .maior = kMaiorPopulacao, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::criacao, &TCriacao::populacao>},
-     .padrao = Padrao<TCriacao{}.populacao>,
+     .padrao = Padrao<TCriacao{}.populacao>, .chave = "populacao", .grupo = "busca",
      .familias = {TFamilia::Rainhas}},
     {.id = TIdDaOpcao::Geracoes, .nome = "--geracoes", .ingles = "--generations", .valor = "G",
      .tipo = TNumero{.menor = 0, .maior = kMaisGeracoes, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::criacao, &TCriacao::geracoes>},
-     .padrao = Padrao<TCriacao{}.geracoes>,
+     .padrao = Padrao<TCriacao{}.geracoes>, .chave = "geracoes", .grupo = "busca",
      .familias = {TFamilia::Rainhas}},
     {.id = TIdDaOpcao::Mutacao, .nome = "--mutacao", .ingles = "--mutation", .valor = "P",
      .tipo = TNumero{.menor = 0, .maior = 1, .poe = Em<&TPedido::parametrosLocais, &TParametrosLocais::criacao, &TCriacao::mutacao>, .decimais = 4, .falha = "probabilidade_invalida"},
-     .padrao = [] { return std::optional<std::string>(Decimal(TCriacao{}.mutacao)); },
+     .padrao = [] { return std::optional<std::string>(Decimal(TCriacao{}.mutacao)); }, .chave = "mutacao", .grupo = "busca",
      .familias = {TFamilia::Rainhas}},
     {.id = TIdDaOpcao::MaxNos, .nome = "--max-nos", .ingles = "--max-nodes", .valor = "N",
      .tipo = TNumero{.menor = 1, .maior = kMaiorMaxNos, .poe = Em<&TPedido::maxNos>},

@@ -15,7 +15,10 @@ namespace {
 TFalhou LeEstrategias(const TVista& vista, const TNomes& nomes, const std::string& valor, TPedido& pedido) {
     // On a local family, a local strategy by letter or id; a view that does not climb is refused once the
     // command line is read.
-    if (FamiliaLocal(pedido.familia)) {
+    // On a family of paths that takes local strategies too, a local one by its letter or id.
+    const bool local = FamiliaLocal(pedido.familia) ||
+                       (ComBuscaLocal(pedido.familia) && vista.local && EstrategiaLocal(valor) != nullptr);
+    if (local) {
         if (!vista.local) {
             return std::nullopt;
         }

@@ -90,6 +90,7 @@ struct TPedido {
     std::vector<const TEstrategiaLocal*> estrategiasLocais;
     TParametrosLocais parametrosLocais;
     std::uint64_t ensaios = 0;            // --ensaios: runs of each
+    bool tabuleiroDado = false;           // --tabuleiro given, not its default
     std::optional<unsigned> tarefas;      // threads of the curve, the scale and the lab (default: the cores)
     TIdioma idioma = TIdioma::Portugues;  // of every text a person reads
 
@@ -122,19 +123,43 @@ struct TPedido {
         }
         return TProblema(missionarios, canibais, lugaresNoBarco, custos);
     }
-    // What the views of a local family are asked: the strategies named, or every one.
+    // Whether the request climbs: a local family's, or local strategies named on a family that takes them.
+    bool Local() const { return FamiliaLocal(familia) || !estrategiasLocais.empty(); }
+    // The local strategies that run on the family: on the sliding puzzle, all but the genetic algorithm,
+    // whose states are strings of genes.
+    std::vector<const TEstrategiaLocal*> EstrategiasLocaisDaFamilia() const {
+        std::vector<const TEstrategiaLocal*> todas;
+        for (const TEstrategiaLocal& estrategia : EstrategiasLocais()) {
+            if (!estrategia.pedeGenes || familia == TFamilia::Rainhas) {
+                todas.push_back(&estrategia);
+            }
+        }
+        return todas;
+    }
+    // The local strategies the request runs: those named, or every one that runs on the family.
+    std::vector<const TEstrategiaLocal*> EstrategiasLocaisPedidas() const {
+        return estrategiasLocais.empty() ? EstrategiasLocaisDaFamilia() : estrategiasLocais;
+    }
+    // What the views of local search are asked, once the request is checked: the strategies, and on
+    // the sliding puzzle its board and the heuristic it brings down.
     TPedidoLocal PedidoLocal() const {
         TPedidoLocal local{.rainhas = rainhas,
-                           .estrategias = estrategiasLocais,
+                           .estrategias = EstrategiasLocaisPedidas(),
                            .tabuleiro = linhasDasRainhas,
+                           .deslizante = nullptr,
+                           .heuristicaDoDeslizante = THeuristicaDeslizante::Manhattan,
+                           .sorteiaOTabuleiro = false,
                            .semente = semente,
                            .parametros = parametrosLocais,
                            .csv = csv,
-                           .maxPassos = passos.maxPassos};
-        if (local.estrategias.empty()) {
-            for (const TEstrategiaLocal& estrategia : EstrategiasLocais()) {
-                local.estrategias.push_back(&estrategia);
-            }
+                           .json = passos.json,
+                           .maxPassos = passos.maxPassos.value_or(kPassosSemPedido)};
+        if (familia == TFamilia::Deslizante) {
+            local.deslizante = std::make_shared<const TDeslizante>(tabuleiro, objetivo);
+            local.heuristicaDoDeslizante = NomeDaHeuristica() == "fora-do-lugar"
+                                               ? THeuristicaDeslizante::ForaDoLugar
+                                               : THeuristicaDeslizante::Manhattan;
+            local.sorteiaOTabuleiro = ensaios > 0 && !tabuleiroDado;
         }
         return local;
     }

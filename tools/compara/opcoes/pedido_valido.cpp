@@ -60,12 +60,28 @@ TFalhou PoeOsPadroesDoProblema(TPedido& pedido, const std::vector<TIdDaOpcao>& d
     return std::nullopt;
 }
 
-// What is wrong with options that each read well but do not go together, or nothing. Changes nothing.
 // What is wrong with the parameters of the local strategies: one given to strategies none of which
 // takes it, or one out of its range; or nothing.
 TFalhou LocaisIncompativeis(const TPedido& pedido, const std::vector<TIdDaOpcao>& dadas,
                             const TNomes& nomes) {
-    const std::vector<const TEstrategiaLocal*> estrategias = pedido.PedidoLocal().estrategias;
+    const std::vector<const TEstrategiaLocal*> estrategias = pedido.EstrategiasLocaisPedidas();
+    // The genetic algorithm breeds strings of genes, which a sliding puzzle's board is not.
+    const auto daFamilia = pedido.EstrategiasLocaisDaFamilia();
+    for (const TEstrategiaLocal* estrategia : estrategias) {
+        if (std::find(daFamilia.begin(), daFamilia.end(), estrategia) == daFamilia.end()) {
+            return Falha("estrategia_local_sem_genes", {Nome(TIdDaOpcao::Estrategias)},
+                         {{"estrategia", estrategia->nome}, {"problema", nomes(pedido.familia)}});
+        }
+    }
+    // On the sliding puzzle, h is one of the heuristics measured tile by tile.
+    if (pedido.familia == TFamilia::Deslizante && pedido.NomeDaHeuristica() != "fora-do-lugar" &&
+        pedido.NomeDaHeuristica() != "manhattan") {
+        return Falha("heuristica_da_busca_local", {Nome(TIdDaOpcao::Heuristica)},
+                     {{"heuristica", nomes.Escolha("heuristicas", pedido.NomeDaHeuristica())},
+                      {"problema", nomes(pedido.familia)},
+                      {"fora", nomes.Escolha("heuristicas", "fora-do-lugar")},
+                      {"manhattan", nomes.Escolha("heuristicas", "manhattan")}});
+    }
     const auto naoSeAplica = [&](TIdDaOpcao opcao, bool TEstrategiaLocal::*usa) -> TFalhou {
         if (!Dada(dadas, opcao) || std::any_of(estrategias.begin(), estrategias.end(),
                                                [&](const TEstrategiaLocal* e) { return e->*usa; })) {
@@ -111,28 +127,64 @@ TFalhou LocaisIncompativeis(const TPedido& pedido, const std::vector<TIdDaOpcao>
     return std::nullopt;
 }
 
+// What is wrong with options that each read well but do not go together, or nothing. Changes nothing.
 TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vector<TIdDaOpcao>& dadas,
                       const TNomes& nomes) {
-    // A local family runs in the views that climb alone.
-    if (FamiliaLocal(pedido.familia) && !vista.local) {
+    // The problems the view takes, where its row narrows them (the trials'), before what the view takes
+    // of them.
+    if (!DaFamilia(vista.familias, pedido.familia) && !vista.faixa) {
+        return Falha("vista_do_problema", {vista.nome},
+                     {{"vista", nomes(vista)},
+                      {"problema", nomes(pedido.familia)},
+                      {"valido", ComVirgulas(vista.familias, [&](TFamilia f) { return nomes(f); })}});
+    }
+    // A local family, and the local strategies, run in the views that climb alone.
+    if (pedido.Local() && !vista.local) {
         std::vector<const TVista*> locais;
         for (const TVista& outra : Vistas()) {
             if (outra.local) {
                 locais.push_back(&outra);
             }
         }
+        const std::string vistas = ComVirgulas(locais, [&](const TVista* v) { return nomes(*v); });
+        if (!FamiliaLocal(pedido.familia)) {
+            return Falha(
+                "estrategias_locais_fora_da_vista", {Nome(TIdDaOpcao::Estrategias)},
+                {{"vista", nomes(vista)}, {"opcao", nomes(TIdDaOpcao::Estrategias)}, {"vistas", vistas}});
+        }
         return Falha("vista_sem_busca_local", {vista.nome},
+                     {{"vista", nomes(vista)}, {"problema", nomes(pedido.familia)}, {"vistas", vistas}});
+    }
+    if (vista.numero && !pedido.estrategiasPedidas.empty()) {
+        return Falha("ensaios_de_caminho", {Nome(TIdDaOpcao::Estrategias)},
                      {{"vista", nomes(vista)},
-                      {"problema", nomes(pedido.familia)},
-                      {"vistas", ComVirgulas(locais, [&](const TVista* v) { return nomes(*v); })}});
+                      {"estrategia", std::string(1, pedido.estrategiasPedidas.front().estrategia->letra)}});
+    }
+    if (!pedido.estrategiasLocais.empty() && !pedido.estrategiasPedidas.empty()) {
+        return Falha("estrategias_de_dois_tipos", {Nome(TIdDaOpcao::Estrategias)},
+                     {{"opcao", nomes(TIdDaOpcao::Estrategias)}});
     }
     for (const TIdDaOpcao opcao : dadas) {
-        if (!vista.Aceita(opcao, pedido.familia) && !DeTodaVista(opcao)) {
+        if (!vista.Aceita(opcao, pedido.familia, pedido.Local()) && !DeTodaVista(opcao)) {
             std::vector<const TVista*> com;
             for (const TVista& outra : Vistas()) {
-                if (outra.Aceita(opcao, pedido.familia)) {
+                if (outra.Aceita(opcao, pedido.familia, pedido.Local())) {
                     com.push_back(&outra);
                 }
+            }
+            // A parameter of the local strategies, given to searches that build paths.
+            if (com.empty() && vista.local && vista.Aceita(opcao, pedido.familia, true)) {
+                const auto letra = [](const TEstrategiaLocal* e) { return std::string(1, e->letra); };
+                return Falha("so_com_estrategias_locais", {Nome(opcao)},
+                             {{"opcao", nomes(opcao)},
+                              {"validas", ComVirgulas(pedido.EstrategiasLocaisDaFamilia(), letra)}});
+            }
+            // An option of the searches that build paths, given to the local strategies.
+            if (com.empty() && !FamiliaLocal(pedido.familia)) {
+                const auto nome = [](const TEstrategiaLocal* e) { return std::string(e->nome); };
+                return Falha("nao_se_aplica_as_locais", {Nome(opcao)},
+                             {{"opcao", nomes(opcao)},
+                              {"estrategias", ComVirgulas(pedido.EstrategiasLocaisPedidas(), nome)}});
             }
             // An option of the searches that build paths, given on a local family.
             if (com.empty()) {
@@ -153,7 +205,7 @@ TFalhou Incompativeis(const TVista& vista, const TPedido& pedido, const std::vec
                           {"vistas", ComVirgulas(com, [&](const TVista* v) { return nomes(*v); })}});
         }
     }
-    if (FamiliaLocal(pedido.familia)) {
+    if (pedido.Local()) {
         return LocaisIncompativeis(pedido, dadas, nomes);
     }
     // The strategies --estrategias may name, where the view's row narrows them: the curve's.
@@ -308,13 +360,7 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido, const TNomes& nom
             break;
         }
     }
-    // The problems the view takes, where its row narrows them: the trials', and the scale's, which its
-    // fault names.
-    if (!DaFamilia(vista.familias, pedido.familia) && vista.familias.size() == 1) {
-        return Falha(
-            "vista_do_problema", {vista.nome},
-            {{"vista", nomes(vista)}, {"problema", familia}, {"valido", nomes(vista.familias.front())}});
-    }
+    // The problems the view takes, where its row narrows them: the scale's, which its fault names.
     if (!DaFamilia(vista.familias, pedido.familia)) {
         return Falha("escala_do_problema", {Nome(TIdDaOpcao::Problema)},
                      {{"problema", familia},
@@ -323,7 +369,7 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido, const TNomes& nom
     }
     // On a problem where the view has a range of its own, it runs puzzles of its own, not the one asked
     // for: nothing more of that one is checked.
-    if (vista.FaixaDoProblema(pedido.familia) != nullptr || FamiliaLocal(pedido.familia)) {
+    if (vista.FaixaDoProblema(pedido.familia) != nullptr || pedido.Local()) {
         return std::nullopt;
     }
     // What needs every state numbered: the views whose rows say so, and the exact heuristic.
@@ -354,8 +400,19 @@ TFalhou ProblemaInvalido(const TVista& vista, TPedido& pedido, const TNomes& nom
 TFalhou ConfereOPedido(const TVista& vista, TPedido& pedido, const std::vector<TIdDaOpcao>& dadas,
                        const TNomes& nomes) {
     PoeFaixaPadrao(vista, pedido, dadas);
+    pedido.tabuleiroDado = Dada(dadas, TIdDaOpcao::Tabuleiro);
+    // The trials run local strategies alone: every one that runs on the problem, unless named.
+    if (vista.numero && pedido.estrategiasLocais.empty() && pedido.estrategiasPedidas.empty() &&
+        ComBuscaLocal(pedido.familia)) {
+        pedido.estrategiasLocais = pedido.EstrategiasLocaisDaFamilia();
+    }
     if (TFalhou falha = PoeOsPadroesDoProblema(pedido, dadas, nomes)) {
         return falha;
+    }
+    // Trials on the sliding puzzle draw their boards: of the goal's size, where a goal is given.
+    if (vista.numero && pedido.familia == TFamilia::Deslizante && !pedido.tabuleiroDado &&
+        !pedido.objetivo.empty()) {
+        pedido.tabuleiro = pedido.objetivo;
     }
     if (TFalhou falha = Incompativeis(vista, pedido, dadas, nomes)) {
         return falha;

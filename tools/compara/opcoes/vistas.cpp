@@ -55,7 +55,7 @@ constexpr TIdDaOpcao kDaTabelaLocal[] = {
     TIdDaOpcao::Rainhas,  TIdDaOpcao::Tabuleiro,    TIdDaOpcao::Semente,     TIdDaOpcao::Estrategias,
     TIdDaOpcao::Laterais, TIdDaOpcao::ReiniciosMax, TIdDaOpcao::Temperatura, TIdDaOpcao::Resfriamento,
     TIdDaOpcao::Feixe,    TIdDaOpcao::Populacao,    TIdDaOpcao::Geracoes,    TIdDaOpcao::Mutacao,
-    TIdDaOpcao::Csv};
+    TIdDaOpcao::Csv,      TIdDaOpcao::Json};
 constexpr TIdDaOpcao kDosPassosLocais[] = {
     TIdDaOpcao::Rainhas,      TIdDaOpcao::Tabuleiro,   TIdDaOpcao::Semente,      TIdDaOpcao::Laterais,
     TIdDaOpcao::ReiniciosMax, TIdDaOpcao::Temperatura, TIdDaOpcao::Resfriamento, TIdDaOpcao::Feixe,
@@ -65,7 +65,7 @@ constexpr TIdDaOpcao kDosEnsaios[] = {
     TIdDaOpcao::Rainhas,  TIdDaOpcao::Tabuleiro,    TIdDaOpcao::Semente,     TIdDaOpcao::Estrategias,
     TIdDaOpcao::Laterais, TIdDaOpcao::ReiniciosMax, TIdDaOpcao::Temperatura, TIdDaOpcao::Resfriamento,
     TIdDaOpcao::Feixe,    TIdDaOpcao::Populacao,    TIdDaOpcao::Geracoes,    TIdDaOpcao::Mutacao,
-    TIdDaOpcao::Csv,      TIdDaOpcao::Tarefas};
+    TIdDaOpcao::Csv,      TIdDaOpcao::Json,         TIdDaOpcao::Tarefas};
 
 // The search of each strategy the view names, with a record of its first `passos` steps (all of them
 // when not given).
@@ -82,7 +82,7 @@ std::vector<std::unique_ptr<TBuscaRegistrada>> Buscas(const TPedido& pedido, TSa
 }
 
 int Tabela(const TPedido& pedido, TSaidas& saidas) {
-    if (FamiliaLocal(pedido.familia)) {
+    if (pedido.Local()) {
         MostraLocais(saidas.saida, pedido.PedidoLocal(), pedido.Textos());
         return 0;
     }
@@ -153,7 +153,7 @@ int Arvore(const TPedido& pedido, TSaidas& saidas) {
 }
 
 int Passos(const TPedido& pedido, TSaidas& saidas) {
-    if (FamiliaLocal(pedido.familia)) {
+    if (pedido.Local()) {
         MostraPassosLocais(saidas.saida, pedido.PedidoLocal(), pedido.passos.json, pedido.Textos());
         return 0;
     }
@@ -243,7 +243,7 @@ const TVista kVistas[] = {
     {.id = "ensaios", .nome = "--ensaios", .ingles = "--trials", .valor = "N", .estrategias = 0, .opcoes = {},
      .qualquerProblema = false, .faixa = std::nullopt, .aba = nullptr,
      .ajuda = [](const TCatalogo& t) { return t("vista.ensaios.ajuda", {{"maior", std::to_string(kMaisEnsaios)}}); },
-     .mostra = Ensaios, .familias = {TFamilia::Rainhas}, .local = true, .opcoesLocais = kDosEnsaios,
+     .mostra = Ensaios, .familias = {TFamilia::Rainhas, TFamilia::Deslizante}, .local = true, .opcoesLocais = kDosEnsaios,
      .numero = TNumero{.menor = 1, .maior = kMaisEnsaios, .poe = [](TPedido& p, double n) { p.ensaios = static_cast<std::uint64_t>(n); }, .falha = "ensaios_invalidos"}},
     // The description names every option and view: the command line's reader, above this table, writes it.
     {.id = "descreve", .nome = "--descreve", .ingles = "--describe", .valor = nullptr, .estrategias = 0, .opcoes = {},
@@ -277,8 +277,8 @@ std::span<const TIdDaOpcao> OpcoesDosProblemas() {
 std::vector<TIdDaOpcao> TVista::Opcoes() const {
     std::vector<TIdDaOpcao> todas = OpcoesDosCaminhos();
     for (const TDescritorDaFamilia* descritor : kDescritores) {
-        if (local && descritor->local) {
-            for (const TIdDaOpcao id : Opcoes(descritor->familia)) {
+        if (local && (descritor->local || descritor->comBuscaLocal)) {
+            for (const TIdDaOpcao id : Opcoes(descritor->familia, true)) {
                 if (std::find(todas.begin(), todas.end(), id) == todas.end()) {
                     todas.push_back(id);
                 }
@@ -306,15 +306,19 @@ std::vector<TIdDaOpcao> TVista::OpcoesDosCaminhos() const {
     return todas;
 }
 
-std::vector<TIdDaOpcao> TVista::Opcoes(TFamilia familia) const {
-    if (!FamiliaLocal(familia)) {
+std::vector<TIdDaOpcao> TVista::Opcoes(TFamilia familia, bool pedidoLocal) const {
+    if (!FamiliaLocal(familia) && !pedidoLocal) {
         return OpcoesDosCaminhos();
     }
     std::vector<TIdDaOpcao> todas;
     if (!local) {
         return todas;
     }
-    todas.push_back(TIdDaOpcao::Problema);
+    // On a family of paths, its own board and goal, and the heuristic its strategies bring down.
+    todas.insert(todas.end(), {TIdDaOpcao::Problema, TIdDaOpcao::Heuristica});
+    if (!FamiliaLocal(familia)) {
+        todas.push_back(TIdDaOpcao::Objetivo);
+    }
     for (const TIdDaOpcao id : opcoesLocais) {
         todas.push_back(id);
     }
@@ -326,8 +330,8 @@ bool TVista::Aceita(TIdDaOpcao opcao) const {
     return std::find(todas.begin(), todas.end(), opcao) != todas.end();
 }
 
-bool TVista::Aceita(TIdDaOpcao opcao, TFamilia familia) const {
-    const auto todas = Opcoes(familia);
+bool TVista::Aceita(TIdDaOpcao opcao, TFamilia familia, bool local) const {
+    const auto todas = Opcoes(familia, local);
     return std::find(todas.begin(), todas.end(), opcao) != todas.end();
 }
 

@@ -75,12 +75,12 @@ struct TVista {
 
     // Whether it takes the option on some problem, or on `familia`'s.
     bool Aceita(TIdDaOpcao opcao) const;
-    bool Aceita(TIdDaOpcao opcao, TFamilia familia) const;
+    bool Aceita(TIdDaOpcao opcao, TFamilia familia, bool local = false) const;
     // Every option it takes: where it takes any problem, the crossing's first and each problem's last;
     // then those it takes on a local family alone.
     std::vector<TIdDaOpcao> Opcoes() const;
-    // Those it takes on `familia`.
-    std::vector<TIdDaOpcao> Opcoes(TFamilia familia) const;
+    // Those it takes on `familia`, where the request is `local` or not (a local family's always is).
+    std::vector<TIdDaOpcao> Opcoes(TFamilia familia, bool local = false) const;
 
 private:
     // Those it takes on the families whose strategies build paths.

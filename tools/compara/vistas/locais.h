@@ -1,25 +1,32 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
 
 #include "idiomas/catalogo.h"
 #include "nucleo/estrategias_locais.h"
+#include "problemas/deslizante/heuristicas.h"
 #include "problemas/rainhas/rainhas.h"
 #include "tools/compara/saida/progresso.h"
 
-// What a view of local search on N queens is asked: the board, the strategies, where they start (the
-// board given, or one drawn from the seed) and their parameters, checked before: N from 4 to 64, a
-// board of N rows from 1 to N, at least one strategy, and parameters in their ranges.
+// What a view of local search is asked: the problem (N queens, or the sliding-tile puzzle where
+// `deslizante` is given, with the heuristic it brings down), the strategies, where they start (the board
+// given, or one drawn from the seed) and their parameters, checked before: N from 4 to 64, a board of N
+// rows from 1 to N, at least one strategy that runs on the problem, and parameters in their ranges.
 struct TPedidoLocal {
     int rainhas = 8;
     std::vector<const TEstrategiaLocal*> estrategias;
     std::vector<int> tabuleiro;  // each column's row from 1; empty: drawn from the seed
+    std::shared_ptr<const TDeslizante> deslizante;
+    THeuristicaDeslizante heuristicaDoDeslizante = THeuristicaDeslizante::Manhattan;
+    bool sorteiaOTabuleiro = false;  // the sliding puzzle: each run from a board drawn, not its start
     std::uint64_t semente = 1;
     TParametrosLocais parametros;
     bool csv = false;
+    bool json = false;  // the table and the trials as one JSON document, keyed by the CSV's columns
     std::optional<int> maxPassos;  // the steps a trace shows; none: every one
 };
 

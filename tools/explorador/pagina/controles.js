@@ -43,6 +43,24 @@ export function mostraTemposDoRemo() {
   $("#custo-remo").hidden = $("#custo").value !== "remo" || !daFamilia(["travessia"]);
 }
 export const letraDoCsv = {};
+// Whether the problem chosen is one that the local strategies climb (N queens): its views are the table
+// and the steps of one strategy, and its strategies are the local ones alone.
+export const problemaLocal = () => Boolean(descricao.problemas.find((p) => p.id === familiaEscolhida())?.local);
+export const estrategiaDoProblema = (e) => (e.tipo === "local") === problemaLocal();
+// Whether a control shows for the problem chosen: on a local problem, the problem and the options of that
+// problem alone (an option of every problem is of the searches that build a path); on any other, the
+// options of the problem that its step-by-step view takes, and the ranges of the views.
+export function doProblema(c) {
+  if (c.id === "estrategia") {
+    return true;
+  }
+  if (problemaLocal()) {
+    return c.id === "problema" || Boolean(c.familias?.includes(familiaEscolhida()));
+  }
+  return Boolean(c.vista) || (daFamilia(c.familias) && descricao.vistas.find((v) => v.id === "html").opcoes.includes(c.opcao));
+}
+// A local problem's board may be left empty: its start is then drawn from the seed.
+const vazioNoProblema = (o) => o.nome === "--tabuleiro" && problemaLocal();
 export const nomeDaHeuristica = (id) => descricao.heuristicas.find((h) => h.id === id)?.nome ?? id;
 
 // The name a person reads for a control, in the language chosen.
@@ -52,6 +70,9 @@ export function rotulo(c) {
   }
   if (c.id === "heuristica-2") {
     return t("pagina.heuristica_2");
+  }
+  if (c.id === "tabuleiro" && problemaLocal()) {
+    return t("pagina.local.tabuleiro");
   }
   if (c.vista) {
     const faixa = descricao.vistas.find((v) => v.aba === c.vista).faixa;
@@ -218,7 +239,14 @@ export function escreveDescricao() {
   }
   escreveTetoDaPagina(descricao);
   escreveOProblema();
+  escreveOTabuleiro();
   explicaEscolhas();
+}
+
+// The board's label, and on a local problem, where it may be left empty, what an empty board means.
+function escreveOTabuleiro() {
+  $("#tabuleiro").placeholder = problemaLocal() ? t("pagina.local.tabuleiro_sorteado") : "";
+  $('.rotulo[data-campo="tabuleiro"]').textContent = rotulo(campo("tabuleiro"));
 }
 
 // The subtitle's first sentence: the problem chosen, by its name and what it is, in the engine's words.
@@ -237,12 +265,12 @@ export function explicaEscolhas() {
   desativaOsSemUso(escolhidas);
   // The second side's heuristic, where its strategy takes one.
   $("#heuristica-2").disabled = !usaHeuristica($("#estrategia-2").value);
-  $("#heuristica-2").closest("label").hidden = $("#estrategia-2").value === "";
+  $("#heuristica-2").closest("label").hidden = $("#estrategia-2").value === "" || !doProblema(campo("heuristica-2"));
 }
 
 // A search's control that none of the strategies chosen uses is disabled, and a note says why.
 function desativaOsSemUso(escolhidas) {
-  const dasEstrategias = descricao.opcoes.filter((o) => o.grupo === "busca"
+  const dasEstrategias = descricao.opcoes.filter((o) => o.grupo === "busca" && doProblema(campo(o.nome.slice(2)))
     && descricao.estrategias.some((e) => e.opcoes.includes(o.nome)));
   const semUso = dasEstrategias.filter((o) => !escolhidas.some((e) => e.opcoes.includes(o.nome)));
   for (const opcao of dasEstrategias) {
@@ -262,17 +290,34 @@ export const daFamilia = (familias) => !familias || familias.includes(familiaEsc
 // Only the chosen problem's controls show, and only the choices of it (heuristics, costs, orders); a
 // choice of another problem gives way to the problem's own default. `novo`: the problem was just
 // chosen, and its heuristic becomes its default.
+let familiaMostrada = null;
 export function mostraOpcoesDaFamilia(novo) {
-  for (const c of campos) {
-    if (c.familias) {
-      $("#" + c.id).closest("label").hidden = !daFamilia(c.familias);
-      // Its note goes with it.
-      const nota = $(`#sobre-${c.id}`);
-      if (nota) {
-        nota.hidden = !daFamilia(c.familias);
-      }
+  for (const c of campos.filter((x) => !x.vista)) {
+    $("#" + c.id).closest("label").hidden = !doProblema(c);
+    // Its note goes with it.
+    const nota = $(`#sobre-${c.id}`);
+    if (nota) {
+      nota.hidden = !doProblema(c);
     }
   }
+  for (const faixa of document.querySelectorAll(".faixa")) {
+    faixa.hidden = problemaLocal();
+  }
+  $("#teto-da-pagina").hidden = problemaLocal();
+  // Only the problem's own strategies; a problem picked sets its own (poePadroesDoProblema).
+  for (const id of ["estrategia", "estrategia-2"]) {
+    for (const item of $("#" + id).options) {
+      const estrategia = descricao.estrategias.find((e) => e.id === item.value);
+      item.hidden = item.disabled = Boolean(estrategia) && !estrategiaDoProblema(estrategia);
+    }
+  }
+  // The board of a local problem is of another kind than the sliding puzzle's: going from one to the
+  // other, it takes the new problem's default (for N queens, none: a board drawn from the seed).
+  const eraLocal = familiaMostrada !== null && Boolean(descricao.problemas.find((p) => p.id === familiaMostrada)?.local);
+  if (novo && eraLocal !== problemaLocal()) {
+    $("#tabuleiro").value = problemaLocal() ? "" : $("#tabuleiro").defaultValue;
+  }
+  familiaMostrada = familiaEscolhida();
   const problema = descricao.problemas.find((p) => p.id === familiaEscolhida());
   for (const [id, lista] of [["heuristica", "heuristicas"], ["heuristica-2", "heuristicas"], ["custo", "custos"],
     ["ordem", "ordens"]]) {
@@ -289,6 +334,7 @@ export function mostraOpcoesDaFamilia(novo) {
   }
   $("#grupo-grafo").hidden = familiaEscolhida() !== "grafo";
   escreveOProblema();
+  escreveOTabuleiro();
   mostraOGrafo();
   mostraTemposDoRemo();
   explicaEscolhas();
@@ -306,8 +352,10 @@ export function linhaDeComando(id, { valor: valorDaVista = null, letras = null }
   const nomeadas = letras === null ? descricao.estrategias
     : descricao.estrategias.filter((e) => letras.split(",").includes(e.id));
   const dasEstrategias = (o) => descricao.estrategias.some((e) => e.opcoes.includes(o.nome));
-  const vai = (o) => (o.grupo === "problema" ? daFamilia(o.familias) && !(o.padrao === null && valor(o.nome.slice(2)) === "")
-    : o.grupo === "busca" && valor(o.nome.slice(2)) !== ""
+  const naForma = (o) => o.grupo && doProblema(campo(o.nome.slice(2)));
+  const vai = (o) => (o.grupo === "problema"
+    ? naForma(o) && !(valor(o.nome.slice(2)) === "" && (o.padrao === null || vazioNoProblema(o)))
+    : o.grupo === "busca" && naForma(o) && valor(o.nome.slice(2)) !== ""
       && (!dasEstrategias(o) || nomeadas.some((e) => e.opcoes.includes(o.nome))));
   const opcoes = [...(vista.opcao ? [vista.opcao] : []), ...(valorDaVista !== null ? [valorDaVista] : []),
     ...descricao.opcoes.filter((o) => aceita(o) && vai(o)).flatMap((o) => [o.nome, valor(o.nome.slice(2))])];
@@ -319,6 +367,9 @@ export function linhaDeComando(id, { valor: valorDaVista = null, letras = null }
   }
   return opcoes;
 }
-// The step-by-step view's command line, which every search checks its options with first.
-export const opcoesDaPagina = () => linhaDeComando("html", { valor: estrategiasDaPagina(), letras: valor("estrategia") });
+// The step-by-step view's command line, which every search checks its options with first; on a local
+// problem, whose steps are of one strategy at a time, the table's of the strategies chosen.
+export const opcoesDaPagina = () => (problemaLocal()
+  ? [...linhaDeComando("tabela", { letras: valor("estrategia") }), "--estrategias", valor("estrategia")]
+  : linhaDeComando("html", { valor: estrategiasDaPagina(), letras: valor("estrategia") }));
 

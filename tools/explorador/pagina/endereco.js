@@ -4,7 +4,10 @@ import { $, catalogos, idioma, t } from "./textos.js";
 import { familiaEscolhida } from "./problema_escolhido.js";
 import { grafoCabeNoEndereco, grafoNoEndereco } from "./texto_do_grafo.js";
 import { poePadroesDoProblema } from "./padroes.js";
-import { campo, campos, daFamilia, descricao, explicaEscolhas, mostraOpcoesDaFamilia, mostraTemposDoRemo, rotulo, usaHeuristica, valor } from "./controles.js";
+import {
+  campo, campos, descricao, doProblema, estrategiaDoProblema, explicaEscolhas, mostraOpcoesDaFamilia, mostraTemposDoRemo, problemaLocal, rotulo,
+  usaHeuristica, valor,
+} from "./controles.js";
 
 // The address: the configuration, the view and the step, so that a link opens the same moment.
 export let passoAtual = 0;
@@ -44,7 +47,7 @@ function poeTarefa(ligada) {
 export function escreveEndereco(empilha = false) {
   const partes = [];
   for (const c of campos) {
-    if ((c.vista && c.vista !== vistaAtual) || !daFamilia(c.familias)) {
+    if ((c.vista && c.vista !== vistaAtual) || !doProblema(c)) {
       continue;
     }
     const v = valor(c.id);
@@ -109,9 +112,11 @@ function poeNoCampo(c, v) {
   const recusa = (regra) => t("pagina.endereco.valor_invalido", { campo: rotulo(c), valor: v, regra });
   if (c.id === "estrategia") {
     const letras = v.split(",").map((x) => x.trim().toUpperCase());
-    const conhecida = (x) => descricao.estrategias.some((e) => e.id === x);
+    // The problem's own strategies: the local ones on a local problem, those that build a path elsewhere.
+    const doProblemaEscolhido = descricao.estrategias.filter(estrategiaDoProblema);
+    const conhecida = (x) => doProblemaEscolhido.some((e) => e.id === x);
     if (letras.length > 2 || !letras.every(conhecida)) {
-      return recusa(t("pagina.regra.estrategias", { letras: descricao.estrategias.map((e) => e.id).join(", ") }));
+      return recusa(t("pagina.regra.estrategias", { letras: doProblemaEscolhido.map((e) => e.id).join(", ") }));
     }
     $("#estrategia").value = letras[0];
     $("#estrategia-2").value = letras[1] ?? "";
@@ -132,7 +137,8 @@ function poeNoCampo(c, v) {
       return recusa(t("pagina.regra.escolha", { validas: [...controle.options].map((o) => o.value).filter((x) => x !== "").join(", ") }));
     }
   } else if (c.lista) {
-    if (!(c.vazio ? /^(\d{1,4}(,\d{1,4}){0,24})?$/ : /^\d{1,4}(,\d{1,4}){0,24}$/).test(v)) {
+    // Up to 64 numbers: N queens' board has one a column.
+    if (!(c.vazio ? /^(\d{1,4}(,\d{1,4}){0,63})?$/ : /^\d{1,4}(,\d{1,4}){0,63}$/).test(v)) {
       return recusa(t("pagina.regra.lista"));
     }
   } else if (c.decimais > 0) {
@@ -255,6 +261,10 @@ export function leEndereco({ abas, escolheVista, trocaIdioma }) {
   if (!lidas.has(campo("estrategia").chave)) {
     poePadroesDoProblema(descricao, familiaEscolhida(), !lidas.has(campo("heuristica").chave),
       !lidas.has(campo("heuristica-2").chave));
+  }
+  // A local problem's link with no board starts from a board drawn from the seed.
+  if (problemaLocal() && !lidas.has(campo("tabuleiro").chave)) {
+    $("#tabuleiro").value = "";
   }
   // A link of before each side had its own heuristic: its one heuristic is both sides'.
   if (lidas.has(campo("heuristica").chave) && !lidas.has(campo("heuristica-2").chave)) {

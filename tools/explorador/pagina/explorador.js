@@ -4,12 +4,16 @@
 import { $, elemento, idioma, mudaIdioma, t } from "./textos.js";
 import { familiaEscolhida } from "./problema_escolhido.js";
 import { BuscaCancelada, anuncia, botaoCancelar, cancela, comProgresso, executa, iniciaTrabalhador, trabalhadorPronto, trabalhando } from "./execucao.js";
-import { descricao, escreveDescricao, explicaEscolhas, linhaDeComando, montaControles, mostraOpcoesDaFamilia, opcoesDaPagina, valor } from "./controles.js";
+import { descricao, escreveDescricao, explicaEscolhas, linhaDeComando, montaControles, mostraOpcoesDaFamilia, opcoesDaPagina, problemaLocal, valor } from "./controles.js";
 import { escreveEndereco, leEndereco, mudaVistaAtual, passoAtual, pedeIdiomaNoLink, poeModoExercicio, tarefa, vistaAtual } from "./endereco.js";
 import { limpaErro, mostraErro } from "./recusas.js";
 import { confereGrafo, grafoComErros, guardaGrafoNoEndereco, leGrafoDoEndereco } from "./texto_do_grafo.js";
 import { guardaFolha } from "./folha_do_replay.js";
-import { falhou, mostraNaVista, quadro, resumoDoLado, rolaParaAArvore, tabelaDaGrade, telaEstreita, vistaCurva, vistaEscala, vistaHeuristicas, vistaPassos, vistaTabela } from "./vistas.js";
+import {
+  aviso, falhou, mostraNaVista, quadro, resumoDoLado, rolaParaAArvore, tabelaDaGrade, telaEstreita, vistaCurva, vistaEscala, vistaHeuristicas,
+  vistaPassos, vistaTabela,
+} from "./vistas.js";
+import { apagaLocal, escondeEnsaios, ligaLocal, vistaLocal, vistaTabelaLocal } from "./busca_local.js";
 
 // The views the page draws in a way of its own; any other tab the engine offers shows its grid as a table.
 const vistas = { passos: vistaPassos, tabela: vistaTabela, heuristicas: vistaHeuristicas, escala: vistaEscala, curva: vistaCurva };
@@ -26,6 +30,38 @@ function vistaComoTabela(vista) {
     }
     mostraNaVista("resultado-" + vista.aba, tabelaDaGrade(resposta.saida).tabela);
   };
+}
+
+// A problem that local search climbs has views of its own for the steps and the table; a tab of a view
+// the problem refuses says so in a sentence, instead of drawing it.
+const vistaDaAba = (aba) => descricao.vistas.find((v) => v.aba === aba);
+function recusadaNoProblema(aba) {
+  const problema = descricao.problemas.find((p) => p.id === $("#problema").value);
+  return problema.recusas.some((r) => r.vista === vistaDaAba(aba).id && r.quando === "sempre");
+}
+async function desenhaVista(vista, passo) {
+  const local = problemaLocal();
+  const painel = $("#vista-" + vista);
+  painel.querySelector(".grafico")?.toggleAttribute("hidden", local);
+  if (vista === "tabela" && !local) {
+    escondeEnsaios();
+  }
+  if (!local) {
+    return vistas[vista](passo);
+  }
+  if (vista === "passos") {
+    return vistaLocal(passo);
+  }
+  if (vista === "tabela") {
+    return vistaTabelaLocal();
+  }
+  if (recusadaNoProblema(vista)) {
+    const problema = descricao.problemas.find((p) => p.id === $("#problema").value);
+    return mostraNaVista("resultado-" + vista, aviso(t("pagina.local.nao_se_aplica", {
+      vista: vistaDaAba(vista).titulo, problema: problema.nome, passos: vistaDaAba("passos").titulo, tabela: vistaDaAba("tabela").titulo,
+    })));
+  }
+  return vistas[vista](passo);
 }
 
 // The tabs, in the engine's order, each with its panel: the page's own where it has one, a heading, a
@@ -127,7 +163,7 @@ async function buscaDaGeracao(minha, passo, nova, empilha) {
         anuncia($("#erro").textContent, true);
         return;
       }
-      await vistas[vista](passo);
+      await desenhaVista(vista, passo);
       feitas.add(vista);
       mostraResultados(vista);
     });
@@ -190,6 +226,7 @@ function apagaResultados(vista) {
     mostraNaVista("resumos");
     $("#aviso-passos").hidden = true;
     quadro.hidden = true;
+    apagaLocal();
     guardaFolha(null);
     $("#traco-0").textContent = "";
   } else {
@@ -344,23 +381,15 @@ async function abreEndereco() {
     cancela();
   }
 }
-// The page draws the searches that build a path: the local strategies, and the problems that run them
-// alone, stay with the command line for now.
-function doCaminho(descricao) {
-  return {
-    ...descricao,
-    estrategias: descricao.estrategias.filter((e) => e.tipo !== "local"),
-    problemas: descricao.problemas.filter((p) => !p.local),
-  };
-}
 trabalhadorPronto.then((descritas) => {
-  montaControles(Object.fromEntries(Object.entries(descritas).map(([codigo, json]) => [codigo, doCaminho(JSON.parse(json))])));
+  montaControles(Object.fromEntries(Object.entries(descritas).map(([codigo, json]) => [codigo, JSON.parse(json)])));
   montaAbas();
   mudaIdioma(idioma);
   escreveDescricao();
   escreveAbas();
   mostraOpcoesDaFamilia(false);
   ligaControles();
+  ligaLocal();
   escolheVista("passos", false);
   document.body.dataset.pronto = "sim";
   window.addEventListener("hashchange", abreEndereco);

@@ -10,3 +10,28 @@ export function leGrade(json) {
     Object.fromEntries(Object.entries(linha).map(([nome, valor]) => [nome, valor ?? "-"])));
   return { colunas: Object.keys(linhas[0] ?? {}), linhas };
 }
+
+// A grid the engine writes only as CSV (the local search's table and trials): the same columns and
+// rows, a quoted cell ("5,1,8,4") without its quotes.
+export function leCsv(csv) {
+  const celulasDa = (linha) => {
+    const celulas = [""];
+    let aspas = false;
+    for (let i = 0; i < linha.length; i++) {
+      const c = linha[i];
+      if (c === '"' && aspas && linha[i + 1] === '"') {
+        celulas[celulas.length - 1] += '"';
+        i++;
+      } else if (c === '"') {
+        aspas = !aspas;
+      } else if (c === "," && !aspas) {
+        celulas.push("");
+      } else {
+        celulas[celulas.length - 1] += c;
+      }
+    }
+    return celulas;
+  };
+  const [colunas = [], ...registros] = csv.split("\n").filter((linha) => linha !== "").map(celulasDa);
+  return { colunas, linhas: registros.map((celulas) => Object.fromEntries(colunas.map((nome, i) => [nome, celulas[i] ?? "-"]))) };
+}

@@ -15,8 +15,8 @@ function celula(linha, texto, tag = "td") {
 
 // The engine's names of columns and words of cells, as a person reads them in the language chosen;
 // heuristics by their names; counts written as the rest of the page writes them.
-const tituloDaColuna = (nome) => descricao.colunas[nome] ?? nome;
-const celulaNaPagina = (nome, texto) => {
+export const tituloDaColuna = (nome) => descricao.colunas[nome] ?? nome;
+export const celulaNaPagina = (nome, texto) => {
   if (nome === "heuristica") {
     return nomeDaHeuristica(texto);
   }
@@ -40,9 +40,9 @@ const celulaNaPagina = (nome, texto) => {
 
 const solucaoNoGancho = (texto) => (texto === "sem memoria" ? "memoria" : texto);
 
-// A table of the engine's grid (its --json); `marca` gives each row its hooks.
-export function tabelaDaGrade(json, marca) {
-  const { colunas, linhas } = leGrade(json);
+// A table of the engine's grid (its --json, or the grid read already); `marca` gives each row its hooks.
+export function tabelaDaGrade(grade, marca) {
+  const { colunas, linhas } = typeof grade === "string" ? leGrade(grade) : grade;
   const tabela = document.createElement("table");
   const cabeca = tabela.createTHead().insertRow();
   colunas.forEach((nome) => celula(cabeca, tituloDaColuna(nome), "th"));
@@ -96,7 +96,7 @@ export function aviso(texto) {
 }
 
 // What the engine wrote to its standard error, in the language chosen, without its name before each line.
-function textoDoMotor(erros) {
+export function textoDoMotor(erros) {
   const programa = "travessia-compara: ";
   return erros.split("\n").filter((linha) => linha !== "")
     .map((linha) => (linha.startsWith(programa) ? linha.slice(programa.length) : linha)).join(" ");
@@ -166,13 +166,18 @@ const cores = ["#1f77b4", "#d62728", "#2ca02c", "#9467bd", "#ff7f0e", "#8c564b",
 const tracos = [[], [8, 4], [2, 3]];
 const graficos = {};
 
-// A chart of the generated nodes, on a logarithmic scale; a run that did not conclude leaves a gap.
-function desenhaGrafico(id, titulo, rotulos, series, eixoX) {
+// The charting library, run in the page the first time a chart is drawn.
+export function carregaGraficos() {
   if (typeof Chart === "undefined") {
     const script = document.createElement("script");
     script.textContent = $("#graficos").textContent;
     document.head.appendChild(script);
   }
+}
+
+// A chart of the generated nodes, on a logarithmic scale; a run that did not conclude leaves a gap.
+function desenhaGrafico(id, titulo, rotulos, series, eixoX) {
+  carregaGraficos();
   $("#" + id).dataset.series = JSON.stringify(series.map((serie) => serie.nome));
   graficos[id]?.destroy();
   graficos[id] = new Chart($("#" + id), {
