@@ -1,10 +1,11 @@
 # Puts the explorer's page together in one HTML file: its layout, its styles and its script, and, as
 # text that the script runs when it needs it, the charting library, Graphviz and the worker's script
-# with the engine.
+# with the engine, whose WebAssembly goes in gzip-compressed, in base64, in the worker's script.
 # The catalogues of words go in as text too, for the page's script to read.
 # The example graphs go in as text, each in a script block of its own named by its file.
 #   cmake -DMODELO= -DESTILO= -DCATALOGOS=pt.txt|en.txt -DEXEMPLOS=a.txt|b.txt -DSCRIPT=bundle.js
-#         -DTRABALHADOR= -DMOTOR= -DVIZ= -DGRAFICOS= -DSAIDA= -P monta.cmake
+#         -DTRABALHADOR= -DMOTOR=motor.js -DMOTOR_WASM=motor.wasm -DGZIP= -DBASE64= -DVIZ= -DGRAFICOS=
+#         -DSAIDA= -P monta.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # A script inside <script> must not hold "</script"; "<\/script" reads the same in JavaScript.
@@ -32,6 +33,13 @@ le_script(${GRAFICOS} texto_GRAFICOS)
 le_script(${VIZ} texto_GRAPHVIZ)
 le_script(${MOTOR} motor)
 le_script(${TRABALHADOR} trabalhador)
+execute_process(COMMAND ${GZIP} -9 -n -c ${MOTOR_WASM} COMMAND ${BASE64} -w 0
+    OUTPUT_VARIABLE motor_comprimido COMMAND_ERROR_IS_FATAL ANY)
+string(FIND "${trabalhador}" "/*MOTOR_COMPRIMIDO*/" marcador)
+if(marcador EQUAL -1)
+    message(FATAL_ERROR "the worker's script has no /*MOTOR_COMPRIMIDO*/")
+endif()
+string(REPLACE "/*MOTOR_COMPRIMIDO*/" "${motor_comprimido}" trabalhador "${trabalhador}")
 set(texto_TRABALHADOR "${motor}\n${trabalhador}")
 # The page's script: its modules, bundled by esbuild.
 le_script(${SCRIPT} texto_SCRIPT)

@@ -41,7 +41,29 @@ const graphvizPronto = new Promise((resolve) => {
   };
 });
 
-CriaMotor()
+// The engine's WebAssembly, gzip-compressed, in base64: monta.cmake writes it in. The browser
+// decompresses it as it compiles it, and Emscripten is handed the instance: it loads nothing.
+const motorComprimido = "/*MOTOR_COMPRIMIDO*/";
+function instanciaOMotor(importacoes) {
+  const texto = atob(motorComprimido);
+  const bytes = new Uint8Array(texto.length);
+  for (let i = 0; i < texto.length; i += 1) {
+    bytes[i] = texto.charCodeAt(i);
+  }
+  const wasm = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+  return WebAssembly.instantiateStreaming(new Response(wasm, { headers: { "Content-Type": "application/wasm" } }), importacoes);
+}
+// A failure to instantiate it ends here too, as one of the engine's own.
+const motorCriado = new Promise((resolve, reject) => {
+  CriaMotor({
+    instantiateWasm: (importacoes, recebe) => {
+      instanciaOMotor(importacoes).then(({ instance, module }) => recebe(instance, module), reject);
+      return {};
+    },
+  }).then(resolve, reject);
+});
+
+motorCriado
   .then((motor) => {
     let fila = Promise.resolve();
     onmessage = ({ data }) => {
