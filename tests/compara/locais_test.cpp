@@ -22,7 +22,7 @@ TPedidoLocal Pedido(std::vector<const char*> estrategias, std::vector<int> tabul
     }
     pedido.tabuleiro = std::move(tabuleiro);
     pedido.semente = 2027;
-    pedido.csv = true;
+    pedido.formato = TFormatoDaGrade::Csv;
     return pedido;
 }
 

@@ -68,8 +68,10 @@ std::string UsoDaVista(const TVista& vista, const TCatalogo& textos, const TNome
         for (const TFamilia familia : vista.familias) {
             uso += (familia == vista.familias.front() ? "" : "|") + nomes(familia);
         }
-        for (const TIdDaOpcao opcao : vista.opcoesLocais) {
-            uso += " " + Uso(opcao, textos, nomes);
+        for (const auto& opcoes : {OpcoesDaBuscaLocal(), vista.opcoesLocais}) {
+            for (const TIdDaOpcao opcao : opcoes) {
+                uso += " " + Uso(opcao, textos, nomes);
+            }
         }
         return uso;
     }
@@ -133,12 +135,8 @@ std::string EntradaDeAjuda(const std::string& nome, const std::string& valor, co
     inicio.resize(std::max(kColunaDaAjuda, inicio.size() + 1), ' ');
     std::string entrada = inicio + Quebrado(texto, kLarguraDaAjuda, kColunaDaAjuda) + "\n";
     for (const auto& [item, descricao] : itens) {
-        // A name as wide as its column has its text on the next line.
-        const std::string nome = "  " + item;
-        const bool cabe = LarguraNaTela(nome) < kColunaDosItens - kColunaDaAjuda;
         entrada += std::string(kColunaDaAjuda, ' ') +
-                   (cabe ? Alinhado(nome, kColunaDosItens - kColunaDaAjuda)
-                         : nome + "\n" + std::string(kColunaDosItens, ' ')) +
+                   Alinhado("  " + item, kColunaDosItens - kColunaDaAjuda) +
                    Quebrado(descricao, kLarguraDaAjuda, kColunaDosItens) + "\n";
     }
     return entrada;

@@ -82,11 +82,8 @@ TFalhou LeEstrategiasPedidas(TPedido& pedido, const TOpcao& opcao, const TNomes&
     const std::string dada = nomes(opcao.id);
     // A view's own strategy, read before, is not one of these.
     const std::size_t jaDadas = pedido.estrategiasLocais.size();
-    std::size_t inicio = 0;
-    while (true) {
-        const std::size_t virgula = valor.find(',', inicio);
-        const std::string item =
-            valor.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio);
+    const auto le = [&](const std::string& item) -> TFalhou {
+        const auto repetida = [&] { return Falha("repetida", {opcao.nome}, {{"opcao", dada + " " + item}}); };
         if (FamiliaLocal(pedido.familia) ||
             (ComBuscaLocal(pedido.familia) && EstrategiaLocal(item) != nullptr)) {
             const TEstrategiaLocal* local = nullptr;
@@ -95,14 +92,10 @@ TFalhou LeEstrategiasPedidas(TPedido& pedido, const TOpcao& opcao, const TNomes&
             }
             const auto dadas = pedido.estrategiasLocais.begin() + static_cast<std::ptrdiff_t>(jaDadas);
             if (std::find(dadas, pedido.estrategiasLocais.end(), local) != pedido.estrategiasLocais.end()) {
-                return Falha("repetida", {opcao.nome}, {{"opcao", dada + " " + item}});
+                return repetida();
             }
             pedido.estrategiasLocais.push_back(local);
-            if (virgula == std::string::npos) {
-                return std::nullopt;
-            }
-            inicio = virgula + 1;
-            continue;
+            return std::nullopt;
         }
         TEstrategiaPedida pedida;
         if (TFalhou falha = EstrategiaPedidaDada(opcao.nome, dada, item, pedido.familia, nomes, pedida)) {
@@ -113,9 +106,18 @@ TFalhou LeEstrategiasPedidas(TPedido& pedido, const TOpcao& opcao, const TNomes&
                             return outra.estrategia == pedida.estrategia &&
                                    outra.heuristica == pedida.heuristica;
                         })) {
-            return Falha("repetida", {opcao.nome}, {{"opcao", dada + " " + item}});
+            return repetida();
         }
         pedido.estrategiasPedidas.push_back(pedida);
+        return std::nullopt;
+    };
+    std::size_t inicio = 0;
+    while (true) {
+        const std::size_t virgula = valor.find(',', inicio);
+        if (TFalhou falha =
+                le(valor.substr(inicio, virgula == std::string::npos ? virgula : virgula - inicio))) {
+            return falha;
+        }
         if (virgula == std::string::npos) {
             return std::nullopt;
         }

@@ -151,8 +151,7 @@ struct TPedido {
                            .sorteiaOTabuleiro = false,
                            .semente = semente,
                            .parametros = parametrosLocais,
-                           .csv = csv,
-                           .json = passos.json,
+                           .formato = FormatoDaGrade(),
                            .maxPassos = passos.maxPassos.value_or(kPassosSemPedido)};
         if (familia == TFamilia::Deslizante) {
             local.deslizante = std::make_shared<const TDeslizante>(tabuleiro, objetivo);

@@ -50,22 +50,16 @@ constexpr TIdDaOpcao kDaPagina[] = {TIdDaOpcao::Limite,       TIdDaOpcao::Heuris
                                     TIdDaOpcao::Profundidade, TIdDaOpcao::SemDescartes, TIdDaOpcao::Forca,
                                     TIdDaOpcao::MaxPassos,    TIdDaOpcao::Repetidos};
 
-// On a local family: what the table, the steps and the trials take besides --problema.
-constexpr TIdDaOpcao kDaTabelaLocal[] = {
-    TIdDaOpcao::Rainhas,  TIdDaOpcao::Tabuleiro,    TIdDaOpcao::Semente,     TIdDaOpcao::Estrategias,
-    TIdDaOpcao::Laterais, TIdDaOpcao::ReiniciosMax, TIdDaOpcao::Temperatura, TIdDaOpcao::Resfriamento,
-    TIdDaOpcao::Feixe,    TIdDaOpcao::Populacao,    TIdDaOpcao::Geracoes,    TIdDaOpcao::Mutacao,
-    TIdDaOpcao::Csv,      TIdDaOpcao::Json};
-constexpr TIdDaOpcao kDosPassosLocais[] = {
+// What every view of local search takes, besides --problema: the queens' board and the draw, and the
+// local strategies' parameters. Each view adds its own.
+constexpr TIdDaOpcao kDaBuscaLocal[] = {
     TIdDaOpcao::Rainhas,      TIdDaOpcao::Tabuleiro,   TIdDaOpcao::Semente,      TIdDaOpcao::Laterais,
     TIdDaOpcao::ReiniciosMax, TIdDaOpcao::Temperatura, TIdDaOpcao::Resfriamento, TIdDaOpcao::Feixe,
-    TIdDaOpcao::Populacao,    TIdDaOpcao::Geracoes,    TIdDaOpcao::Mutacao,      TIdDaOpcao::MaxPassos,
-    TIdDaOpcao::Json};
-constexpr TIdDaOpcao kDosEnsaios[] = {
-    TIdDaOpcao::Rainhas,  TIdDaOpcao::Tabuleiro,    TIdDaOpcao::Semente,     TIdDaOpcao::Estrategias,
-    TIdDaOpcao::Laterais, TIdDaOpcao::ReiniciosMax, TIdDaOpcao::Temperatura, TIdDaOpcao::Resfriamento,
-    TIdDaOpcao::Feixe,    TIdDaOpcao::Populacao,    TIdDaOpcao::Geracoes,    TIdDaOpcao::Mutacao,
-    TIdDaOpcao::Csv,      TIdDaOpcao::Json,         TIdDaOpcao::Tarefas};
+    TIdDaOpcao::Populacao,    TIdDaOpcao::Geracoes,    TIdDaOpcao::Mutacao};
+constexpr TIdDaOpcao kDaTabelaLocal[] = {TIdDaOpcao::Estrategias, TIdDaOpcao::Csv, TIdDaOpcao::Json};
+constexpr TIdDaOpcao kDosPassosLocais[] = {TIdDaOpcao::MaxPassos, TIdDaOpcao::Json};
+constexpr TIdDaOpcao kDosEnsaios[] = {TIdDaOpcao::Estrategias, TIdDaOpcao::Csv, TIdDaOpcao::Json,
+                                      TIdDaOpcao::Tarefas};
 
 // The search of each strategy the view names, with a record of its first `passos` steps (all of them
 // when not given).
@@ -274,6 +268,10 @@ std::span<const TIdDaOpcao> OpcoesDosProblemas() {
     return kDosProblemas;
 }
 
+std::span<const TIdDaOpcao> OpcoesDaBuscaLocal() {
+    return kDaBuscaLocal;
+}
+
 std::vector<TIdDaOpcao> TVista::Opcoes() const {
     std::vector<TIdDaOpcao> todas = OpcoesDosCaminhos();
     for (const TDescritorDaFamilia* descritor : kDescritores) {
@@ -318,6 +316,9 @@ std::vector<TIdDaOpcao> TVista::Opcoes(TFamilia familia, bool pedidoLocal) const
     todas.insert(todas.end(), {TIdDaOpcao::Problema, TIdDaOpcao::Heuristica});
     if (!FamiliaLocal(familia)) {
         todas.push_back(TIdDaOpcao::Objetivo);
+    }
+    for (const TIdDaOpcao id : OpcoesDaBuscaLocal()) {
+        todas.push_back(id);
     }
     for (const TIdDaOpcao id : opcoesLocais) {
         todas.push_back(id);

@@ -62,8 +62,7 @@ struct TVista {
     std::vector<TFamilia> familias = {};  // the problems it takes; none: every problem
     // The strategies its --estrategias may name; null: every one.
     bool (*daLista)(const TEstrategia& estrategia) = nullptr;
-    // It runs the local strategies of a local family too, taking there `opcoesLocais` besides the
-    // family's own options.
+    // It runs the local strategies too, taking there `opcoesLocais` besides OpcoesDaBuscaLocal().
     bool local = false;
     std::span<const TIdDaOpcao> opcoesLocais = {};
     // Its value is a number, not strategies ("--ensaios N").
@@ -92,6 +91,9 @@ std::span<const TIdDaOpcao> OpcoesDaTravessia();
 
 // The options that set the problem besides the crossing's: --problema and each problem's own.
 std::span<const TIdDaOpcao> OpcoesDosProblemas();
+
+// The options every view of local search takes besides --problema, in the order the help gives them.
+std::span<const TIdDaOpcao> OpcoesDaBuscaLocal();
 
 // The views, the default first.
 std::span<const TVista> Vistas();

@@ -27,13 +27,9 @@ std::string RealJson(const std::optional<double>& valor) {
     return texto;
 }
 
-TFormatoDaGrade Formato(const TPedidoLocal& pedido) {
-    return pedido.json ? TFormatoDaGrade::Json : pedido.csv ? TFormatoDaGrade::Csv : TFormatoDaGrade::Texto;
-}
-
 // A strategy as a row names it: by its id in CSV and JSON, by its name in the words of people.
 std::string NaLinha(const TEstrategiaLocal& estrategia, const TPedidoLocal& pedido, const TCatalogo& textos) {
-    return Formato(pedido) == TFormatoDaGrade::Texto
+    return pedido.formato == TFormatoDaGrade::Texto
                ? textos["estrategia." + std::string(1, estrategia.letra) + ".nome"]
                : std::string(estrategia.nome);
 }
@@ -176,7 +172,7 @@ void MostraLocais(std::ostream& saida, const TPedidoLocal& pedido, const TCatalo
     NaFamilia(pedido, [&](const auto& familia) {
         TSorteio sorteio(pedido.semente);
         const auto inicio = familia.Inicio(sorteio);
-        TEscritorDeGrade grade(saida, Formato(pedido),
+        TEscritorDeGrade grade(saida, pedido.formato,
                                {{"estrategia", 28},
                                 {"resolvido"},
                                 {"passos"},
@@ -193,7 +189,7 @@ void MostraLocais(std::ostream& saida, const TPedidoLocal& pedido, const TCatalo
             grade.Linha({NaLinha(*estrategia, pedido, textos), resultado->resolvido ? "sim" : "nao",
                          std::to_string(resultado->passos), std::to_string(resultado->avaliacoes),
                          std::to_string(resultado->reinicios), std::to_string(resultado->h),
-                         Formato(pedido) == TFormatoDaGrade::Csv ? TextoCsv(estado) : estado});
+                         pedido.formato == TFormatoDaGrade::Csv ? TextoCsv(estado) : estado});
         }
     });
 }
@@ -205,7 +201,7 @@ void MostraEnsaios(std::ostream& saida, TProgresso& progresso, const TPedidoLoca
     constexpr std::uint64_t kPorPeca = 250;
     const std::uint64_t pecasPorEstrategia = std::max<std::uint64_t>(1, (ensaios + kPorPeca - 1) / kPorPeca);
     std::vector<TFigurasDosEnsaios> pecas(pecasPorEstrategia * pedido.estrategias.size());
-    TEscritorDeGrade grade(saida, Formato(pedido),
+    TEscritorDeGrade grade(saida, pedido.formato,
                            {{"estrategia", 28},
                             {"ensaios"},
                             {"resolvidos"},

@@ -10,6 +10,7 @@
 #include "nucleo/estrategias_locais.h"
 #include "problemas/deslizante/heuristicas.h"
 #include "problemas/rainhas/rainhas.h"
+#include "tools/compara/saida/grade.h"
 #include "tools/compara/saida/progresso.h"
 
 // What a view of local search is asked: the problem (N queens, or the sliding-tile puzzle where
@@ -25,9 +26,8 @@ struct TPedidoLocal {
     bool sorteiaOTabuleiro = false;  // the sliding puzzle: each run from a board drawn, not its start
     std::uint64_t semente = 1;
     TParametrosLocais parametros;
-    bool csv = false;
-    bool json = false;  // the table and the trials as one JSON document, keyed by the CSV's columns
-    std::optional<int> maxPassos;  // the steps a trace shows; none: every one
+    TFormatoDaGrade formato = TFormatoDaGrade::Texto;  // of the table and the trials
+    std::optional<int> maxPassos;                      // the steps a trace shows; none: every one
 };
 
 // The largest board whose steps, in JSON, carry the h of every neighbour.
