@@ -102,6 +102,11 @@ for (const caso of casos) {
   await termina(page);
   await esperaOPasso(page, 0);
   const nativos = caso.x.map((x, lado) => passosNativos(x, caso.opcoes[lado]));
+  // What the page says of the view and of the strategies speaks of boards and moves, not of trees or
+  // of the command line.
+  const dizeres = await page.$eval("#vista-passos .sobre", (p) => p.textContent) + " "
+    + await page.$eval("#sobre-estrategias", (p) => p.textContent);
+  confere(/tabuleiro|board/.test(dizeres) && !/árvore|tree|--[a-z]/.test(dizeres), `${caso.x}: o texto da vista e das estrategias (${dizeres})`);
   for (const [lado, x] of caso.x.entries()) {
     const resumo = await page.$eval(`#resumo-${lado}`, (p) => ({ ...p.dataset, texto: p.textContent }));
     confere(resumo.estrategia === x && resumo.passos === String(nativos[lado].passos_feitos) && resumo.h === String(nativos[lado].h),

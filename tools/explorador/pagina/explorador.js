@@ -42,6 +42,9 @@ function recusadaNoProblema(aba) {
 async function desenhaVista(vista, passo) {
   const local = problemaLocal();
   const painel = $("#vista-" + vista);
+  if (vista === "passos") {
+    painel.querySelector(".sobre").textContent = local ? t("pagina.local.sobre") : vistaDaAba("passos").sobre;
+  }
   painel.querySelector(".grafico")?.toggleAttribute("hidden", local);
   if (vista === "tabela" && !local) {
     escondeEnsaios();
