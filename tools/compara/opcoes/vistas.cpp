@@ -313,7 +313,9 @@ std::vector<TIdDaOpcao> TVista::Opcoes(TFamilia familia, bool pedidoLocal) const
         return todas;
     }
     // On a family of paths, its own board and goal, and the heuristic its strategies bring down.
-    todas.insert(todas.end(), {TIdDaOpcao::Problema, TIdDaOpcao::Heuristica});
+    // One by one, as above.
+    todas.push_back(TIdDaOpcao::Problema);
+    todas.push_back(TIdDaOpcao::Heuristica);
     if (!FamiliaLocal(familia)) {
         todas.push_back(TIdDaOpcao::Objetivo);
     }
